@@ -1,0 +1,22 @@
+# omnilo_add_test(<source> [LABELS ...] [TIMEOUT s])
+# Registers tests/<subsystem>/tst_<unit>.cpp with CTest: offscreen, a fixed time zone and
+# locale, and a data folder of its own.
+function(omnilo_add_test src)
+    cmake_parse_arguments(T "" "TIMEOUT" "LABELS" ${ARGN})
+    get_filename_component(unit ${src} NAME_WE)
+    get_filename_component(dir ${src} DIRECTORY)
+    get_filename_component(subsystem ${dir} NAME)
+    set(name ${subsystem}_${unit})
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE omnilo_test_support)
+    target_precompile_headers(${name} REUSE_FROM omnilo_test_support)
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    set(datadir ${CMAKE_BINARY_DIR}/test-data/${name})
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${OMNILO_RUNTIME_DIR})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        LABELS "${subsystem};${T_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;LANG=C.UTF-8;OMNILO_DATA_DIR=${datadir};OMNILO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

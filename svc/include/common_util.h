@@ -1,0 +1,26 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <list>
+#include <string>
+
+// Static helpers of the service library. Paths are UTF-8 and end with a separator.
+class CCommonUtil
+{
+public:
+    static std::string GetModulePath();
+    static std::string GetDefaultDataPath();
+    static std::string GetPicTempDir();
+    static std::string GetLitPicTempDir();
+    // Picture files (jpg, jpeg, png, bmp) directly in a folder, full paths, sorted by name.
+    static int FindPicFilesInDir(const std::string& dir, std::list<std::string>& files);
+    // A path that does not exist yet: the given one, or "name(1).ext", "name(2).ext", ...
+    static std::string GenSameFileName(const std::string& path);
+    // Dotted address as a number, first octet most significant; octets are decimal.
+    static unsigned long ToULongIp(const std::string& ip);
+    // "yyyy-MM-dd hh:mm:ss" in local time to seconds since the epoch; -1 when malformed.
+    static N_TIME_T AscLocalTime2SysTime(const std::string& text);
+    // Seconds since the epoch to "yyyy-MM-dd hh:mm:ss" in local time.
+    static std::string GetLocalTimeString(N_TIME_T t);
+};

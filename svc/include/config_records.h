@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// Configuration records, read and written whole by id (GetSysConfig / SetSysConfig).
+// Texts are UTF-8.
+
+// id 100: the start-up and login choices.
+struct CStartupParam
+{
+    int autoLogin = 0;
+    int rememberPassword = 0;
+    std::string server;
+    int port = 0;
+    std::string userName;
+    std::string password;
+    int cloudLogin = 0;
+    int serviceArea = 1; // 0 China service area, 1 International
+    std::string cloudUserName;
+    std::string cloudPassword;
+    std::string cloudDeviceKey;
+
+    bool operator==(const CStartupParam& o) const
+    {
+        return autoLogin == o.autoLogin && rememberPassword == o.rememberPassword
+               && server == o.server && port == o.port && userName == o.userName
+               && password == o.password && cloudLogin == o.cloudLogin
+               && serviceArea == o.serviceArea && cloudUserName == o.cloudUserName
+               && cloudPassword == o.cloudPassword && cloudDeviceKey == o.cloudDeviceKey;
+    }
+};
+
+// id 200: alarm handling. The sound switch is the first field.
+struct CAlarmParam
+{
+    int enableSound = 1;     // "Enable Alarm Sound", 1 on
+    int soundMode = 0;       // 1 TTS, 0 local sound
+    std::string soundFile;   // a ".wav" path
+    int repeatTimes = 1;     // 1, 3, 5 or 10
+
+    bool operator==(const CAlarmParam& o) const
+    {
+        return enableSound == o.enableSound && soundMode == o.soundMode
+               && soundFile == o.soundFile && repeatTimes == o.repeatTimes;
+    }
+};
+
+// id 900, read only: the customisation of the product.
+struct CCustomizedInfo
+{
+    std::string productName;
+    std::map<std::string, std::string> languages; // code -> display name, ordered by code
+    std::string defaultLanguage;
+    int hideCustomerService = 0; // non-zero hides the customer-service button
+    int userManual = 1;          // 0 hides the user manual button
+    std::string webAddress;
+    std::string copyright;
+    std::string version;
+    int mobileApp = 0;
+
+    bool operator==(const CCustomizedInfo& o) const
+    {
+        return productName == o.productName && languages == o.languages
+               && defaultLanguage == o.defaultLanguage
+               && hideCustomerService == o.hideCustomerService && userManual == o.userManual
+               && webAddress == o.webAddress && copyright == o.copyright && version == o.version
+               && mobileApp == o.mobileApp;
+    }
+};

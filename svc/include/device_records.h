@@ -1,0 +1,107 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <string>
+
+// A device: encoder, recorder, decoder, cloud device, ...
+// A sub-device carries the id of the recorder or cloud device above it in parentId.
+struct CDeviceBean
+{
+    DEV_ID id = 0;
+    DEV_ID parentId = 0;
+    long long orgId = 0;
+    int devClass = 0;   // 0 encoding, 1 decoding, 4 and 5 other encoding kinds
+    int devType = 0;    // 1 recorder; 128 ADU, 129 and 130 decoders
+    int state = 0;      // 0, 2014 and 5095 are online
+    std::string name;   // UTF-8
+    std::string ip;
+    int port = 0;
+    std::string userName;
+    std::string password;
+    std::string model;
+    std::string serial;
+    std::string version;
+    int channelCount = 0;
+    int orderNo = 0;
+
+    bool operator==(const CDeviceBean& o) const
+    {
+        return id == o.id && parentId == o.parentId && orgId == o.orgId
+               && devClass == o.devClass && devType == o.devType && state == o.state
+               && name == o.name && ip == o.ip && port == o.port && userName == o.userName
+               && password == o.password && model == o.model && serial == o.serial
+               && version == o.version && channelCount == o.channelCount
+               && orderNo == o.orderNo;
+    }
+};
+
+// Channel types of CChannelBean::chnType.
+enum ChannelType {
+    CHN_VIDEO = 0,
+    CHN_DECODE = 1,
+    CHN_ALARM_IN = 2,
+    CHN_ALARM_OUT = 3,
+    CHN_AUDIO = 4,
+    CHN_ADU_ENC = 5,
+    CHN_ALARM_POINT = 6,
+    CHN_DOOR = 7,
+    CHN_RESERVED = 8,
+    CHN_RING = 9,
+};
+
+struct CChannelBean
+{
+    CHN_ID id = 0;
+    int chnType = CHN_VIDEO;
+    int state = 0;
+    std::string name; // UTF-8
+    int ptz = 0;       // 1 PTZ camera
+    int audioKind = 0;
+    int orderNo = 0;
+    int favorite = 0;  // 1 in the favourites
+    int smartSearch = 0;
+
+    virtual ~CChannelBean() = default;
+    DEV_ID devId() const { return DevIdOfChannel(id); }
+    int index() const { return ChannelIndexOf(id); }
+
+    bool operator==(const CChannelBean& o) const
+    {
+        return id == o.id && chnType == o.chnType && state == o.state && name == o.name
+               && ptz == o.ptz && audioKind == o.audioKind && orderNo == o.orderNo
+               && favorite == o.favorite && smartSearch == o.smartSearch;
+    }
+};
+
+struct CVideoChannel : CChannelBean { CVideoChannel() { chnType = CHN_VIDEO; } };
+struct CDecodeChannel : CChannelBean { CDecodeChannel() { chnType = CHN_DECODE; } };
+struct CAlarmInChannel : CChannelBean { CAlarmInChannel() { chnType = CHN_ALARM_IN; } };
+struct CAlarmOutChannel : CChannelBean { CAlarmOutChannel() { chnType = CHN_ALARM_OUT; } };
+struct CAudioChannel : CChannelBean { CAudioChannel() { chnType = CHN_AUDIO; } };
+struct CADUEncChannel : CChannelBean { CADUEncChannel() { chnType = CHN_ADU_ENC; } };
+struct CAlarmPtChannel : CChannelBean { CAlarmPtChannel() { chnType = CHN_ALARM_POINT; } };
+struct CDoorChannel : CChannelBean { CDoorChannel() { chnType = CHN_DOOR; } };
+struct CRingChannel : CChannelBean { CRingChannel() { chnType = CHN_RING; } };
+
+// Organisation kinds of COrgBean::kind.
+enum OrgKind {
+    ORG_PHYSICAL = 0,
+    ORG_LOGIC_GROUP = 2,
+    ORG_FAVORITES = 3,
+};
+
+struct COrgBean
+{
+    long long id = 0;
+    long long parentId = 0;
+    int kind = ORG_PHYSICAL;
+    std::string name; // UTF-8
+    int orderNo = 0;
+
+    bool operator==(const COrgBean& o) const
+    {
+        return id == o.id && parentId == o.parentId && kind == o.kind && name == o.name
+               && orderNo == o.orderNo;
+    }
+};

@@ -1,0 +1,135 @@
+#include "config_codec.h"
+
+#include <QJsonValue>
+
+namespace omnilo::svc {
+
+namespace {
+
+// One field of a record and its JSON key, for reading and writing alike.
+void put(QJsonObject& o, const char* key, int v) { o.insert(QLatin1String(key), v); }
+void put(QJsonObject& o, const char* key, const std::string& v)
+{
+    o.insert(QLatin1String(key), QString::fromStdString(v));
+}
+void get(const QJsonObject& o, const char* key, int& v)
+{
+    const QJsonValue j = o.value(QLatin1String(key));
+    if (j.isDouble())
+        v = j.toInt();
+}
+void get(const QJsonObject& o, const char* key, std::string& v)
+{
+    const QJsonValue j = o.value(QLatin1String(key));
+    if (j.isString())
+        v = j.toString().toStdString();
+}
+
+template<class Record, class Visit>
+void visitStartup(Record& p, Visit visit)
+{
+    visit("autoLogin", p.autoLogin);
+    visit("rememberPassword", p.rememberPassword);
+    visit("server", p.server);
+    visit("port", p.port);
+    visit("userName", p.userName);
+    visit("password", p.password);
+    visit("cloudLogin", p.cloudLogin);
+    visit("serviceArea", p.serviceArea);
+    visit("cloudUserName", p.cloudUserName);
+    visit("cloudPassword", p.cloudPassword);
+    visit("cloudDeviceKey", p.cloudDeviceKey);
+}
+
+template<class Record, class Visit>
+void visitAlarm(Record& p, Visit visit)
+{
+    visit("enableSound", p.enableSound);
+    visit("soundMode", p.soundMode);
+    visit("soundFile", p.soundFile);
+    visit("repeatTimes", p.repeatTimes);
+}
+
+template<class Record, class Visit>
+void visitCustomized(Record& p, Visit visit)
+{
+    visit("productName", p.productName);
+    visit("defaultLanguage", p.defaultLanguage);
+    visit("hideCustomerService", p.hideCustomerService);
+    visit("userManual", p.userManual);
+    visit("webAddress", p.webAddress);
+    visit("copyright", p.copyright);
+    visit("version", p.version);
+    visit("mobileApp", p.mobileApp);
+}
+
+template<class Record, class Visitor>
+QJsonObject write(const Record& p, Visitor visitor)
+{
+    QJsonObject o;
+    visitor(p, [&o](const char* key, const auto& v) { put(o, key, v); });
+    return o;
+}
+
+template<class Record, class Visitor>
+void read(const QJsonObject& o, Record& p, Visitor visitor)
+{
+    visitor(p, [&o](const char* key, auto& v) { get(o, key, v); });
+}
+
+} // namespace
+
+QJsonObject ToJson(const CStartupParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitStartup(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CStartupParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitStartup(r, v); });
+}
+
+QJsonObject ToJson(const CAlarmParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitAlarm(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CAlarmParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitAlarm(r, v); });
+}
+
+QJsonObject ToJson(const CCustomizedInfo& p)
+{
+    QJsonObject o = write(p, [](auto& r, auto v) { visitCustomized(r, v); });
+    QJsonObject langs;
+    for (const auto& [code, name] : p.languages)
+        langs.insert(QString::fromStdString(code), QString::fromStdString(name));
+    o.insert(QStringLiteral("languages"), langs);
+    return o;
+}
+
+void FromJson(const QJsonObject& o, CCustomizedInfo& p)
+{
+    read(o, p, [](auto& r, auto v) { visitCustomized(r, v); });
+    const QJsonValue langs = o.value(QStringLiteral("languages"));
+    if (langs.isObject()) {
+        p.languages.clear();
+        const QJsonObject lo = langs.toObject();
+        for (auto it = lo.begin(); it != lo.end(); ++it)
+            p.languages[it.key().toStdString()] = it.value().toString().toStdString();
+    }
+}
+
+CCustomizedInfo DefaultCustomizedInfo()
+{
+    CCustomizedInfo info;
+    info.productName = "Omnilo VMS";
+    info.languages = {{"Chs", "简体中文"}, {"Eng", "English"}};
+    info.defaultLanguage = "Eng";
+    info.userManual = 1;
+    info.version = "V1.0.0";
+    return info;
+}
+
+} // namespace omnilo::svc

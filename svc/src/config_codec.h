@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config_records.h"
+
+#include <QJsonObject>
+
+namespace omnilo::svc {
+
+// Configuration records as stored: one JSON object per record id. Fields missing from a
+// stored object keep their defaults, so records read from an older store stay valid.
+QJsonObject ToJson(const CStartupParam& p);
+void FromJson(const QJsonObject& o, CStartupParam& p);
+QJsonObject ToJson(const CAlarmParam& p);
+void FromJson(const QJsonObject& o, CAlarmParam& p);
+QJsonObject ToJson(const CCustomizedInfo& p);
+void FromJson(const QJsonObject& o, CCustomizedInfo& p);
+
+CCustomizedInfo DefaultCustomizedInfo();
+
+} // namespace omnilo::svc

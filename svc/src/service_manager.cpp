@@ -1,0 +1,144 @@
+#include "service_manager.h"
+
+#include "svc_core.h"
+#include "op_args.h"
+
+#include <QString>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using omnilo::svc::Dispatcher;
+using omnilo::svc::SvcCore;
+
+namespace {
+std::mutex g_instanceMutex;
+CServiceManager* g_instance = nullptr;
+} // namespace
+
+CServiceManager* CServiceManager::GetInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance)
+        g_instance = new CServiceManager;
+    return g_instance;
+}
+
+void CServiceManager::DelInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CServiceManager::CServiceManager()
+    : m_core(new SvcCore)
+{}
+
+CServiceManager::~CServiceManager()
+{
+    delete m_core;
+}
+
+int CServiceManager::TakeImportCfgEffect()
+{
+    SVC_ENTER("TakeImportCfgEffect");
+    // An imported configuration lands in the store itself; opening it is all that is left.
+    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+}
+
+int CServiceManager::StartupService()
+{
+    SVC_ENTER("StartupService");
+    const QByteArray forced = qgetenv("OMNILO_SVC_STARTUP_RESULT");
+    if (!forced.isEmpty()) {
+        bool ok = false;
+        const int code = forced.toInt(&ok);
+        if (ok && code != 0)
+            return code;
+    }
+    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+}
+
+int CServiceManager::CleanupService()
+{
+    SVC_ENTER("CleanupService");
+    m_core->dispatcher().stop();
+    m_core->setSession({});
+    return 0;
+}
+
+void CServiceManager::SysLog(long long pid, void* tid, int level, const char* file, int line,
+                             const char* format, ...)
+{
+    Q_UNUSED(pid)
+    Q_UNUSED(tid)
+    if (!format)
+        return;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> buffer(size > 0 ? size + 1 : 1, '\0');
+    if (size > 0)
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    va_end(args);
+    m_core->log(level, file, line, QString::fromUtf8(buffer.data()));
+}
+
+void CServiceManager::SysLog(long long pid, void* tid, int level, const char* file, int line,
+                             const QString& text)
+{
+    Q_UNUSED(pid)
+    Q_UNUSED(tid)
+    m_core->log(level, file, line, text);
+}
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, int group)
+{
+    SVC_ENTER("AttachServiceEvent", group);
+    if (!observer || group < 0 || group >= Dispatcher::TopicAlarm)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->dispatcher().attach(group, observer, [observer](const void* payload) {
+        CEventBean copy = *static_cast<const CEventBean*>(payload);
+        observer->Update(&copy);
+    });
+    return 0;
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer, int group)
+{
+    SVC_ENTER("DetachServiceEvent", group);
+    if (!observer)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->dispatcher().detach(group, observer);
+    return 0;
+}
+
+int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* observer)
+{
+    SVC_ENTER("AlarmSoundAttachEvent");
+    if (!observer)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->dispatcher().attach(Dispatcher::TopicAlarmSound, observer,
+                                [observer](const void* payload) {
+                                    int copy = *static_cast<const int*>(payload);
+                                    observer->Update(&copy);
+                                });
+    return 0;
+}
+
+int CServiceManager::AlarmSoundDetachEvent(IObserver<int>* observer)
+{
+    SVC_ENTER("AlarmSoundDetachEvent");
+    if (!observer)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->dispatcher().detach(Dispatcher::TopicAlarmSound, observer);
+    return 0;
+}

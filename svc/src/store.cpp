@@ -1,0 +1,159 @@
+#include "store.h"
+
+#include "data_paths.h"
+#include "seed.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+namespace omnilo::svc {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)",
+    "CREATE TABLE IF NOT EXISTS org (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, name TEXT NOT NULL, order_no INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS device (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL DEFAULT 0,"
+    " org_id INTEGER NOT NULL, dev_class INTEGER NOT NULL, dev_type INTEGER NOT NULL,"
+    " state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT,"
+    " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
+    " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
+    " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
+    "CREATE TABLE IF NOT EXISTS usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+    " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS user_permission (user_id INTEGER NOT NULL,"
+    " permission INTEGER NOT NULL, PRIMARY KEY (user_id, permission))",
+    "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY, value TEXT NOT NULL)",
+};
+
+const char kFileName[] = "omnilo.db";
+
+} // namespace
+
+Store::Store() = default;
+
+Store::~Store()
+{
+    close();
+}
+
+bool Store::isOpen() const
+{
+    return m_open;
+}
+
+QSqlDatabase Store::db()
+{
+    QThread* thread = QThread::currentThread();
+    const QString name = QStringLiteral("omnilo_store_%1_%2")
+                             .arg(m_generation)
+                             .arg(reinterpret_cast<quintptr>(thread));
+    auto found = m_connections.find(name);
+    if (found != m_connections.end() && found.value() == thread)
+        return QSqlDatabase::database(name, false);
+    if (found != m_connections.end()) {
+        // A thread object at a re-used address: drop the stale connection.
+        QSqlDatabase::removeDatabase(name);
+        m_connections.erase(found);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_path);
+    db.open();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    m_connections.insert(name, thread);
+    return db;
+}
+
+bool Store::open()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_open)
+        return true;
+    const QString dir = DataDir();
+    QDir().mkpath(dir);
+    m_path = dir + QLatin1String(kFileName);
+    ++m_generation;
+    QSqlDatabase conn = db();
+    if (!conn.isOpen())
+        return false;
+    if (!createSchema(conn))
+        return false;
+    QSqlQuery q(conn);
+    q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'seeded'"));
+    if (!q.next()) {
+        conn.transaction();
+        bool ok = SeedDemoSite(conn);
+        QSqlQuery mark(conn);
+        ok = ok && mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
+        if (!ok || !conn.commit()) {
+            conn.rollback();
+            return false;
+        }
+    }
+    m_open = true;
+    return true;
+}
+
+bool Store::createSchema(QSqlDatabase& conn)
+{
+    QSqlQuery q(conn);
+    for (const char* statement : kSchema) {
+        if (!q.exec(QLatin1String(statement)))
+            return false;
+    }
+    return true;
+}
+
+void Store::dropConnections()
+{
+    const auto names = m_connections.keys();
+    m_connections.clear();
+    for (const QString& name : names)
+        QSqlDatabase::removeDatabase(name);
+}
+
+void Store::close()
+{
+    QMutexLocker lock(&m_mutex);
+    dropConnections();
+    m_open = false;
+}
+
+bool Store::reset(Seed seed)
+{
+    QMutexLocker lock(&m_mutex);
+    close();
+    const QString dir = DataDir();
+    QDir().mkpath(dir);
+    m_path = dir + QLatin1String(kFileName);
+    QFile::remove(m_path);
+    ++m_generation;
+    QSqlDatabase conn = db();
+    if (!conn.isOpen() || !createSchema(conn))
+        return false;
+    conn.transaction();
+    bool ok = seed == DemoSite ? SeedDemoSite(conn) : SeedFixture(conn);
+    QSqlQuery mark(conn);
+    ok = ok && mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
+    if (!ok || !conn.commit()) {
+        conn.rollback();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+int Store::seedCount() const
+{
+    return m_open ? 1 : 0;
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,107 @@
+// Configuration records by id.
+#include "service_manager.h"
+
+#include "config_codec.h"
+#include "config_store.h"
+#include "op_args.h"
+#include "svc_core.h"
+
+#include <memory>
+
+using namespace omnilo::svc;
+
+namespace {
+
+template<class Record>
+int readRecord(SvcCore& core, int id, Record& record)
+{
+    QJsonObject stored;
+    Record value;
+    if (ReadConfig(core.store(), id, stored))
+        FromJson(stored, value);
+    record = value;
+    return 0;
+}
+
+template<class Record>
+int writeRecord(SvcCore& core, int id, const Record& record)
+{
+    return WriteConfig(core.store(), id, ToJson(record)) ? 0 : SVC_ERR_DB_OPERATE;
+}
+
+} // namespace
+
+int CServiceManager::GetSysConfig(int id, CStartupParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_STARTUP)
+        return SVC_ERR_INVALID_PARAM;
+    return readRecord(*m_core, id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CStartupParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_STARTUP)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::GetSysConfig(int id, CAlarmParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    return readRecord(*m_core, id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    CAlarmParam before;
+    readRecord(*m_core, id, before);
+    if (const int rc = writeRecord(*m_core, id, param))
+        return rc;
+    if (before.enableSound != param.enableSound)
+        m_core->dispatcher().post(Dispatcher::TopicAlarmSound,
+                                  std::make_shared<const int>(param.enableSound));
+    return 0;
+}
+
+int CServiceManager::GetSysConfig(int id, CCustomizedInfo& info)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_CUSTOMIZED)
+        return SVC_ERR_INVALID_PARAM;
+    CCustomizedInfo value = DefaultCustomizedInfo();
+    QJsonObject stored;
+    if (ReadConfig(m_core->store(), id, stored))
+        FromJson(stored, value);
+    info = value;
+    return 0;
+}
+
+int CServiceManager::GetSysConfig(int id, std::string& text)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_LANGUAGE)
+        return SVC_ERR_INVALID_PARAM;
+    QJsonObject stored;
+    if (ReadConfig(m_core->store(), id, stored))
+        text = stored.value(QStringLiteral("code")).toString().toStdString();
+    else
+        text = DefaultCustomizedInfo().defaultLanguage;
+    return 0;
+}
+
+int CServiceManager::SetSysConfig(int id, const std::string& text)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_LANGUAGE)
+        return SVC_ERR_INVALID_PARAM;
+    QJsonObject value;
+    value.insert(QStringLiteral("code"), QString::fromStdString(text));
+    return WriteConfig(m_core->store(), id, value) ? 0 : SVC_ERR_DB_OPERATE;
+}

@@ -1,0 +1,162 @@
+#include "svc_core.h"
+
+#include "data_paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace omnilo::svc {
+
+namespace {
+const size_t kMaxCalls = 100000;
+const size_t kMaxLogLines = 20000;
+} // namespace
+
+SvcCore::SvcCore() = default;
+
+SvcCore::~SvcCore()
+{
+    m_dispatcher.stop();
+    m_store.close();
+}
+
+Store& SvcCore::store()
+{
+    if (!m_store.isOpen())
+        m_store.open();
+    return m_store;
+}
+
+int SvcCore::enter(const char* op, const std::string& args)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_calls.size() >= kMaxCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
+    m_calls.push_back({op, args});
+    auto range = m_faults.equal_range(op);
+    for (auto it = range.first; it != range.second; ++it) {
+        FaultRule& rule = it->second;
+        if (!rule.args.empty() && rule.args != args)
+            continue;
+        const int code = rule.code;
+        if (rule.remaining > 0 && --rule.remaining == 0)
+            m_faults.erase(it);
+        return code;
+    }
+    return 0;
+}
+
+void SvcCore::log(int level, const char* file, int line, const QString& text)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_log.size() >= kMaxLogLines)
+            m_log.erase(m_log.begin(), m_log.begin() + kMaxLogLines / 2);
+        m_log.push_back({level, file ? file : "", line, text.toStdString()});
+    }
+    const QString dir = DataDir() + QStringLiteral("log/");
+    QDir().mkpath(dir);
+    QFile out(dir + QStringLiteral("omnilo.log"));
+    if (!out.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream ts(&out);
+    ts.setCodec("UTF-8");
+    ts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+       << " [" << level << "] " << QString::fromUtf8(file ? file : "") << ':' << line << ' '
+       << text << '\n';
+}
+
+void SvcCore::addFault(const std::string& op, const FaultRule& rule)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.emplace(op, rule);
+}
+
+void SvcCore::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.clear();
+}
+
+std::vector<CallRecord> SvcCore::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+void SvcCore::clearCalls()
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.clear();
+}
+
+std::vector<LogRecord> SvcCore::logLines() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_log;
+}
+
+void SvcCore::clearLog()
+{
+    QMutexLocker lock(&m_mutex);
+    m_log.clear();
+}
+
+SessionState SvcCore::session() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session;
+}
+
+void SvcCore::setSession(const SessionState& s)
+{
+    QMutexLocker lock(&m_mutex);
+    m_session = s;
+}
+
+void SvcCore::setPermissionOverride(int permission, std::optional<bool> granted)
+{
+    QMutexLocker lock(&m_mutex);
+    if (granted)
+        m_permissions[permission] = *granted;
+    else
+        m_permissions.erase(permission);
+}
+
+std::optional<bool> SvcCore::permissionOverride(int permission) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_permissions.find(permission);
+    if (it == m_permissions.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SvcCore::setCapabilityOverride(int capability, std::optional<bool> on)
+{
+    QMutexLocker lock(&m_mutex);
+    if (on)
+        m_capabilities[capability] = *on;
+    else
+        m_capabilities.erase(capability);
+}
+
+std::optional<bool> SvcCore::capabilityOverride(int capability) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_capabilities.find(capability);
+    if (it == m_capabilities.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SvcCore::clearOverrides()
+{
+    QMutexLocker lock(&m_mutex);
+    m_permissions.clear();
+    m_capabilities.clear();
+}
+
+} // namespace omnilo::svc

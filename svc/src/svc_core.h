@@ -1,0 +1,95 @@
+#pragma once
+
+#include "dispatcher.h"
+#include "store.h"
+
+#include "user_records.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace omnilo::svc {
+
+struct CallRecord
+{
+    std::string op;
+    std::string args;
+};
+
+struct LogRecord
+{
+    int level = 0;
+    std::string file;
+    int line = 0;
+    std::string text;
+};
+
+// A failure forced by the test controls.
+struct FaultRule
+{
+    int code = 0;
+    int remaining = -1; // -1 always
+    std::string args;   // empty: any arguments
+};
+
+struct SessionState
+{
+    int status = 0; // 1 logged in
+    CUserBean user;
+    std::string password;
+};
+
+// The library's inner state behind the facade.
+class SvcCore
+{
+public:
+    SvcCore();
+    ~SvcCore();
+
+    Store& store();
+    Dispatcher& dispatcher() { return m_dispatcher; }
+
+    // Records the call and answers a forced failure; 0 lets the operation run.
+    int enter(const char* op, const std::string& args = std::string());
+
+    void log(int level, const char* file, int line, const QString& text);
+
+    // ---- test controls ----
+    void addFault(const std::string& op, const FaultRule& rule);
+    void clearFaults();
+    std::vector<CallRecord> calls() const;
+    void clearCalls();
+    std::vector<LogRecord> logLines() const;
+    void clearLog();
+
+    SessionState session() const;
+    void setSession(const SessionState& s);
+
+    // Overrides of the logged-in user's permissions and the UI capabilities.
+    void setPermissionOverride(int permission, std::optional<bool> granted);
+    std::optional<bool> permissionOverride(int permission) const;
+    void setCapabilityOverride(int capability, std::optional<bool> on);
+    std::optional<bool> capabilityOverride(int capability) const;
+    void clearOverrides();
+
+private:
+    Store m_store;
+    Dispatcher m_dispatcher;
+
+    mutable QMutex m_mutex; // guards everything below
+    std::multimap<std::string, FaultRule> m_faults;
+    std::vector<CallRecord> m_calls;
+    std::vector<LogRecord> m_log;
+    SessionState m_session;
+    std::map<int, bool> m_permissions;
+    std::map<int, bool> m_capabilities;
+};
+
+} // namespace omnilo::svc

@@ -1,0 +1,146 @@
+#include "svc_test_control.h"
+
+#include "config_codec.h"
+#include "config_store.h"
+#include "service_manager.h"
+#include "svc_core.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace omnilo::svc;
+
+namespace SvcTest {
+
+namespace {
+SvcCore& core()
+{
+    return CServiceManager::GetInstance()->core();
+}
+} // namespace
+
+bool ResetStore(Site site)
+{
+    SvcCore& c = core();
+    c.dispatcher().flush();
+    c.clearFaults();
+    c.clearOverrides();
+    c.clearCalls();
+    c.clearLog();
+    c.setSession({});
+    return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
+}
+
+void FailAlways(const std::string& op, int code)
+{
+    core().addFault(op, {code, -1, {}});
+}
+
+void FailNext(const std::string& op, int code, int times)
+{
+    if (times > 0)
+        core().addFault(op, {code, times, {}});
+}
+
+void FailFor(const std::string& op, const std::string& args, int code)
+{
+    core().addFault(op, {code, -1, args});
+}
+
+void ClearFaults()
+{
+    core().clearFaults();
+}
+
+void InjectEvent(int group, const CEventBean& event)
+{
+    core().dispatcher().post(group, std::make_shared<const CEventBean>(event));
+}
+
+void InjectAlarmSound(int on)
+{
+    core().dispatcher().post(Dispatcher::TopicAlarmSound, std::make_shared<const int>(on));
+}
+
+void FlushEvents()
+{
+    core().dispatcher().flush();
+}
+
+std::vector<Call> Calls()
+{
+    std::vector<Call> out;
+    for (const CallRecord& r : core().calls())
+        out.push_back({r.op, r.args});
+    return out;
+}
+
+int CountCalls(const std::string& op)
+{
+    const auto all = core().calls();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&op](const CallRecord& r) { return r.op == op; }));
+}
+
+void ClearCalls()
+{
+    core().clearCalls();
+}
+
+std::vector<LogLine> LogLines()
+{
+    std::vector<LogLine> out;
+    for (const LogRecord& r : core().logLines())
+        out.push_back({r.level, r.file, r.line, r.text});
+    return out;
+}
+
+bool HasLogLine(int level, const std::string& text)
+{
+    const auto lines = core().logLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const LogRecord& r) {
+        return r.level == level && r.text == text;
+    });
+}
+
+void ClearLog()
+{
+    core().clearLog();
+}
+
+void SetLoginStatus(int status)
+{
+    SessionState s = core().session();
+    s.status = status;
+    if (status == 1 && s.user.userName.empty()) {
+        s.user.userId = 1;
+        s.user.userName = "admin";
+        s.user.password = "admin123";
+        s.user.server = "127.0.0.1";
+        s.user.port = 9000;
+        s.user.isAdmin = 1;
+    }
+    core().setSession(s);
+}
+
+void SetPermission(int permission, bool granted)
+{
+    core().setPermissionOverride(permission, granted);
+}
+
+void SetUiCapability(int capability, bool on)
+{
+    core().setCapabilityOverride(capability, on);
+}
+
+void ClearOverrides()
+{
+    core().clearOverrides();
+}
+
+void SetCustomizedInfo(const CCustomizedInfo& info)
+{
+    WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+} // namespace SvcTest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "config_records.h"
+#include "event_records.h"
+
+#include <string>
+#include <vector>
+
+// Test controls of the service library. Linked by the tests, never by the client.
+namespace SvcTest {
+
+struct Call
+{
+    std::string op;
+    std::string args; // the values joined by commas
+};
+
+struct LogLine
+{
+    int level = 0;
+    std::string file;
+    int line = 0;
+    std::string text;
+};
+
+enum class Site { Demo, Fixture };
+
+// A fresh store in the data folder (OMNILO_DATA_DIR), seeded with the demo site or a
+// small fixture; faults, overrides, the call log and the session are cleared.
+bool ResetStore(Site site = Site::Demo);
+
+// Make an operation fail with a code: always, for the next n calls, or only when its
+// arguments (the values joined by commas, as Calls() shows them) are exactly args.
+void FailAlways(const std::string& op, int code);
+void FailNext(const std::string& op, int code, int times = 1);
+void FailFor(const std::string& op, const std::string& args, int code);
+void ClearFaults();
+
+// Events, delivered on the dispatcher thread like the library's own.
+void InjectEvent(int group, const CEventBean& event);
+void InjectAlarmSound(int on);
+// Waits until every event injected or raised so far has reached its observers.
+void FlushEvents();
+
+std::vector<Call> Calls();
+int CountCalls(const std::string& op);
+void ClearCalls();
+std::vector<LogLine> LogLines();
+bool HasLogLine(int level, const std::string& text);
+void ClearLog();
+
+// Session and rights.
+void SetLoginStatus(int status);
+void SetPermission(int permission, bool granted);
+void SetUiCapability(int capability, bool on);
+void ClearOverrides();
+void SetCustomizedInfo(const CCustomizedInfo& info);
+
+} // namespace SvcTest
