@@ -20,7 +20,8 @@ target_compile_definitions(omnilo_options INTERFACE
 
 if(OMNILO_SANITIZE)
     set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_compile_options(${_san})
+    # -O1 keeps sanitized builds quick to compile and still fast enough to test.
+    add_compile_options(${_san} -O1)
     add_link_options(${_san})
 endif()
 

@@ -1,0 +1,6 @@
+#include "shell/task_thread.h"
+
+void TaskThread::run()
+{
+    m_result = DoTask();
+}

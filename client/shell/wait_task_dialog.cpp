@@ -1,0 +1,58 @@
+#include "shell/wait_task_dialog.h"
+
+#include "common/sys_log.h"
+#include "shell/task_release.h"
+#include "shell/task_thread.h"
+#include "shell/wait_widget.h"
+
+WaitTaskDialog::WaitTaskDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_overlay(new WaitWidget(false))
+{
+    setObjectName(QStringLiteral("DialogBK"));
+    m_overlay->SetOwner(this);
+    m_overlay->hide();
+}
+
+WaitTaskDialog::~WaitTaskDialog()
+{
+    // No wait here: a running task deletes itself once it finishes.
+    ReleaseTask(m_task);
+    m_task = nullptr;
+    delete m_overlay;
+}
+
+void WaitTaskDialog::showEvent(QShowEvent* event)
+{
+    // A plain widget's show: no centring over the parent.
+    QWidget::showEvent(event);
+}
+
+void WaitTaskDialog::StartTask(TaskThread* task)
+{
+    if (!task) {
+        OMNILO_LOG(4, QStringLiteral("pThread is null"));
+        return;
+    }
+    if (m_task) {
+        delete task;
+        return;
+    }
+    m_overlay->CoverOwner();
+    m_task = task;
+    connect(task, &QThread::finished, this, qOverload<>(&WaitTaskDialog::OnTaskFinished));
+    task->start(QThread::InheritPriority);
+}
+
+void WaitTaskDialog::OnTaskFinished()
+{
+    m_overlay->hide();
+    if (!m_task)
+        return;
+    OnTaskFinished(m_task->result(), m_task);
+    m_task->disconnect(this);
+    delete m_task;
+    m_task = nullptr;
+}
+
+void WaitTaskDialog::OnTaskFinished(int, TaskThread*) {}
