@@ -23,4 +23,6 @@ public:
     static N_TIME_T AscLocalTime2SysTime(const std::string& text);
     // Seconds since the epoch to "yyyy-MM-dd hh:mm:ss" in local time.
     static std::string GetLocalTimeString(N_TIME_T t);
+    // Shows the file (UTF-8 path) selected in the system's file browser.
+    static int SelectAssignedFile(const std::string& path);
 };

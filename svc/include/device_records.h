@@ -24,6 +24,7 @@ struct CDeviceBean
     std::string version;
     int channelCount = 0;
     int orderNo = 0;
+    int updateFlag = 0; // non-zero: a firmware update is waiting
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -32,7 +33,7 @@ struct CDeviceBean
                && name == o.name && ip == o.ip && port == o.port && userName == o.userName
                && password == o.password && model == o.model && serial == o.serial
                && version == o.version && channelCount == o.channelCount
-               && orderNo == o.orderNo;
+               && orderNo == o.orderNo && updateFlag == o.updateFlag;
     }
 };
 
@@ -49,6 +50,7 @@ enum ChannelType {
     CHN_RESERVED = 8,
     CHN_RING = 9,
 };
+using tagChannelType = ChannelType;
 
 struct CChannelBean
 {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// Event type of group 0: organisations, devices, channels or logic groups changed.
+constexpr int EVT_DEVICE_TREE_CHANGED = 35;
+// Event type of group 0: the channels of a favourites folder changed.
+constexpr int EVT_FAVORITES_CHANGED = 36;
+
 // An alarm as the library reports it.
 struct CAlarmBean
 {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
 #include "event_records.h"
 #include "observer.h"
+#include "ptz_records.h"
+#include "record_records.h"
 #include "svc_errors.h"
 #include "svc_types.h"
+#include "session_records.h"
+#include "status_records.h"
 #include "user_records.h"
 
 #include <list>
+#include <map>
 #include <string>
 
 class QString;
@@ -71,6 +77,82 @@ public:
     int SessionQueryUserInfo(CUserBean& user);
     int SessionQueryUserPermission(int permission);
     int GetUiCapability(int capability);
+
+    // ---- session: lock, push subscription, callbacks, server version ----
+    // Checks the password of the logged-in user without ending the session.
+    int SessionUnlock(const char* password);
+    int SubscribePushInfo();
+    int SessionSetCallBack();
+    int GetDevVersion(CDeviceVerInfo& info);
+
+    // ---- alarm sub types ----
+    // Rebuilds the names of the alarm sub types in the stored interface language.
+    int AlarmInitSubType();
+
+    // ---- favourites ----
+    // The id of the favourites root (a top-level logic group of the favourites kind).
+    int GetCollectRoot(long long& rootId);
+
+    // ---- favourites: folders and their channels ----
+    // Folders are logic groups; each change raises event 35 (folders) or 36 (members).
+    // Adds a group below org.parentId and writes its new id into org.id.
+    int AddOrgInfo(COrgBean& org);
+    // Renames a group.
+    int ModifyOrgInfo(const COrgBean& org);
+    // Deletes the groups with their channel lists; refused whole when one has sub-groups.
+    int BatchDeleteOrgInfo(const std::list<long long>& orgIds);
+    // Appends channels to a folder in this order; channels already in it stay where they are.
+    int AvAddChnsByOrg(long long orgId, const std::list<long long>& channelIds);
+    int AvDelChnsByOrg(long long orgId, const std::list<long long>& channelIds);
+    // Takes a channel out of every favourites folder.
+    int AvDelOneChn(long long channelId);
+
+    // ---- cloud login ----
+    // Logs in to a cloud account of a service area (0 China, 1 International); the VMS
+    // session itself starts with SessionLoginCloudDev.
+    int SessionLoginCloud(int area, const char* user, const char* password);
+    // Appends the devices of the logged-in cloud account, in the account's order.
+    int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices);
+    int SessionLoginCloudDev(CCloudDevBean& device);
+    // The NAT type of the client's network towards the service area's cloud, 0 to 8.
+    int GetNatType(int area, int& natType);
+
+    // ---- recordings ----
+    // The days of a month on which the query's channels have recordings in its storage.
+    int AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result);
+
+    // ---- ptz ----
+    // The presets of a PTZ camera by number; the list is emptied first.
+    int PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& presets);
+
+    // ---- organisations and logic groups ----
+    // The organisations (and device groups) directly below parentId, 0 for the top level.
+    int OrgGetOrgList(long long parentId, std::list<COrgBean>& orgs);
+    // The devices of an organisation.
+    int OrgGetDevList(long long orgId, std::list<CDeviceBean>& devices);
+    // The roots of the channel trees: 1 for the physical tree, then the logic roots;
+    // empty while there are no logic groups.
+    int OrgGetRootOrgList(std::list<long long>& roots);
+    int OrgGetLogicOrgBean(long long groupId, COrgBean& group);
+    // The groups directly below a logic group; the third argument is kept for the callers.
+    int OrgGetSubOrgList(long long groupId, std::list<COrgBean>& groups, int type);
+
+    // ---- devices and channels ----
+    // The channels of one type of a device; 0 with an empty list for a type it lacks.
+    int DevGetChannelList(long long deviceId, tagChannelType type, unsigned int useType,
+                          std::list<CChannelBean>& channels);
+    // The channels of one type of a logic group, in the group's order.
+    int DevGetLogicChannelList(long long groupId, tagChannelType type, unsigned int useType,
+                               std::list<CChannelBean>& channels);
+    int DevGetElement(long long deviceId, CDeviceBean& device);
+    int GetChnInfo(long long channelId, CChannelBean& channel);
+
+    // ---- device status ----
+    // Every device with its video channels as cameras, by device id.
+    int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& devices);
+    // Whether the device or camera with this code records at the time (seconds since 1970).
+    int AvIsRecording(const std::string& code, long long now, int& recording);
+    int DevGetDiskStatus(long long deviceId, CDiskListInfo& disks);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

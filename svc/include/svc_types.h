@@ -7,6 +7,7 @@
 using CHN_ID = long long;
 using DEV_ID = long long;
 using COMMON_ID = long long;
+using ORG_ID = long long; // an organisation, logic group or favourites folder
 using N_TIME_T = int;
 using N_HWND = unsigned long long; // a widget's WId
 

@@ -1,11 +1,16 @@
 #include "common_util.h"
 
 #include "data_paths.h"
+#include "service_manager.h"
+#include "svc_core.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
+#include <QUrl>
 
 using omnilo::svc::DataDir;
 using omnilo::svc::ModuleDir;
@@ -98,4 +103,20 @@ std::string CCommonUtil::GetLocalTimeString(N_TIME_T t)
 {
     return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
         .toStdString();
+}
+
+int CCommonUtil::SelectAssignedFile(const std::string& path)
+{
+    if (const int forced = CServiceManager::GetInstance()->core().enter("SelectAssignedFile", path))
+        return forced;
+    const QFileInfo file(QString::fromUtf8(path.c_str()));
+    if (!file.exists())
+        return SVC_ERR_FILE_NOT_EXIST;
+    // A headless session has no file browser to show it in.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.isEmpty() || platform == QLatin1String("offscreen")
+        || platform == QLatin1String("minimal"))
+        return 0;
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
+    return opened ? 0 : SVC_ERR_FAILED;
 }

@@ -168,6 +168,177 @@ bool seedUsers(Seeder& s)
            && s.user(2, "operator", "operator123", false, kOperatorRights);
 }
 
+// Presets of the PTZ cameras; those of the Beijing NVR (device 3) have none stored yet.
+bool seedPresets(QSqlDatabase& db)
+{
+    const struct
+    {
+        int no;
+        const char* name;
+    } presets[] = {{1, "Gate"}, {2, "大门"}, {5, "Door"}, {12, "Parking 停车场"}};
+    for (const auto& p : presets) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ptz_preset(chn_id, no, name) SELECT id, ?, ? FROM channel"
+                                 " WHERE ptz = 1 AND chn_type = ? AND dev_id <> 3"));
+        q.addBindValue(p.no);
+        q.addBindValue(QString::fromUtf8(p.name));
+        q.addBindValue(static_cast<int>(CHN_VIDEO));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+// The equipment room holds a device of every kind the resource tree draws, online and
+// offline; the cloud devices stand in a device group.
+bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
+{
+    if (!s.org({8, 1, "Equipment Room 机房"}) || !s.org({9, 1, "云设备 Cloud"}, ORG_LOGIC_GROUP))
+        return false;
+    const DeviceSeed devices[] = {
+        {11, 8, 0, 1, kOffline, "NVR-16 备用", "10.30.8.11", {{CHN_VIDEO, 16, 0, 0, 0}}},
+        {12, 8, 0, 1, 0, "NVR-08 Upgrade", "10.30.8.12", {{CHN_VIDEO, 8, 4, 0, 0}}},
+        {13, 8, 0, 1, 0, "Mini NVR 迷你", "10.30.8.13", {{CHN_VIDEO, 1, 0, 0, 0}}},
+        {14, 8, 0, 256, 0, "Fisheye IPC 鱼眼", "10.30.8.14",
+         {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_ALARM_IN, 1, 0, 0, 0}}},
+        {15, 8, 0, 2, kOffline, "Corridor IPC 走廊", "10.30.8.15", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {16, 8, 0, 4, 0, "DC-4 Controller", "10.30.8.16", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {17, 8, 0, 8, kOffline, "DC-8 Controller", "10.30.8.17", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {18, 8, 0, 16, 0, "EC Encoder 编码器", "10.30.8.18",
+         {{CHN_VIDEO, 4, 0, 2, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
+        {19, 8, 0, 16, kOffline, "EC Encoder Old", "10.30.8.19", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {20, 8, 0, 32, 0, "VMS Gateway", "10.30.8.20", {{CHN_VIDEO, 3, 0, 0, 0}}},
+        {21, 8, 0, 32, kOffline, "VMS Gateway Old", "10.30.8.21", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {22, 8, 0, 64, 0, "DA Unit", "10.30.8.22",
+         {{CHN_VIDEO, 2, 0, 0, 0}, {CHN_ALARM_OUT, 1, 0, 0, 0}}},
+        {23, 8, 0, 4096, kOffline, "DA Unit Old", "10.30.8.23", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {24, 8, 1, 512, kOffline, "ADU-02", "10.30.8.24", {{CHN_DECODE, 4, 0, 0, 0}}},
+        {29, 8, 0, 2, 0, "Spare IPC 无通道", "10.30.8.29", {}},
+        {30, 8, 0, 1024, 0, "Thermal IPC 热成像", "10.30.8.30", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {25, 9, 0, 36868, 0, "Cloud NVR 云录像机", "10.40.9.25", {{CHN_VIDEO, 4, 0, 4, 0}}},
+        {26, 9, 0, 36869, kOffline, "Cloud IPC", "10.40.9.26", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {27, 9, 0, 36870, 0, "Cloud Camera 云摄像机", "10.40.9.27", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {28, 9, 0, 36871, kOffline, "Cloud Doorbell", "10.40.9.28",
+         {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_RING, 1, 0, 0, 0}}},
+    };
+    for (const DeviceSeed& d : devices) {
+        if (!s.device(d))
+            return false;
+    }
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("UPDATE device SET update_flag = 1 WHERE id IN (12, 25)"));
+}
+
+// Logic groups arrange channels apart from their devices: the root -1 with the default
+// group 1, nested groups (one of them empty), and a second root.
+bool seedLogicGroups(QSqlDatabase& db)
+{
+    const struct
+    {
+        long long id;
+        long long parent;
+        int kind;
+        const char* name;
+        int order;
+    } groups[] = {
+        {-1, 0, ORG_PHYSICAL, "Logic Root", 1},      {1, -1, ORG_LOGIC_GROUP, "default", 1},
+        {11, -1, ORG_LOGIC_GROUP, "Entrances 出入口", 2}, {12, -1, ORG_LOGIC_GROUP, "停车场 Parking", 3},
+        {13, 12, ORG_LOGIC_GROUP, "Level B1 负一层", 1}, {14, 12, ORG_LOGIC_GROUP, "空组 Empty", 2},
+        {15, -1, ORG_LOGIC_GROUP, "Unused", 4},      {16, 15, ORG_LOGIC_GROUP, "Unused Inner", 1},
+        {20, 0, ORG_LOGIC_GROUP, "Patrol Route 巡逻路线", 2},
+        // The favourites root with one folder of two cameras.
+        {30, 0, ORG_FAVORITES, "Favorites", 9},      {31, 30, ORG_FAVORITES, "Lobby 大堂", 1},
+    };
+    // Channels by device and channel index, in the group's order.
+    const struct
+    {
+        long long group;
+        DEV_ID dev;
+        int index;
+    } members[] = {
+        {1, 1, 0},   {1, 2, 0},   {1, 2, 1},   {1, 2, 2},   {1, 2, 3},
+        {11, 2, 5},  {11, 10, 0}, {11, 5, 0},  {11, 2, 4},
+        {12, 2, 9},  {13, 3, 0},  {13, 3, 1},  {13, 3, 2},  {13, 3, 3},  {13, 3, 4},  {13, 3, 5},
+        {20, 2, 19}, {20, 2, 20}, {20, 6, 1},  {20, 2, 40},
+        {31, 1, 0},  {31, 2, 1},
+    };
+    QSqlQuery q(db);
+    for (const auto& g : groups) {
+        q.prepare(QStringLiteral("INSERT INTO logic_group(id, parent_id, kind, name, order_no)"
+                                 " VALUES(?, ?, ?, ?, ?)"));
+        q.addBindValue(g.id);
+        q.addBindValue(g.parent);
+        q.addBindValue(g.kind);
+        q.addBindValue(QString::fromUtf8(g.name));
+        q.addBindValue(g.order);
+        if (!q.exec())
+            return false;
+    }
+    int order = 0;
+    for (const auto& m : members) {
+        q.prepare(QStringLiteral("INSERT INTO logic_group_channel(group_id, chn_id, order_no)"
+                                 " VALUES(?, ?, ?)"));
+        q.addBindValue(m.group);
+        q.addBindValue(MakeChannelId(m.dev, m.index));
+        q.addBindValue(++order);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+// Cloud accounts: one with devices online (1), offline (0) and not reachable yet (2), one
+// without devices. The devices stand for the demo server, so their users are its users.
+bool seedCloudAccounts(QSqlDatabase& db)
+{
+    const char* const accounts[][2] = {{"demo@omnilo.cloud", "Cloud1234"},
+                                       {"empty@omnilo.cloud", "Cloud1234"}};
+    for (const auto& a : accounts) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO cloud_account(name, password) VALUES(?, ?)"));
+        q.addBindValue(QString::fromUtf8(a[0]));
+        q.addBindValue(QString::fromUtf8(a[1]));
+        if (!q.exec())
+            return false;
+    }
+    const struct
+    {
+        const char* cloudId;
+        const char* key;
+        const char* name;
+        const char* address;
+        int state;
+        const char* user;
+    } devices[] = {
+        {"C-1001", "OMNVMS7K2Q9A", "Head Office VMS", "127.0.0.1", 1, "admin"},
+        {"C-1002", "OMNVMS4T8W1B", "分部 VMS", "127.0.0.2", 0, "admin"},
+        {"C-1003", "OMNVMS9P3L6C", "Warehouse VMS", "127.0.0.3", 2, "operator"},
+        {"C-1004", "OMNVMS2M5N8D", "Shop VMS 商店", "127.0.0.4", 1, "operator"},
+    };
+    int order = 0;
+    for (const auto& d : devices) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO cloud_device(account, order_no, cloud_id, dev_key, name, address, version,"
+            " add_time, last_seen, state, user_name) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(QStringLiteral("demo@omnilo.cloud"));
+        q.addBindValue(order);
+        q.addBindValue(QString::fromUtf8(d.cloudId));
+        q.addBindValue(QString::fromUtf8(d.key));
+        q.addBindValue(QString::fromUtf8(d.name));
+        q.addBindValue(QString::fromUtf8(d.address));
+        q.addBindValue(QStringLiteral("V1.0.0"));
+        q.addBindValue(1700000000LL + order * 86400LL);
+        q.addBindValue(1733900000LL);
+        q.addBindValue(d.state);
+        q.addBindValue(QString::fromUtf8(d.user));
+        if (!q.exec())
+            return false;
+        ++order;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -205,7 +376,14 @@ bool SeedDemoSite(QSqlDatabase& db)
         if (!s.device(d))
             return false;
     }
-    return seedUsers(s);
+    // Recording devices and cameras by their codes (serial, camera name).
+    QSqlQuery rec(db);
+    if (!rec.exec(QStringLiteral("INSERT INTO recording_state(code, recording) VALUES"
+                                 " ('SN00000002', 1), ('北京 NVR-Camera 1', 1),"
+                                 " ('NVR-32 主楼-Camera 2', 1)")))
+        return false;
+    return seedPresets(db) && seedEquipmentRoom(s, db) && seedLogicGroups(db) && seedUsers(s)
+           && seedCloudAccounts(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -221,7 +399,7 @@ bool SeedFixture(QSqlDatabase& db)
         if (!s.device(d))
             return false;
     }
-    return seedUsers(s);
+    return seedUsers(s) && seedCloudAccounts(db);
 }
 
 } // namespace omnilo::svc

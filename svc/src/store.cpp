@@ -21,17 +21,32 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS device (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL DEFAULT 0,"
     " org_id INTEGER NOT NULL, dev_class INTEGER NOT NULL, dev_type INTEGER NOT NULL,"
     " state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT,"
-    " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0)",
+    " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0,"
+    " update_flag INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
     " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
+    "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
+    "CREATE TABLE IF NOT EXISTS logic_group (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, name TEXT NOT NULL, order_no INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS logic_group_channel (group_id INTEGER NOT NULL,"
+    " chn_id INTEGER NOT NULL, order_no INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (group_id, chn_id))",
     "CREATE TABLE IF NOT EXISTS usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
     " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS user_permission (user_id INTEGER NOT NULL,"
     " permission INTEGER NOT NULL, PRIMARY KEY (user_id, permission))",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cloud_account (name TEXT PRIMARY KEY, password TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cloud_device (account TEXT NOT NULL, order_no INTEGER NOT NULL,"
+    " cloud_id TEXT NOT NULL, dev_key TEXT NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL,"
+    " version TEXT NOT NULL, add_time INTEGER NOT NULL, last_seen INTEGER NOT NULL,"
+    " state INTEGER NOT NULL, user_name TEXT NOT NULL, PRIMARY KEY (account, order_no))",
+    "CREATE TABLE IF NOT EXISTS ptz_preset (chn_id INTEGER NOT NULL, no INTEGER NOT NULL,"
+    " name TEXT NOT NULL, PRIMARY KEY (chn_id, no))",
+    "CREATE TABLE IF NOT EXISTS recording_state (code TEXT PRIMARY KEY,"
+    " recording INTEGER NOT NULL)",
 };
 
 const char kFileName[] = "omnilo.db";
@@ -61,13 +76,18 @@ QSqlDatabase Store::db()
         return QSqlDatabase::database(name, false);
     if (found != m_connections.end()) {
         // A thread object at a re-used address: drop the stale connection.
+        dropPrepared(name);
         QSqlDatabase::removeDatabase(name);
         m_connections.erase(found);
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_path);
     db.open();
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    // A write-ahead log with normal sync: a crash may lose the last commit, never the file.
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     m_connections.insert(name, thread);
     return db;
 }
@@ -112,12 +132,31 @@ bool Store::createSchema(QSqlDatabase& conn)
     return true;
 }
 
+QSqlQuery& Store::prepared(const QString& sql)
+{
+    QSqlDatabase conn = db();
+    QSqlQuery*& query = m_prepared[conn.connectionName()][sql];
+    if (!query) {
+        query = new QSqlQuery(conn);
+        query->setForwardOnly(true);
+        query->prepare(sql);
+    }
+    return *query;
+}
+
+void Store::dropPrepared(const QString& connection)
+{
+    qDeleteAll(m_prepared.take(connection));
+}
+
 void Store::dropConnections()
 {
     const auto names = m_connections.keys();
     m_connections.clear();
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        dropPrepared(name);
         QSqlDatabase::removeDatabase(name);
+    }
 }
 
 void Store::close()
@@ -134,7 +173,8 @@ bool Store::reset(Seed seed)
     const QString dir = DataDir();
     QDir().mkpath(dir);
     m_path = dir + QLatin1String(kFileName);
-    QFile::remove(m_path);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(m_path + QLatin1String(suffix));
     ++m_generation;
     QSqlDatabase conn = db();
     if (!conn.isOpen() || !createSchema(conn))

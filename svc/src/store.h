@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlQuery;
 class QThread;
 
 namespace omnilo::svc {
@@ -31,6 +33,10 @@ public:
     QSqlDatabase db();
     QString path() const { return m_path; }
     int seedCount() const;
+    // A query of the calling thread's connection, prepared once and kept for the
+    // connection's life; the caller holds mutex(), binds every value before each exec and
+    // calls finish() when done.
+    QSqlQuery& prepared(const QString& sql);
 
 private:
     bool createSchema(QSqlDatabase& db);
@@ -41,6 +47,8 @@ private:
     bool m_open = false;
     int m_generation = 0;
     QMap<QString, QThread*> m_connections;
+    QHash<QString, QHash<QString, QSqlQuery*>> m_prepared; // by connection, by text; owned
+    void dropPrepared(const QString& connection);
 };
 
 } // namespace omnilo::svc

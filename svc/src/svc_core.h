@@ -44,6 +44,11 @@ struct SessionState
     int status = 0; // 1 logged in
     CUserBean user;
     std::string password;
+    // The cloud account stays logged in across VMS logouts, so that a device switch can
+    // log out of one device and into the next.
+    std::string cloudAccount; // empty: no cloud account
+    int cloudArea = 1;
+    bool viaCloud = false;    // the VMS session was opened through the cloud account
 };
 
 // The library's inner state behind the facade.

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "op_args.h"
+#include "session_open.h"
 #include "svc_core.h"
 
 #include <QHostAddress>
@@ -56,8 +57,6 @@ bool userHasPermission(Store& store, int userId, int permission)
     return q.exec() && q.next();
 }
 
-int doLogin(SvcCore& core, const char* server, int port, const char* user, const char* password);
-
 } // namespace
 
 int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
@@ -66,42 +65,43 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     const SessionState s = m_core->session();
     const std::string server = s.user.server.empty() ? kDefaultServer : s.user.server;
     const int port = s.user.port > 0 ? s.user.port : kDefaultPort;
-    return doLogin(*m_core, server.c_str(), port, user, password);
+    return OpenSession(*m_core, server.c_str(), port, user, password, SessionState(), false);
 }
 
 int CServiceManager::SessionLogin(const char* server, int port, const char* user,
                                   const char* password)
 {
     SVC_ENTER("SessionLogin", server, port, user);
-    return doLogin(*m_core, server, port, user, password);
+    return OpenSession(*m_core, server, port, user, password, SessionState(), false);
 }
 
-namespace {
+namespace omnilo::svc {
 
-int doLogin(SvcCore& core, const char* server, int port, const char* user, const char* password)
+int OpenSession(SvcCore& core, const char* server, int port, const char* user,
+                const char* password, SessionState next, bool vouched)
 {
-    if (!server || !user || !password || port <= 0 || port > 65535)
+    if (!server || !user || (!password && !vouched) || port <= 0 || port > 65535)
         return SVC_ERR_INVALID_PARAM;
     if (!serverAnswers(server))
         return SVC_ERR_CONNECT_SERVER;
     UserRow row;
     if (!findUser(core.store(), user, row))
         return SVC_ERR_USER_NOT_EXIST;
-    if (row.password != password)
+    if (!vouched && row.password != password)
         return SVC_ERR_WRONG_PASSWORD;
-    SessionState s;
-    s.status = 1;
-    s.user.userId = row.id;
-    s.user.server = server;
-    s.user.port = port;
-    s.user.userName = user;
-    s.user.password = password;
-    s.user.isAdmin = row.admin ? 1 : 0;
-    core.setSession(s);
+    next.status = 1;
+    next.user = CUserBean();
+    next.user.userId = row.id;
+    next.user.server = server;
+    next.user.port = port;
+    next.user.userName = user;
+    next.user.password = vouched ? "" : password;
+    next.user.isAdmin = row.admin ? 1 : 0;
+    core.setSession(next);
     return 0;
 }
 
-} // namespace
+} // namespace omnilo::svc
 
 int CServiceManager::SessionLogout()
 {
@@ -122,7 +122,8 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& user)
 {
     SVC_ENTER("SessionQueryUserInfo");
     const SessionState s = m_core->session();
-    if (s.status != 1)
+    // After a logout the last user's record stays readable: a relogin form shows it.
+    if (s.status != 1 && s.user.userName.empty())
         return SVC_ERR_USER_OFFLINE;
     user = s.user;
     return 0;
@@ -147,4 +148,43 @@ int CServiceManager::GetUiCapability(int capability)
     if (const auto forced = m_core->capabilityOverride(capability))
         return *forced ? 1 : 0;
     return capability >= 0 ? 1 : 0; // the demo server offers every module
+}
+
+int CServiceManager::SessionUnlock(const char* password)
+{
+    SVC_ENTER("SessionUnlock");
+    const SessionState s = m_core->session();
+    if (s.status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (!password)
+        return SVC_ERR_INVALID_PARAM;
+    // A session opened through a cloud account is unlocked with the account's password.
+    std::string expected = s.user.password;
+    if (s.viaCloud && !CloudAccountPassword(m_core->store(), s.cloudAccount, expected))
+        return SVC_ERR_USER_NOT_EXIST;
+    return expected == password ? 0 : SVC_ERR_WRONG_PASSWORD;
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    SVC_ENTER("SubscribePushInfo");
+    return m_core->session().status == 1 ? 0 : SVC_ERR_USER_OFFLINE;
+}
+
+int CServiceManager::SessionSetCallBack()
+{
+    SVC_ENTER("SessionSetCallBack");
+    return m_core->session().status == 1 ? 0 : SVC_ERR_USER_OFFLINE;
+}
+
+int CServiceManager::GetDevVersion(CDeviceVerInfo& info)
+{
+    SVC_ENTER("GetDevVersion");
+    const SessionState s = m_core->session();
+    if (s.status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    info = CDeviceVerInfo();
+    info.overseas = s.viaCloud && s.cloudArea == 1 ? 1 : 0;
+    info.version = "V1.0.0";
+    return 0;
 }

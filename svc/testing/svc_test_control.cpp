@@ -1,5 +1,6 @@
 #include "svc_test_control.h"
 
+#include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
 #include "service_manager.h"
@@ -141,6 +142,11 @@ void ClearOverrides()
 void SetCustomizedInfo(const CCustomizedInfo& info)
 {
     WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices)
+{
+    return ReplaceCloudDevices(core().store(), account, devices);
 }
 
 } // namespace SvcTest

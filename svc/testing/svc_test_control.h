@@ -1,8 +1,11 @@
 #pragma once
 
 #include "config_records.h"
+#include "device_records.h"
 #include "event_records.h"
+#include "session_records.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -55,5 +58,20 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+
+// Cloud accounts: replaces the devices an account lists, in this order.
+bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices);
+
+// Organisations, devices and logic groups. Each change raises event 35 of group 0, as the
+// library's own changes do.
+// A fresh store whose site is `devices` devices with `channelsPerDevice` video channels
+// each, in organisations of 50 devices below one root; users as in the fixture.
+bool SeedLargeSite(int devices, int channelsPerDevice);
+// Sets the state of a device and of all its channels.
+bool SetDeviceState(long long deviceId, int state);
+// Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
+// physical tree standing at 0) with its channels in this order.
+bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);
+bool ClearLogicGroups();
 
 } // namespace SvcTest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <list>
+#include <string>
+
+// The storage a recording comes from. Searches take a bit mask of these.
+enum tagRecordSrc {
+    REC_SRC_NONE = 0,
+    REC_SRC_CENTER = 1,
+    REC_SRC_DEVICE = 2,
+    REC_SRC_BACKUP = 4,
+    REC_SRC_LOCAL = 8, // the client's own recordings on this computer
+};
+using RECORD_SRC_E = tagRecordSrc;
+
+// Day states of CRecMonthResult.
+enum RecDayState {
+    REC_DAY_NONE = 0,
+    REC_DAY_ALARM = 1,  // the day holds alarm recordings
+    REC_DAY_NORMAL = 2, // the day holds recordings, none of them alarm recordings
+};
+
+// A month query: on which days of a month the channels have recordings in one storage.
+struct CRecMonthInfo
+{
+    std::list<CHN_ID> chnIds;
+    tagRecordSrc recordSrc = REC_SRC_NONE;
+    int year = 0;
+    int month = 0;     // 1 to 12
+    int requester = 0; // the asker's own value, carried back in the result
+};
+
+// The answer to a month query.
+struct CRecMonthResult
+{
+    static constexpr int kDays = 32;
+
+    int reserved = 0;         // carried along, never read
+    int dayStatus[kDays] = {}; // dayStatus[0] belongs to day 1; RecDayState values
+    std::list<CHN_ID> chnIds;
+    tagRecordSrc recordSrc = REC_SRC_NONE;
+    int year = 0;
+    int month = 0;
+    int requester = 0;
+
+    // The state of a day of the month (1 to 31); 0 for any other day.
+    int DayStatus(int day) const { return day >= 1 && day <= kDays ? dayStatus[day - 1] : 0; }
+};
+
+// A stored picture (snapshot) that a picture search found.
+struct CSnapBean
+{
+    unsigned int chnIdLow = 0;  // the device part of the channel id
+    unsigned int chnIdHigh = 0; // the channel index
+    N_TIME_T snapTime = 0;
+    std::string picPath; // UTF-8
+
+    CHN_ID channelId() const
+    {
+        return static_cast<CHN_ID>((static_cast<unsigned long long>(chnIdHigh) << 32) | chnIdLow);
+    }
+
+    bool operator==(const CSnapBean& o) const
+    {
+        return chnIdLow == o.chnIdLow && chnIdHigh == o.chnIdHigh && snapTime == o.snapTime
+               && picPath == o.picPath;
+    }
+};
+using SNAP_LIST = std::list<CSnapBean>;

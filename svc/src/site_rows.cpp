@@ -1,0 +1,100 @@
+#include "site_rows.h"
+
+#include "dispatcher.h"
+#include "event_records.h"
+#include "service_manager.h"
+#include "store.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace omnilo::svc {
+
+const char kOrgColumns[] = "id, parent_id, kind, name, order_no";
+const char kDeviceColumns[] =
+    "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
+    " d.user_name, d.password, d.model, d.serial, d.version,"
+    " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag";
+const char kChannelColumns[] =
+    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search";
+
+namespace {
+std::string text(const QSqlQuery& q, int column)
+{
+    return q.value(column).toString().toUtf8().toStdString();
+}
+} // namespace
+
+COrgBean ReadOrg(const QSqlQuery& q)
+{
+    COrgBean org;
+    org.id = q.value(0).toLongLong();
+    org.parentId = q.value(1).toLongLong();
+    org.kind = q.value(2).toInt();
+    org.name = text(q, 3);
+    org.orderNo = q.value(4).toInt();
+    return org;
+}
+
+CDeviceBean ReadDevice(const QSqlQuery& q)
+{
+    CDeviceBean d;
+    d.id = q.value(0).toLongLong();
+    d.parentId = q.value(1).toLongLong();
+    d.orgId = q.value(2).toLongLong();
+    d.devClass = q.value(3).toInt();
+    d.devType = q.value(4).toInt();
+    d.state = q.value(5).toInt();
+    d.name = text(q, 6);
+    d.ip = text(q, 7);
+    d.port = q.value(8).toInt();
+    d.userName = text(q, 9);
+    d.password = text(q, 10);
+    d.model = text(q, 11);
+    d.serial = text(q, 12);
+    d.version = text(q, 13);
+    d.channelCount = q.value(14).toInt();
+    d.orderNo = q.value(15).toInt();
+    d.updateFlag = q.value(16).toInt();
+    return d;
+}
+
+CChannelBean ReadChannel(const QSqlQuery& q, int first)
+{
+    CChannelBean c;
+    c.id = q.value(first).toLongLong();
+    c.chnType = q.value(first + 1).toInt();
+    c.state = q.value(first + 2).toInt();
+    c.name = text(q, first + 3);
+    c.ptz = q.value(first + 4).toInt();
+    c.audioKind = q.value(first + 5).toInt();
+    c.orderNo = q.value(first + 6).toInt();
+    c.smartSearch = q.value(first + 7).toInt();
+    return c;
+}
+
+bool SelectRows(Store& store, const QString& sql, const QVariantList& binds,
+                const std::function<void(const QSqlQuery&)>& onRow)
+{
+    QMutexLocker lock(&store.mutex());
+    // The trees ask the same few questions thousands of times a rebuild: parse them once.
+    QSqlQuery& q = store.prepared(sql);
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    const bool ok = q.exec();
+    while (ok && q.next())
+        onRow(q);
+    q.finish();
+    return ok;
+}
+
+void RaiseDeviceTreeChanged(Dispatcher& dispatcher)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_DEVICE_TREE_CHANGED;
+    dispatcher.post(EVT_GROUP_DEVICE, event);
+}
+
+} // namespace omnilo::svc

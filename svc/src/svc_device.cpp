@@ -1,0 +1,107 @@
+// Devices and channels of the site, and the channels of logic groups.
+#include "service_manager.h"
+
+#include "op_args.h"
+#include "site_rows.h"
+#include "svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace omnilo::svc;
+
+namespace {
+
+int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
+                   std::list<CChannelBean>& channels)
+{
+    std::list<CChannelBean> found;
+    if (!SelectRows(store, sql, binds,
+                    [&found](const QSqlQuery& q) { found.push_back(ReadChannel(q)); }))
+        return SVC_ERR_DB_OPERATE;
+    channels.swap(found);
+    return 0;
+}
+
+// The channels of one type of an owner (a device or a logic group), read with the owner in
+// one query: no row at all means there is no such owner.
+int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
+                        std::list<CChannelBean>& channels)
+{
+    bool ownerFound = false;
+    std::list<CChannelBean> found;
+    const bool ok = SelectRows(store, sql, {static_cast<int>(type), owner},
+                               [&](const QSqlQuery& q) {
+                                   ownerFound = true;
+                                   if (!q.value(1).isNull())
+                                       found.push_back(ReadChannel(q, 1));
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (!ownerFound)
+        return SVC_ERR_NOT_FOUND;
+    channels.swap(found);
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
+                                       unsigned int useType, std::list<CChannelBean>& channels)
+{
+    SVC_ENTER("DevGetChannelList", deviceId, static_cast<int>(type), useType);
+    channels.clear();
+    return selectOwnedChannels(
+        m_core->store(),
+        QStringLiteral("SELECT d.id, %1 FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
+                       " AND c.chn_type = ? WHERE d.id = ? ORDER BY c.chn_index")
+            .arg(QLatin1String(kChannelColumns)),
+        deviceId, type, channels);
+}
+
+int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType type,
+                                            unsigned int useType,
+                                            std::list<CChannelBean>& channels)
+{
+    SVC_ENTER("DevGetLogicChannelList", groupId, static_cast<int>(type), useType);
+    channels.clear();
+    return selectOwnedChannels(
+        m_core->store(),
+        QStringLiteral("SELECT lg.id, %1 FROM logic_group lg"
+                       " LEFT JOIN logic_group_channel g ON g.group_id = lg.id"
+                       " LEFT JOIN channel c ON c.id = g.chn_id AND c.chn_type = ?"
+                       " WHERE lg.id = ? ORDER BY g.order_no, c.id")
+            .arg(QLatin1String(kChannelColumns)),
+        groupId, type, channels);
+}
+
+int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
+{
+    SVC_ENTER("DevGetElement", deviceId);
+    bool found = false;
+    const bool ok = SelectRows(
+        m_core->store(),
+        QStringLiteral("SELECT %1 FROM device d WHERE d.id = ?").arg(QLatin1String(kDeviceColumns)),
+        {deviceId}, [&](const QSqlQuery& q) {
+            device = ReadDevice(q);
+            found = true;
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    return found ? 0 : SVC_ERR_NOT_FOUND;
+}
+
+int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
+{
+    SVC_ENTER("GetChnInfo", channelId);
+    std::list<CChannelBean> found;
+    if (const int rc = selectChannels(m_core->store(),
+                                      QStringLiteral("SELECT %1 FROM channel c WHERE c.id = ?")
+                                          .arg(QLatin1String(kChannelColumns)),
+                                      {channelId}, found))
+        return rc;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    channel = found.front();
+    return 0;
+}

@@ -1,0 +1,206 @@
+// The favourites: folders of channels kept under one root.
+#include "service_manager.h"
+
+#include "op_args.h"
+#include "svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+using namespace omnilo::svc;
+
+int CServiceManager::GetCollectRoot(long long& rootId)
+{
+    SVC_ENTER("GetCollectRoot");
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    Store& store = m_core->store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("SELECT id FROM logic_group WHERE parent_id = 0 AND kind = ?"
+                             " ORDER BY order_no, id LIMIT 1"));
+    q.addBindValue(static_cast<int>(ORG_FAVORITES));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    rootId = q.value(0).toLongLong();
+    return 0;
+}
+
+namespace {
+
+// Runs the statements of one change in a transaction under the store's lock; body returns
+// 0 to commit or the code that rolls the change back.
+int inTransaction(Store& store, const std::function<int(QSqlQuery&)>& body)
+{
+    QMutexLocker lock(&store.mutex());
+    QSqlDatabase db = store.db();
+    if (!db.transaction())
+        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q(db);
+    const int rc = body(q);
+    if (rc != 0 || !db.commit()) {
+        db.rollback();
+        return rc != 0 ? rc : SVC_ERR_DB_OPERATE;
+    }
+    return 0;
+}
+
+bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+// 1 when the query's first row has a non-zero first column, 0 when not, -1 on failure.
+int firstFlag(QSqlQuery& q, const QString& sql, const QVariantList& binds)
+{
+    if (!run(q, sql, binds))
+        return -1;
+    return q.next() && q.value(0).toLongLong() != 0 ? 1 : 0;
+}
+
+bool groupExists(QSqlQuery& q, long long id)
+{
+    return firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE id = ?"), {id}) == 1;
+}
+
+// One change in a transaction; on success the observers of group 0 hear of it.
+int change(SvcCore& core, int eventType, const std::function<int(QSqlQuery&)>& body)
+{
+    if (const int rc = inTransaction(core.store(), body))
+        return rc;
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = eventType;
+    core.dispatcher().post(EVT_GROUP_DEVICE, event);
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::AddOrgInfo(COrgBean& org)
+{
+    SVC_ENTER("AddOrgInfo", org.parentId, org.kind, org.name);
+    if (org.name.empty())
+        return SVC_ERR_INVALID_PARAM;
+    long long newId = 0;
+    const int rc = change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+        if (org.parentId != 0 && !groupExists(q, org.parentId))
+            return int(SVC_ERR_NOT_FOUND);
+        if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"
+                                        " AND name = ?"),
+                      {org.parentId, QString::fromStdString(org.name)}) != 0)
+            return int(SVC_ERR_NAME_EXISTS);
+        if (!run(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1,"
+                                   " (SELECT COALESCE(MAX(order_no), 0) + 1 FROM logic_group"
+                                   " WHERE parent_id = ?) FROM logic_group"),
+                 {org.parentId})
+            || !q.next())
+            return int(SVC_ERR_DB_OPERATE);
+        newId = q.value(0).toLongLong();
+        const int order = q.value(1).toInt();
+        if (!run(q, QStringLiteral("INSERT INTO logic_group(id, parent_id, kind, name, order_no)"
+                                   " VALUES(?, ?, ?, ?, ?)"),
+                 {newId, org.parentId, org.kind, QString::fromStdString(org.name), order}))
+            return int(SVC_ERR_DB_OPERATE);
+        return 0;
+    });
+    if (rc == 0)
+        org.id = newId;
+    return rc;
+}
+
+int CServiceManager::ModifyOrgInfo(const COrgBean& org)
+{
+    SVC_ENTER("ModifyOrgInfo", org.id, org.name);
+    if (org.name.empty())
+        return SVC_ERR_INVALID_PARAM;
+    return change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+        if (!groupExists(q, org.id))
+            return int(SVC_ERR_NOT_FOUND);
+        if (!run(q, QStringLiteral("UPDATE logic_group SET name = ? WHERE id = ?"),
+                 {QString::fromStdString(org.name), org.id}))
+            return int(SVC_ERR_DB_OPERATE);
+        return 0;
+    });
+}
+
+int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& orgIds)
+{
+    std::ostringstream ids;
+    for (long long id : orgIds)
+        ids << (ids.tellp() > 0 ? " " : "") << id;
+    SVC_ENTER("BatchDeleteOrgInfo", ids.str());
+    if (orgIds.empty())
+        return SVC_ERR_INVALID_PARAM;
+    return change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+        for (long long id : orgIds) {
+            if (!groupExists(q, id))
+                return int(SVC_ERR_NOT_FOUND);
+            if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"),
+                          {id}) != 0)
+                return int(SVC_ERR_INVALID_PARAM);
+            if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"), {id})
+                || !run(q, QStringLiteral("DELETE FROM logic_group WHERE id = ?"), {id}))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::AvAddChnsByOrg(long long orgId, const std::list<long long>& channelIds)
+{
+    SVC_ENTER("AvAddChnsByOrg", orgId, channelIds.size());
+    if (channelIds.empty())
+        return SVC_ERR_INVALID_PARAM;
+    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+        if (!groupExists(q, orgId))
+            return int(SVC_ERR_NOT_FOUND);
+        for (long long chn : channelIds) {
+            if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM channel WHERE id = ?"), {chn}) != 1)
+                return int(SVC_ERR_CAMERA_NOT_EXIST);
+            if (!run(q, QStringLiteral("INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id,"
+                                       " order_no) SELECT ?, ?, COALESCE(MAX(order_no), 0) + 1"
+                                       " FROM logic_group_channel WHERE group_id = ?"),
+                     {orgId, chn, orgId}))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::AvDelChnsByOrg(long long orgId, const std::list<long long>& channelIds)
+{
+    SVC_ENTER("AvDelChnsByOrg", orgId, channelIds.size());
+    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+        if (!groupExists(q, orgId))
+            return int(SVC_ERR_NOT_FOUND);
+        for (long long chn : channelIds) {
+            if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"
+                                       " AND chn_id = ?"),
+                     {orgId, chn}))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::AvDelOneChn(long long channelId)
+{
+    SVC_ENTER("AvDelOneChn", channelId);
+    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+        if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE chn_id = ? AND group_id"
+                                   " IN (SELECT id FROM logic_group WHERE kind = ?)"),
+                 {channelId, static_cast<int>(ORG_FAVORITES)}))
+            return int(SVC_ERR_DB_OPERATE);
+        return 0;
+    });
+}
