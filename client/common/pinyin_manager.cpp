@@ -1,0 +1,187 @@
+#include "common/pinyin_manager.h"
+
+#include "common/sys_log.h"
+
+#include "common_util.h"
+
+#include <QByteArrayList>
+#include <QFile>
+
+namespace {
+
+const char kReadingsFile[] = "res/Unihan_Readings.txt";
+const char kMandarinTag[] = "kMandarin";
+
+// Toned vowels and the plain letter each folds to.
+const struct
+{
+    ushort toned;
+    ushort plain;
+} kToneFolding[] = {
+    {0x0101, 'a'},    {0x00E1, 'a'},    {0x01CE, 'a'},    {0x00E0, 'a'},
+    {0x014D, 'o'},    {0x00F3, 'o'},    {0x01D2, 'o'},    {0x00F2, 'o'},
+    {0x0113, 'e'},    {0x00E9, 'e'},    {0x011B, 'e'},    {0x00E8, 'e'},
+    {0x012B, 'i'},    {0x00ED, 'i'},    {0x01D0, 'i'},    {0x00EC, 'i'},
+    {0x016B, 'u'},    {0x00FA, 'u'},    {0x01D4, 'u'},    {0x00F9, 'u'},
+    {0x01D6, 0x00FC}, {0x01D8, 0x00FC}, {0x01DA, 0x00FC}, {0x01DC, 0x00FC},
+};
+
+QString foldTones(QString reading)
+{
+    for (const auto& f : kToneFolding)
+        reading.replace(QChar(f.toned), QChar(f.plain));
+    return reading;
+}
+
+// One-character strings for ASCII, shared by every token of a plain letter, digit or sign,
+// so that converting a Latin name allocates no strings.
+QString plainText(QChar c)
+{
+    static const QVector<QString> ascii = [] {
+        QVector<QString> texts(128);
+        for (int i = 0; i < 128; ++i)
+            texts[i] = QString(QChar(i));
+        return texts;
+    }();
+    return c.unicode() < 128 ? ascii.at(c.unicode()) : QString(c);
+}
+
+int compareTexts(const QString& a, const QString& b)
+{
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return 0; // one shared reading or character
+    if (b < a)
+        return 1;
+    if (a < b)
+        return -1;
+    return 0;
+}
+
+int compareLengths(int a, int b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// One entry line: the last "U+" field gives the code, the last other field the reading.
+// The line end is dropped first; it would follow every reading alike and change no order.
+void parseEntry(QByteArray line, uint& code, QString& reading)
+{
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    code = 0;
+    reading.clear();
+    const QByteArrayList fields = line.split('\t');
+    for (const QByteArray& field : fields) {
+        if (field.startsWith("U+")) {
+            bool ok = false;
+            code = field.mid(2).toUInt(&ok, 16);
+            if (!ok)
+                code = 0;
+        } else if (field != kMandarinTag) {
+            const int nul = field.indexOf('\0');
+            reading = QString::fromUtf8(nul < 0 ? field : field.left(nul));
+        }
+    }
+}
+
+} // namespace
+
+PinyinManager* PinyinManager::GetInstance()
+{
+    static PinyinManager* instance = new PinyinManager; // lives for the process
+    return instance;
+}
+
+PinyinManager::PinyinManager()
+{
+    LoadReadings(QString::fromStdString(CCommonUtil::GetModulePath())
+                 + QLatin1String(kReadingsFile));
+}
+
+bool PinyinManager::LoadReadings(const QString& path)
+{
+    m_readings.clear();
+    m_cache.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        return false;
+    }
+    uint code = 0;
+    QString reading;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith('#') || !line.contains(kMandarinTag))
+            continue;
+        parseEntry(line, code, reading);
+        // The file is sorted by code point: the first supplementary character ends the plane.
+        if (code > 0xFFFF)
+            break;
+        m_readings.insert(static_cast<ushort>(code), foldTones(reading));
+    }
+    return true;
+}
+
+void PinyinManager::ToPinyin(const QString& text, QList<PinyinToken>& out)
+{
+    const QString key = text.toLower();
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd()) {
+        out = cached.value();
+        return;
+    }
+    out.clear();
+    out.reserve(key.size());
+    for (const QChar c : key) {
+        const auto found = m_readings.constFind(c.unicode());
+        if (found != m_readings.constEnd())
+            out.append({true, found.value()});
+        else
+            out.append({false, plainText(c)});
+    }
+    m_cache.insert(key, out);
+}
+
+void PinyinManager::ClearCache()
+{
+    m_cache.clear();
+}
+
+int PinyinManager::CompareLists(const QList<PinyinToken>& a, const QList<PinyinToken>& b)
+{
+    const int common = qMin(a.size(), b.size());
+    for (int i = 0; i < common; ++i) {
+        const PinyinToken& x = a.at(i);
+        const PinyinToken& y = b.at(i);
+        if (x.found != y.found)
+            return x.found ? 1 : -1; // a reading sorts after a plain character
+        if (const int r = compareTexts(x.text, y.text))
+            return r;
+    }
+    return compareLengths(a.size(), b.size());
+}
+
+int PinyinManager::Compare(const QString& a, const QString& b) const
+{
+    const int common = qMin(a.size(), b.size());
+    for (int i = 0; i < common; ++i) {
+        if (const int r = CompareChar(a.at(i).toLower(), b.at(i).toLower()))
+            return r;
+    }
+    return compareLengths(a.size(), b.size());
+}
+
+int PinyinManager::CompareChar(QChar ca, QChar cb) const
+{
+    if (ca == cb)
+        return 0;
+    const auto ra = m_readings.constFind(ca.unicode());
+    const auto rb = m_readings.constFind(cb.unicode());
+    const bool hasA = ra != m_readings.constEnd();
+    const bool hasB = rb != m_readings.constEnd();
+    if (!hasA && !hasB)
+        return ca > cb ? 1 : -1;
+    if (hasA != hasB)
+        return hasA ? 1 : -1; // letters, digits and signs come before Chinese characters
+    return compareTexts(ra.value(), rb.value());
+}

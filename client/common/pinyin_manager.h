@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/pinyin_token.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// Orders names by the Mandarin reading of their Chinese characters. One instance for the
+// process, used on the UI thread only.
+class PinyinManager
+{
+public:
+    // The manager, built on first use with the readings file beside the executable.
+    static PinyinManager* GetInstance();
+
+    // Replaces the reading table with the one in path and empties the cache; a file that
+    // cannot be opened is logged and leaves the table empty (names then compare as text).
+    bool LoadReadings(const QString& path);
+
+    // The tokens of the lower-cased text, cached per lower-cased text.
+    void ToPinyin(const QString& text, QList<PinyinToken>& out);
+    void ClearCache();
+
+    // -1, 0 or 1 as a sorts before, equal to, or after b.
+    static int CompareLists(const QList<PinyinToken>& a, const QList<PinyinToken>& b);
+    int Compare(const QString& a, const QString& b) const;
+    int CompareChar(QChar ca, QChar cb) const;
+
+private:
+    PinyinManager();
+    PinyinManager(const PinyinManager&) = delete;
+    PinyinManager& operator=(const PinyinManager&) = delete;
+
+    QMap<ushort, QString> m_readings;
+    QMap<QString, QList<PinyinToken>> m_cache;
+};

@@ -1,0 +1,30 @@
+#include "common/preset_combo_box.h"
+
+#include "service_manager.h"
+
+PresetComboBox::PresetComboBox(CHN_ID channelId, QWidget* parent)
+    : QComboBox(parent)
+    , m_channelId(channelId)
+{
+}
+
+void PresetComboBox::showPopup()
+{
+    FillPresets();
+    QComboBox::showPopup();
+}
+
+// Whatever the library hands back is shown; a failed query leaves the blank item alone.
+void PresetComboBox::FillPresets()
+{
+    clear();
+    std::list<CResourceBean> presets;
+    CServiceManager::GetInstance()->PtzGetPresetList(m_channelId, presets);
+    addItem(QStringLiteral(" "), 0);
+    for (const CResourceBean& preset : presets) {
+        const int number = static_cast<int>(preset.m_nNo);
+        const QString name = QString::fromUtf8(preset.m_strName.data(),
+                                               static_cast<int>(preset.m_strName.size()));
+        addItem(QStringLiteral("%1[%2]").arg(QString::number(number), name), number);
+    }
+}

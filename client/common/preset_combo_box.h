@@ -1,0 +1,22 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <QComboBox>
+
+// The PTZ presets of one channel, asked afresh from the service library each time the list
+// opens. The item data of a preset is its number; the blank first item carries 0.
+class PresetComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    PresetComboBox(CHN_ID channelId, QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+private:
+    void FillPresets();
+
+    CHN_ID m_channelId;
+};

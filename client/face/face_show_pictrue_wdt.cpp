@@ -1,0 +1,89 @@
+#include "face/face_show_pictrue_wdt.h"
+
+#include "ui_face_show_pictrue_wdt.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+const char kNormalFrame[] = "#picFrame{border:2px solid rgb(224, 227, 230); background-color: #ffffff;}";
+const char kCurrentFrame[] = "#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}";
+const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+const int kFrameSize = 2;
+} // namespace
+
+FaceShowPictrueWdt::FaceShowPictrueWdt(int id, bool withCheckBox, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FaceShowPictrueWdt)
+    , m_id(id)
+    , m_rows(new QGridLayout)
+{
+    ui->setupUi(this);
+    setStyleSheet(QLatin1String(kNormalFrame));
+    if (withCheckBox) {
+        m_checkBox = new QCheckBox(this);
+        m_checkBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
+        m_checkBox->move(15, 15);
+        connect(m_checkBox, &QCheckBox::clicked, this, &FaceShowPictrueWdt::checkStateChanged);
+    }
+    setFixedSize(m_picWidth + kFrameSize, m_picHeight + kFrameSize);
+}
+
+FaceShowPictrueWdt::~FaceShowPictrueWdt()
+{
+    if (!m_rowsPlaced)
+        delete m_rows;
+    delete ui;
+}
+
+void FaceShowPictrueWdt::setPicSize(int width, int height)
+{
+    m_picWidth = width;
+    m_picHeight = height;
+    setFixedSize(width + kFrameSize, height + kFrameSize);
+}
+
+void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStringList& texts)
+{
+    for (const QPixmap& picture : pictures) {
+        auto* label = new QLabel(this);
+        label->setFixedSize(m_picWidth, m_picHeight);
+        label->setAlignment(kTopLeft);
+        label->setPixmap(picture);
+        ui->pictureRow->addWidget(label);
+    }
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        auto* label = new QLabel(text, this);
+        label->setAlignment(kTopLeft);
+        ui->textColumn->addWidget(label);
+    }
+}
+
+void FaceShowPictrueWdt::addSourceRow(const QString& text)
+{
+    AddRow(0, tr("Alarm Source"), text);
+}
+
+void FaceShowPictrueWdt::addTimeRow(const QString& text)
+{
+    AddRow(1, tr("Time"), text);
+}
+
+// The grid joins the text column with its first row, so both rows stay together.
+void FaceShowPictrueWdt::AddRow(int row, const QString& caption, const QString& text)
+{
+    if (!m_rowsPlaced) {
+        ui->textColumn->addLayout(m_rows);
+        m_rowsPlaced = true;
+    }
+    m_rows->addWidget(new QLabel(caption, this), row, 0, kTopLeft);
+    m_rows->addWidget(new QLabel(text, this), row, 1, kTopLeft);
+}
+
+void FaceShowPictrueWdt::setCurrent(bool on)
+{
+    setStyleSheet(QLatin1String(on ? kCurrentFrame : kNormalFrame));
+}

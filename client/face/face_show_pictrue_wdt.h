@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QGridLayout;
+
+namespace Ui {
+class FaceShowPictrueWdt;
+}
+
+// One tile of the face pages' picture grids: pictures in a row, text lines below them, an
+// optional check box in the top-left corner and an orange frame while it is current.
+class FaceShowPictrueWdt : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FaceShowPictrueWdt(int id, bool withCheckBox, QWidget* parent = nullptr);
+    ~FaceShowPictrueWdt() override;
+
+    // Call before setContent: picture labels take the size current when they are made.
+    void setPicSize(int width, int height);
+    // Appends the pictures, unscaled and cut to the picture size, and the non-empty texts.
+    void setContent(const QList<QPixmap>& pictures, const QStringList& texts);
+    void addSourceRow(const QString& text);
+    void addTimeRow(const QString& text);
+    void setCurrent(bool on);
+
+    QCheckBox* checkBox() const { return m_checkBox; }
+    int id() const { return m_id; }
+
+signals:
+    // The user clicked the check box; changes from code stay silent.
+    void checkStateChanged();
+
+private:
+    void AddRow(int row, const QString& caption, const QString& text);
+
+    Ui::FaceShowPictrueWdt* ui; // owned
+    QCheckBox* m_checkBox = nullptr; // owned through the widget tree
+    int m_id;
+    QGridLayout* m_rows; // owned until placed in the text column
+    bool m_rowsPlaced = false;
+    int m_picWidth = 180;
+    int m_picHeight = 186;
+};

@@ -1,0 +1,84 @@
+#include "face/face_show_pictrue_wdt.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestFaceShowPictrueWdt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes();
+    void checkBoxAtCorner();
+    void content();
+    void sourceRowAboveTimeRow();
+};
+
+void TestFaceShowPictrueWdt::sizes()
+{
+    FaceShowPictrueWdt tile(1, false);
+    QCOMPARE(tile.size(), QSize(182, 188));
+    tile.setPicSize(220, 270);
+    QCOMPARE(tile.size(), QSize(222, 272));
+    QCOMPARE(tile.checkBox(), nullptr);
+    QCOMPARE(tile.id(), 1);
+}
+
+void TestFaceShowPictrueWdt::checkBoxAtCorner()
+{
+    FaceShowPictrueWdt tile(7, true);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    QCheckBox* box = tile.checkBox();
+    QVERIFY(box);
+    QCOMPARE(box->pos(), QPoint(15, 15));
+    QSignalSpy changed(&tile, &FaceShowPictrueWdt::checkStateChanged);
+    box->setChecked(true);
+    QCOMPARE(changed.count(), 0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestFaceShowPictrueWdt::content()
+{
+    FaceShowPictrueWdt tile(1, false);
+    tile.setPicSize(220, 270);
+    QPixmap wide(230, 270);
+    wide.fill(Qt::red);
+    tile.setContent({wide}, {QStringLiteral("Zhang"), QString(), QStringLiteral("110101")});
+
+    const QList<QLabel*> labels = tile.findChildren<QLabel*>();
+    QStringList texts;
+    QLabel* picture = nullptr;
+    for (QLabel* label : labels) {
+        if (!label->pixmap(Qt::ReturnByValue).isNull())
+            picture = label;
+        else
+            texts << label->text();
+    }
+    QCOMPARE(texts, (QStringList{"Zhang", "110101"}));
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(220, 270)); // the picture's right 10 columns are cut
+}
+
+void TestFaceShowPictrueWdt::sourceRowAboveTimeRow()
+{
+    FaceShowPictrueWdt tile(1, false);
+    tile.addTimeRow(QStringLiteral("2024-01-02 03:04:05"));
+    tile.addSourceRow(QStringLiteral("Gate Camera"));
+    auto* rows = tile.findChild<QGridLayout*>();
+    QVERIFY(rows);
+    QCOMPARE(rows->rowCount(), 2);
+    auto textAt = [rows](int row, int column) {
+        return qobject_cast<QLabel*>(rows->itemAtPosition(row, column)->widget())->text();
+    };
+    QCOMPARE(textAt(0, 0), QStringLiteral("Alarm Source"));
+    QCOMPARE(textAt(0, 1), QStringLiteral("Gate Camera"));
+    QCOMPARE(textAt(1, 0), QStringLiteral("Time"));
+}
+
+QTEST_MAIN(TestFaceShowPictrueWdt)
+#include "tst_face_show_pictrue_wdt.moc"
