@@ -1,0 +1,5 @@
+#include "tree/parent_delegate.h"
+
+ParentDelegate::ParentDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "tree/c_tree_item_bean.h"
+#include "tree/tree_item_button.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// One node of a resource tree. Owned by its parent; the root by its TreeModel.
+class TreeItem
+{
+public:
+    // An empty node; it does not add itself to the parent's children.
+    explicit TreeItem(TreeItem* parent);
+    ~TreeItem();
+    TreeItem(const TreeItem&) = delete;
+    TreeItem& operator=(const TreeItem&) = delete;
+
+    // Copies the record and computes its pinyin from the name.
+    void SetBean(const CTreeItemBean& bean);
+
+    void appendChild(TreeItem* child);
+    // Takes the child out of the children and deletes it.
+    void removeChild(TreeItem* child);
+    TreeItem* child(int row) const;
+    int childCount() const { return m_children.size(); }
+    bool hasChildren() const { return !m_children.isEmpty(); }
+    TreeItem* parent() const { return m_parent; }
+    const QList<TreeItem*>& children() const { return m_children; }
+    // Position among the parent's children: 0 without parent, -1 when the parent does not
+    // list the node.
+    int row() const;
+    int columnCount() const { return 1; }
+    QVariant data(int column) const;
+
+    void SetExpanded(bool expanded) { m_expanded = expanded; }
+    bool IsExpanded() const { return m_expanded; }
+    void SetButtons(const QList<TreeItemButton>& buttons) { m_buttons = buttons; }
+    const QList<TreeItemButton>& Buttons() const { return m_buttons; }
+    void SetHoverIcons(const QStringList& icons) { m_hoverIcons = icons; }
+    const QStringList& HoverIcons() const { return m_hoverIcons; }
+    void SetHoverButton(int index) { m_hoverButton = index; }
+    int HoverButton() const { return m_hoverButton; }
+    // Where the row painter last drew the node.
+    void SetPaintedRect(const QRect& rect) { m_paintedRect = rect; }
+    QRect PaintedRect() const { return m_paintedRect; }
+    void SetButtonsLeft(int x) { m_buttonsLeft = x; }
+    int ButtonsLeft() const { return m_buttonsLeft; }
+
+    CTreeItemBean bean;  // the node's record
+    QString icon;        // resource path; empty for none
+    QStringList overlays; // drawn over the icon, in order
+    int textRole = 0;    // the model role drawn as the row text
+
+private:
+    friend class TreeModel;
+    friend class TreeCheckSet;
+
+    TreeItem* m_parent; // not owned
+    QList<TreeItem*> m_children; // owned
+    QList<TreeItemButton> m_buttons;
+    QStringList m_hoverIcons;
+    bool m_expanded = false;
+    QRect m_paintedRect;
+    int m_buttonsLeft = 0;
+    int m_hoverButton = -1;
+
+    // Kept by the model: the row as last seen, hidden by the filter, entries in the
+    // checked set, and removal while a rebuild runs.
+    mutable int m_row = -1;
+    bool m_hidden = false;
+    int m_checkRefs = 0;
+    quint32 m_checkGeneration = 0;
+    bool m_removed = false;
+};

@@ -1,0 +1,696 @@
+#include "tree/treemodel.h"
+
+#include "common/pinyin_manager.h"
+#include "common/sys_log.h"
+#include "tree/parent_delegate.h"
+#include "tree/tree_delegate_factory.h"
+#include "tree/treeviewex.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <algorithm>
+
+TreeModel::TreeModel(QTreeView* view, bool checkable, bool horizontalScroll, bool showLines,
+                     bool alwaysShowButtons, int delegateType, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_view(view)
+    , m_root(new TreeItem(nullptr))
+    , m_delegate(TreeDelegateFactory::Create(delegateType, checkable, horizontalScroll, showLines,
+                                             alwaysShowButtons, this))
+    , m_checkable(checkable)
+    , m_horizontalScroll(horizontalScroll)
+{
+    if (!m_view)
+        return;
+    m_view->setItemDelegate(m_delegate);
+    if (showLines)
+        m_view->setObjectName(QStringLiteral("TreeShowLine"));
+    if (horizontalScroll) {
+        m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_view->header()->setStretchLastSection(false);
+    }
+}
+
+TreeModel::~TreeModel()
+{
+    m_checked.Clear();
+    deleteRemoved();
+    delete m_root;
+}
+
+// ---- item model ----
+
+TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+QModelIndex TreeModel::indexOf(const TreeItem* item) const
+{
+    if (!item || item == m_root)
+        return QModelIndex();
+    return createIndex(item->row(), 0, const_cast<TreeItem*>(item));
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    const TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    TreeItem* child = parentItem ? parentItem->child(row) : nullptr;
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    const TreeItem* item = ItemOf(index);
+    if (!item)
+        return QModelIndex();
+    TreeItem* parentItem = item->parent();
+    if (!parentItem || parentItem == m_root)
+        return QModelIndex();
+    return createIndex(parentItem->row(), 0, parentItem);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    const TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
+    if (!item) {
+        OMNILO_LOG(4, QStringLiteral("pParentItem is null"));
+        return 0;
+    }
+    return item->childCount();
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    const TreeItem* item = ItemOf(index);
+    if (!item)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->bean.name;
+    case Qt::CheckStateRole:
+        if (index.column() != 0)
+            return QVariant();
+        return isChecked(item) ? Qt::Checked : Qt::Unchecked;
+    default:
+        return QVariant();
+    }
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QList<TreeItem*> now = m_checked.Items();
+    if (now != m_previousChecked)
+        m_previousChecked = now;
+    SetCheck(index, value, role);
+    if (role == Qt::CheckStateRole)
+        emit check_changed();
+    return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return m_checkable && index.column() == 0 ? base | Qt::ItemIsUserCheckable : base;
+}
+
+// ---- rebuild ----
+
+void TreeModel::BeginUpdate(bool keepState)
+{
+    Clear(keepState);
+    beginResetModel();
+    m_updating = true;
+}
+
+void TreeModel::Clear(bool keepState)
+{
+    if (!m_root->hasChildren())
+        return;
+    m_horizontalPos = 0;
+    m_verticalPos = 0;
+    if (keepState) {
+        if (m_checkable) {
+            Filter(QString());
+            m_checkedKeys.clear();
+            for (TreeItem* item : m_checked.Items())
+                m_checkedKeys.insert(GetItemKey(item));
+        } else {
+            m_currentKey = GetItemKey(GetCurrentItem());
+        }
+        m_expandedKeys.clear();
+        QList<TreeItem*> all;
+        GetAllItems(nullptr, all);
+        for (TreeItem* item : qAsConst(all)) {
+            if (item->IsExpanded())
+                m_expandedKeys.insert(GetItemKey(item));
+        }
+        if (m_view) {
+            m_verticalPos = m_view->verticalScrollBar()->value();
+            if (m_horizontalScroll)
+                m_horizontalPos = m_view->horizontalScrollBar()->value();
+        }
+    }
+    // The set points at the nodes about to go.
+    m_checked.Clear();
+    m_previousChecked.clear();
+    beginRemoveRows(QModelIndex(), 0, m_root->childCount() - 1);
+    const QList<TreeItem*> top = m_root->m_children;
+    m_root->m_children.clear();
+    qDeleteAll(top);
+    endRemoveRows();
+    m_nodeToSelect = nullptr;
+    m_nodesToCheck.clear();
+    m_nodesToExpand.clear();
+}
+
+TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
+{
+    if (!tmpl)
+        return nullptr;
+    if (!parent)
+        parent = m_root;
+    auto* node = new TreeItem(parent);
+    node->SetBean(tmpl->bean);
+    node->SetButtons(tmpl->Buttons());
+    node->SetHoverIcons(tmpl->HoverIcons());
+    node->icon = tmpl->icon;
+    node->overlays = tmpl->overlays;
+    parent->appendChild(node);
+
+    const TreeItemKey key = GetItemKey(node);
+    if (m_expandedKeys.contains(key))
+        m_nodesToExpand.append(node);
+    if (m_checkable) {
+        if (m_checkedKeys.contains(key)) {
+            m_nodesToCheck.append(node);
+        } else if (m_checkedKeys.contains(GetItemKey(parent))) {
+            // A node new under a checked parent comes back checked, and so do its children.
+            m_checkedKeys.insert(key);
+            m_nodesToCheck.append(node);
+        }
+    } else if (key == m_currentKey) {
+        m_nodeToSelect = node;
+    }
+    return node;
+}
+
+void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
+{
+    if (!node || node == m_root)
+        return;
+    if (!parent)
+        parent = m_root;
+    const int at = parent->m_children.indexOf(node);
+    if (at < 0)
+        return;
+    parent->m_children.removeAt(at);
+    for (int i = at; i < parent->m_children.size(); ++i)
+        parent->m_children.at(i)->m_row = i;
+    node->m_parent = nullptr;
+
+    QList<TreeItem*> subtree{node};
+    GetAllItems(node, subtree);
+    for (TreeItem* n : qAsConst(subtree))
+        n->m_removed = true;
+    if (m_updating) {
+        // The restore lists may hold these nodes; they go when the rebuild ends.
+        m_removed.append(node);
+        return;
+    }
+    auto removed = [](const TreeItem* n) { return n->m_removed; };
+    m_checked.Drop(removed);
+    m_previousChecked.erase(std::remove_if(m_previousChecked.begin(), m_previousChecked.end(), removed),
+                            m_previousChecked.end());
+    m_nodesToCheck.erase(std::remove_if(m_nodesToCheck.begin(), m_nodesToCheck.end(), removed),
+                         m_nodesToCheck.end());
+    m_nodesToExpand.erase(std::remove_if(m_nodesToExpand.begin(), m_nodesToExpand.end(), removed),
+                          m_nodesToExpand.end());
+    if (m_nodeToSelect && m_nodeToSelect->m_removed)
+        m_nodeToSelect = nullptr;
+    delete node;
+}
+
+void TreeModel::deleteRemoved()
+{
+    qDeleteAll(m_removed);
+    m_removed.clear();
+}
+
+void TreeModel::EndUpdate(bool sort, bool restore)
+{
+    if (sort)
+        SortItems(m_root, false);
+    endResetModel();
+    m_updating = false;
+    clearHiddenFlags(m_root);
+    if (restore) {
+        if (m_checkable) {
+            for (TreeItem* node : qAsConst(m_nodesToCheck)) {
+                if (!node->m_removed)
+                    setCheck(node, Qt::Checked);
+            }
+        } else if (m_nodeToSelect && !m_nodeToSelect->m_removed && m_view) {
+            m_view->setCurrentIndex(indexOf(m_nodeToSelect));
+        }
+    }
+    RestoreExpansion(restore);
+    m_nodesToCheck.erase(std::remove_if(m_nodesToCheck.begin(), m_nodesToCheck.end(),
+                                        [](const TreeItem* n) { return n->m_removed; }),
+                         m_nodesToCheck.end());
+    m_nodesToExpand.erase(std::remove_if(m_nodesToExpand.begin(), m_nodesToExpand.end(),
+                                         [](const TreeItem* n) { return n->m_removed; }),
+                          m_nodesToExpand.end());
+    if (m_nodeToSelect && m_nodeToSelect->m_removed)
+        m_nodeToSelect = nullptr;
+    deleteRemoved();
+}
+
+void TreeModel::Refresh()
+{
+    beginResetModel();
+    endResetModel();
+    clearHiddenFlags(m_root);
+    RestoreExpansion(false);
+}
+
+void TreeModel::expandTopLevel()
+{
+    for (TreeItem* item : qAsConst(m_root->m_children))
+        m_view->expand(indexOf(item));
+}
+
+void TreeModel::restoreScroll(bool vertical)
+{
+    const int pos = vertical ? m_verticalPos : m_horizontalPos;
+    QScrollBar* bar = vertical ? m_view->verticalScrollBar() : m_view->horizontalScrollBar();
+    // The view lays out lazily; its ranges must be current before a position is set.
+    if (pos > bar->maximum())
+        m_view->doItemsLayout();
+    bar->setValue(pos);
+}
+
+void TreeModel::RestoreExpansion(bool restore)
+{
+    if (!m_view)
+        return;
+    if (restore) {
+        bool expanded = false;
+        for (TreeItem* node : qAsConst(m_nodesToExpand)) {
+            if (node->m_removed)
+                continue;
+            m_view->expand(IndexOfItem(node));
+            expanded = true;
+        }
+        if (!expanded)
+            expandTopLevel();
+        restoreScroll(true);
+    } else {
+        const auto* view = qobject_cast<const TreeViewEx*>(m_view);
+        if (view && view->IsExpandAll())
+            m_view->expandAll();
+        else
+            expandTopLevel();
+    }
+    if (m_horizontalScroll)
+        restoreScroll(false);
+}
+
+void TreeModel::SortItems(TreeItem* node, bool descending)
+{
+    if (!node)
+        node = m_root;
+    sortChildren(node, descending);
+}
+
+void TreeModel::sortChildren(TreeItem* node, bool descending)
+{
+    const bool byKey = node->bean.nodeType == TREE_NODE_DEVICE;
+    // Stable: of equal nodes the earlier stays first.
+    std::stable_sort(node->m_children.begin(), node->m_children.end(),
+                     [byKey, descending](const TreeItem* a, const TreeItem* b) {
+                         const uint ta = uint(a->bean.nodeType);
+                         const uint tb = uint(b->bean.nodeType);
+                         if (ta != tb)
+                             return ta < tb;
+                         if (byKey && a->bean.sortKey != b->bean.sortKey)
+                             return descending ? a->bean.sortKey > b->bean.sortKey
+                                               : a->bean.sortKey < b->bean.sortKey;
+                         const int r = PinyinManager::CompareLists(a->bean.pinyin, b->bean.pinyin);
+                         return descending ? r > 0 : r < 0;
+                     });
+    for (int i = 0; i < node->m_children.size(); ++i) {
+        TreeItem* child = node->m_children.at(i);
+        child->m_row = i;
+        sortChildren(child, descending);
+    }
+}
+
+// ---- nodes ----
+
+TreeItemKey TreeModel::GetItemKey(const TreeItem* item) const
+{
+    TreeItemKey key;
+    if (!item)
+        return key;
+    key.id = item->bean.IdValue();
+    key.nodeType = item->bean.nodeType;
+    if (const TreeItem* parent = item->parent()) {
+        key.parentId = parent->bean.IdValue();
+        key.parentNodeType = parent->bean.nodeType;
+    }
+    return key;
+}
+
+void TreeModel::GetAllItems(TreeItem* node, QList<TreeItem*>& out) const
+{
+    const TreeItem* start = node ? node : m_root;
+    for (TreeItem* child : start->m_children) {
+        out.append(child);
+        GetAllItems(child, out);
+    }
+}
+
+QModelIndex TreeModel::IndexOfItem(const TreeItem* item) const
+{
+    if (!item || item == m_root || item->m_removed)
+        return QModelIndex();
+    for (const TreeItem* n = item; n != m_root; n = n->parent()) {
+        if (!n->parent() || n->row() < 0)
+            return QModelIndex();
+    }
+    return indexOf(item);
+}
+
+TreeItem* TreeModel::GetCurrentItem() const
+{
+    return m_view ? ItemOf(m_view->currentIndex()) : nullptr;
+}
+
+QVariant TreeModel::GetCurrentId() const
+{
+    const TreeItem* item = GetCurrentItem();
+    return item ? item->bean.id : QVariant(-1);
+}
+
+void TreeModel::clearHiddenFlags(TreeItem* node)
+{
+    for (TreeItem* child : qAsConst(node->m_children)) {
+        child->m_hidden = false;
+        clearHiddenFlags(child);
+    }
+}
+
+// ---- checks ----
+
+bool TreeModel::isChecked(const TreeItem* item) const
+{
+    bool anyVisible = false;
+    for (const TreeItem* child : item->m_children) {
+        if (child->m_hidden)
+            continue;
+        if (!isChecked(child))
+            return false;
+        anyVisible = true;
+    }
+    return anyVisible || TreeCheckSet::Contains(item);
+}
+
+bool TreeModel::allVisibleChildrenChecked(const TreeItem* item) const
+{
+    for (const TreeItem* child : item->m_children) {
+        if (!child->m_hidden && !isChecked(child))
+            return false;
+    }
+    return true;
+}
+
+bool TreeModel::AllVisibleChildrenChecked(const QModelIndex& index) const
+{
+    const TreeItem* item = ItemOf(index);
+    return item && allVisibleChildrenChecked(item);
+}
+
+void TreeModel::SetCheckable(bool checkable)
+{
+    m_checkable = checkable;
+    m_delegate->setCheckable(checkable);
+}
+
+void TreeModel::SetCheck(const QModelIndex& index, const QVariant& value, int role)
+{
+    TreeItem* item = ItemOf(index);
+    if (!item || index.column() != 0)
+        return;
+    if (role == Qt::EditRole)
+        emit text_changed(index, value); // the owner renames and rebuilds
+    else if (role == Qt::CheckStateRole)
+        setCheck(item, static_cast<Qt::CheckState>(value.toInt()));
+}
+
+void TreeModel::toggleMember(TreeItem* item)
+{
+    if (TreeCheckSet::Contains(item))
+        m_checked.RemoveAll(item);
+    else
+        m_checked.Append(item);
+    const QModelIndex index = indexOf(item);
+    emit dataChanged(index, index);
+}
+
+void TreeModel::setCheck(TreeItem* item, Qt::CheckState state)
+{
+    const bool member = TreeCheckSet::Contains(item);
+    if ((state == Qt::Unchecked && member) || (state == Qt::Checked && !member)) {
+        toggleMember(item);
+        updateParentCheck(item);
+    }
+    // Children hidden by the filter keep their state.
+    for (TreeItem* child : qAsConst(item->m_children)) {
+        if (!child->m_hidden && (isChecked(child) ? Qt::Checked : Qt::Unchecked) != state)
+            setCheck(child, state);
+    }
+}
+
+void TreeModel::UpdateParentCheck(const QModelIndex& index)
+{
+    if (TreeItem* item = ItemOf(index))
+        updateParentCheck(item);
+}
+
+void TreeModel::updateParentCheck(TreeItem* item)
+{
+    for (TreeItem* parent = item->parent(); parent && parent != m_root; parent = parent->parent()) {
+        const bool member = TreeCheckSet::Contains(parent);
+        if (allVisibleChildrenChecked(parent) == member)
+            return; // the first ancestor whose membership does not change ends the walk
+        toggleMember(parent);
+    }
+}
+
+void TreeModel::UncheckAll()
+{
+    if (m_checked.IsEmpty())
+        return;
+    const QList<TreeItem*> checked = m_checked.Items();
+    for (TreeItem* item : checked)
+        setCheck(item, Qt::Unchecked);
+    m_previousChecked.clear();
+    emit check_changed();
+}
+
+bool TreeModel::RestorePreviousChecks()
+{
+    const QList<TreeItem*> now = m_checked.Items();
+    if (now == m_previousChecked)
+        return false;
+    m_checked.Assign(m_previousChecked);
+    return true;
+}
+
+void TreeModel::SetCheckedIds(const QList<qlonglong>& ids, int typeMask, bool, const QModelIndex& parent)
+{
+    if (ids.isEmpty()) {
+        m_checked.Clear();
+        beginResetModel();
+        endResetModel();
+        clearHiddenFlags(m_root);
+        RestoreExpansion(false);
+        Filter(m_filterText);
+        return;
+    }
+    TreeItem* start = m_root;
+    if (parent.isValid()) {
+        start = ItemOf(parent);
+        if (!start)
+            return;
+    } else {
+        m_checked.Clear();
+    }
+    setCheckedIds(QSet<qlonglong>(ids.begin(), ids.end()), typeMask, start);
+}
+
+void TreeModel::setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent)
+{
+    for (TreeItem* child : qAsConst(parent->m_children)) {
+        if ((typeMask & child->bean.nodeType) && ids.contains(child->bean.IdValue())) {
+            m_checked.Append(child);
+            updateParentCheck(child);
+        }
+        if (child->hasChildren())
+            setCheckedIds(ids, typeMask, child);
+    }
+}
+
+void TreeModel::GetCheckedIds(QList<qlonglong>& out, int typeMask, bool treeOrder, bool unique) const
+{
+    out.clear();
+    QList<TreeItemKey> keys;
+    for (TreeItem* item : m_checked.Items()) {
+        if (typeMask & item->bean.nodeType)
+            keys.append(GetItemKey(item));
+    }
+    if (treeOrder && !keys.isEmpty()) {
+        const QSet<TreeItemKey> wanted(keys.begin(), keys.end());
+        QList<TreeItem*> all;
+        GetAllItems(nullptr, all);
+        keys.clear();
+        for (TreeItem* item : qAsConst(all)) {
+            const TreeItemKey key = GetItemKey(item);
+            if (wanted.contains(key))
+                keys.append(key);
+        }
+    }
+    QSet<qlonglong> seen;
+    for (const TreeItemKey& key : qAsConst(keys)) {
+        if (unique && seen.contains(key.id))
+            continue;
+        seen.insert(key.id);
+        out.append(key.id);
+    }
+}
+
+void TreeModel::GetCheckedItems(QList<TreeItem*>& out, int nodeType) const
+{
+    out.clear();
+    for (TreeItem* item : m_checked.Items()) {
+        if (item->bean.nodeType == nodeType)
+            out.append(item);
+    }
+}
+
+void TreeModel::GetVisibleIds(int nodeType, QList<qlonglong>& out, const QModelIndex& parent) const
+{
+    if (!parent.isValid()) {
+        // Top-level nodes themselves are never taken.
+        for (const TreeItem* top : m_root->m_children)
+            getVisibleIds(nodeType, out, top);
+        return;
+    }
+    if (const TreeItem* item = ItemOf(parent))
+        getVisibleIds(nodeType, out, item);
+}
+
+void TreeModel::getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const
+{
+    for (const TreeItem* child : parent->m_children) {
+        if (!child->m_hidden && child->bean.nodeType == nodeType)
+            out.append(child->bean.IdValue());
+        getVisibleIds(nodeType, out, child);
+    }
+}
+
+// ---- filter ----
+
+void TreeModel::setHidden(TreeItem* item, bool hidden)
+{
+    if (item->m_hidden == hidden)
+        return; // the view is told only of changes: a keystroke changes few rows
+    item->m_hidden = hidden;
+    if (m_view && m_view->model() == this)
+        m_view->setRowHidden(item->row(), indexOf(item->parent()), hidden);
+}
+
+void TreeModel::Filter(const QString& keyword)
+{
+    m_filterText = keyword;
+    for (TreeItem* top : qAsConst(m_root->m_children)) {
+        if (top->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+            setHidden(top, false);
+            filterChildren(keyword, true, top);
+        } else {
+            setHidden(top, !filterChildren(keyword, false, top));
+        }
+    }
+    if (!keyword.isEmpty() && m_view)
+        m_view->expandAll();
+}
+
+bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)
+{
+    TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
+    return item && filterChildren(keyword, parentMatched, item);
+}
+
+bool TreeModel::filterChildren(const QString& keyword, bool parentMatched, TreeItem* parent)
+{
+    bool anyVisible = false;
+    for (TreeItem* child : qAsConst(parent->m_children)) {
+        if (parentMatched || child->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+            setHidden(child, false);
+            filterChildren(keyword, true, child);
+            anyVisible = true;
+        } else {
+            const bool visible = filterChildren(keyword, false, child);
+            setHidden(child, !visible);
+            anyVisible = anyVisible || visible;
+        }
+    }
+    // Parents checked while some children were hidden are repaired once all show again.
+    if (keyword.isEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent)
+        && !allVisibleChildrenChecked(parent))
+        m_checked.RemoveAll(parent);
+    return anyVisible;
+}
+
+// ---- look-ups ----
+
+void TreeModel::SelectItem(const QVariant& id, int nodeType, const QModelIndex& parent)
+{
+    TreeItem* start = parent.isValid() ? ItemOf(parent) : m_root;
+    if (start)
+        selectItem(id, nodeType, start);
+}
+
+void TreeModel::selectItem(const QVariant& id, int nodeType, TreeItem* parent)
+{
+    for (TreeItem* child : qAsConst(parent->m_children)) {
+        if (child->bean.id == id && (nodeType == TREE_NODE_ANY || child->bean.nodeType == nodeType)) {
+            const QModelIndex index = indexOf(child);
+            if (m_view) {
+                m_view->setCurrentIndex(index);
+                m_view->scrollTo(index, QAbstractItemView::EnsureVisible);
+            }
+            return; // the visit of these siblings ends here
+        }
+        selectItem(id, nodeType, child);
+    }
+}

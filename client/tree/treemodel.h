@@ -1,0 +1,124 @@
+#pragma once
+
+#include "tree/tree_check_set.h"
+#include "tree/tree_item.h"
+#include "tree/tree_item_key.h"
+
+#include <QAbstractItemModel>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class ParentDelegate;
+class QTreeView;
+
+// The one item model behind every resource tree: one column over TreeItem nodes, bound to
+// one view for its whole life. Trees are rebuilt whole, never edited node by node:
+// BeginUpdate, AddItem / RemoveItem ..., EndUpdate, which carry expansion, checks, the
+// current node and the scroll positions across the rebuild. Rows are hidden only by
+// Filter, which keeps the hidden flags of the nodes in step with the view.
+class TreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    TreeModel(QTreeView* view, bool checkable, bool horizontalScroll, bool showLines,
+              bool alwaysShowButtons, int delegateType, QObject* parent);
+    ~TreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // ---- rebuild ----
+    void BeginUpdate(bool keepState);
+    // Adds a copy of the template as the last child of parent (the root when null).
+    TreeItem* AddItem(TreeItem* tmpl, TreeItem* parent);
+    // Removes the node with its subtree from parent (the root when null).
+    void RemoveItem(TreeItem* node, TreeItem* parent);
+    void EndUpdate(bool sort, bool restore);
+    void Clear(bool keepState);
+    void Refresh();
+    void RestoreExpansion(bool restore);
+    void SortItems(TreeItem* node, bool descending);
+
+    // ---- nodes ----
+    TreeItemKey GetItemKey(const TreeItem* item) const;
+    // Appends every descendant of node (the root when null), each before its children.
+    void GetAllItems(TreeItem* node, QList<TreeItem*>& out) const;
+    bool IsRoot(const TreeItem* item) const { return item == m_root; }
+    QModelIndex IndexOfItem(const TreeItem* item) const;
+    TreeItem* GetCurrentItem() const;
+    // The current node's id, or the int -1.
+    QVariant GetCurrentId() const;
+    TreeItem* ItemOf(const QModelIndex& index) const;
+    QTreeView* View() const { return m_view; }
+
+    // ---- checks, filter and look-ups ----
+    void SetCheckable(bool checkable);
+    bool IsCheckable() const { return m_checkable; }
+    void SetCheck(const QModelIndex& index, const QVariant& value, int role);
+    void UpdateParentCheck(const QModelIndex& index);
+    bool AllVisibleChildrenChecked(const QModelIndex& index) const;
+    void UncheckAll();
+    void SetCheckedIds(const QList<qlonglong>& ids, int typeMask, bool flag,
+                       const QModelIndex& parent = QModelIndex());
+    void GetCheckedIds(QList<qlonglong>& out, int typeMask, bool treeOrder, bool unique) const;
+    void GetCheckedItems(QList<TreeItem*>& out, int nodeType) const;
+    void GetVisibleIds(int nodeType, QList<qlonglong>& out, const QModelIndex& parent) const;
+    // Puts the checked set as it was before the last check change back; false when it
+    // did not change.
+    bool RestorePreviousChecks();
+    void Filter(const QString& keyword);
+    bool FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent);
+    QString FilterText() const { return m_filterText; }
+    void SelectItem(const QVariant& id, int nodeType, const QModelIndex& parent = QModelIndex());
+
+signals:
+    void check_changed();
+    void text_changed(QModelIndex index, QVariant value);
+
+private:
+    bool isChecked(const TreeItem* item) const;
+    bool allVisibleChildrenChecked(const TreeItem* item) const;
+    void setCheck(TreeItem* item, Qt::CheckState state);
+    // Joins or leaves the checked set and tells the view.
+    void toggleMember(TreeItem* item);
+    void updateParentCheck(TreeItem* item);
+    void setHidden(TreeItem* item, bool hidden);
+    bool filterChildren(const QString& keyword, bool parentMatched, TreeItem* parent);
+    QModelIndex indexOf(const TreeItem* item) const;
+    void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
+    void getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const;
+    void selectItem(const QVariant& id, int nodeType, TreeItem* parent);
+    void sortChildren(TreeItem* node, bool descending);
+    void clearHiddenFlags(TreeItem* node);
+    void deleteRemoved();
+    void expandTopLevel();
+    void restoreScroll(bool vertical);
+
+    QTreeView* m_view;      // not owned
+    TreeItem* m_root;       // owned
+    ParentDelegate* m_delegate; // owned
+    bool m_checkable;
+    bool m_horizontalScroll;
+
+    QSet<TreeItemKey> m_expandedKeys;
+    QSet<TreeItemKey> m_checkedKeys;
+    TreeItemKey m_currentKey;
+    int m_horizontalPos = 0;
+    int m_verticalPos = 0;
+    TreeItem* m_nodeToSelect = nullptr;
+    QList<TreeItem*> m_nodesToCheck;
+    QList<TreeItem*> m_nodesToExpand;
+    QString m_filterText;
+    TreeCheckSet m_checked;
+    QList<TreeItem*> m_previousChecked;
+
+    bool m_updating = false;
+    QList<TreeItem*> m_removed; // pruned while rebuilding; deleted when it ends
+};

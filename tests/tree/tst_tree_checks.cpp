@@ -1,0 +1,262 @@
+#include "tree/treemodel.h"
+#include "tree/treeviewex.h"
+
+#include "test_support.h"
+#include "tree_fixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// Check states, the keyword filter and the look-ups of the tree model.
+class TestTreeChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void checkGoesDownAndUp();
+    void uncheckingOneChildUnchecksAncestors();
+    void filterLimitsWhatAParentChecks();
+    void setCheckedIds();
+    void setCheckedIdsEmptyResetsAndRefilters();
+    void checkedIdsInTreeOrderAndUnique();
+    void visibleIds();
+    void filterKeepsMatchesAndPaths();
+    void uncheckAllAndSignals();
+    void editRoleReportsTextOnly();
+    void previousChecksComeBack();
+
+private:
+    QList<qlonglong> checked(int mask = ~0, bool treeOrder = true) const;
+    void check(qlonglong id, bool on = true);
+    Qt::CheckState stateOf(qlonglong id) const;
+
+    TreeViewEx* m_view = nullptr;
+    TreeModel* m_model = nullptr;
+};
+
+namespace {
+const qlonglong kA1 = MakeChannelId(11, 1);
+const qlonglong kA2 = MakeChannelId(11, 2);
+const qlonglong kA3 = MakeChannelId(11, 3);
+const qlonglong kB1 = MakeChannelId(12, 1);
+const qlonglong kB2 = MakeChannelId(12, 2);
+const qlonglong kC1 = MakeChannelId(21, 1);
+
+// Organisation 1 with a sub-organisation 3; doors beside the cameras; organisation 2.
+std::vector<NodeSpec> sampleTree()
+{
+    return {{1, "North", TREE_NODE_ORG,
+             {{3, "Annex", TREE_NODE_ORG,
+               {{11, "Lobby NVR", TREE_NODE_DEVICE,
+                 {{kA1, "Entrance cam", TREE_NODE_VIDEO},
+                  {kA2, "Hall cam", TREE_NODE_VIDEO},
+                  {kA3, "Back door", TREE_NODE_DOOR}}}}},
+              {12, "Gate NVR", TREE_NODE_DEVICE,
+               {{kB1, "Gate cam", TREE_NODE_VIDEO}, {kB2, "Yard cam", TREE_NODE_VIDEO}}}}},
+            {2, "South", TREE_NODE_ORG, {{kC1, "Dock camera", TREE_NODE_VIDEO}}}};
+}
+} // namespace
+
+void TestTreeChecks::initTestCase()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+}
+
+void TestTreeChecks::init()
+{
+    m_view = new TreeViewEx;
+    m_model = new TreeModel(m_view, true, false, false, false, 0, nullptr);
+    m_view->setModel(m_model);
+    Build(*m_model, sampleTree(), false);
+}
+
+void TestTreeChecks::cleanup()
+{
+    delete m_view;
+    delete m_model;
+}
+
+QList<qlonglong> TestTreeChecks::checked(int mask, bool treeOrder) const
+{
+    QList<qlonglong> ids;
+    m_model->GetCheckedIds(ids, mask, treeOrder, true);
+    return ids;
+}
+
+void TestTreeChecks::check(qlonglong id, bool on)
+{
+    m_model->setData(IndexOf(*m_model, id), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+Qt::CheckState TestTreeChecks::stateOf(qlonglong id) const
+{
+    return static_cast<Qt::CheckState>(
+        m_model->data(IndexOf(*m_model, id), Qt::CheckStateRole).toInt());
+}
+
+void TestTreeChecks::checkGoesDownAndUp()
+{
+    check(3);
+    QCOMPARE(checked(), (QList<qlonglong>{3, 11, kA1, kA2, kA3}));
+    QCOMPARE(stateOf(1), Qt::Unchecked); // device 12 is not checked
+    check(12);
+    QCOMPARE(stateOf(1), Qt::Checked);
+    QCOMPARE(checked(TREE_NODE_ORG), (QList<qlonglong>{1, 3}));
+    QCOMPARE(stateOf(2), Qt::Unchecked);
+}
+
+void TestTreeChecks::uncheckingOneChildUnchecksAncestors()
+{
+    check(1);
+    QCOMPARE(checked().size(), 9);
+    check(kA2, false);
+    QCOMPARE(stateOf(11), Qt::Unchecked);
+    QCOMPARE(stateOf(1), Qt::Unchecked);
+    QCOMPARE(checked(TREE_NODE_ORG | TREE_NODE_DEVICE), (QList<qlonglong>{12}));
+    QCOMPARE(checked(TREE_NODE_VIDEO), (QList<qlonglong>{kA1, kB1, kB2}));
+}
+
+void TestTreeChecks::filterLimitsWhatAParentChecks()
+{
+    m_model->Filter(QStringLiteral("CAM"));
+    QVERIFY(m_view->isRowHidden(2, IndexOf(*m_model, 11))); // "Back door"
+    check(1);
+    QCOMPARE(checked(TREE_NODE_VIDEO | TREE_NODE_DOOR), (QList<qlonglong>{kA1, kA2, kB1, kB2}));
+    QCOMPARE(stateOf(11), Qt::Checked); // all its visible children are
+    m_model->Filter(QString());
+    QCOMPARE(stateOf(11), Qt::Unchecked);
+    QCOMPARE(stateOf(1), Qt::Unchecked);
+    QCOMPARE(checked(TREE_NODE_ORG | TREE_NODE_DEVICE), (QList<qlonglong>{12}));
+}
+
+void TestTreeChecks::setCheckedIds()
+{
+    check(kC1);
+    m_model->SetCheckedIds({kA3, kB1, kB2, 11}, TREE_NODE_VIDEO | TREE_NODE_DOOR, false);
+    // Only the masked types join; the parents follow; earlier checks are gone.
+    QCOMPARE(checked(), (QList<qlonglong>{kA3, 12, kB1, kB2}));
+    QCOMPARE(stateOf(12), Qt::Checked);
+    QCOMPARE(stateOf(11), Qt::Unchecked);
+    // Below a parent, what was checked elsewhere stays.
+    m_model->SetCheckedIds({kA1}, TREE_NODE_VIDEO, false, IndexOf(*m_model, 11));
+    QCOMPARE(checked(TREE_NODE_VIDEO), (QList<qlonglong>{kA1, kB1, kB2}));
+}
+
+void TestTreeChecks::setCheckedIdsEmptyResetsAndRefilters()
+{
+    check(1);
+    m_model->Filter(QStringLiteral("gate"));
+    m_view->collapse(IndexOf(*m_model, 12));
+    m_model->SetCheckedIds({}, TREE_NODE_VIDEO, false);
+    QVERIFY(checked().isEmpty());
+    QCOMPARE(stateOf(kB1), Qt::Unchecked);
+    QVERIFY(m_view->isRowHidden(1, QModelIndex())); // the stored keyword applies again
+    QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 12)));
+}
+
+void TestTreeChecks::checkedIdsInTreeOrderAndUnique()
+{
+    // A channel listed twice, as in two favourites folders.
+    Build(*m_model,
+          {{1, "Folder", TREE_NODE_FOLDER, {{kB1, "Gate", TREE_NODE_VIDEO}, {kA1, "Lobby", TREE_NODE_VIDEO}}},
+           {2, "Other", TREE_NODE_FOLDER, {{kA1, "Lobby", TREE_NODE_VIDEO}}}},
+          false);
+    m_model->setData(m_model->index(0, 0, m_model->index(1, 0)), Qt::Checked, Qt::CheckStateRole);
+    check(kB1);
+    QList<qlonglong> ids;
+    m_model->GetCheckedIds(ids, TREE_NODE_VIDEO, false, false);
+    QCOMPARE(ids, (QList<qlonglong>{kA1, kB1}));
+    m_model->GetCheckedIds(ids, TREE_NODE_VIDEO, true, false);
+    QCOMPARE(ids, (QList<qlonglong>{kB1, kA1}));
+    check(kA1);
+    m_model->GetCheckedIds(ids, TREE_NODE_VIDEO, true, false);
+    QCOMPARE(ids, (QList<qlonglong>{kB1, kA1, kA1}));
+    m_model->GetCheckedIds(ids, TREE_NODE_VIDEO, true, true);
+    QCOMPARE(ids, (QList<qlonglong>{kB1, kA1}));
+    QList<TreeItem*> items;
+    m_model->GetCheckedItems(items, TREE_NODE_FOLDER);
+    QCOMPARE(items.size(), 2);
+}
+
+void TestTreeChecks::visibleIds()
+{
+    QList<qlonglong> ids;
+    m_model->GetVisibleIds(TREE_NODE_VIDEO, ids, IndexOf(*m_model, kA1));
+    QVERIFY(ids.isEmpty());
+    m_model->Filter(QStringLiteral("hall"));
+    m_model->GetVisibleIds(TREE_NODE_VIDEO, ids, IndexOf(*m_model, 1));
+    QCOMPARE(ids, (QList<qlonglong>{kA2}));
+    m_model->Filter(QString());
+    ids.clear();
+    m_model->GetVisibleIds(TREE_NODE_VIDEO, ids, IndexOf(*m_model, 1));
+    QCOMPARE(ids, (QList<qlonglong>{kA1, kA2, kB1, kB2}));
+    ids.clear();
+    m_model->GetVisibleIds(TREE_NODE_VIDEO, ids, QModelIndex());
+    QCOMPARE(ids.size(), 5);
+}
+
+void TestTreeChecks::filterKeepsMatchesAndPaths()
+{
+    m_view->collapse(IndexOf(*m_model, 2));
+    m_model->Filter(QStringLiteral("OBBY"));
+    // The path to the match shows, the matching device shows all its children.
+    QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
+    QVERIFY(m_view->isRowHidden(1, QModelIndex()));
+    QVERIFY(!m_view->isRowHidden(0, IndexOf(*m_model, 1)));
+    QVERIFY(m_view->isRowHidden(1, IndexOf(*m_model, 1))); // Gate NVR
+    for (int r = 0; r < 3; ++r)
+        QVERIFY(!m_view->isRowHidden(r, IndexOf(*m_model, 11)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
+    QCOMPARE(m_model->FilterText(), QStringLiteral("OBBY"));
+
+    m_model->Filter(QStringLiteral("no such thing"));
+    QVERIFY(m_view->isRowHidden(0, QModelIndex()));
+    QVERIFY(m_view->isRowHidden(1, QModelIndex()));
+
+    m_view->collapse(IndexOf(*m_model, 12));
+    m_model->Filter(QString());
+    QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
+    QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // the empty keyword leaves expansion
+}
+
+void TestTreeChecks::uncheckAllAndSignals()
+{
+    QSignalSpy changed(m_model, &TreeModel::check_changed);
+    m_model->UncheckAll();
+    QCOMPARE(changed.count(), 0);
+    check(11);
+    QCOMPARE(changed.count(), 1);
+    m_model->UncheckAll();
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(checked().isEmpty());
+    QCOMPARE(stateOf(11), Qt::Unchecked);
+}
+
+void TestTreeChecks::editRoleReportsTextOnly()
+{
+    QSignalSpy text(m_model, &TreeModel::text_changed);
+    QSignalSpy changed(m_model, &TreeModel::check_changed);
+    QVERIFY(m_model->setData(IndexOf(*m_model, 12), QStringLiteral("Renamed"), Qt::EditRole));
+    QCOMPARE(text.count(), 1);
+    QCOMPARE(text.at(0).at(1).toString(), QStringLiteral("Renamed"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_model->data(IndexOf(*m_model, 12), Qt::DisplayRole).toString(), QStringLiteral("Gate NVR"));
+}
+
+void TestTreeChecks::previousChecksComeBack()
+{
+    check(kB1);
+    check(12);
+    QCOMPARE(checked(TREE_NODE_VIDEO), (QList<qlonglong>{kB1, kB2}));
+    QVERIFY(m_model->RestorePreviousChecks());
+    QCOMPARE(checked(TREE_NODE_VIDEO | TREE_NODE_DEVICE), (QList<qlonglong>{kB1}));
+    QVERIFY(!m_model->RestorePreviousChecks()); // nothing changed since
+}
+
+QTEST_MAIN(TestTreeChecks)
+#include "tst_tree_checks.moc"
