@@ -1,19 +1,18 @@
-#include "service_manager.h"
+#include "shell/client_startup.h"
 
-#include <QApplication>
-#include <QTextStream>
+#include <QDebug>
+
+#include <csignal>
+#include <pthread.h>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc)
-        return 1;
-    const int rc = svc->StartupService();
-    QTextStream(stdout) << "Omnilo: the service library "
-                        << (rc == 0 ? "started" : "failed to start")
-                        << "; the main window is not built yet.\n";
-    svc->CleanupService();
-    CServiceManager::DelInstance();
-    return rc;
+    // A peer that goes away never ends the process.
+    signal(SIGPIPE, SIG_IGN);
+    // Every thread started from here on, the service library's included, inherits the mask.
+    sigset_t all;
+    sigfillset(&all);
+    if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
+        qDebug() << "Block SIGPIPE";
+    return ClientStartup::Run(argc, argv);
 }

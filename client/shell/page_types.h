@@ -26,3 +26,26 @@ enum TAB_PAGE_E {
 };
 
 Q_DECLARE_METATYPE(TAB_PAGE_E)
+
+// The modules of the client, one a module button of the home page or a system menu entry.
+enum PAGE_BTN_E {
+    PAGE_BTN_HOME = 0,
+    PAGE_BTN_LIVE = 1,
+    PAGE_BTN_PLAYBACK = 2,
+    PAGE_BTN_EMAP = 3,
+    PAGE_BTN_WALL = 4,
+    PAGE_BTN_VIEW = 5,
+    PAGE_BTN_ALARM_CONFIG = 6,
+    PAGE_BTN_ALARM_RECORD = 7,
+    PAGE_BTN_SYS_CONFIG = 8,
+    PAGE_BTN_SEQUENCE = 9,
+    PAGE_BTN_AUDIO = 10,
+    PAGE_BTN_PASSENGER = 11,
+    PAGE_BTN_DEVICE = 12,
+    PAGE_BTN_USER = 13,
+    PAGE_BTN_RECPLAN = 14,
+    PAGE_BTN_LOG = 15,
+    PAGE_BTN_COUNT = 16,
+};
+
+Q_DECLARE_METATYPE(PAGE_BTN_E)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/page_form.h"
+
+// The audio page: two-way audio and broadcast. Empty until its subsystem is built.
+class AudioForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit AudioForm(QWidget* parent)
+        : PageForm(parent)
+    {
+    }
+
+    void initPage() override {}
+};

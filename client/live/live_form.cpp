@@ -1,0 +1,22 @@
+#include "live/live_form.h"
+
+LiveForm::LiveForm(int screen, QWidget* parent)
+    : PageForm(parent)
+    , nScreenId(screen)
+{
+}
+
+void LiveForm::GetCurView(CViewBean& view)
+{
+    view.panes.clear();
+}
+
+void LiveForm::OnPlayView(CViewBean& view)
+{
+    m_viewId = view.id;
+}
+
+void LiveForm::RecoverHistory(std::list<CHN_ID>& ids)
+{
+    emit recover_history(ids);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/page_form.h"
+
+// The people counting page. Empty until its subsystem is built; it shows no video yet, so
+// it never goes full screen.
+class PassengerForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit PassengerForm(QWidget* parent)
+        : PageForm(parent)
+    {
+    }
+
+    void initPage() override {}
+};

@@ -1,0 +1,32 @@
+#include "shell/app_folder.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString& overridePath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString AppFolder::Path()
+{
+    const QString& path = overridePath();
+    return path.isEmpty() ? QCoreApplication::applicationDirPath() : path;
+}
+
+void AppFolder::SetPath(const QString& path)
+{
+    overridePath() = path;
+}
+
+QString AppFolder::ConfigIni()
+{
+    return Path() + QStringLiteral("/config.ini");
+}
+
+QString AppFolder::LangDir()
+{
+    return Path() + QStringLiteral("/lang/");
+}

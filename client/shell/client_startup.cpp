@@ -1,0 +1,132 @@
+#include "shell/client_startup.h"
+
+#include "common/sys_log.h"
+#include "shell/frame.h"
+#include "shell/login_dlg.h"
+#include "shell/single_application.h"
+#include "shell/splash_screen.h"
+
+#include "common_util.h"
+#include "service_manager.h"
+
+#include <QFile>
+#include <QStyleFactory>
+
+#include <memory>
+
+namespace {
+void paintNow(QWidget* widget)
+{
+    widget->show();
+    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<Frame> newHiddenFrame()
+{
+    auto frame = std::make_unique<Frame>(nullptr);
+    frame->hide();
+    return frame;
+}
+} // namespace
+
+QFont ClientStartup::ApplicationFont(const QString& languageCode)
+{
+    const QString family =
+        languageCode == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial");
+    return QFont(family, 12);
+}
+
+QString ClientStartup::StyleSheetPath()
+{
+    return QString::fromUtf8(CCommonUtil::GetModulePath().c_str()) +
+           QStringLiteral("res/style_omnilo.qss");
+}
+
+bool ClientStartup::ReadStyleSheet(const QString& path, QString& sheet)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    const int nul = data.indexOf('\0');
+    if (nul >= 0)
+        data.truncate(nul);
+    sheet = QString::fromUtf8(data);
+    return true;
+}
+
+void ClientStartup::RegisterMetaTypes()
+{
+    // Aliases of the types the identifiers really are, so queued signals copy them whole.
+    qRegisterMetaType<qlonglong>("CHN_ID");
+    qRegisterMetaType<int>("N_TIME_T");
+    qRegisterMetaType<qlonglong>("COMMON_ID");
+    qRegisterMetaType<N_HWND>("N_HWND");
+    qRegisterMetaType<qlonglong>("DEV_ID");
+}
+
+int ClientStartup::Run(int& argc, char** argv)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterMetaTypes();
+    SingleApplication app(argc, argv);
+    // Hiding or closing windows never ends the program; only the main window's exit does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (app.isRunning())
+        return 0;
+    return RunInstance();
+}
+
+int ClientStartup::RunInstance()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return 1;
+    svc->TakeImportCfgEffect();
+    std::string code;
+    svc->GetSysConfig(CFG_LANGUAGE, code);
+    const QString startCode = QString::fromUtf8(code.c_str());
+    LoginDlg::LoadLanguage(startCode);
+    QApplication::setFont(ApplicationFont(startCode));
+    QString sheet;
+    if (ReadStyleSheet(StyleSheetPath(), sheet))
+        qApp->setStyleSheet(sheet);
+
+    auto splash = std::make_unique<SplashScreen>(nullptr);
+    paintNow(splash.get());
+    if (const int rc = svc->StartupService()) {
+        OMNILO_LOG(5, QStringLiteral("service starup failed"));
+        CServiceManager::DelInstance();
+        return rc;
+    }
+
+    std::unique_ptr<Frame> frame = newHiddenFrame();
+    LoginDlg* login = LoginDlg::GetInstance();
+    if (!LoginDlg::AutoLogin()) {
+        splash->hide();
+        if (login->exec() != QDialog::Accepted) {
+            frame.reset();
+            svc->CleanupService();
+            CServiceManager::DelInstance();
+            return 0;
+        }
+        if (login->IsLanguageChanged(startCode)) {
+            // The dialog has installed the new translation; build every text again under it.
+            paintNow(splash.get());
+            svc->SetSysConfig(CFG_LANGUAGE, login->GetLanguage().toUtf8().toStdString());
+            svc->AlarmInitSubType();
+            frame.reset();
+            frame = newHiddenFrame();
+        }
+    }
+    login->UpdateCollectVisibility();
+    frame->MaximizeAndInit();
+    splash.reset();
+    frame->show();
+    QApplication::exec();
+
+    frame.reset(); // detaches its service events first
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}

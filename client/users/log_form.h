@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/page_form.h"
+
+// The operation log page. Empty until its subsystem is built.
+class LogForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit LogForm(QWidget* parent)
+        : PageForm(parent)
+    {
+    }
+
+    void initPage() override {}
+};

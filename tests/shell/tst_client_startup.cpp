@@ -1,0 +1,103 @@
+// What the start-up decides before the main window exists: the application font, the style
+// sheet, the identifier types of queued signals, and the splash screen.
+#include "shell/client_startup.h"
+#include "shell/splash_screen.h"
+#include "test_support.h"
+
+#include "common_util.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstClientStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void applicationFont_data();
+    void applicationFont();
+    void styleSheet();
+    void identifierTypes();
+    void splashScreen();
+};
+
+void TstClientStartup::initTestCase()
+{
+    TestSupport::FreshSite();
+}
+
+void TstClientStartup::applicationFont_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Chs") << QStringLiteral("Chs") << QStringLiteral("微软雅黑");
+    QTest::newRow("chs") << QStringLiteral("chs") << QStringLiteral("Arial");
+    QTest::newRow("empty") << QString() << QStringLiteral("Arial");
+    QTest::newRow("Eng") << QStringLiteral("Eng") << QStringLiteral("Arial");
+}
+
+void TstClientStartup::applicationFont()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, family);
+    const QFont font = ClientStartup::ApplicationFont(code);
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSize(), 12);
+    QCOMPARE(font.weight(), int(QFont::Normal));
+    QVERIFY(!font.italic());
+}
+
+void TstClientStartup::styleSheet()
+{
+    QCOMPARE(ClientStartup::StyleSheetPath(),
+             QString::fromStdString(CCommonUtil::GetModulePath()) +
+                 QStringLiteral("res/style_omnilo.qss"));
+
+    QTemporaryDir dir;
+    QString sheet = QStringLiteral("untouched");
+    QVERIFY(!ClientStartup::ReadStyleSheet(dir.filePath(QStringLiteral("missing.qss")), sheet));
+    QCOMPARE(sheet, QStringLiteral("untouched"));
+    QVERIFY(SvcTest::LogLines().empty()); // a missing style sheet is no error
+
+    // UTF-8 up to the first NUL byte.
+    QFile file(dir.filePath(QStringLiteral("style.qss")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("QLabel#lblAppName{font-family:\"微软雅黑\";}").toUtf8());
+    file.write(QByteArray("\0QLabel{color:red;}", 19));
+    file.close();
+    QVERIFY(ClientStartup::ReadStyleSheet(file.fileName(), sheet));
+    QCOMPARE(sheet, QStringLiteral("QLabel#lblAppName{font-family:\"微软雅黑\";}"));
+}
+
+void TstClientStartup::identifierTypes()
+{
+    ClientStartup::RegisterMetaTypes();
+    QCOMPARE(QMetaType::type("CHN_ID"), int(QMetaType::LongLong));
+    QCOMPARE(QMetaType::type("N_TIME_T"), int(QMetaType::Int));
+    QCOMPARE(QMetaType::type("COMMON_ID"), int(QMetaType::LongLong));
+    QCOMPARE(QMetaType::type("DEV_ID"), int(QMetaType::LongLong));
+    // A window handle travels whole, as the 64-bit value it is.
+    QCOMPARE(QMetaType::type("N_HWND"), qMetaTypeId<N_HWND>());
+    QCOMPARE(QMetaType::sizeOf(QMetaType::type("N_HWND")), int(sizeof(WId)));
+}
+
+void TstClientStartup::splashScreen()
+{
+    SplashScreen splash(nullptr);
+    QCOMPARE(splash.objectName(), QStringLiteral("SplashScreen"));
+    QCOMPARE(splash.size(), QSize(500, 200));
+    QCOMPARE(int(splash.windowFlags()), 0x0C1B);
+    auto* frame = splash.findChild<QFrame*>(QStringLiteral("LoadingPic"));
+    QVERIFY(frame);
+    QCOMPARE(frame->frameShape(), QFrame::Box);
+    QCOMPARE(frame->lineWidth(), 0);
+    auto* label = frame->findChild<QLabel*>(QStringLiteral("label"));
+    QCOMPARE(label->geometry(), QRect(210, 60, 281, 61));
+    QVERIFY(label->text().isEmpty());
+}
+
+QTEST_MAIN(TstClientStartup)
+#include "tst_client_startup.moc"

@@ -1,0 +1,189 @@
+// Organisations, logic groups, devices and channels as the resource trees query them, and
+// the change event their changes raise.
+#include "service_manager.h"
+#include "svc_errors.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+namespace {
+
+class Recorder : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        types.append(e->eventType);
+    }
+    QList<int> Types()
+    {
+        QMutexLocker lock(&mutex);
+        return types;
+    }
+    QMutex mutex;
+    QList<int> types;
+};
+
+template<class T, class F>
+QList<long long> ids(const std::list<T>& records, F id)
+{
+    QList<long long> out;
+    for (const T& r : records)
+        out << id(r);
+    return out;
+}
+
+QList<long long> orgIds(const std::list<COrgBean>& orgs)
+{
+    return ids(orgs, [](const COrgBean& o) { return o.id; });
+}
+
+QList<long long> channelIds(const std::list<CChannelBean>& channels)
+{
+    return ids(channels, [](const CChannelBean& c) { return c.id; });
+}
+
+} // namespace
+
+class TestOrgDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void organisations();
+    void channelsByType();
+    void elements();
+    void logicGroups();
+    void changesRaiseTheTreeEvent();
+    void largeSite();
+
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+};
+
+void TestOrgDevice::init()
+{
+    TestSupport::FreshSite();
+}
+
+void TestOrgDevice::organisations()
+{
+    std::list<COrgBean> orgs;
+    QCOMPARE(svc()->OrgGetOrgList(0, orgs), 0);
+    QCOMPARE(orgIds(orgs), QList<long long>{1});
+    QCOMPARE(svc()->OrgGetOrgList(1, orgs), 0);
+    QCOMPARE(orgIds(orgs), (QList<long long>{2, 3, 4, 7, 8, 9}));
+    QCOMPARE(orgs.back().kind, int(ORG_LOGIC_GROUP)); // the cloud devices' group
+    QCOMPARE(QString::fromUtf8(orgs.back().name.c_str()), QStringLiteral("云设备 Cloud"));
+    QCOMPARE(svc()->OrgGetOrgList(7, orgs), 0);
+    QVERIFY(orgs.empty());
+    std::list<CDeviceBean> devices;
+    QCOMPARE(svc()->OrgGetDevList(2, devices), 0);
+    QCOMPARE(ids(devices, [](const CDeviceBean& d) { return d.id; }), (QList<long long>{1, 2}));
+    QCOMPARE(devices.back().channelCount, 41);
+}
+
+void TestOrgDevice::channelsByType()
+{
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_ALARM_OUT, 0, channels), 0);
+    QCOMPARE(channelIds(channels), (QList<long long>{MakeChannelId(2, 36), MakeChannelId(2, 37)}));
+    QCOMPARE(channels.front().chnType, int(CHN_ALARM_OUT));
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_DOOR, 0, channels), 0); // a type it lacks
+    QVERIFY(channels.empty());
+    QCOMPARE(svc()->DevGetChannelList(999, CHN_VIDEO, 0, channels), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_AUDIO, 0, channels), 0);
+    QCOMPARE(channels.front().audioKind, 1);
+}
+
+void TestOrgDevice::elements()
+{
+    CDeviceBean device;
+    QCOMPARE(svc()->DevGetElement(25, device), 0);
+    QCOMPARE(device.devType, 36868);
+    QCOMPARE(device.updateFlag, 1);
+    QCOMPARE(device.orgId, 9LL);
+    QCOMPARE(device.channelCount, 4);
+    QCOMPARE(svc()->DevGetElement(999, device), int(SVC_ERR_NOT_FOUND));
+    CChannelBean channel;
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(3, 62), channel), 0);
+    QCOMPARE(channel.id, MakeChannelId(3, 62));
+    QCOMPARE(channel.devId(), 3LL);
+    QCOMPARE(channel.state, 2005); // every seventh camera of that recorder is offline
+    QCOMPARE(channel.orderNo, 62);
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(3, 64), channel), 0); // an alarm input
+    QCOMPARE(channel.chnType, int(CHN_ALARM_IN));
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(3, 99), channel), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestOrgDevice::logicGroups()
+{
+    std::list<long long> roots;
+    QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+    QCOMPARE(QList<long long>(roots.begin(), roots.end()), (QList<long long>{1, -1, 20}));
+    COrgBean group;
+    QCOMPARE(svc()->OrgGetLogicOrgBean(-1, group), 0);
+    QCOMPARE(group.kind, int(ORG_PHYSICAL));
+    QCOMPARE(svc()->OrgGetLogicOrgBean(404, group), int(SVC_ERR_NOT_FOUND));
+    std::list<COrgBean> subs;
+    QCOMPARE(svc()->OrgGetSubOrgList(-1, subs, 3), 0);
+    QCOMPARE(orgIds(subs), (QList<long long>{1, 11, 12, 15}));
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetLogicChannelList(11, CHN_VIDEO, 0, channels), 0);
+    // In the group's order, not the devices'.
+    QCOMPARE(channelIds(channels),
+             (QList<long long>{MakeChannelId(2, 5), MakeChannelId(10, 0), MakeChannelId(2, 4)}));
+    QCOMPARE(svc()->DevGetLogicChannelList(11, CHN_DOOR, 0, channels), 0);
+    QCOMPARE(channelIds(channels), QList<long long>{MakeChannelId(5, 0)});
+    QCOMPARE(svc()->DevGetLogicChannelList(14, CHN_VIDEO, 0, channels), 0);
+    QVERIFY(channels.empty());
+    QCOMPARE(svc()->DevGetLogicChannelList(404, CHN_VIDEO, 0, channels), int(SVC_ERR_NOT_FOUND));
+
+    COrgBean late;
+    late.id = 30;
+    late.kind = ORG_LOGIC_GROUP;
+    late.name = "Late";
+    late.orderNo = -5;
+    QVERIFY(SvcTest::SetLogicGroup(late, {}));
+    QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+    QCOMPARE(QList<long long>(roots.begin(), roots.end()), (QList<long long>{30, 1, -1, 20}));
+    QVERIFY(SvcTest::ClearLogicGroups());
+    QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+    QVERIFY(roots.empty());
+}
+
+void TestOrgDevice::changesRaiseTheTreeEvent()
+{
+    Recorder recorder;
+    QCOMPARE(svc()->AttachServiceEvent(&recorder, EVT_GROUP_DEVICE), 0);
+    std::list<COrgBean> orgs;
+    svc()->OrgGetOrgList(0, orgs);
+    SvcTest::FlushEvents();
+    QVERIFY(recorder.Types().isEmpty()); // queries change nothing
+    QVERIFY(SvcTest::SetDeviceState(4, 0));
+    SvcTest::FlushEvents();
+    QCOMPARE(recorder.Types(), QList<int>{EVT_DEVICE_TREE_CHANGED});
+    CChannelBean channel;
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(4, 0), channel), 0);
+    QCOMPARE(channel.state, 0);
+    svc()->DetachServiceEvent(&recorder, EVT_GROUP_DEVICE);
+}
+
+void TestOrgDevice::largeSite()
+{
+    QVERIFY(SvcTest::SeedLargeSite(120, 4));
+    std::list<COrgBean> orgs;
+    QCOMPARE(svc()->OrgGetOrgList(1, orgs), 0);
+    QCOMPARE(orgs.size(), size_t(3)); // 50 devices an organisation
+    std::list<CDeviceBean> devices;
+    QCOMPARE(svc()->OrgGetDevList(orgs.back().id, devices), 0);
+    QCOMPARE(devices.size(), size_t(20));
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(120, CHN_VIDEO, 0, channels), 0);
+    QCOMPARE(channels.size(), size_t(4));
+}
+
+QTEST_MAIN(TestOrgDevice)
+#include "tst_org_device.moc"

@@ -1,0 +1,92 @@
+// Starts the client's windows against the demo site as the program does, logs in through the
+// login dialog as an operator would, and saves pictures of the login dialog and the main window.
+//
+// Usage: omnilo_screenshots <output folder>   (run from the program's folder)
+
+#include "shell/client_startup.h"
+#include "shell/frame.h"
+#include "shell/login_dlg.h"
+
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+bool save(QWidget* widget, const QString& file)
+{
+    const bool ok = widget->grab().save(file);
+    std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(file));
+    return ok;
+}
+
+void type(QWidget* parent, const char* name, const QString& text)
+{
+    if (auto* edit = parent->findChild<QLineEdit*>(QLatin1String(name)))
+        edit->setText(text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: omnilo_screenshots <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    ClientStartup::RegisterMetaTypes();
+    LoginDlg::LoadLanguage(QString());
+    QApplication::setFont(ClientStartup::ApplicationFont(QString()));
+    QString sheet;
+    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
+        app.setStyleSheet(sheet);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->StartupService() != 0)
+        return 1;
+    auto frame = std::make_unique<Frame>(nullptr);
+    frame->hide();
+
+    LoginDlg* login = LoginDlg::GetInstance();
+    login->show();
+    settle(800);
+    type(login, "lineEdit_UserName", QStringLiteral("admin"));
+    type(login, "lineEdit_Pwd", QStringLiteral("admin123"));
+    settle(200);
+    bool ok = save(login, out.filePath(QStringLiteral("login.png")));
+
+    if (auto* button = login->findChild<QPushButton*>(QStringLiteral("btnLogin")))
+        button->click();
+    for (int i = 0; i < 100 && login->isVisible(); ++i)
+        settle(100);
+    if (login->result() != QDialog::Accepted) {
+        std::fprintf(stderr, "login did not succeed\n");
+        ok = false;
+    } else {
+        login->UpdateCollectVisibility();
+        frame->MaximizeAndInit();
+        frame->show();
+        settle(2500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("main.png"))) && ok;
+    }
+    frame.reset();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return ok ? 0 : 1;
+}
