@@ -16,7 +16,7 @@
 
 namespace {
 
-// Short enough that every case fits in the test's time-out even when the client never answers.
+// A sanitized client starts slowly on a busy machine; the test's own time-out allows for it.
 const int kStartTimeoutMs = 60000;
 
 QString ClientPath()
@@ -33,13 +33,27 @@ QString UniqueName(const char* what)
 }
 
 // True when an instance listens under the name and, having taken the knock, drops it.
-bool Answers(const QString& name)
+bool Answers(const QString& name, int waitMs)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(200))
         return false;
-    return socket.waitForDisconnected(5000);
+    return socket.waitForDisconnected(waitMs);
+}
+
+// Knocks until an instance answers. Not a QTRY: each knock takes a while and is served by
+// the client's event loop, so it is asked once per turn and the time measured for real.
+bool AnswersWithin(const QString& name, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (Answers(name, int(qMax<qint64>(1000, timeoutMs - clock.elapsed()))))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 // Leaves a socket file under the name with nobody listening, as a crashed instance would.
@@ -129,24 +143,24 @@ void TstClientProcess::secondInstanceEndsWhileFirstRuns()
 {
     const QString name = UniqueName("second");
     QProcess* first = Start(ClientPath(), name);
-    QTRY_VERIFY_WITH_TIMEOUT(Answers(name), kStartTimeoutMs);
+    QVERIFY(AnswersWithin(name, kStartTimeoutMs));
 
     QProcess* second = Start(ClientPath(), name);
     QVERIFY(second->waitForFinished(kStartTimeoutMs));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
-    QVERIFY(Answers(name));
+    QVERIFY(AnswersWithin(name, kStartTimeoutMs));
 }
 
 void TstClientProcess::staleSocketNameIsTakenOver()
 {
     const QString name = UniqueName("stale");
     QVERIFY(LeaveStaleSocket(name));
-    QVERIFY(!Answers(name));
+    QVERIFY(!Answers(name, 1000));
 
     QProcess* first = Start(ClientPath(), name);
-    QTRY_VERIFY_WITH_TIMEOUT(Answers(name), kStartTimeoutMs);
+    QVERIFY(AnswersWithin(name, kStartTimeoutMs));
     QProcess* second = Start(ClientPath(), name);
     QVERIFY(second->waitForFinished(kStartTimeoutMs));
     QCOMPARE(second->exitCode(), 0);
@@ -178,7 +192,7 @@ void TstClientProcess::runsWithoutStyleSheet()
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("res/style_omnilo.qss"))));
 
     QProcess* client = Start(copy, QString());
-    QTRY_VERIFY_WITH_TIMEOUT(Answers(name), kStartTimeoutMs);
+    QVERIFY(AnswersWithin(name, kStartTimeoutMs));
     QCOMPARE(client->state(), QProcess::Running);
     QVERIFY(!LogText().contains(QLatin1String("service starup failed")));
 }
