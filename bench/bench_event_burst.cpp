@@ -1,6 +1,5 @@
 // A burst of events from the library's dispatcher thread to a queued slot on the UI thread.
-#include "service_manager.h"
-#include "svc_test_control.h"
+#include "bench_site.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -57,14 +56,7 @@ BENCHMARK(BM_EventBurst)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    SvcTest::ResetStore(SvcTest::Site::Fixture);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunBenchmarksOnFixtureSite(argc, argv);
 }
 
 #include "bench_event_burst.moc"

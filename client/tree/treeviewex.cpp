@@ -126,19 +126,13 @@ void TreeViewEx::hover(const QPoint& pos)
 
 void TreeViewEx::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->source() == this)
-        event->setDropAction(Qt::MoveAction);
-    else
-        event->setDropAction(event->proposedAction());
-    event->accept();
+    dragMoveEvent(event);
 }
 
+// A drop onto a tree changes nothing in it; a drag from the tree itself moves.
 void TreeViewEx::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() == this)
-        event->setDropAction(Qt::MoveAction);
-    else
-        event->setDropAction(event->proposedAction());
+    event->setDropAction(event->source() == this ? Qt::MoveAction : event->proposedAction());
     event->accept();
 }
 
