@@ -1,5 +1,6 @@
 #include "shell/task_release.h"
 
+#include "common/sys_log.h"
 #include "shell/task_thread.h"
 
 void ReleaseTask(TaskThread* task)
@@ -12,4 +13,24 @@ void ReleaseTask(TaskThread* task)
     // object also drops a deleteLater already posted for it.
     if (task->isFinished())
         delete task;
+}
+
+bool AcceptTask(const TaskThread* running, TaskThread* task)
+{
+    if (!task) {
+        OMNILO_LOG(4, QStringLiteral("pThread is null"));
+        return false;
+    }
+    if (running) {
+        delete task; // never started
+        return false;
+    }
+    return true;
+}
+
+void DisposeFinishedTask(TaskThread*& task, QObject* owner)
+{
+    task->disconnect(owner);
+    delete task;
+    task = nullptr;
 }

@@ -1,6 +1,5 @@
 #include "shell/wait_task_dialog.h"
 
-#include "common/sys_log.h"
 #include "shell/task_release.h"
 #include "shell/task_thread.h"
 #include "shell/wait_widget.h"
@@ -30,14 +29,8 @@ void WaitTaskDialog::showEvent(QShowEvent* event)
 
 void WaitTaskDialog::StartTask(TaskThread* task)
 {
-    if (!task) {
-        OMNILO_LOG(4, QStringLiteral("pThread is null"));
+    if (!AcceptTask(m_task, task))
         return;
-    }
-    if (m_task) {
-        delete task;
-        return;
-    }
     m_overlay->CoverOwner();
     m_task = task;
     connect(task, &QThread::finished, this, qOverload<>(&WaitTaskDialog::OnTaskFinished));
@@ -50,9 +43,7 @@ void WaitTaskDialog::OnTaskFinished()
     if (!m_task)
         return;
     OnTaskFinished(m_task->result(), m_task);
-    m_task->disconnect(this);
-    delete m_task;
-    m_task = nullptr;
+    DisposeFinishedTask(m_task, this);
 }
 
 void WaitTaskDialog::OnTaskFinished(int, TaskThread*) {}

@@ -1,6 +1,5 @@
 #include "shell/wait_task_widget.h"
 
-#include "common/sys_log.h"
 #include "shell/task_release.h"
 #include "shell/task_thread.h"
 #include "shell/wait_widget.h"
@@ -43,14 +42,8 @@ void WaitTaskWidget::ShowWaiting(bool show)
 
 void WaitTaskWidget::StartTask(TaskThread* task)
 {
-    if (!task) {
-        OMNILO_LOG(4, QStringLiteral("pThread is null"));
+    if (!AcceptTask(m_task, task))
         return;
-    }
-    if (m_task) {
-        delete task; // never started
-        return;
-    }
     if (m_blockAll) {
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* w : windows) {
@@ -82,9 +75,7 @@ void WaitTaskWidget::OnTaskFinished()
     if (!m_task)
         return;
     OnTaskFinished(m_task->result(), m_task);
-    m_task->disconnect(this);
-    delete m_task;
-    m_task = nullptr;
+    DisposeFinishedTask(m_task, this);
 }
 
 void WaitTaskWidget::OnTaskFinished(int, TaskThread*) {}
