@@ -13,10 +13,14 @@ public:
     static std::string GetDefaultDataPath();
     static std::string GetPicTempDir();
     static std::string GetLitPicTempDir();
-    // Picture files (jpg, jpeg, png, bmp) directly in a folder, full paths, sorted by name.
+    // Appends the names (without folder) of the picture files (jpg, jpeg, png, bmp) directly
+    // in a folder, sorted by name; 8 when the folder does not exist.
     static int FindPicFilesInDir(const std::string& dir, std::list<std::string>& files);
     // A path that does not exist yet: the given one, or "name(1).ext", "name(2).ext", ...
     static std::string GenSameFileName(const std::string& path);
+    // A stem that, followed by the extension (".ext" or empty), names no existing file: the
+    // given one, or "stem(1)", "stem(2)", ...
+    static std::string GenSameFileName(const std::string& stem, const std::string& extension);
     // Dotted address as a number, first octet most significant; octets are decimal.
     static unsigned long ToULongIp(const std::string& ip);
     // "yyyy-MM-dd hh:mm:ss" in local time to seconds since the epoch; -1 when malformed.

@@ -3,6 +3,7 @@
 #include "svc_types.h"
 
 #include <string>
+#include <vector>
 
 // A device: encoder, recorder, decoder, cloud device, ...
 // A sub-device carries the id of the recorder or cloud device above it in parentId.
@@ -25,6 +26,7 @@ struct CDeviceBean
     int channelCount = 0;
     int orderNo = 0;
     int updateFlag = 0; // non-zero: a firmware update is waiting
+    long long ownerKey = 0; // who records the device; channels carry their device's key
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -33,9 +35,16 @@ struct CDeviceBean
                && name == o.name && ip == o.ip && port == o.port && userName == o.userName
                && password == o.password && model == o.model && serial == o.serial
                && version == o.version && channelCount == o.channelCount
-               && orderNo == o.orderNo && updateFlag == o.updateFlag;
+               && orderNo == o.orderNo && updateFlag == o.updateFlag && ownerKey == o.ownerKey;
     }
 };
+
+// Device kinds of DevGetDeviceList.
+enum DeviceKind {
+    DEV_KIND_ENCODE = 0, // device classes 0, 4 and 5
+    DEV_KIND_DECODE = 1, // device class 1
+};
+using tagDeviceType = DeviceKind;
 
 // Channel types of CChannelBean::chnType.
 enum ChannelType {
@@ -52,17 +61,31 @@ enum ChannelType {
 };
 using tagChannelType = ChannelType;
 
+// Capability bits of CChannelBean::capFlags. The channel queries take the same bits above
+// 0xfff of their third argument and then list only channels that have them all.
+enum ChannelCapability {
+    CHN_CAP_RECORD_PLAN = 0x1000,   // a camera that records by a plan
+    CHN_CAP_CAMERA_ALARM = 0x2000,  // camera alarm linkage
+    CHN_CAP_DEVICE_ALARM = 0x4000,  // device alarm linkage, on the device's own id
+    CHN_CAP_MASK = ~0xfff,
+};
+
 struct CChannelBean
 {
     CHN_ID id = 0;
     int chnType = CHN_VIDEO;
     int state = 0;
+    int capFlags = 0;  // CHN_CAP_... bits; a device's own id also carries the device's
     std::string name; // UTF-8
     int ptz = 0;       // 1 PTZ camera
     int audioKind = 0;
     int orderNo = 0;
     int favorite = 0;  // 1 in the favourites
     int smartSearch = 0;
+    long long ownerKey = 0; // the device's owner key
+    // A decoding output's output modes (video format codes 0-26), ascending; empty for
+    // other channels and for an output that offers none.
+    std::vector<int> outputModes;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -70,9 +93,10 @@ struct CChannelBean
 
     bool operator==(const CChannelBean& o) const
     {
-        return id == o.id && chnType == o.chnType && state == o.state && name == o.name
-               && ptz == o.ptz && audioKind == o.audioKind && orderNo == o.orderNo
-               && favorite == o.favorite && smartSearch == o.smartSearch;
+        return id == o.id && chnType == o.chnType && state == o.state && capFlags == o.capFlags
+               && name == o.name && ptz == o.ptz && audioKind == o.audioKind
+               && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
+               && ownerKey == o.ownerKey && outputModes == o.outputModes;
     }
 };
 

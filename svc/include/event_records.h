@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch_records.h"
 #include "svc_types.h"
 
 #include <string>
@@ -9,6 +10,23 @@
 constexpr int EVT_DEVICE_TREE_CHANGED = 35;
 // Event type of group 0: the channels of a favourites folder changed.
 constexpr int EVT_FAVORITES_CHANGED = 36;
+// Event type of group 0: the alarm linkage of the source lParam1 changed.
+constexpr int EVT_ALARM_LINK_CHANGED = 38;
+// Alarm linkage failures (group 5): lParam1 the device id, lParam2 the error code.
+constexpr int EVT_LINK_PRESET_FAILED = 13;
+constexpr int EVT_LINK_ALARM_OUT_FAILED = 14;
+// An alarm with linked sound (group 22): alarm, and texts the sound texts in linkage order.
+constexpr int EVT_LINK_SOUND = 43;
+// A service error to show (group 3): lParam2 the error code.
+constexpr int EVT_SERVICE_ERROR = 91;
+// Event type of group 2: decoding devices were added, removed or changed (state, the walls
+// they can carry).
+constexpr int EVT_DECODER_CHANGED = 40;
+// Event type of group 2: the decoding outputs of a decoder changed (their output modes).
+constexpr int EVT_DECODE_OUTPUT_CHANGED = 41;
+// Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
+constexpr int EVT_BATCH_TASK = 69;
+constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask
 
 // An alarm as the library reports it.
 struct CAlarmBean
@@ -40,10 +58,12 @@ struct CEventBean
     std::string strParam;            // a text payload (UTF-8)
     std::vector<std::string> texts;  // a list payload (UTF-8)
     CAlarmBean alarm;                // an alarm payload
+    CDownloadTaskBean downloadTask;  // a download task payload
 
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
-               && strParam == o.strParam && texts == o.texts && alarm == o.alarm;
+               && strParam == o.strParam && texts == o.texts && alarm == o.alarm
+               && downloadTask == o.downloadTask;
     }
 };

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "alarm_link_records.h"
 #include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
 #include "event_records.h"
 #include "observer.h"
 #include "ptz_records.h"
+#include "rec_plan_records.h"
 #include "record_records.h"
 #include "svc_errors.h"
 #include "svc_types.h"
 #include "session_records.h"
 #include "status_records.h"
 #include "user_records.h"
+#include "wall_records.h"
 
 #include <list>
 #include <map>
@@ -26,11 +29,13 @@ class SvcCore;
 // Event groups of AttachServiceEvent.
 enum EventGroup {
     EVT_GROUP_DEVICE = 0,     // device, organisation and channel changes
+    EVT_GROUP_DECODER = 2,    // decoders and their decoding outputs
     EVT_GROUP_SERVICE = 3,
     EVT_GROUP_PRESET = 5,
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_SESSION = 8,
     EVT_GROUP_PLAY = 13,
+    EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
 };
@@ -89,6 +94,29 @@ public:
     // Rebuilds the names of the alarm sub types in the stored interface language.
     int AlarmInitSubType();
 
+    // ---- alarm linkage: sources of an alarm ----
+    // Non-zero when an alarm of this type comes from a device as a whole (disks, arrays,
+    // device state, temperature, network); its source id's low 32 bits are then the device.
+    int IsDeviceAlarm(int alarmType, long long sourceId);
+    // One organisation or device group by id.
+    int OrgGetOrgBean(long long orgId, COrgBean& org);
+
+    // ---- alarm types of a group ----
+    // The alarm types of an alarm group, in the order to show; for the detector group
+    // (5005) and the access-control group (5006) the sub types chosen with
+    // InitAlarmSubType. The list is emptied first.
+    int GetAlarmType(int group, std::list<long long>& types);
+    // Replaces the chosen sub types of the detector and access-control groups.
+    int InitAlarmSubType(const std::list<long long>& detector,
+                         const std::list<long long>& accessCtrl);
+
+    // ---- live play history ----
+    // The channels played live, oldest first; the list is emptied first.
+    int HisGetHistoryList(std::list<long long>& channels);
+    // Appends channels in this order; a channel already listed keeps its place.
+    int HisAddHistoryItems(const std::list<long long>& channels);
+    int HisDelHistoryAllItems();
+
     // ---- favourites ----
     // The id of the favourites root (a top-level logic group of the favourites kind).
     int GetCollectRoot(long long& rootId);
@@ -139,6 +167,7 @@ public:
 
     // ---- devices and channels ----
     // The channels of one type of a device; 0 with an empty list for a type it lacks.
+    // Capability bits (CHN_CAP_...) in useType keep only the channels that have them all.
     int DevGetChannelList(long long deviceId, tagChannelType type, unsigned int useType,
                           std::list<CChannelBean>& channels);
     // The channels of one type of a logic group, in the group's order.
@@ -153,6 +182,35 @@ public:
     // Whether the device or camera with this code records at the time (seconds since 1970).
     int AvIsRecording(const std::string& code, long long now, int& recording);
     int DevGetDiskStatus(long long deviceId, CDiskListInfo& disks);
+
+    // ---- alarm events ----
+    // Every alarm of the site is reported to the attached observers.
+    int AlarmAttachEvent(IObserver<CAlarmBean>* observer);
+    int AlarmDetachEvent(IObserver<CAlarmBean>* observer);
+
+    // ---- batch tasks ----
+    // Stops a download task that is running or waiting; its new state arrives as event 69.
+    int BatchTaskStop(unsigned int taskId);
+
+    // ---- decoders and video walls ----
+    // The ids of the devices of one kind, ascending.
+    int DevGetDeviceList(tagDeviceType kind, std::list<long long>& ids);
+    // The capabilities of an ADU (device type 128 or 129).
+    int DxDevGetCap(long long deviceId, CADUCapability& capability);
+    // How many walls use the device: a number, not a result code.
+    int VideoWallGetDevWallNum(long long deviceId);
+    // Non-zero when a wall of this kind uses the device.
+    int CheckDecDevWallExist(long long deviceId, int wallKind);
+
+    // ---- copying settings to other sources and cameras ----
+    // Stores the linkage of an alarm type (and alarm input) for each listed device or
+    // camera; the whole batch is refused when one id is no alarm source. Event 38 of
+    // group 0 follows for each id.
+    int CopyAlarmCfg(std::list<long long>& ids, int alarmType, std::string alarmInputName,
+                     CAlarmLinkActCfg& cfg);
+    // Stores the plan on each listed camera; refused whole when one is no online camera
+    // that records by a plan.
+    int CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

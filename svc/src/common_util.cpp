@@ -51,26 +51,32 @@ int CCommonUtil::FindPicFilesInDir(const std::string& dir, std::list<std::string
     const QStringList filters = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
                                  QStringLiteral("*.png"), QStringLiteral("*.bmp")};
     d.setNameFilters(filters);
-    files.clear();
-    const QFileInfoList found = d.entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo& fi : found)
-        files.push_back(fi.absoluteFilePath().toStdString());
+    const QStringList found = d.entryList(QDir::Files, QDir::Name);
+    for (const QString& name : found)
+        files.push_back(name.toStdString());
     return 0;
 }
 
 std::string CCommonUtil::GenSameFileName(const std::string& path)
 {
-    const QString original = QString::fromStdString(path);
-    if (!QFileInfo::exists(original))
-        return path;
-    const QFileInfo fi(original);
-    const QString dir = fi.path();
-    const QString base = fi.completeBaseName();
-    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QString full = QString::fromUtf8(path.c_str());
+    const QString suffix = QFileInfo(full).suffix();
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    const std::string stem = full.left(full.size() - extension.size()).toUtf8().toStdString();
+    return GenSameFileName(stem, extension.toUtf8().toStdString()) + extension.toUtf8().toStdString();
+}
+
+std::string CCommonUtil::GenSameFileName(const std::string& stem, const std::string& extension)
+{
+    const QString base = QString::fromUtf8(stem.c_str());
+    const QString ext = QString::fromUtf8(extension.c_str());
+    if (!QFileInfo::exists(base + ext))
+        return stem;
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1/%2(%3)%4").arg(dir, base).arg(n).arg(suffix);
-        if (!QFileInfo::exists(candidate))
-            return candidate.toStdString();
+        // Joined, not arg()-ed: a '%' in the name must not act as a placeholder.
+        const QString candidate = base + QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+        if (!QFileInfo::exists(candidate + ext))
+            return candidate.toUtf8().toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "observer.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -66,5 +68,15 @@ private:
     bool m_stop = false;
     std::thread m_thread;
 };
+
+// Attaches an observer of records of type T: each callback gets its own copy.
+template<class T>
+void AttachObserver(Dispatcher& dispatcher, int topic, IObserver<T>* observer)
+{
+    dispatcher.attach(topic, observer, [observer](const void* payload) {
+        T copy = *static_cast<const T*>(payload);
+        observer->Update(&copy);
+    });
+}
 
 } // namespace omnilo::svc

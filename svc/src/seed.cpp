@@ -213,6 +213,10 @@ bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
          {{CHN_VIDEO, 2, 0, 0, 0}, {CHN_ALARM_OUT, 1, 0, 0, 0}}},
         {23, 8, 0, 4096, kOffline, "DA Unit Old", "10.30.8.23", {{CHN_VIDEO, 2, 0, 0, 0}}},
         {24, 8, 1, 512, kOffline, "ADU-02", "10.30.8.24", {{CHN_DECODE, 4, 0, 0, 0}}},
+        {31, 8, 1, 4, 0, "DC Decoder 解码器", "10.30.8.31", {{CHN_DECODE, 6, 0, 0, 0}}},
+        {32, 8, 1, 8, kOffline, "DC-8 Decoder", "10.30.8.32", {{CHN_DECODE, 4, 0, 0, 0}}},
+        {33, 8, 1, 512, 0, "Decoding Card 解码卡", "10.30.8.33", {{CHN_DECODE, 4, 0, 0, 0}}},
+        {34, 8, 1, 512, 0, "Decoding Card B", "10.30.8.34", {{CHN_DECODE, 2, 0, 0, 0}}},
         {29, 8, 0, 2, 0, "Spare IPC 无通道", "10.30.8.29", {}},
         {30, 8, 0, 1024, 0, "Thermal IPC 热成像", "10.30.8.30", {{CHN_VIDEO, 2, 0, 0, 0}}},
         {25, 9, 0, 36868, 0, "Cloud NVR 云录像机", "10.40.9.25", {{CHN_VIDEO, 4, 0, 4, 0}}},
@@ -339,6 +343,86 @@ bool seedCloudAccounts(QSqlDatabase& db)
     return true;
 }
 
+// Capabilities and owners: every camera records by a plan; alarm linkage is offered by most
+// cameras and some devices (the thermal camera and the last camera of the NVR-32 have none;
+// the door controller has it but is no encoding device). The Beijing devices are recorded
+// by the branch (owner 3), the cloud devices by the cloud (owner 2), the rest by 1.
+bool seedCapabilities(QSqlDatabase& db)
+{
+    const QString statements[] = {
+        QStringLiteral("UPDATE channel SET cap_flags = cap_flags | %1 WHERE chn_type = %2")
+            .arg(CHN_CAP_RECORD_PLAN).arg(CHN_VIDEO),
+        QStringLiteral("UPDATE channel SET cap_flags = cap_flags | %1 WHERE chn_type = %2"
+                       " AND dev_id <> 30 AND id <> %3")
+            .arg(CHN_CAP_CAMERA_ALARM).arg(CHN_VIDEO).arg(MakeChannelId(2, 31)),
+        QStringLiteral("UPDATE device SET cap_flags = cap_flags | %1"
+                       " WHERE id IN (1, 2, 3, 4, 5, 10, 11, 13, 27, 29)")
+            .arg(CHN_CAP_DEVICE_ALARM),
+        QStringLiteral("UPDATE device SET owner_key = 3 WHERE id IN (3, 7, 10)"),
+        QStringLiteral("UPDATE device SET owner_key = 2 WHERE id BETWEEN 25 AND 28"),
+    };
+    QSqlQuery q(db);
+    for (const QString& sql : statements) {
+        if (!q.exec(sql))
+            return false;
+    }
+    return true;
+}
+
+// Output modes of the decoding outputs, the ADUs' wall limits and the walls that use the
+// decoders: the DC wall takes an output of the second decoding card, the card wall two of
+// the first; the ADU "Decoder D1" carries as many walls as it can.
+bool seedDecoderWalls(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("INSERT INTO decode_output_mode(chn_id, mode) SELECT c.id, m.mode"
+                               " FROM channel c, (SELECT 0 AS mode UNION ALL SELECT 1"
+                               " UNION ALL SELECT 2) m WHERE c.chn_type = 1")))
+        return false;
+    const struct
+    {
+        DEV_ID dev;
+        int index;
+        std::initializer_list<int> modes;
+    } outputs[] = {{31, 1, {1, 3}}, {31, 2, {}}, {31, 3, {2, 5, 6}}, {31, 4, {0}},
+                   {34, 1, {3}},    {9, 7, {}}};
+    for (const auto& o : outputs) {
+        q.prepare(QStringLiteral("DELETE FROM decode_output_mode WHERE chn_id = ?"));
+        q.addBindValue(MakeChannelId(o.dev, o.index));
+        if (!q.exec())
+            return false;
+        for (int mode : o.modes) {
+            q.prepare(QStringLiteral("INSERT INTO decode_output_mode(chn_id, mode) VALUES(?, ?)"));
+            q.addBindValue(MakeChannelId(o.dev, o.index));
+            q.addBindValue(mode);
+            if (!q.exec())
+                return false;
+        }
+    }
+    if (!q.exec(QStringLiteral("INSERT INTO adu_capability(dev_id, max_wall_num) VALUES (8, 1), (9, 4)"))
+        || !q.exec(QStringLiteral("INSERT INTO video_wall(id, kind, dev_id, name) VALUES"
+                                  " (1, 0, 0, 'DC Wall 大屏'), (2, 2, 0, 'Card Wall 解码卡墙'),"
+                                  " (3, 1, 8, 'DX Wall D1'), (4, 1, 9, 'DX Wall ADU-01')")))
+        return false;
+    const struct
+    {
+        int wall;
+        int screen;
+        DEV_ID dev;
+        int index;
+    } binds[] = {{1, 1, 34, 0}, {1, 2, 31, 1}, {2, 1, 33, 0}, {2, 2, 33, 1},
+                 {3, 1, 8, 0},  {4, 1, 9, 0},  {4, 2, 9, 1}};
+    for (const auto& b : binds) {
+        q.prepare(QStringLiteral("INSERT INTO video_wall_bind(wall_id, screen_no, chn_id) VALUES(?, ?, ?)"));
+        q.addBindValue(b.wall);
+        q.addBindValue(b.screen);
+        q.addBindValue(MakeChannelId(b.dev, b.index));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -382,8 +466,8 @@ bool SeedDemoSite(QSqlDatabase& db)
                                  " ('SN00000002', 1), ('北京 NVR-Camera 1', 1),"
                                  " ('NVR-32 主楼-Camera 2', 1)")))
         return false;
-    return seedPresets(db) && seedEquipmentRoom(s, db) && seedLogicGroups(db) && seedUsers(s)
-           && seedCloudAccounts(db);
+    return seedPresets(db) && seedEquipmentRoom(s, db) && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
+           && seedCloudAccounts(db) && seedCapabilities(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

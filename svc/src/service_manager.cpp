@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+using omnilo::svc::AttachObserver;
 using omnilo::svc::Dispatcher;
 using omnilo::svc::SvcCore;
 
@@ -105,10 +106,7 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, int gro
     SVC_ENTER("AttachServiceEvent", group);
     if (!observer || group < 0 || group >= Dispatcher::TopicAlarm)
         return SVC_ERR_INVALID_PARAM;
-    m_core->dispatcher().attach(group, observer, [observer](const void* payload) {
-        CEventBean copy = *static_cast<const CEventBean*>(payload);
-        observer->Update(&copy);
-    });
+    AttachObserver(m_core->dispatcher(), group, observer);
     return 0;
 }
 
@@ -126,11 +124,7 @@ int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* observer)
     SVC_ENTER("AlarmSoundAttachEvent");
     if (!observer)
         return SVC_ERR_INVALID_PARAM;
-    m_core->dispatcher().attach(Dispatcher::TopicAlarmSound, observer,
-                                [observer](const void* payload) {
-                                    int copy = *static_cast<const int*>(payload);
-                                    observer->Update(&copy);
-                                });
+    AttachObserver(m_core->dispatcher(), Dispatcher::TopicAlarmSound, observer);
     return 0;
 }
 

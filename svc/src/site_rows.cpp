@@ -16,9 +16,11 @@ const char kOrgColumns[] = "id, parent_id, kind, name, order_no";
 const char kDeviceColumns[] =
     "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
     " d.user_name, d.password, d.model, d.serial, d.version,"
-    " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag";
+    " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
+    " d.owner_key";
 const char kChannelColumns[] =
-    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search";
+    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
+    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id)";
 
 namespace {
 std::string text(const QSqlQuery& q, int column)
@@ -58,6 +60,7 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.channelCount = q.value(14).toInt();
     d.orderNo = q.value(15).toInt();
     d.updateFlag = q.value(16).toInt();
+    d.ownerKey = q.value(17).toLongLong();
     return d;
 }
 
@@ -72,6 +75,8 @@ CChannelBean ReadChannel(const QSqlQuery& q, int first)
     c.audioKind = q.value(first + 5).toInt();
     c.orderNo = q.value(first + 6).toInt();
     c.smartSearch = q.value(first + 7).toInt();
+    c.capFlags = q.value(first + 8).toInt();
+    c.ownerKey = q.value(first + 9).toLongLong();
     return c;
 }
 

@@ -22,11 +22,13 @@ const char* const kSchema[] = {
     " org_id INTEGER NOT NULL, dev_class INTEGER NOT NULL, dev_type INTEGER NOT NULL,"
     " state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT,"
     " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0,"
-    " update_flag INTEGER NOT NULL DEFAULT 0)",
+    " update_flag INTEGER NOT NULL DEFAULT 0, cap_flags INTEGER NOT NULL DEFAULT 0,"
+    " owner_key INTEGER NOT NULL DEFAULT 1)",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
-    " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0)",
+    " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0,"
+    " cap_flags INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE TABLE IF NOT EXISTS logic_group (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"
@@ -47,6 +49,24 @@ const char* const kSchema[] = {
     " name TEXT NOT NULL, PRIMARY KEY (chn_id, no))",
     "CREATE TABLE IF NOT EXISTS recording_state (code TEXT PRIMARY KEY,"
     " recording INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS decode_output_mode (chn_id INTEGER NOT NULL,"
+    " mode INTEGER NOT NULL, PRIMARY KEY (chn_id, mode))",
+    "CREATE TABLE IF NOT EXISTS adu_capability (dev_id INTEGER PRIMARY KEY,"
+    " max_wall_num INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS video_wall (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL,"
+    " dev_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS video_wall_bind (wall_id INTEGER NOT NULL,"
+    " screen_no INTEGER NOT NULL, chn_id INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
+    "CREATE TABLE IF NOT EXISTS alarm_link (src_id INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"
+    " input_name TEXT NOT NULL, cfg TEXT NOT NULL, PRIMARY KEY (src_id, alarm_type, input_name))",
+    "CREATE TABLE IF NOT EXISTS rec_plan (chn_id INTEGER PRIMARY KEY, plan TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS download_task (id INTEGER PRIMARY KEY, progress INTEGER NOT NULL,"
+    " state INTEGER NOT NULL, chn_id INTEGER NOT NULL, start_time INTEGER NOT NULL,"
+    " end_time INTEGER NOT NULL, folder TEXT NOT NULL, file_name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS alarm_sub_type (grp INTEGER NOT NULL, order_no INTEGER NOT NULL,"
+    " type INTEGER NOT NULL, PRIMARY KEY (grp, order_no))",
+    "CREATE TABLE IF NOT EXISTS play_history (order_no INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " chn_id INTEGER NOT NULL UNIQUE)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -1,6 +1,7 @@
 // Devices and channels of the site, and the channels of logic groups.
 #include "service_manager.h"
 
+#include "decoder_rows.h"
 #include "op_args.h"
 #include "site_rows.h"
 #include "svc_core.h"
@@ -24,17 +25,22 @@ int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
 }
 
 // The channels of one type of an owner (a device or a logic group), read with the owner in
-// one query: no row at all means there is no such owner.
+// one query: no row at all means there is no such owner. The capability bits above 0xfff
+// of useType keep only the channels that have them all.
 int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
-                        std::list<CChannelBean>& channels)
+                        unsigned int useType, std::list<CChannelBean>& channels)
 {
+    const int capMask = static_cast<int>(useType) & CHN_CAP_MASK;
     bool ownerFound = false;
     std::list<CChannelBean> found;
     const bool ok = SelectRows(store, sql, {static_cast<int>(type), owner},
                                [&](const QSqlQuery& q) {
                                    ownerFound = true;
-                                   if (!q.value(1).isNull())
-                                       found.push_back(ReadChannel(q, 1));
+                                   if (q.value(1).isNull())
+                                       return;
+                                   CChannelBean channel = ReadChannel(q, 1);
+                                   if ((channel.capFlags & capMask) == capMask)
+                                       found.push_back(channel);
                                });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
@@ -51,12 +57,13 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
 {
     SVC_ENTER("DevGetChannelList", deviceId, static_cast<int>(type), useType);
     channels.clear();
-    return selectOwnedChannels(
+    const int rc = selectOwnedChannels(
         m_core->store(),
         QStringLiteral("SELECT d.id, %1 FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
                        " AND c.chn_type = ? WHERE d.id = ? ORDER BY c.chn_index")
             .arg(QLatin1String(kChannelColumns)),
-        deviceId, type, channels);
+        deviceId, type, useType, channels);
+    return rc == 0 && type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : rc;
 }
 
 int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType type,
@@ -72,7 +79,7 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
                        " LEFT JOIN channel c ON c.id = g.chn_id AND c.chn_type = ?"
                        " WHERE lg.id = ? ORDER BY g.order_no, c.id")
             .arg(QLatin1String(kChannelColumns)),
-        groupId, type, channels);
+        groupId, type, useType, channels);
 }
 
 int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
@@ -100,7 +107,32 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
                                           .arg(QLatin1String(kChannelColumns)),
                                       {channelId}, found))
         return rc;
-    if (found.empty())
+    if (ChannelIndexOf(channelId) != 0) {
+        if (found.empty())
+            return SVC_ERR_NOT_FOUND;
+        channel = found.front();
+        return 0;
+    }
+    // A device's own id answers for the device too, also when it has no channel 0.
+    bool deviceFound = false;
+    const bool ok = SelectRows(
+        m_core->store(),
+        QStringLiteral("SELECT id, name, state, cap_flags, owner_key FROM device WHERE id = ?"),
+        {channelId}, [&](const QSqlQuery& q) {
+            deviceFound = true;
+            if (found.empty()) {
+                CChannelBean own;
+                own.id = q.value(0).toLongLong();
+                own.name = q.value(1).toString().toUtf8().toStdString();
+                own.state = q.value(2).toInt();
+                own.ownerKey = q.value(4).toLongLong();
+                found.push_back(own);
+            }
+            found.front().capFlags |= q.value(3).toInt();
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (!deviceFound && found.empty())
         return SVC_ERR_NOT_FOUND;
     channel = found.front();
     return 0;

@@ -24,6 +24,22 @@ int selectOrgs(Store& store, const QString& sql, const QVariantList& binds,
     return 0;
 }
 
+// One row of the organisation table or of the logic groups by id.
+int selectOneOrg(Store& store, const char* table, long long id, COrgBean& org)
+{
+    std::list<COrgBean> found;
+    const int rc = selectOrgs(store,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE id = ?")
+                                  .arg(QLatin1String(kOrgColumns), QLatin1String(table)),
+                              {id}, found);
+    if (rc)
+        return rc;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    org = found.front();
+    return 0;
+}
+
 } // namespace
 
 int CServiceManager::OrgGetOrgList(long long parentId, std::list<COrgBean>& orgs)
@@ -86,17 +102,13 @@ int CServiceManager::OrgGetRootOrgList(std::list<long long>& roots)
 int CServiceManager::OrgGetLogicOrgBean(long long groupId, COrgBean& group)
 {
     SVC_ENTER("OrgGetLogicOrgBean", groupId);
-    std::list<COrgBean> found;
-    const int rc = selectOrgs(
-        m_core->store(),
-        QStringLiteral("SELECT %1 FROM logic_group WHERE id = ?").arg(QLatin1String(kOrgColumns)),
-        {groupId}, found);
-    if (rc)
-        return rc;
-    if (found.empty())
-        return SVC_ERR_NOT_FOUND;
-    group = found.front();
-    return 0;
+    return selectOneOrg(m_core->store(), "logic_group", groupId, group);
+}
+
+int CServiceManager::OrgGetOrgBean(long long orgId, COrgBean& org)
+{
+    SVC_ENTER("OrgGetOrgBean", orgId);
+    return selectOneOrg(m_core->store(), "org", orgId, org);
 }
 
 int CServiceManager::OrgGetSubOrgList(long long groupId, std::list<COrgBean>& groups, int type)

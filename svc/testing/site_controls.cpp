@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "service_manager.h"
+#include "decoder_rows.h"
 #include "site_rows.h"
 #include "svc_core.h"
 
@@ -114,11 +115,14 @@ bool SeedLargeSite(int devices, int channelsPerDevice)
 
 bool SetDeviceState(long long deviceId, int state)
 {
-    return change([=](QSqlDatabase& db) {
+    const bool changed = change([=](QSqlDatabase& db) {
         return exec(db, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"), {state, deviceId})
                && exec(db, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
                        {state, deviceId});
     });
+    if (changed && IsDecoder(core().store(), deviceId))
+        RaiseDecoderEvent(core().dispatcher(), EVT_DECODER_CHANGED);
+    return changed;
 }
 
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)

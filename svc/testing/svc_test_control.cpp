@@ -3,6 +3,7 @@
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
+#include "download_tasks.h"
 #include "service_manager.h"
 #include "svc_core.h"
 
@@ -61,6 +62,19 @@ void InjectEvent(int group, const CEventBean& event)
 void InjectAlarmSound(int on)
 {
     core().dispatcher().post(Dispatcher::TopicAlarmSound, std::make_shared<const int>(on));
+}
+
+void InjectAlarm(const CAlarmBean& alarm)
+{
+    core().dispatcher().post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
+}
+
+bool SetDownloadTask(const CDownloadTaskBean& task)
+{
+    if (!WriteDownloadTask(core().store(), task))
+        return false;
+    RaiseDownloadTaskEvent(core().dispatcher(), task);
+    return true;
 }
 
 void FlushEvents()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "alarm_link_records.h"
+#include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
 #include "event_records.h"
+#include "rec_plan_records.h"
 #include "session_records.h"
 
 #include <list>
@@ -42,6 +45,8 @@ void ClearFaults();
 // Events, delivered on the dispatcher thread like the library's own.
 void InjectEvent(int group, const CEventBean& event);
 void InjectAlarmSound(int on);
+// An alarm of the site, reported to the alarm observers.
+void InjectAlarm(const CAlarmBean& alarm);
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
 
@@ -67,11 +72,26 @@ bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>&
 // A fresh store whose site is `devices` devices with `channelsPerDevice` video channels
 // each, in organisations of 50 devices below one root; users as in the fixture.
 bool SeedLargeSite(int devices, int channelsPerDevice);
-// Sets the state of a device and of all its channels.
+// Sets the state of a device and of all its channels; for a decoder also raises event 40
+// of group 2.
 bool SetDeviceState(long long deviceId, int state);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);
 bool ClearLogicGroups();
+
+// Decoders. Replaces the output modes of a decoding output and raises event 41 of group 2.
+bool SetOutputModes(long long outputId, const std::vector<int>& modes);
+// Sets how many walls an ADU can carry and raises event 40 of group 2.
+bool SetAduMaxWalls(long long deviceId, int maxWalls);
+
+// Download tasks: adds the task or replaces the one with its id, then raises event 69 of
+// group 15 with it, as the library does when a task changes.
+bool SetDownloadTask(const CDownloadTaskBean& task);
+
+// What CopyAlarmCfg and CopyRecplan stored; false when nothing is stored.
+bool StoredAlarmLink(long long sourceId, int alarmType, const std::string& inputName,
+                     CAlarmLinkActCfg& cfg);
+bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
 
 } // namespace SvcTest

@@ -275,6 +275,14 @@ void TstStore::genSameFileName()
     QCOMPARE(QString::fromStdString(CCommonUtil::GenSameFileName(path)), dir + QStringLiteral("clip(1).mp4"));
     QFile(dir + QStringLiteral("clip(1).mp4")).open(QIODevice::WriteOnly);
     QCOMPARE(QString::fromStdString(CCommonUtil::GenSameFileName(path)), dir + QStringLiteral("clip(2).mp4"));
+
+    // Stem and extension apart: only the stem comes back; a '%' in it is no placeholder.
+    const std::string stem = QString(dir + QStringLiteral("a%1b")).toStdString();
+    QCOMPARE(CCommonUtil::GenSameFileName(stem, ".pkg"), stem);
+    QFile(dir + QStringLiteral("a%1b.pkg")).open(QIODevice::WriteOnly);
+    QCOMPARE(QString::fromStdString(CCommonUtil::GenSameFileName(stem, ".pkg")),
+             dir + QStringLiteral("a%1b(1)"));
+    QCOMPARE(CCommonUtil::GenSameFileName(stem, ""), stem);
 }
 
 void TstStore::localTimeRoundTrip()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "device_records.h"
+
+#include <list>
+
+namespace omnilo::svc {
+
+class Dispatcher;
+class Store;
+
+// Reads the output modes of the decoding outputs in the list; 0 or a result code.
+int FillOutputModes(Store& store, std::list<CChannelBean>& outputs);
+
+// Tells the observers of group 2 that decoders (40) or their outputs (41) changed.
+void RaiseDecoderEvent(Dispatcher& dispatcher, int eventType);
+
+// Whether the device is a decoding device (device class 1).
+bool IsDecoder(Store& store, long long deviceId);
+
+} // namespace omnilo::svc

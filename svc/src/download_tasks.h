@@ -1,0 +1,19 @@
+#pragma once
+
+#include "batch_records.h"
+
+#include <optional>
+
+namespace omnilo::svc {
+
+class Dispatcher;
+class Store;
+
+// The site's download tasks, kept in the store's download_task table.
+std::optional<CDownloadTaskBean> ReadDownloadTask(Store& store, int taskId);
+// Adds the task or replaces the one with its id.
+bool WriteDownloadTask(Store& store, const CDownloadTaskBean& task);
+// Event 69 of group 15, kind 1, carrying the task's record.
+void RaiseDownloadTaskEvent(Dispatcher& dispatcher, const CDownloadTaskBean& task);
+
+} // namespace omnilo::svc

@@ -1,0 +1,48 @@
+// The live play history: the channels played live, kept by the library for the client.
+#include "service_manager.h"
+
+#include "op_args.h"
+#include "site_rows.h"
+#include "store_transaction.h"
+#include "svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace omnilo::svc;
+
+int CServiceManager::HisGetHistoryList(std::list<long long>& channels)
+{
+    channels.clear();
+    SVC_ENTER("HisGetHistoryList");
+    std::list<long long> found;
+    if (!SelectRows(m_core->store(),
+                    QStringLiteral("SELECT chn_id FROM play_history ORDER BY order_no"),
+                    {},
+                    [&found](const QSqlQuery& q) { found.push_back(q.value(0).toLongLong()); }))
+        return SVC_ERR_DB_OPERATE;
+    channels.swap(found);
+    return 0;
+}
+
+int CServiceManager::HisAddHistoryItems(const std::list<long long>& channels)
+{
+    SVC_ENTER("HisAddHistoryItems", channels.size());
+    return WriteInTransaction(m_core->store(), [&channels](QSqlQuery& q) {
+        for (long long channel : channels) {
+            q.prepare(QStringLiteral("INSERT OR IGNORE INTO play_history (chn_id) VALUES (?)"));
+            q.addBindValue(channel);
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+int CServiceManager::HisDelHistoryAllItems()
+{
+    SVC_ENTER("HisDelHistoryAllItems");
+    return WriteInTransaction(m_core->store(), [](QSqlQuery& q) {
+        return q.exec(QStringLiteral("DELETE FROM play_history"));
+    });
+}
