@@ -20,7 +20,10 @@ public:
         PopInfo* panel = PopInfo::GetInstance();
         panel->pMainFrame = &m_mainFrame;
         connect(panel, &PopInfo::already_show_msg, this,
-                [this](PopMsg& msg) { texts << msg.strMsg; });
+                [this](PopMsg& msg) {
+                    texts << msg.strMsg;
+                    typed << QStringLiteral("%1: %2").arg(msg.nType).arg(msg.strMsg);
+                });
     }
     ~MessageProbe() override { PopInfo::DelInstance(); }
     // Every queued message, shown or not.
@@ -29,10 +32,21 @@ public:
         PopInfo::GetInstance()->on_btnClose_clicked();
         const QStringList all = texts;
         texts.clear();
+        typed.clear();
+        return all;
+    }
+    // The same as "type: text".
+    QStringList TakeTyped()
+    {
+        PopInfo::GetInstance()->on_btnClose_clicked();
+        const QStringList all = typed;
+        texts.clear();
+        typed.clear();
         return all;
     }
 
     QStringList texts;
+    QStringList typed;
 
 private:
     QWidget m_mainFrame;
