@@ -22,15 +22,9 @@ public:
     }
     int currentTab() const { return m_tab; }
 
-    // The text of an alarm type; sub type -1 gives the type alone. No texts yet.
-    static const QString& AlarmTypeText(bool device, int type, qint64 subType)
-    {
-        Q_UNUSED(device)
-        Q_UNUSED(type)
-        Q_UNUSED(subType)
-        static const QString none;
-        return none;
-    }
+    // The translated text of an alarm type; empty for a type it does not know. The flag
+    // has no effect. The result is shared and overwritten by the next call (UI thread only).
+    static const QString& AlarmTypeText(bool device, int type, qint64 subType);
 
 private:
     int m_tab = 0;

@@ -8,12 +8,12 @@ LiveForm::LiveForm(int screen, QWidget* parent)
 
 void LiveForm::GetCurView(CViewBean& view)
 {
-    view.panes.clear();
+    view = m_view;
 }
 
 void LiveForm::OnPlayView(CViewBean& view)
 {
-    m_viewId = view.id;
+    m_view = view;
 }
 
 void LiveForm::RecoverHistory(std::list<CHN_ID>& ids)

@@ -16,12 +16,13 @@ public:
 
     void initPage() override {}
 
-    // The grid as a view: without panes while the page has none.
+    // Until the pane grid exists, the page plays nothing: it remembers the last view it was
+    // given and hands that back as its current view, so the main window can save and
+    // restore its screens.
     void GetCurView(CViewBean& view);
-    // Remembers the view; there are no panes to play it on yet.
     void OnPlayView(CViewBean& view);
     void RecoverHistory(std::list<CHN_ID>& ids);
-    COMMON_ID CurrentViewId() const { return m_viewId; }
+    COMMON_ID CurrentViewId() const { return m_view.id; }
 
     int nScreenId;
 
@@ -29,5 +30,5 @@ signals:
     void recover_history(const std::list<CHN_ID>& ids);
 
 private:
-    COMMON_ID m_viewId = 0;
+    CViewBean m_view;
 };

@@ -4,18 +4,33 @@
 #include "shell/page_types.h"
 #include "shell/wait_task_widget.h"
 
+#include "event_records.h"
+#include "observer.h"
+
+#include <QList>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
+#include <QVector>
+
+#include <array>
 
 class AlarmViewWidget;
+class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class Celebrate;
 class CustomForm;
+class FramePop;
+class FrameStatue;
 class FrameTitle;
 class LoginDlg;
 class PageForm;
+class PicTransferThread;
+class PlaySoundHandle;
 class QDate;
+class QThread;
 class QKeyEvent;
+class QMoveEvent;
 
 namespace Ui {
 class Frame;
@@ -24,7 +39,7 @@ class Frame;
 // The main window. It owns one instance of every page, opens them as tabs of its title
 // bar, decides which modules the logged-in user may use, stays maximised on its screen,
 // and takes users in and out for the login dialog.
-class Frame : public WaitTaskWidget, public LoginMainWindow
+class Frame : public WaitTaskWidget, public LoginMainWindow, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -50,6 +65,10 @@ public:
     void InitAfterLogin();
     void HideAll();
     void CloseAllPages();
+    // The logged-in user's pages, alarm sub types, play history and live screens.
+    void SaveState();
+    void SaveScreens();
+    void RestoreScreens();
     void OnTaskFinished(int result, TaskThread* task) override;
 
     PageForm* Page(TAB_PAGE_E page) const;
@@ -58,6 +77,7 @@ public:
     AlarmViewWidget* AlarmView() const { return m_alarmView; }
     Celebrate* Overlay() const { return m_celebrate; }
     bool IsMaximised() const { return m_maximised; }
+    const QList<AuxiliaryMonitorForm*>& AuxWindows() const { return m_auxWindows; }
     TAB_PAGE_E LastLivePage() const { return m_lastLivePage; }
 
 public slots:
@@ -73,6 +93,23 @@ public slots:
     void showViewSlot(bool on);
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnLocateChnOnMap(qint64 channel);
+    void OnDragTabOut(TAB_PAGE_E page);
+    void OnDeleteAuxScreen(quintptr window);
+
+    // ---- service events, alarm sound and picture thumbnails ----
+public:
+    // Runs on the library's thread: copies the events the main window handles.
+    void Update(CEventBean* event) override;
+    // Picture threads started and not yet cleaned up.
+    int PicTransferThreadCount() const { return m_picThreads.size(); }
+
+signals:
+    void report_event(CEventBean* event);
+    void sendSoundText(QString text);
+
+public slots:
+    void OnReportEvent(CEventBean* event);
+    void OnTransferFinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +120,12 @@ protected:
 private:
     void CreatePages();
     void SetUpTabs();
+    QVector<QWidget*> PageWidgets() const;
+    AuxiliaryMonitorForm* NewAuxWindow();
+    // Reopens the pages of the main window and the auxiliary windows, restores the play
+    // history and the alarm sub types from the user's saved keys.
+    void RestorePages(const QString& lastOpenPage, const QString& currentPage);
+    void RestoreHistory(const QString& historyId);
     void ConnectBars();
     // The question before leaving; true when the user answered Yes.
     bool ConfirmQuit();
@@ -91,6 +134,7 @@ private:
 
     Ui::Frame* ui;                          // owned
     PageForm* m_pages[TAB_PAGE_COUNT] = {}; // owned
+    QList<AuxiliaryMonitorForm*> m_auxWindows; // owned, in creation order
     Celebrate* m_celebrate;                 // child
     CustomForm* m_home = nullptr;           // page 0
     bool m_maximised = false;
@@ -100,5 +144,46 @@ private:
     QPoint m_normalPos;
     QRect m_normalGeometry{0, 0, 1078, 768};
 
+    // ---- status bar and pop-up panel ----
+public:
+    FramePop* PopPanel() const { return m_framePop; }
+    FrameStatue* StatusBar() const;
+
+public slots:
+    void showAlarmViewSlot();
+    void OnHideFramePop();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void SetUpPopPanel();
+    void ConnectPopPanel();
+    // Docks the panel on the status bar's top edge, 6 pixels in from either side.
+    void PlacePopPanel();
+    bool HasUnfinishedDownload() const;
+    // With downloads running, asks whether they may stop; true to go on.
+    bool ConfirmStopDownloads(const QString& question);
+
+    FramePop* m_framePop = nullptr; // owned, a window of its own
+
     static PageFactory s_pageFactory;
+
+    // ---- service events, alarm sound and picture thumbnails ----
+    // The values of the placeholders ${0} to ${4} of a sound text.
+    using AlarmVoiceFields = std::array<QString, 5>;
+    void StartSoundThread();
+    void AttachServiceEvents();
+    void DetachServiceEvents();
+    void StopBackgroundThreads();
+    void StartPicTransferThread();
+    void ShowFailure(const QString& text);
+    void ShowLinkageFailure(const CEventBean& event);
+    void HandleAlarmLinkage(const CAlarmBean& alarm, const std::vector<std::string>& texts);
+    int GetAlarmVoiceFields(const CAlarmBean& alarm, AlarmVoiceFields& fields);
+
+    QThread* m_soundThread = nullptr;         // owned
+    PlaySoundHandle* m_soundHandler = nullptr; // owned, lives on the sound thread
+    QVector<PicTransferThread*> m_picThreads; // children
+    QMutex m_picMutex{QMutex::Recursive};
 };

@@ -3,6 +3,8 @@
 #include "ui_frame_title.h"
 
 #include "common/pop_info.h"
+#include "shell/about_dlg.h"
+#include "shell/customer_service_dlg.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame.h"
 #include "shell/module_btn.h"
@@ -63,6 +65,7 @@ FrameTitle::FrameTitle(QWidget* parent)
     connect(ui->maxBtn, &QPushButton::clicked, this, &FrameTitle::OnSetMaxMized);
     connect(ui->minBtn, &QPushButton::clicked, this, &FrameTitle::showMin);
     connect(ui->sosBtn, &QPushButton::clicked, this, &FrameTitle::userManual_slots);
+    connect(ui->serviceBtn, &QPushButton::clicked, this, &FrameTitle::custService_slots);
     if (info.userManual == 0)
         ui->sosBtn->hide();
 }
@@ -103,6 +106,7 @@ void FrameTitle::CreateActions()
     for (QAction* action : m_moduleActions)
         connect(action, &QAction::triggered, this, &FrameTitle::OnActionClick);
     connect(m_userManualAction, &QAction::triggered, this, &FrameTitle::userManual_slots);
+    connect(m_aboutAction, &QAction::triggered, this, &FrameTitle::aboutDlg_slots);
 }
 
 void FrameTitle::AddModuleEntries(QMenu* menu, std::initializer_list<PAGE_BTN_E> modules)
@@ -232,24 +236,31 @@ void FrameTitle::userManual_slots()
     }
 }
 
+void FrameTitle::custService_slots()
+{
+    CustomerServiceDlg dialog(nullptr);
+    dialog.exec();
+}
+
+void FrameTitle::aboutDlg_slots()
+{
+    AboutDlg dialog(this);
+    dialog.exec();
+}
+
 void FrameTitle::mousePressEvent(QMouseEvent* event)
 {
-    m_pressPos = event->globalPos();
-    m_pressed = true;
+    m_drag.Press(*event);
 }
 
 void FrameTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_pressed || m_maximised)
-        return;
-    QWidget* top = window();
-    top->move(top->pos() + event->globalPos() - m_pressPos);
-    m_pressPos = event->globalPos();
+    m_drag.Move(*event, window(), m_maximised);
 }
 
 void FrameTitle::mouseReleaseEvent(QMouseEvent*)
 {
-    m_pressed = false;
+    m_drag.Release();
 }
 
 void FrameTitle::mouseDoubleClickEvent(QMouseEvent*)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/page_types.h"
+#include "shell/title_drag.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <string>
@@ -41,6 +41,8 @@ signals:
 
 public slots:
     void userManual_slots();
+    void custService_slots();
+    void aboutDlg_slots();
     void OnSetMaxMized(bool maximise);
     void on_lockBtn_clicked();
     void OnSwitchUserSlot();
@@ -60,8 +62,7 @@ private:
 
     Ui::FrameTitle* ui;            // owned
     CCustomTabWidget* m_tabWidget; // owned
-    QPoint m_pressPos;
-    bool m_pressed = false;
+    TitleDrag m_drag;
     bool m_maximised = false;
     std::string m_language;
     QAction* m_moduleActions[PAGE_BTN_COUNT] = {}; // children

@@ -2,9 +2,12 @@
 // arriving and leaving through SetLoggedIn, exit and the window system's close.
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
+#include "alarm/pop_alarm_list.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "config/sys_config_dlg.h"
+#include "frame_helpers.h"
+#include "download/task_window.h"
 #include "live/live_form.h"
 #include "login_helpers.h"
 #include "playback/playback_form.h"
@@ -12,38 +15,26 @@
 #include "shell/custom_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame.h"
+#include "shell/frame_pop.h"
+#include "shell/frame_statue.h"
 #include "shell/frame_title.h"
 #include "shell/login_dlg.h"
+#include "event_helpers.h"
 #include "test_support.h"
 
 #include "service_manager.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
 
-class SpyPage : public PageForm
-{
-public:
-    SpyPage()
-        : PageForm(nullptr)
-    {
-    }
-    void initPage() override { ++inits; }
-    void onPageOpened() override { ++opened; }
-    void onPageClosed() override { ++closed; }
-    int inits = 0;
-    int opened = 0;
-    int closed = 0;
-};
-
-PageForm* MakeSpy(TAB_PAGE_E)
-{
-    return new SpyPage;
-}
+using FrameHelpers::MakeSpy;
+using FrameHelpers::SpyPage;
 
 CServiceManager* Svc()
 {
@@ -126,6 +117,12 @@ private slots:
     void exitAsksFirst();
     void closeRequest();
     void destructionRenewsSingletons();
+    void popPanelDocksOnStatusBar();
+    void popPanelFollowsMainWindow();
+    void alarmViewNeedsLinkVideo();
+    void downloadQuestions_data();
+    void downloadQuestions();
+    void logoutStopsDownloadsLoginClearsAlarms();
 
 private:
     Frame* NewFrame(bool spies = true)
@@ -525,6 +522,200 @@ void TstFrame::destructionRenewsSingletons()
     // Built anew for the next main window, under the translation installed then.
     QVERIFY(!MyMessagBox::GetInstance()->pMainFrame);
     QVERIFY(!PopInfo::GetInstance()->pMainFrame);
+}
+
+// ---- status bar and pop-up panel ----
+
+namespace {
+
+// Where the panel sits: on the status bar's top edge, 6 pixels in from either side.
+QRect DockedPopRect(Frame* frame)
+{
+    const QRect status = frame->StatusBar()->geometry();
+    return QRect(frame->mapToGlobal(QPoint(6, status.top() - 200)),
+                 QSize(status.width() - 12, 200));
+}
+
+QPushButton* StatusButton(Frame* frame, const char* name)
+{
+    return frame->StatusBar()->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+void TstFrame::popPanelDocksOnStatusBar()
+{
+    NewFrame();
+    QCOMPARE(m_frame->StatusBar()->objectName(), QStringLiteral("status"));
+    QVERIFY(m_frame->PopPanel()->isHidden());
+    QCOMPARE(m_frame->PopPanel()->parentWidget(), m_frame);
+    QVERIFY(m_frame->PopPanel()->isWindow());
+    Login("admin", "admin123");
+    m_frame->resize(1100, 800);
+    m_frame->move(40, 30);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QCOMPARE(m_frame->StatusBar()->height(), 40);
+    QTRY_COMPARE(m_frame->PopPanel()->geometry(), DockedPopRect(m_frame));
+
+    m_frame->showMax(true);
+    QTRY_COMPARE(m_frame->PopPanel()->geometry(), DockedPopRect(m_frame));
+    m_frame->showMax(false);
+    m_frame->move(120, 70);
+    QTRY_COMPARE(m_frame->pos(), QPoint(120, 70));
+    QCOMPARE(m_frame->PopPanel()->geometry(), DockedPopRect(m_frame));
+    m_frame->resize(1300, 900);
+    QTRY_COMPARE(m_frame->PopPanel()->geometry(), DockedPopRect(m_frame));
+}
+
+void TstFrame::popPanelFollowsMainWindow()
+{
+    NewFrame();
+    Start();
+    FramePop* pop = m_frame->PopPanel();
+
+    // Minimised and restored, an open panel comes back on the page it had.
+    StatusButton(m_frame, "FrameAlarm")->click();
+    PopInfo::GetInstance()->on_btnHistory_clicked();
+    QVERIFY(pop->isVisible());
+    QCOMPARE(pop->CurrentPage(), 1);
+    m_frame->showMin();
+    QVERIFY(pop->isHidden());
+    QVERIFY(pop->isPopShown());
+    m_frame->OnHideFramePop(); // hidden: nothing happens
+    QVERIFY(pop->isHidden());
+    QVERIFY(pop->isPopShown());
+    m_frame->showNormal();
+    QTRY_VERIFY(pop->isVisible());
+    QCOMPARE(pop->CurrentPage(), 1);
+
+    // Opening the task window puts the messages away for the alarms, then closes them.
+    QPushButton* task = StatusButton(m_frame, "FrameTask");
+    task->click();
+    QVERIFY(pop->isVisible());
+    QCOMPARE(pop->CurrentPage(), 0);
+    task->click(); // hides the task window: nothing for the panel
+    QVERIFY(pop->isVisible());
+    task->click();
+    QVERIFY(pop->isHidden());
+    QVERIFY(!pop->isPopShown());
+
+    // Closed by the user, it stays closed across a restore; a double-click on an alarm
+    // hides it but lets it come back.
+    m_frame->showMin();
+    m_frame->showNormal();
+    QTest::qWait(20);
+    QVERIFY(pop->isHidden());
+
+    CAlarmBean alarm;
+    alarm.sourceName = "Gate";
+    SvcTest::InjectAlarm(alarm);
+    EventHelpers::Deliver();
+    StatusButton(m_frame, "FrameAlarm")->click();
+    QVERIFY(QTest::qWaitForWindowExposed(pop));
+    QTableView* view = pop->AlarmList()->view();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->visualRect(view->model()->index(0, 0)).center());
+    QVERIFY(pop->isHidden());
+    QCOMPARE(Tabs()->CurrentPage(), TAB_PAGE_ALARM_RECORD);
+    m_frame->showMin();
+    m_frame->showNormal();
+    QTRY_VERIFY(pop->isVisible());
+    QCOMPARE(pop->CurrentPage(), 0);
+
+    m_frame->HideAll();
+    QVERIFY(pop->isHidden());
+    QVERIFY(pop->isPopShown());
+}
+
+void TstFrame::alarmViewNeedsLinkVideo()
+{
+    NewFrame();
+    Start();
+    AlarmViewWidget* view = m_frame->AlarmView();
+    emit view->show_alarm_view();
+    QVERIFY(view->isHidden()); // queued
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!(view->windowState() & Qt::WindowMinimized));
+
+    // Switched off in the panel: hidden at once, and no later request shows it.
+    auto* link = m_frame->PopPanel()->findChild<QCheckBox*>();
+    link->click();
+    QVERIFY(view->isHidden());
+    QVERIFY(!view->bLinkVideo);
+    emit view->show_alarm_view();
+    QTest::qWait(20);
+    QVERIFY(view->isHidden());
+
+    // On again, but the login dialog covers the main window.
+    link->click();
+    m_frame->OnLockUser();
+    QVERIFY(LoginDlg::GetInstance()->isVisible());
+    emit view->show_alarm_view();
+    QTest::qWait(20);
+    QVERIFY(view->isHidden());
+}
+
+void TstFrame::downloadQuestions_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("question");
+    const QString stop = QStringLiteral("All current recording download task(s) will stop. Continue?");
+    QTest::newRow("switch user") << "OnSwitchUser" << stop;
+    QTest::newRow("switch cloud device")
+        << "OnSwitchCloudDev"
+        << "All current recording download task(s) will be stopped. Continue?";
+    QTest::newRow("exit") << "OnExit" << stop;
+}
+
+void TstFrame::downloadQuestions()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, question);
+    NewFrame();
+    Start();
+    m_frame->OpenPage(TAB_PAGE_AUDIO);
+    QVERIFY(EventHelpers::SetTask(1, TASK_STATE_WAITING));
+    SvcTest::ClearCalls();
+
+    // Answered No: nothing changes and the download goes on.
+    Operator no("btnCancel");
+    QVERIFY(QMetaObject::invokeMethod(m_frame, slot.toLatin1().constData()));
+    QCOMPARE(no.questions, QStringList{question});
+    QVERIFY(m_frame->isVisible());
+    QVERIFY(!LoginDlg::GetInstance()->isVisible());
+    QCOMPARE(Tabs()->GetOpenTabs().size(), 2);
+    QCOMPARE(SvcTest::CountCalls("BatchTaskStop"), 0);
+    EventHelpers::Deliver();
+    QVERIFY(m_frame->StatusBar()->GetTaskWindow()->hasUnfinishedDownload());
+}
+
+void TstFrame::logoutStopsDownloadsLoginClearsAlarms()
+{
+    NewFrame();
+    Start();
+    TaskWindow* tasks = m_frame->StatusBar()->GetTaskWindow();
+    QVERIFY(EventHelpers::SetTask(1, TASK_STATE_WAITING));
+    QVERIFY(EventHelpers::SetTask(2, TASK_STATE_WAITING));
+    QVERIFY(EventHelpers::SetTask(2, TASK_STATE_RUNNING));
+    QVERIFY(EventHelpers::SetTask(3, TASK_STATE_WAITING));
+    QVERIFY(EventHelpers::SetTask(3, TASK_STATE_FINISHED));
+    SvcTest::InjectAlarm(CAlarmBean());
+    EventHelpers::Deliver();
+    QCOMPARE(m_frame->PopPanel()->AlarmList()->rowCount(), 1);
+
+    SvcTest::ClearCalls();
+    m_frame->SetLoggedIn(false);
+    QCOMPARE(SvcTest::CountCalls("BatchTaskStop"), 2);
+    EventHelpers::Deliver();
+    QVERIFY(!tasks->hasUnfinishedDownload());
+
+    Login("operator", "operator123");
+    m_frame->SetLoggedIn(true);
+    QCOMPARE(m_frame->StatusBar()->findChild<QLabel*>(QStringLiteral("user"))->text(),
+             QStringLiteral("operator"));
+    QCOMPARE(m_frame->PopPanel()->AlarmList()->rowCount(), 0);
+    QCOMPARE(m_frame->PopPanel()->AlarmList()->pendingCount(), 0);
 }
 
 QTEST_MAIN(TstFrame)

@@ -3,6 +3,7 @@
 #include "common/pop_info.h"
 #include "login_helpers.h"
 #include "shell/custom_tab_widget.h"
+#include "shell/dialog_ex.h"
 #include "shell/frame_title.h"
 #include "test_support.h"
 
@@ -78,6 +79,7 @@ private slots:
     void dragging();
     void userManualFallsBackToEnglish();
     void userManualFailure();
+    void aboutAndServiceDialogs();
 
 private:
     QPushButton* Button(const char* name)
@@ -355,6 +357,39 @@ void TstFrameTitle::userManualFailure()
         PopInfo::GetInstance()->findChildren<QLabel*>(QStringLiteral("Infolabel")).at(1)->text(),
         QStringLiteral("Failed to open user manual. Please check PDF tools."));
     PopInfo::DelInstance();
+}
+
+// The about entry runs its dialog over the title bar, the service button without a parent;
+// each modally, gone when it returns.
+void TstFrameTitle::aboutAndServiceDialogs()
+{
+    NewTitle();
+    QStringList shown;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            auto* dialog = qobject_cast<DialogEx*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown << QString::fromLatin1(dialog->metaObject()->className())
+                         + (dialog->parentWidget() == m_title ? QStringLiteral(" over the title") : QString());
+            dialog->OnCloseWindow();
+        }
+    });
+    closer.start();
+    QAction* about = nullptr;
+    const QList<QAction*> actions = SystemMenu()->actions();
+    for (QAction* action : actions) {
+        if (action->text().startsWith(QLatin1String("About ")))
+            about = action;
+    }
+    QVERIFY(about);
+    about->trigger();
+    Button("FrameService")->click();
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("AboutDlg over the title"), QStringLiteral("CustomerServiceDlg")}));
 }
 
 QTEST_MAIN(TstFrameTitle)

@@ -1,0 +1,7 @@
+#include "download/multi_download_window.h"
+
+MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
+    : DialogEx(parent)
+{
+    setWindowTitle(tr("Recording Download"));
+}

@@ -1,0 +1,43 @@
+#include "shell/user_state_file.h"
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "user_records.h"
+
+namespace {
+
+CUserBean LoggedInUser()
+{
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return user;
+}
+
+QString DataFolder()
+{
+    return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
+}
+
+} // namespace
+
+namespace UserStateFile {
+
+QString GroupName()
+{
+    const CUserBean user = LoggedInUser();
+    return QString::fromLatin1(user.server.c_str()) + QLatin1Char('_')
+           + QString::fromLatin1(user.userName.c_str());
+}
+
+QString ConfigPath()
+{
+    return DataFolder() + QStringLiteral("config.ini");
+}
+
+QString ScreensPath()
+{
+    return DataFolder() + QString::fromLatin1(LoggedInUser().userName.c_str())
+           + QStringLiteral("_screen.ini");
+}
+
+} // namespace UserStateFile

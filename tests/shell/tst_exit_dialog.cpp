@@ -1,0 +1,45 @@
+// The exit notice: OK accepts, the title bar's close button rejects.
+#include "shell/dialog_title.h"
+#include "shell/exit_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TstExitDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void result_data();
+    void result();
+};
+
+void TstExitDialog::result_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << true << 1;
+    QTest::newRow("title bar close") << false << 0;
+}
+
+void TstExitDialog::result()
+{
+    QFETCH(bool, ok);
+    QFETCH(int, result);
+    ExitDialog dialog(nullptr);
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
+             QStringLiteral("The program has been running!"));
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("PopIcon")));
+    QVERIFY(!(dialog.windowFlags() & Qt::BypassWindowManagerHint));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QPushButton* button =
+        ok ? dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))
+           : dialog.titleBar()->findChild<QPushButton*>(QStringLiteral("FrameClose"));
+    QVERIFY(button);
+    QTimer::singleShot(0, button, &QPushButton::click);
+    QCOMPARE(dialog.exec(), result);
+}
+
+QTEST_MAIN(TstExitDialog)
+#include "tst_exit_dialog.moc"
