@@ -204,8 +204,9 @@ void TestDevicePanel::hiddenPanelIgnoresEvents()
     QVERIFY(m_panel->buildTimes.isEmpty());
     const qint64 shownAt = m_panel->clock.elapsed();
     m_panel->show();
+    // The event's own refresh would have come long before: this one is the show's.
     QTRY_VERIFY(!m_panel->buildTimes.isEmpty());
-    QVERIFY(m_panel->buildTimes.first() - shownAt < 400);
+    QVERIFY(m_panel->buildTimes.first() >= shownAt);
 }
 
 void TestDevicePanel::burstOfEventsGivesOneRebuild()
