@@ -7,18 +7,24 @@
 
 namespace omnilo::svc {
 
-int WriteInTransaction(Store& store, const std::function<bool(QSqlQuery&)>& body)
+int InTransaction(Store& store, const std::function<int(QSqlQuery&)>& body)
 {
     QMutexLocker lock(&store.mutex());
     QSqlDatabase db = store.db();
     if (!db.transaction())
         return SVC_ERR_DB_OPERATE;
     QSqlQuery q(db);
-    if (!body(q) || !db.commit()) {
+    const int rc = body(q);
+    if (rc != 0 || !db.commit()) {
         db.rollback();
-        return SVC_ERR_DB_OPERATE;
+        return rc != 0 ? rc : SVC_ERR_DB_OPERATE;
     }
     return 0;
+}
+
+int WriteInTransaction(Store& store, const std::function<bool(QSqlQuery&)>& body)
+{
+    return InTransaction(store, [&body](QSqlQuery& q) { return body(q) ? 0 : SVC_ERR_DB_OPERATE; });
 }
 
 } // namespace omnilo::svc

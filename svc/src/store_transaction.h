@@ -9,7 +9,11 @@ namespace omnilo::svc {
 class Store;
 
 // Runs the statements of one change in a transaction under the store's lock: body returns
-// false to roll it back. 0 when committed, SVC_ERR_DB_OPERATE otherwise.
+// 0 to commit or the code that rolls the change back. SVC_ERR_DB_OPERATE when the
+// transaction itself fails.
+int InTransaction(Store& store, const std::function<int(QSqlQuery&)>& body);
+
+// The same for a body that only succeeds or fails: false rolls back with SVC_ERR_DB_OPERATE.
 int WriteInTransaction(Store& store, const std::function<bool(QSqlQuery&)>& body);
 
 } // namespace omnilo::svc

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "op_args.h"
+#include "store_transaction.h"
 #include "svc_core.h"
 
 #include <QSqlQuery>
@@ -34,23 +35,6 @@ int CServiceManager::GetCollectRoot(long long& rootId)
 
 namespace {
 
-// Runs the statements of one change in a transaction under the store's lock; body returns
-// 0 to commit or the code that rolls the change back.
-int inTransaction(Store& store, const std::function<int(QSqlQuery&)>& body)
-{
-    QMutexLocker lock(&store.mutex());
-    QSqlDatabase db = store.db();
-    if (!db.transaction())
-        return SVC_ERR_DB_OPERATE;
-    QSqlQuery q(db);
-    const int rc = body(q);
-    if (rc != 0 || !db.commit()) {
-        db.rollback();
-        return rc != 0 ? rc : SVC_ERR_DB_OPERATE;
-    }
-    return 0;
-}
-
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds)
 {
     if (!q.prepare(sql))
@@ -76,7 +60,7 @@ bool groupExists(QSqlQuery& q, long long id)
 // One change in a transaction; on success the observers of group 0 hear of it.
 int change(SvcCore& core, int eventType, const std::function<int(QSqlQuery&)>& body)
 {
-    if (const int rc = inTransaction(core.store(), body))
+    if (const int rc = InTransaction(core.store(), body))
         return rc;
     auto event = std::make_shared<CEventBean>();
     event->eventType = eventType;
