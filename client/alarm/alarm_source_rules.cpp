@@ -1,6 +1,6 @@
 #include "alarm/alarm_source_rules.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 

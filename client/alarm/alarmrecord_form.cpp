@@ -1,6 +1,6 @@
 #include "alarm/alarmrecord_form.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The alarm records page: latest alarms (tab 0) and the history (tab 1). Empty until its
 // subsystem is built.

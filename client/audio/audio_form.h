@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The audio page: two-way audio and broadcast. Empty until its subsystem is built.
 class AudioForm : public PageForm

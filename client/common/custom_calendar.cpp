@@ -2,7 +2,7 @@
 
 #include "ui_custom_calendar.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 namespace {
 

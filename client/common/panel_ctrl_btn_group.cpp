@@ -1,7 +1,7 @@
 #include "common/panel_ctrl_btn_group.h"
 
 #include "common/panelctrl_btn.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 namespace {
 const char kPointOpen[] = "background: url(:/pic/button/pull_down.png)center no-repeat;";

@@ -1,6 +1,6 @@
 #include "common/panelctrl_btn.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include <QStackedWidget>
 

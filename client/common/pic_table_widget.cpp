@@ -1,6 +1,6 @@
 #include "common/pic_table_widget.h"
 
-#include "face/face_show_pictrue_wdt.h"
+#include "common/face_show_pictrue_wdt.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

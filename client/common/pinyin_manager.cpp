@@ -1,6 +1,6 @@
 #include "common/pinyin_manager.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include "common_util.h"
 

@@ -2,7 +2,7 @@
 #include "ui_pop_info.h"
 
 #include "common/screen_placement.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "common/txt_err_code.h"
 
 #include "batch_records.h"

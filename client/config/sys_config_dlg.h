@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 
 // The client configuration dialog, opened at a given page. Empty until its subsystem is
 // built.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 
 // The multi-channel recording download window, shown and hidden from the status bar.
 class MultiDownloadWindow : public DialogEx

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 #include "svc_types.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The people counting page. Empty until its subsystem is built; it shows no video yet, so
 // it never goes full screen.

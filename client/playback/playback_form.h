@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The playback page, bound to the pane-grid screen it is built with. Empty until its
 // subsystem is built; it plays nothing yet, so it never goes full screen.

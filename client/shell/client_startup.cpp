@@ -1,6 +1,6 @@
 #include "shell/client_startup.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/btn_layout.h"
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 #include <QButtonGroup>
 

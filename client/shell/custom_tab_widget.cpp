@@ -2,7 +2,7 @@
 
 #include "shell/maintabbutton.h"
 #include "shell/module_btn.h"
-#include "shell/page_form.h"
+#include "base/page_form.h"
 #include "shell/tab_ctrl_widget.h"
 
 #include <QAction>

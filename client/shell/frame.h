@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/login_main_window.h"
-#include "shell/page_types.h"
-#include "shell/wait_task_widget.h"
+#include "base/page_types.h"
+#include "base/wait_task_widget.h"
 
 #include "event_records.h"
 #include "observer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 
 #include "session_records.h"
 

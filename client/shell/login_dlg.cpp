@@ -2,7 +2,7 @@
 #include "ui_login_dlg.h"
 
 #include "common/my_messag_box.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "common/txt_err_code.h"
 #include "shell/login_cbx_delegate.h"
 #include "shell/login_cloud_device.h"

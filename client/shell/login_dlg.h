@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/wait_task_dialog.h"
+#include "base/wait_task_dialog.h"
 
 #include "event_records.h"
 #include "observer.h"

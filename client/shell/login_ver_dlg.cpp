@@ -4,7 +4,7 @@
 
 #include "common/my_messag_box.h"
 #include "common/shared_tables.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include "common_util.h"
 

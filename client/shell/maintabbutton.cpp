@@ -2,7 +2,7 @@
 
 #include "ui_maintabbutton.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/module_btn.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui_module_btn.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_types.h"
+#include "base/page_types.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 #include "tree/c_dev_status_bean.h"
 #include "tree/dev_status_view_delegate.h"
 #include "tree/refresh_status_thread.h"

@@ -4,7 +4,7 @@
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/search_edit.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
 #include "tree/tree_item.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/task_thread.h"
+#include "base/task_thread.h"
 #include "tree/c_dev_status_bean.h"
 
 #include <QList>

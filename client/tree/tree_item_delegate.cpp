@@ -1,7 +1,7 @@
 #include "tree/tree_item_delegate.h"
 
 #include "common/shared_tables.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "tree/tree_item.h"
 
 #include <QApplication>

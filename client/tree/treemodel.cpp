@@ -1,7 +1,7 @@
 #include "tree/treemodel.h"
 
 #include "common/pinyin_manager.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "tree/parent_delegate.h"
 #include "tree/tree_delegate_factory.h"
 #include "tree/treeviewex.h"

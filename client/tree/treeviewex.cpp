@@ -1,6 +1,6 @@
 #include "tree/treeviewex.h"
 
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 #include "tree/tree_drag_data.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The operation log page. Empty until its subsystem is built.
 class LogForm : public PageForm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_form.h"
+#include "base/page_form.h"
 
 // The video wall page. Empty until its subsystem is built.
 class WallForm : public PageForm

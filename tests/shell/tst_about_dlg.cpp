@@ -1,7 +1,7 @@
 // The about dialog: what the customisation record decides (copyright line and link,
 // version, mobile-app code, title) and the build line revealed by a double-click.
 #include "shell/about_dlg.h"
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 #include "test_support.h"
 
 #include "service_manager.h"

@@ -1,7 +1,7 @@
 // The customer service dialog: its fixed form, and how a card paints its frame and icon.
 #include "shell/custom_draw.h"
 #include "shell/customer_service_dlg.h"
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 #include "test_support.h"
 
 #include <QImage>

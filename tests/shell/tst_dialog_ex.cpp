@@ -1,7 +1,7 @@
 // The frameless dialog: title bar, dragging, edge resizing, maximise and restore, close.
-#include "shell/dialog_ex.h"
-#include "shell/dialog_resize.h"
-#include "shell/dialog_title.h"
+#include "base/dialog_ex.h"
+#include "base/dialog_resize.h"
+#include "base/dialog_title.h"
 #include "test_support.h"
 
 #include <QtTest>

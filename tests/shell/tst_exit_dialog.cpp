@@ -1,5 +1,5 @@
 // The exit notice: OK accepts, the title bar's close button rejects.
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 #include "shell/exit_dialog.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "live/live_form.h"
 #include "login_helpers.h"
 #include "playback/playback_form.h"
-#include "shell/celebrate.h"
+#include "base/celebrate.h"
 #include "shell/custom_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame.h"

@@ -5,7 +5,7 @@
 #include "common/txt_err_code.h"
 #include "fake_sound_player.h"
 #include "shell/frame.h"
-#include "shell/page_form.h"
+#include "base/page_form.h"
 #include "test_support.h"
 
 #include "common_util.h"

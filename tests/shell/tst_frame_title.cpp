@@ -3,7 +3,7 @@
 #include "common/pop_info.h"
 #include "login_helpers.h"
 #include "shell/custom_tab_widget.h"
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 #include "shell/frame_title.h"
 #include "test_support.h"
 

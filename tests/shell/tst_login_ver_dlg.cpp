@@ -2,7 +2,7 @@
 // unique names, failures, stop), the folder question, and the choices of the lower-version
 // dialog.
 #include "login_helpers.h"
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 #include "shell/login_lower_ver_dlg.h"
 #include "shell/login_ver_dlg.h"
 #include "test_support.h"

@@ -2,7 +2,7 @@
 // and the joint pictures that make one band of the strip.
 #include "shell/custom_tab_widget.h"
 #include "shell/maintabbutton.h"
-#include "shell/page_form.h"
+#include "base/page_form.h"
 #include "shell/tab_ctrl_widget.h"
 #include "test_support.h"
 

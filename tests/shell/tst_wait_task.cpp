@@ -1,8 +1,8 @@
 // One blocking task at a time behind a waiting overlay, its result back on the UI thread.
-#include "shell/task_thread.h"
-#include "shell/wait_task_dialog.h"
-#include "shell/wait_task_widget.h"
-#include "shell/wait_widget.h"
+#include "base/task_thread.h"
+#include "base/wait_task_dialog.h"
+#include "base/wait_task_widget.h"
+#include "base/wait_widget.h"
 #include "test_support.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "login_helpers.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
-#include "shell/page_form.h"
+#include "base/page_form.h"
 #include "test_support.h"
 
 #include "service_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_resize.h"
+#include "base/dialog_resize.h"
 
 #include <QDialog>
 #include <QPoint>

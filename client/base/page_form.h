@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/page_types.h"
-#include "shell/wait_task_widget.h"
+#include "base/page_types.h"
+#include "base/wait_task_widget.h"
 
 // The base of every page of the main window. Its tasks cover every shown top-level
 // window with the large animation.

@@ -1,7 +1,7 @@
-#include "shell/task_release.h"
+#include "base/task_release.h"
 
-#include "common/sys_log.h"
-#include "shell/task_thread.h"
+#include "base/sys_log.h"
+#include "base/task_thread.h"
 
 void ReleaseTask(TaskThread* task)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/wait_widget.h"
+#include "base/wait_widget.h"
 
 // An overlay with the celebration animation; a click anywhere hides it.
 class Celebrate : public WaitWidget

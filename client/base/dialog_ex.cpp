@@ -1,6 +1,6 @@
-#include "shell/dialog_ex.h"
+#include "base/dialog_ex.h"
 
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/task_thread.h"
+#include "base/task_thread.h"
 
 void TaskThread::run()
 {

@@ -1,4 +1,4 @@
-#include "shell/dialog_resize.h"
+#include "base/dialog_resize.h"
 
 namespace DialogResize {
 

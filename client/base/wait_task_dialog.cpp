@@ -1,8 +1,8 @@
-#include "shell/wait_task_dialog.h"
+#include "base/wait_task_dialog.h"
 
-#include "shell/task_release.h"
-#include "shell/task_thread.h"
-#include "shell/wait_widget.h"
+#include "base/task_release.h"
+#include "base/task_thread.h"
+#include "base/wait_widget.h"
 
 WaitTaskDialog::WaitTaskDialog(QWidget* parent)
     : QDialog(parent)

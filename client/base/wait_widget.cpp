@@ -1,4 +1,4 @@
-#include "shell/wait_widget.h"
+#include "base/wait_widget.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "shell/celebrate.h"
+#include "base/celebrate.h"
 
 #include <QLabel>
 #include <QMovie>

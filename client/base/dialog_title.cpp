@@ -1,4 +1,4 @@
-#include "shell/dialog_title.h"
+#include "base/dialog_title.h"
 
 #include "ui_dialog_title.h"
 

@@ -1,4 +1,4 @@
-#include "face/face_show_pictrue_wdt.h"
+#include "common/face_show_pictrue_wdt.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
