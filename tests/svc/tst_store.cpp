@@ -22,6 +22,7 @@ private slots:
     void loginResults_data();
     void loginResults();
     void sessionQueries();
+    void loginsFromSuccessiveThreads();
     void forcedFailures();
     void startupResultFromEnvironment();
     void sysLogIsWrittenAndCaptured();
@@ -196,6 +197,48 @@ void TstStore::sessionQueries()
     QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
     QCOMPARE(user.port, 9001);
     QVERIFY(svc()->SessionQueryUserPermission(28));
+}
+
+namespace {
+// Logs in once from its own thread, as the login dialog's worker does.
+class LoginWorker : public QThread
+{
+public:
+    explicit LoginWorker(const char* password)
+        : m_password(password)
+    {
+    }
+    int result = -1;
+
+protected:
+    void run() override
+    {
+        result =
+            CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", m_password);
+    }
+
+private:
+    const char* m_password;
+};
+} // namespace
+
+void TstStore::loginsFromSuccessiveThreads()
+{
+    const int connections = QSqlDatabase::connectionNames().size();
+    // Each worker is built where the last one stood, as a release build's allocator hands a
+    // freed thread's address to the next: no worker may inherit an ended one's connection.
+    alignas(LoginWorker) unsigned char place[sizeof(LoginWorker)];
+    for (int i = 0; i < 8; ++i) {
+        const bool right = i % 2 == 1;
+        auto* worker = new (place) LoginWorker(right ? "admin123" : "wrong");
+        worker->start();
+        worker->wait();
+        const int result = worker->result;
+        worker->~LoginWorker();
+        QCOMPARE(result, right ? 0 : int(SVC_ERR_WRONG_PASSWORD));
+    }
+    // Each worker's connection ended with it.
+    QCOMPARE(QSqlDatabase::connectionNames().size(), connections);
 }
 
 void TstStore::forcedFailures()
