@@ -18,6 +18,8 @@ private slots:
     void demoSiteSeededOnce();
     void configDefaultsAndRoundTrip();
     void configRejectsWrongId();
+    void failedConfigReadIsAnError_data();
+    void failedConfigReadIsAnError();
     void alarmSoundObserversFollowTheSwitch();
     void loginResults_data();
     void loginResults();
@@ -108,6 +110,48 @@ void TstStore::configRejectsWrongId()
     QCOMPARE(svc()->GetSysConfig(CFG_ALARM, p), int(SVC_ERR_INVALID_PARAM));
     CAlarmParam a;
     QCOMPARE(svc()->SetSysConfig(CFG_STARTUP, a), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TstStore::failedConfigReadIsAnError_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("records not readable") << "UPDATE config SET value = 'not a record'";
+    QTest::newRow("table gone") << "DROP TABLE config";
+}
+
+void TstStore::failedConfigReadIsAnError()
+{
+    QFETCH(QString, damage);
+    QCOMPARE(svc()->SetSysConfig(CFG_STARTUP, CStartupParam()), 0);
+    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, CAlarmParam()), 0);
+    QCOMPARE(svc()->SetSysConfig(CFG_LANGUAGE, std::string("Chs")), 0);
+    SvcTest::SetCustomizedInfo(CCustomizedInfo());
+    {
+        QSqlDatabase conn =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        conn.setDatabaseName(TestSupport::DataDir() + QStringLiteral("omnilo.db"));
+        QVERIFY(conn.open());
+        QVERIFY(QSqlQuery(conn).exec(damage));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+
+    // Each read fails with its code and leaves the caller's record as it was, so that no
+    // caller takes the defaults for what the operator stored.
+    CStartupParam startup;
+    startup.server = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_STARTUP, startup), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(startup.server, std::string("kept"));
+    CAlarmParam alarm;
+    alarm.repeatTimes = 9;
+    QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(alarm.repeatTimes, 9);
+    CCustomizedInfo info;
+    info.productName = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_CUSTOMIZED, info), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(info.productName, std::string("kept"));
+    std::string language = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_LANGUAGE, language), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(language, std::string("kept"));
 }
 
 namespace {
