@@ -4,6 +4,9 @@
 #include "service_manager.h"
 #include "user_records.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 CUserBean LoggedInUser()
@@ -16,6 +19,18 @@ CUserBean LoggedInUser()
 QString DataFolder()
 {
     return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
+}
+
+// Created for its owner alone before QSettings first writes it: QSettings keeps a file's
+// rights when it saves, and the rest of the data folder holds remembered passwords.
+QString OwnerOnly(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return path;
 }
 
 } // namespace
@@ -31,13 +46,13 @@ QString GroupName()
 
 QString ConfigPath()
 {
-    return DataFolder() + QStringLiteral("config.ini");
+    return OwnerOnly(DataFolder() + QStringLiteral("config.ini"));
 }
 
 QString ScreensPath()
 {
-    return DataFolder() + QString::fromLatin1(LoggedInUser().userName.c_str())
-           + QStringLiteral("_screen.ini");
+    return OwnerOnly(DataFolder() + QString::fromLatin1(LoggedInUser().userName.c_str()) +
+                     QStringLiteral("_screen.ini"));
 }
 
 } // namespace UserStateFile

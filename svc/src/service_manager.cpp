@@ -49,7 +49,7 @@ int CServiceManager::TakeImportCfgEffect()
 {
     SVC_ENTER("TakeImportCfgEffect");
     // An imported configuration lands in the store itself; opening it is all that is left.
-    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+    return m_core->openStore();
 }
 
 int CServiceManager::StartupService()
@@ -62,7 +62,7 @@ int CServiceManager::StartupService()
         if (ok && code != 0)
             return code;
     }
-    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+    return m_core->openStore();
 }
 
 int CServiceManager::CleanupService()

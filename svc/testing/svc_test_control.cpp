@@ -5,6 +5,7 @@
 #include "config_store.h"
 #include "download_tasks.h"
 #include "service_manager.h"
+#include "store_migration.h"
 #include "svc_core.h"
 
 #include <algorithm>
@@ -31,6 +32,11 @@ bool ResetStore(Site site)
     c.clearLog();
     c.setSession({});
     return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
+}
+
+int LatestStoreVersion()
+{
+    return StoreMigration::LatestVersion();
 }
 
 void FailAlways(const std::string& op, int code)

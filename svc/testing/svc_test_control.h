@@ -34,6 +34,8 @@ enum class Site { Demo, Fixture };
 // A fresh store in the data folder (OMNILO_DATA_DIR), seeded with the demo site or a
 // small fixture; faults, overrides, the call log and the session are cleared.
 bool ResetStore(Site site = Site::Demo);
+// The version of the store's tables this library writes.
+int LatestStoreVersion();
 
 // Make an operation fail with a code: always, for the next n calls, or only when its
 // arguments (the values joined by commas, as Calls() shows them) are exactly args.

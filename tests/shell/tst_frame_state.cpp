@@ -106,6 +106,7 @@ private slots:
     void historyWithoutLivePageIsDropped();
     void liveScreensThroughFrame();
     void firstLogin();
+    void stateFilesAreOwnerOnly();
 
 private:
     void Login(const char* user = "admin", const char* password = "admin123")
@@ -451,6 +452,19 @@ void TstFrameState::firstLogin()
         Live(page)->GetCurView(view);
         QVERIFY(view.panes.empty());
         QCOMPARE(view.layout, CViewBean().layout);
+    }
+}
+
+void TstFrameState::stateFilesAreOwnerOnly()
+{
+    Start();
+    m_frame->OpenPage(TAB_PAGE_LIVE1);
+    m_frame->SetLoggedIn(false);
+    for (const QString& path : {ConfigPath(), ScreensPath("admin")}) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const int userFlags = 0x0F00; // Qt's flags of the calling user, whoever owns the file
+        QCOMPARE(int(QFile::permissions(path)) & ~userFlags,
+                 int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
 }
 

@@ -51,6 +51,7 @@ private slots:
     void returnLogsInEscapeAndCloseDoNothing();
     void startupRecord_data();
     void startupRecord();
+    void unreadStartupRecordIsNotWritten();
     void cloudLogin();
     void cloudLoginFailures();
     void autoLogin_data();
@@ -310,6 +311,28 @@ void TstLoginDlg::startupRecord()
     QCOMPARE(child<QLineEdit>("lineEdit_UserName")->text(), QStringLiteral("operator"));
     QCOMPARE(child<QLineEdit>("lineEdit_Pwd")->text(),
              remember ? QStringLiteral("operator123") : QString());
+}
+
+void TstLoginDlg::unreadStartupRecordIsNotWritten()
+{
+    CStartupParam p;
+    p.server = "127.0.0.1";
+    p.port = 9000;
+    p.userName = "operator";
+    p.password = "operator123";
+    p.autoLogin = 1;
+    p.cloudUserName = "demo@omnilo.cloud";
+    StoreStartup(p);
+    m_dlg->SetMode(LoginDlg::FirstLogin);
+    m_dlg->show();
+    SvcTest::ClearCalls();
+    SvcTest::FailFor("GetSysConfig", "100", SVC_ERR_DB_OPERATE);
+    Type(QStringLiteral("admin"), QStringLiteral("admin123"));
+    PressLogin();
+    QTRY_VERIFY(!m_dlg->isVisible()); // the login itself goes on
+    QCOMPARE(SvcTest::CountCalls("SetSysConfig"), 0);
+    SvcTest::ClearFaults();
+    QVERIFY(Startup() == p);
 }
 
 void TstLoginDlg::cloudLogin()
