@@ -4,7 +4,7 @@
 #include "alarm/pop_alarm_list.h"
 #include "common/pop_info.h"
 #include "common/pop_info_list.h"
-#include "common/sys_log.h"
+#include "base/sys_log.h"
 
 #include "service_manager.h"
 
