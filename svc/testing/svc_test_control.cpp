@@ -82,6 +82,11 @@ void FlushEvents()
     core().dispatcher().flush();
 }
 
+int ObserverCount(int group)
+{
+    return core().dispatcher().observerCount(group);
+}
+
 std::vector<Call> Calls()
 {
     std::vector<Call> out;

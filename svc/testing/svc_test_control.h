@@ -49,6 +49,8 @@ void InjectAlarmSound(int on);
 void InjectAlarm(const CAlarmBean& alarm);
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
+// How many observers are attached to an event group.
+int ObserverCount(int group);
 
 std::vector<Call> Calls();
 int CountCalls(const std::string& op);
