@@ -65,6 +65,8 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+// Adds a user of the server with every right; false when the name is taken.
+bool AddAdministrator(const std::string& name, const std::string& password);
 
 // Cloud accounts: replaces the devices an account lists, in this order.
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices);
