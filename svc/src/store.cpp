@@ -83,6 +83,7 @@ Store::~Store()
 
 bool Store::isOpen() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_open;
 }
 
@@ -214,7 +215,7 @@ bool Store::reset(Seed seed)
 
 int Store::seedCount() const
 {
-    return m_open ? 1 : 0;
+    return isOpen() ? 1 : 0;
 }
 
 } // namespace omnilo::svc

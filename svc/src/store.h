@@ -42,7 +42,7 @@ private:
     bool createSchema(QSqlDatabase& db);
     void dropConnections();
 
-    QMutex m_mutex{QMutex::Recursive};
+    mutable QMutex m_mutex{QMutex::Recursive};
     QString m_path;
     bool m_open = false;
     int m_generation = 0;
