@@ -1,5 +1,7 @@
 #include "shell/user_state_file.h"
 
+#include "common/safe_file_name.h"
+
 #include "common_util.h"
 #include "service_manager.h"
 #include "user_records.h"
@@ -51,8 +53,9 @@ QString ConfigPath()
 
 QString ScreensPath()
 {
-    return OwnerOnly(DataFolder() + QString::fromLatin1(LoggedInUser().userName.c_str()) +
-                     QStringLiteral("_screen.ini"));
+    // A user's name may hold a folder part ("../x"); its file stays in the data folder.
+    const QString user = QString::fromLatin1(LoggedInUser().userName.c_str());
+    return OwnerOnly(DataFolder() + DistinctSafeFileName(user) + QStringLiteral("_screen.ini"));
 }
 
 } // namespace UserStateFile

@@ -12,7 +12,7 @@ namespace UserStateFile {
 QString GroupName();
 // The data folder's "config.ini" (the file name appended to the folder as it stands).
 QString ConfigPath();
-// "<user>_screen.ini" in the data folder.
+// "<user>_screen.ini" in the data folder, the user's name made a safe file name.
 QString ScreensPath();
 
 } // namespace UserStateFile

@@ -17,7 +17,7 @@ const char kDeviceColumns[] =
     "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
-    " d.owner_key";
+    " d.owner_key, d.device_code, d.lookup_key";
 const char kChannelColumns[] =
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
     " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id)";
@@ -61,6 +61,8 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.orderNo = q.value(15).toInt();
     d.updateFlag = q.value(16).toInt();
     d.ownerKey = q.value(17).toLongLong();
+    d.deviceCode = text(q, 18);
+    d.lookupKey = text(q, 19);
     return d;
 }
 

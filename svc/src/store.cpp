@@ -26,7 +26,8 @@ const char* const kSchema[] = {
     " state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT,"
     " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0,"
     " update_flag INTEGER NOT NULL DEFAULT 0, cap_flags INTEGER NOT NULL DEFAULT 0,"
-    " owner_key INTEGER NOT NULL DEFAULT 1)",
+    " owner_key INTEGER NOT NULL DEFAULT 1, device_code TEXT NOT NULL DEFAULT '',"
+    " lookup_key TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
@@ -121,6 +122,7 @@ Store::~Store()
 
 bool Store::isOpen() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_open;
 }
 
@@ -187,7 +189,7 @@ void Store::close()
 
 int Store::seedCount() const
 {
-    return m_open ? 1 : 0;
+    return isOpen() ? 1 : 0;
 }
 
 // The data folder and the file, both for their owner alone; an empty file is a new store.

@@ -8,6 +8,9 @@
 #include "store_migration.h"
 #include "svc_core.h"
 
+#include <QSqlQuery>
+#include <QVariant>
+
 #include <algorithm>
 #include <memory>
 
@@ -88,6 +91,11 @@ void FlushEvents()
     core().dispatcher().flush();
 }
 
+int ObserverCount(int group)
+{
+    return core().dispatcher().observerCount(group);
+}
+
 std::vector<Call> Calls()
 {
     std::vector<Call> out;
@@ -162,6 +170,18 @@ void ClearOverrides()
 void SetCustomizedInfo(const CCustomizedInfo& info)
 {
     WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+bool AddAdministrator(const std::string& name, const std::string& password)
+{
+    Store& store = core().store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin)"
+                             " SELECT COALESCE(MAX(id), 0) + 1, ?, ?, 1 FROM usr"));
+    q.addBindValue(QString::fromStdString(name));
+    q.addBindValue(QString::fromStdString(password));
+    return q.exec();
 }
 
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices)

@@ -51,6 +51,8 @@ void InjectAlarmSound(int on);
 void InjectAlarm(const CAlarmBean& alarm);
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
+// How many observers are attached to an event group.
+int ObserverCount(int group);
 
 std::vector<Call> Calls();
 int CountCalls(const std::string& op);
@@ -65,6 +67,8 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+// Adds a user of the server with every right; false when the name is taken.
+bool AddAdministrator(const std::string& name, const std::string& password);
 
 // Cloud accounts: replaces the devices an account lists, in this order.
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices);

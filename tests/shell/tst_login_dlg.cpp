@@ -239,6 +239,7 @@ void TstLoginDlg::loginResult()
 
 void TstLoginDlg::returnLogsInEscapeAndCloseDoNothing()
 {
+    MessageAnswerer answers;
     m_dlg->show();
     Type(QStringLiteral("admin"), QStringLiteral("admin123"));
     auto* pwd = child<QLineEdit>("lineEdit_Pwd");
@@ -250,14 +251,16 @@ void TstLoginDlg::returnLogsInEscapeAndCloseDoNothing()
     QCOMPARE(m_dlg->result(), 0);
 
     QTest::keyClick(pwd, Qt::Key_Return);
-    QTRY_VERIFY(!m_dlg->isVisible());
+    QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
 
     // Enter does the same; the close button leaves with Rejected.
     m_dlg->show();
     Type(QStringLiteral("admin"), QStringLiteral("admin123"));
     QTest::keyClick(pwd, Qt::Key_Enter);
-    QTRY_VERIFY(!m_dlg->isVisible());
+    met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     m_dlg->show();
     child<QPushButton>("FrameClose")->click();
     QVERIFY(!m_dlg->isVisible());
@@ -291,8 +294,10 @@ void TstLoginDlg::startupRecord()
     child<CustomCheck>("checkRemPsw")->setChecked(remember);
     child<CustomCheck>("checkAutoLogin")->setChecked(autoLogin);
     Type(QStringLiteral("operator"), QStringLiteral("operator123"));
+    MessageAnswerer answers;
     PressLogin();
-    QTRY_VERIFY(!m_dlg->isVisible());
+    const QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
 
     const CStartupParam s = Startup();
     QCOMPARE(s.rememberPassword, remember ? 1 : 0);
@@ -352,9 +357,9 @@ void TstLoginDlg::cloudLogin()
     MessageAnswerer answers;
     CloudDeviceOperator picker({1}); // the online "Head Office VMS"
     PressLogin();
-    QTRY_VERIFY(!m_dlg->isVisible());
+    const QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
-    QVERIFY(answers.texts.isEmpty());
     QCOMPARE(SvcTest::CountCalls("SessionLoginCloud"), 1);
     QCOMPARE(SvcTest::CountCalls("SessionLogin"), 0);
 
