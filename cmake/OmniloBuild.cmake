@@ -30,3 +30,9 @@ set(OMNILO_PCH_HEADERS
     <QtCore/QtCore>
     <QtGui/QtGui>
     <QtWidgets/QtWidgets>)
+
+# Libraries compile their sources in batches: one compiler run parses the Qt headers once for
+# several files. A batch stays small so that a change recompiles only a few neighbours.
+function(omnilo_unity_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+endfunction()

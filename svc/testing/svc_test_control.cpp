@@ -3,6 +3,7 @@
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
+#include "control_core.h"
 #include "download_tasks.h"
 #include "service_manager.h"
 #include "store_migration.h"
@@ -17,13 +18,6 @@
 using namespace omnilo::svc;
 
 namespace SvcTest {
-
-namespace {
-SvcCore& core()
-{
-    return CServiceManager::GetInstance()->core();
-}
-} // namespace
 
 bool ResetStore(Site site)
 {
