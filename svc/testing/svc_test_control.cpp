@@ -164,3 +164,54 @@ bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>&
 }
 
 } // namespace SvcTest
+
+namespace SvcTest {
+
+void SetCallLatency(const std::string& op, int ms)
+{
+    Q_UNUSED(op)
+    Q_UNUSED(ms)
+}
+
+void SetVideoClock(bool running)
+{
+    Q_UNUSED(running)
+}
+
+void StepVideo(int n)
+{
+    Q_UNUSED(n)
+}
+
+bool SetChannelFlags(long long channelId, int capFlags)
+{
+    Q_UNUSED(channelId)
+    Q_UNUSED(capFlags)
+    return false;
+}
+
+void SetPlayCapability(N_HWND handle, unsigned int capability)
+{
+    Q_UNUSED(handle)
+    Q_UNUSED(capability)
+}
+
+void ClearPlayCapability(N_HWND handle)
+{
+    Q_UNUSED(handle)
+}
+
+FrameStats VideoFrameStats()
+{
+    return {};
+}
+
+void ResetFrameStats() {}
+
+bool SetPatrol(const CPatrolBean& patrol)
+{
+    Q_UNUSED(patrol)
+    return false;
+}
+
+} // namespace SvcTest
