@@ -33,17 +33,6 @@ Record(N_TIME_T begin, N_TIME_T end, CHN_ID channel = kCamera, int source = REC_
     return record;
 }
 
-// The position of the first call of op with these arguments in the call log, -1 if none.
-int IndexOfCall(const std::string& op, const std::string& args)
-{
-    const auto calls = SvcTest::Calls();
-    for (size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].op == op && calls[i].args == args)
-            return int(i);
-    }
-    return -1;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(RECORD_LIST)
@@ -84,14 +73,22 @@ void TestVideoBackground::slowPlayThenStopArriveInOrderOffTheUiThread()
     SvcTest::SetCallLatency("AvPlayLive", 1500);
     QElapsedTimer ui;
     ui.start();
-    pane.StartLive(RecorderCamera(1), STREAM_SUB);
+    pane.PlayLive(RecorderCamera(1), STREAM_SUB); // stops what plays, then plays
     pane.StopPlay();
     QVERIFY2(ui.elapsed() < 1000, "the UI thread waited for the library");
-    QTRY_COMPARE_WITH_TIMEOUT(SvcTest::CountCalls("AvStopPlay"), 1, 10000);
-    const int play =
-        IndexOfCall("AvPlayLive", std::to_string(RecorderCamera(1)) + "," + hwnd + ",1");
-    QVERIFY(play >= 0);
-    QVERIFY(play < IndexOfCall("AvStopPlay", hwnd));
+    QTRY_COMPARE_WITH_TIMEOUT(SvcTest::CountCalls("AvStopPlay"), 2, 10000);
+    const auto calls = SvcTest::Calls();
+    std::vector<std::string> order;
+    for (const SvcTest::Call& call : calls) {
+        if (call.op == "AvStopPlay" || call.op == "AvPlayLive")
+            order.push_back(call.op + "(" + call.args + ")");
+    }
+    const std::vector<std::string> expected = {
+        "AvStopPlay(" + hwnd + ")",
+        "AvPlayLive(" + std::to_string(RecorderCamera(1)) + "," + hwnd + ",1)",
+        "AvStopPlay(" + hwnd + ")",
+    };
+    QCOMPARE(order, expected);
 }
 
 void TestVideoBackground::deletingThePaneMidCallWaitsAndFreesItsQueue()
