@@ -7,7 +7,7 @@
 // Play types, the first field of CPlayStatusBean.
 enum tagVideoPlayType {
     PLAY_TYPE_IDLE = 0,
-    PLAY_TYPE_RETRY = 1,   // a live play of an unreachable camera; the pane retries it
+    PLAY_TYPE_RETRY = 1, // a live play of an unreachable camera; the pane retries it
     PLAY_TYPE_LIVE = 2,
     PLAY_TYPE_RECORD = 3,  // a recording in a pane that did not play live
     PLAY_TYPE_INSTANT = 4, // a recording in a pane that played live (instant playback)
@@ -94,27 +94,27 @@ struct CPlayStatusBean
 {
     int playType = PLAY_TYPE_IDLE;
     int digitalZoom = 0;
-    int opticsZoom = 0;    // 3D positioning mode
-    int streaming = 0;     // the first frame has arrived
+    int opticsZoom = 0; // 3D positioning mode
+    int streaming = 0;  // the first frame has arrived
     int paused = 0;
     int localRecording = 0;
     int centralRecording = 0;
     CHN_ID channel = -1;
-    int autoStream = 0;    // the stream was chosen by the library (255)
+    int autoStream = 0; // the stream was chosen by the library (255)
     int stream = STREAM_MAIN;
     int twoWayAudio = 0;
     int sound = 0;
-    int displayRatio = 0;  // 1 scale, 0 stretch
+    int displayRatio = 0; // 1 scale, 0 stretch
     int playSpeed = PLAY_SPEED_1;
 
     bool operator==(const CPlayStatusBean& o) const
     {
-        return playType == o.playType && digitalZoom == o.digitalZoom
-               && opticsZoom == o.opticsZoom && streaming == o.streaming && paused == o.paused
-               && localRecording == o.localRecording && centralRecording == o.centralRecording
-               && channel == o.channel && autoStream == o.autoStream && stream == o.stream
-               && twoWayAudio == o.twoWayAudio && sound == o.sound
-               && displayRatio == o.displayRatio && playSpeed == o.playSpeed;
+        return playType == o.playType && digitalZoom == o.digitalZoom &&
+               opticsZoom == o.opticsZoom && streaming == o.streaming && paused == o.paused &&
+               localRecording == o.localRecording && centralRecording == o.centralRecording &&
+               channel == o.channel && autoStream == o.autoStream && stream == o.stream &&
+               twoWayAudio == o.twoWayAudio && sound == o.sound && displayRatio == o.displayRatio &&
+               playSpeed == o.playSpeed;
     }
     bool operator!=(const CPlayStatusBean& o) const { return !(*this == o); }
 };
@@ -129,8 +129,7 @@ struct CVoiceStateInfo
 
     bool operator==(const CVoiceStateInfo& o) const
     {
-        return talkChannel == o.talkChannel && talkActive == o.talkActive
-               && broadcastActive == o.broadcastActive
-               && broadcastChannels == o.broadcastChannels;
+        return talkChannel == o.talkChannel && talkActive == o.talkActive &&
+               broadcastActive == o.broadcastActive && broadcastChannels == o.broadcastChannels;
     }
 };

@@ -17,10 +17,20 @@ const char kDeviceColumns[] =
     "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
-    " d.owner_key";
+    " d.owner_key,"
+    // The two text keys follow from the device's id and type.
+    " CASE WHEN d.dev_type IN (2, 36868) THEN printf('IPC%06d', d.id) ELSE '' END,"
+    " CASE WHEN d.dev_type BETWEEN 36867 AND 36871 THEN printf('OMNK%06d', d.id) ELSE '' END";
 const char kChannelColumns[] =
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
-    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id)";
+    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id),"
+    // Video channels have three streams, two on recorders; two-way audio runs on the
+    // device's first audio channel.
+    " CASE WHEN c.chn_type <> 0 THEN 0"
+    " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) IN (1, 36869) THEN 2"
+    " ELSE 3 END,"
+    " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
+    " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";
 
 namespace {
 std::string text(const QSqlQuery& q, int column)
@@ -61,6 +71,8 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.orderNo = q.value(15).toInt();
     d.updateFlag = q.value(16).toInt();
     d.ownerKey = q.value(17).toLongLong();
+    d.deviceCode = text(q, 18);
+    d.lookupKey = text(q, 19);
     return d;
 }
 
@@ -77,6 +89,8 @@ CChannelBean ReadChannel(const QSqlQuery& q, int first)
     c.smartSearch = q.value(first + 7).toInt();
     c.capFlags = q.value(first + 8).toInt();
     c.ownerKey = q.value(first + 9).toLongLong();
+    c.streamCount = q.value(first + 10).toInt();
+    c.audioChannel = q.value(first + 11).toLongLong();
     return c;
 }
 

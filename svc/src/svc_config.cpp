@@ -13,10 +13,9 @@ using namespace omnilo::svc;
 namespace {
 
 template<class Record>
-int readRecord(SvcCore& core, int id, Record& record)
+int readRecord(SvcCore& core, int id, Record& record, Record value = Record())
 {
     QJsonObject stored;
-    Record value;
     if (ReadConfig(core.store(), id, stored))
         FromJson(stored, value);
     record = value;
@@ -68,6 +67,38 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
         m_core->dispatcher().post(Dispatcher::TopicAlarmSound,
                                   std::make_shared<const int>(param.enableSound));
     return 0;
+}
+
+int CServiceManager::GetSysConfig(int id, CSnapshotParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_SNAPSHOT)
+        return SVC_ERR_INVALID_PARAM;
+    return readRecord(*m_core, id, param, DefaultSnapshotParam());
+}
+
+int CServiceManager::SetSysConfig(int id, const CSnapshotParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_SNAPSHOT)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::GetSysConfig(int id, CRecordParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_RECORD)
+        return SVC_ERR_INVALID_PARAM;
+    return readRecord(*m_core, id, param, DefaultRecordParam());
+}
+
+int CServiceManager::SetSysConfig(int id, const CRecordParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_RECORD)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
 }
 
 int CServiceManager::GetSysConfig(int id, CCustomizedInfo& info)

@@ -98,6 +98,31 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
     return found ? 0 : SVC_ERR_NOT_FOUND;
 }
 
+int CServiceManager::DevGetElement(const std::string& key, CDeviceBean& device)
+{
+    SVC_ENTER("DevGetElement", key);
+    if (key.empty())
+        return SVC_ERR_INVALID_PARAM;
+    // The key follows from the device's id and type: look it up among those that carry one.
+    bool found = false;
+    const bool ok = SelectRows(
+        m_core->store(),
+        QStringLiteral("SELECT %1 FROM device d WHERE d.dev_type BETWEEN 36867 AND 36871")
+            .arg(QLatin1String(kDeviceColumns)),
+        {}, [&](const QSqlQuery& q) {
+            if (found)
+                return;
+            CDeviceBean candidate = ReadDevice(q);
+            if (candidate.lookupKey == key) {
+                device = candidate;
+                found = true;
+            }
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    return found ? 0 : SVC_ERR_NOT_FOUND;
+}
+
 int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
 {
     SVC_ENTER("GetChnInfo", channelId);

@@ -2,62 +2,75 @@
 #include "service_manager.h"
 
 #include "common_util.h"
+#include "config_codec.h"
+#include "config_store.h"
 #include "op_args.h"
+#include "stream_engine.h"
 #include "svc_core.h"
 
 #include <QRect>
 
 using namespace omnilo::svc;
 
-int CServiceManager::AvSetScreenWnd(int screen, const N_HWND* handles)
+// A failure forced on a play call reaches the handle as event 63, as a real one would. The
+// arguments after the handle are the call's, in order, as the call log shows them.
+#define SVC_ENTER_PLAY(op, handle, ...)                                                            \
+    do {                                                                                           \
+        if (const int forced_ = m_core->enter(op, OpArgs(__VA_ARGS__))) {                          \
+            m_core->streams().failPlay(handle, forced_);                                           \
+            return forced_;                                                                        \
+        }                                                                                          \
+    } while (false)
+
+namespace {
+
+// A configured folder, or the default one when the record leaves it empty.
+template<class Record> QString folderOf(Store& store, int id, Record defaults)
 {
-    SVC_ENTER("AvSetScreenWnd", screen);
-    return handles ? 0 : SVC_ERR_INVALID_PARAM;
+    QJsonObject stored;
+    Record record = defaults;
+    if (ReadConfig(store, id, stored))
+        FromJson(stored, record);
+    if (record.m_strPath.empty())
+        record.m_strPath = defaults.m_strPath;
+    return QString::fromStdString(record.m_strPath);
 }
 
-int CServiceManager::AvSetLayout(int screen, tagVideoLayout layout)
-{
-    SVC_ENTER("AvSetLayout", screen, static_cast<int>(layout));
-    return layout >= LAYOUT_1 && layout <= LAYOUT_64 ? 0 : SVC_ERR_INVALID_PARAM;
-}
+} // namespace
 
-int CServiceManager::SetLastScreenState(int screen, tagVideoLayout layout, long long view)
-{
-    SVC_ENTER("SetLastScreenState", screen, static_cast<int>(layout), view);
-    return 0;
-}
-
-int CServiceManager::GetLastScreenState(int screen, tagVideoLayout& layout, long long& view)
-{
-    SVC_ENTER("GetLastScreenState", screen);
-    layout = LAYOUT_4;
-    view = 0;
-    return 0;
-}
+// ---- streams ----
 
 int CServiceManager::AvPlayLive(long long channel, N_HWND handle, int stream)
 {
-    SVC_ENTER("AvPlayLive", channel, handle, stream);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    SVC_ENTER_PLAY("AvPlayLive", handle, channel, handle, stream);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().playLive(handle, channel, stream);
 }
 
 int CServiceManager::AvRealPlayChangeStream(N_HWND handle, int stream)
 {
     SVC_ENTER("AvRealPlayChangeStream", handle, stream);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().changeStream(handle, stream);
 }
 
 int CServiceManager::AvStopPlay(N_HWND handle)
 {
     SVC_ENTER("AvStopPlay", handle);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().stop(handle);
 }
 
 int CServiceManager::AvPlayGetStatus(N_HWND handle, CPlayStatusBean& status)
 {
     SVC_ENTER("AvPlayGetStatus", handle);
-    status = CPlayStatusBean();
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    status = m_core->streams().status(handle);
+    return 0;
 }
 
 int CServiceManager::AvPlayGetCapability(N_HWND handle, unsigned int* capability)
@@ -65,242 +78,251 @@ int CServiceManager::AvPlayGetCapability(N_HWND handle, unsigned int* capability
     SVC_ENTER("AvPlayGetCapability", handle);
     if (!handle || !capability)
         return SVC_ERR_INVALID_PARAM;
-    *capability = 0;
+    *capability = m_core->streams().capability(handle);
     return 0;
 }
 
 int CServiceManager::AvSetPlayAreaRect(N_HWND handle, const QRect& rect)
 {
-    SVC_ENTER("AvSetPlayAreaRect", handle, rect.width(), rect.height());
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    SVC_ENTER("AvSetPlayAreaRect", handle, rect.x(), rect.y(), rect.width(), rect.height());
+    if (!handle || rect.width() < 0 || rect.height() < 0)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->streams().setAreaRect(handle, rect);
+    return 0;
 }
 
-int CServiceManager::AvSetCtrlPanel(N_HWND handle, float bottom, float stripHeight,
+int CServiceManager::AvSetCtrlPanel(N_HWND handle,
+                                    float bottom,
+                                    float stripHeight,
                                     float stripWidth)
 {
     SVC_ENTER("AvSetCtrlPanel", handle, bottom, stripHeight, stripWidth);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle || bottom < 0 || stripHeight < 0 || stripWidth < 0)
+        return SVC_ERR_INVALID_PARAM;
+    m_core->streams().setCtrlPanel(handle, bottom, stripHeight, stripWidth);
+    return 0;
 }
 
 int CServiceManager::AvStopDigital(N_HWND handle)
 {
     SVC_ENTER("AvStopDigital", handle);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().stopDigital(handle);
 }
 
 int CServiceManager::AvOnReportEvent(N_HWND handle, CEventBean* event)
 {
     SVC_ENTER("AvOnReportEvent", handle, event ? event->eventType : 0);
-    return handle && event ? 0 : SVC_ERR_INVALID_PARAM;
+    if (!handle || !event)
+        return SVC_ERR_INVALID_PARAM;
+    const bool handleEvent =
+        event->eventType == EVT_PLAY_CHANNEL_CHANGED || event->eventType == EVT_PLAY_EVENT;
+    if (!handleEvent || static_cast<N_HWND>(event->lParam3) != handle)
+        return SVC_ERR_INVALID_PARAM;
+    // The engine has already acted on its own events; handing them back completes them.
+    return 0;
 }
+
+// ---- playback ----
 
 int CServiceManager::AvRecordPlay(N_HWND handle, CVideoRecordParam& param)
 {
-    SVC_ENTER("AvRecordPlay", handle, param.channel, param.playTime);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    SVC_ENTER_PLAY("AvRecordPlay",
+                   handle,
+                   handle,
+                   param.channel,
+                   param.windowBegin,
+                   param.windowEnd,
+                   param.playTime,
+                   param.recordSrc,
+                   param.recordType,
+                   param.smartPlay);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().recordPlay(handle, param);
 }
 
-int CServiceManager::AvPlayTransByTime(N_HWND handle, long long channel, N_TIME_T begin,
-                                       N_TIME_T end, unsigned int source, unsigned int transcode)
+int CServiceManager::AvPlayTransByTime(N_HWND handle,
+                                       long long channel,
+                                       N_TIME_T begin,
+                                       N_TIME_T end,
+                                       unsigned int source,
+                                       unsigned int transcode)
 {
-    SVC_ENTER("AvPlayTransByTime", handle, channel, begin, end, source, transcode);
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
+    SVC_ENTER_PLAY("AvPlayTransByTime", handle, handle, channel, begin, end, source, transcode);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    CVideoRecordParam param;
+    param.channel = channel;
+    param.windowBegin = begin;
+    param.windowEnd = end;
+    param.playTime = begin;
+    param.recordSrc = static_cast<int>(source);
+    return m_core->streams().recordPlay(handle, param);
 }
 
 int CServiceManager::AvFilePlay(N_HWND handle, const char* path)
 {
-    SVC_ENTER("AvFilePlay", handle, path);
-    return handle && path && *path ? 0 : SVC_ERR_INVALID_PARAM;
+    SVC_ENTER_PLAY("AvFilePlay", handle, handle, path);
+    if (!handle || !path || !*path)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().filePlay(handle, QString::fromLocal8Bit(path));
 }
 
 int CServiceManager::AvGetFileTime(N_HWND handle, int* length)
 {
     SVC_ENTER("AvGetFileTime", handle);
-    return handle && length ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle || !length)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().fileTime(handle, *length);
 }
 
 int CServiceManager::AvSetPlayTime(N_HWND handle, N_TIME_T time)
 {
     SVC_ENTER("AvSetPlayTime", handle, time);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setPlayTime(handle, time);
 }
 
 int CServiceManager::AvGetPlayTime(N_HWND handle, N_TIME_T& time)
 {
     SVC_ENTER("AvGetPlayTime", handle);
-    Q_UNUSED(time)
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().playTime(handle, time);
 }
 
 int CServiceManager::AvGetPlaySrc(N_HWND handle, tagRecordSrc& source)
 {
     SVC_ENTER("AvGetPlaySrc", handle);
-    Q_UNUSED(source)
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().playSource(handle, source);
 }
 
 int CServiceManager::AvPausePlay(N_HWND handle, int pause)
 {
     SVC_ENTER("AvPausePlay", handle, pause);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle || (pause != 0 && pause != 1))
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().pause(handle, pause == 1);
 }
 
 int CServiceManager::AvSpeedPlay(N_HWND handle, int speed)
 {
     SVC_ENTER("AvSpeedPlay", handle, speed);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setSpeed(handle, speed);
 }
 
 int CServiceManager::AvGetPlaySpeed(N_HWND handle, int& speed)
 {
     SVC_ENTER("AvGetPlaySpeed", handle);
-    Q_UNUSED(speed)
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().speed(handle, speed);
 }
 
 int CServiceManager::AvStepForward(N_HWND handle)
 {
     SVC_ENTER("AvStepForward", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().step(handle, true);
 }
 
 int CServiceManager::AvStepBack(N_HWND handle)
 {
     SVC_ENTER("AvStepBack", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().step(handle, false);
 }
+
+// ---- snapshots and local recordings ----
 
 int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
 {
     SVC_ENTER("AvSnapshot", handle, manual);
-    Q_UNUSED(path)
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    CSnapshotParam param = DefaultSnapshotParam();
+    QJsonObject stored;
+    if (ReadConfig(m_core->store(), CFG_SNAPSHOT, stored))
+        FromJson(stored, param);
+    // Manual snapshots wait in a temporary folder until the operator keeps them.
+    const QString folder =
+        manual == 1
+            ? QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("Manual/")
+            : folderOf(m_core->store(), CFG_SNAPSHOT, DefaultSnapshotParam());
+    QString saved;
+    if (const int rc = m_core->streams().snapshot(handle, folder, param.m_nFormat, saved))
+        return rc;
+    path = saved.toLocal8Bit().toStdString();
+    return 0;
 }
 
 int CServiceManager::AvStartRecord(N_HWND handle)
 {
     SVC_ENTER("AvStartRecord", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().startRecord(
+        handle, folderOf(m_core->store(), CFG_RECORD, DefaultRecordParam()));
 }
 
 int CServiceManager::AvStopRecord(N_HWND handle)
 {
     SVC_ENTER("AvStopRecord", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().stopRecord(handle);
 }
+
+// ---- sound and two-way audio ----
 
 int CServiceManager::AvStartSound(N_HWND handle)
 {
     SVC_ENTER("AvStartSound", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().startSound(handle);
 }
 
 int CServiceManager::AvStopSound()
 {
     SVC_ENTER("AvStopSound");
-    return 0;
+    return m_core->streams().stopSound();
 }
 
 int CServiceManager::AvStartIntercom(N_HWND handle)
 {
     SVC_ENTER("AvStartIntercom", handle);
-    return handle ? SVC_ERR_NOT_FOUND : SVC_ERR_INVALID_PARAM;
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().startIntercom(handle);
 }
 
 int CServiceManager::AvStartIntercom(CHN_ID channel)
 {
     SVC_ENTER("AvStartIntercom", channel);
-    return SVC_ERR_NOT_FOUND;
+    if (channel <= 0)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().startIntercomOn(channel);
 }
 
 int CServiceManager::AvStopIntercom()
 {
     SVC_ENTER("AvStopIntercom");
-    return 0;
+    return m_core->streams().stopIntercom();
 }
 
 int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& voice)
 {
     SVC_ENTER("AvGetVoiceStatus");
-    voice = CVoiceStateInfo();
+    voice = m_core->streams().voice();
     return 0;
-}
-
-int CServiceManager::PatrolGetElement(long long id, CPatrolBean& patrol)
-{
-    SVC_ENTER("PatrolGetElement", id);
-    Q_UNUSED(patrol)
-    return SVC_ERR_NOT_FOUND;
-}
-
-int CServiceManager::PtzGotoPreset(CHN_ID channel, int preset)
-{
-    SVC_ENTER("PtzGotoPreset", channel, preset);
-    return SVC_ERR_NOT_FOUND;
-}
-
-int CServiceManager::DevGetElement(const std::string& key, CDeviceBean& device)
-{
-    SVC_ENTER("DevGetElement", key);
-    Q_UNUSED(device)
-    return SVC_ERR_NOT_FOUND;
-}
-
-int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer,
-                                        const std::list<int>& groups)
-{
-    for (int group : groups) {
-        if (const int rc = AttachServiceEvent(observer, group))
-            return rc;
-    }
-    return 0;
-}
-
-int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer,
-                                        const std::list<int>& groups)
-{
-    for (int group : groups) {
-        if (const int rc = DetachServiceEvent(observer, group))
-            return rc;
-    }
-    return 0;
-}
-
-int CServiceManager::GetSysConfig(int id, CSnapshotParam& param)
-{
-    SVC_ENTER("GetSysConfig", id);
-    param = CSnapshotParam();
-    return id == CFG_SNAPSHOT ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CServiceManager::SetSysConfig(int id, const CSnapshotParam& param)
-{
-    SVC_ENTER("SetSysConfig", id);
-    Q_UNUSED(param)
-    return id == CFG_SNAPSHOT ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CServiceManager::GetSysConfig(int id, CRecordParam& param)
-{
-    SVC_ENTER("GetSysConfig", id);
-    param = CRecordParam();
-    return id == CFG_RECORD ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CServiceManager::SetSysConfig(int id, const CRecordParam& param)
-{
-    SVC_ENTER("SetSysConfig", id);
-    Q_UNUSED(param)
-    return id == CFG_RECORD ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CCommonUtil::IsPlayForward(int speed)
-{
-    return CCommonUtil::GetPlaybackSpeedMagnification(speed) > 0 ? 1 : 0;
-}
-
-double CCommonUtil::GetPlaybackSpeedMagnification(int speed)
-{
-    Q_UNUSED(speed)
-    return 1.0;
 }

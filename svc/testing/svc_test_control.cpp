@@ -5,6 +5,7 @@
 #include "config_store.h"
 #include "download_tasks.h"
 #include "service_manager.h"
+#include "stream_engine.h"
 #include "svc_core.h"
 
 #include <algorithm>
@@ -24,8 +25,10 @@ SvcCore& core()
 bool ResetStore(Site site)
 {
     SvcCore& c = core();
+    c.streams().reset();
     c.dispatcher().flush();
     c.clearFaults();
+    c.clearLatencies();
     c.clearOverrides();
     c.clearCalls();
     c.clearLog();
@@ -52,6 +55,11 @@ void FailFor(const std::string& op, const std::string& args, int code)
 void ClearFaults()
 {
     core().clearFaults();
+}
+
+void SetCallLatency(const std::string& op, int ms)
+{
+    core().setLatency(op, ms);
 }
 
 void InjectEvent(int group, const CEventBean& event)
@@ -161,57 +169,6 @@ void SetCustomizedInfo(const CCustomizedInfo& info)
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices)
 {
     return ReplaceCloudDevices(core().store(), account, devices);
-}
-
-} // namespace SvcTest
-
-namespace SvcTest {
-
-void SetCallLatency(const std::string& op, int ms)
-{
-    Q_UNUSED(op)
-    Q_UNUSED(ms)
-}
-
-void SetVideoClock(bool running)
-{
-    Q_UNUSED(running)
-}
-
-void StepVideo(int n)
-{
-    Q_UNUSED(n)
-}
-
-bool SetChannelFlags(long long channelId, int capFlags)
-{
-    Q_UNUSED(channelId)
-    Q_UNUSED(capFlags)
-    return false;
-}
-
-void SetPlayCapability(N_HWND handle, unsigned int capability)
-{
-    Q_UNUSED(handle)
-    Q_UNUSED(capability)
-}
-
-void ClearPlayCapability(N_HWND handle)
-{
-    Q_UNUSED(handle)
-}
-
-FrameStats VideoFrameStats()
-{
-    return {};
-}
-
-void ResetFrameStats() {}
-
-bool SetPatrol(const CPatrolBean& patrol)
-{
-    Q_UNUSED(patrol)
-    return false;
 }
 
 } // namespace SvcTest

@@ -100,7 +100,8 @@ void StepVideo(int n = 1);
 // Replaces a channel's rights and capability bits (CChannelBean::capFlags); event 64
 // reaches every handle that plays the channel.
 bool SetChannelFlags(long long channelId, int capFlags);
-// Overrides the capability word of a handle until ClearPlayCapability or ResetStore.
+// Overrides the capability word of a handle until ClearPlayCapability or ResetStore; a
+// change raises event 62 for the handle.
 void SetPlayCapability(N_HWND handle, unsigned int capability);
 void ClearPlayCapability(N_HWND handle);
 
