@@ -95,9 +95,12 @@ void TestVideoBackground::deletingThePaneMidCallWaitsAndFreesItsQueue()
 {
     auto pane = std::make_unique<VideoPlay>(false, 0, 1, nullptr, 3);
     const N_HWND handle = pane->GetPlayHwnd();
-    SvcTest::SetCallLatency("AvPlayLive", 300);
+    // The library records a call when it returns: once the quick stop is recorded, the
+    // worker has gone on to the slow play, which is still running when the pane is deleted.
+    SvcTest::SetCallLatency("AvPlayLive", 2000);
+    emit pane->stop_play(handle);
     pane->StartLive(kCamera, STREAM_AUTO);
-    QTRY_COMPARE(SvcTest::CountCalls("AvPlayLive"), 1);
+    QTRY_COMPARE(SvcTest::CountCalls("AvStopPlay"), 1);
 
     // Queued behind the running call: heap objects for the worker, and event copies for the
     // pane itself that it will never handle.
@@ -114,9 +117,10 @@ void TestVideoBackground::deletingThePaneMidCallWaitsAndFreesItsQueue()
     SvcTest::FlushEvents();
 
     pane.reset();
-    // The running call finished, the queued ones only freed what they held (the leak check
-    // of the sanitizer build reads the rest), and the handle ends stopped.
+    // The running call has returned, the queued ones only freed what they held (the leak
+    // check of the sanitizer build reads the rest), and the handle ends stopped.
     QCOMPARE(SvcTest::CountCalls("AvPlayLive"), 1);
+    QCOMPARE(SvcTest::CountCalls("AvStopPlay"), 2); // the pane's own, after the play
     QCOMPARE(SvcTest::CountCalls("AvOnReportEvent"), 0);
     QCOMPARE(SvcTest::CountCalls("AvRecordPlay"), 0);
     CPlayStatusBean status;
@@ -137,7 +141,7 @@ void TestVideoBackground::recordList_data()
     QTest::newRow("ahead") << day << At(9, 30) << int(PLAY_SPEED_1) << false << true;
     QTest::newRow("after the last") << day << At(11, 30) << int(PLAY_SPEED_1) << false << false;
     QTest::newRow("at the exact end") << day << At(11) << int(PLAY_SPEED_1) << false << false;
-    QTest::newRow("backward") << day << At(11, 30) << int(PLAY_SPEED_BACK_1) << false << true;
+    QTest::newRow("backward") << day << At(10, 30) << int(PLAY_SPEED_BACK_1) << false << true;
     QTest::newRow("backward before the first")
         << day << At(7) << int(PLAY_SPEED_BACK_1) << false << false;
     QTest::newRow("backward from midnight, began the day before")
