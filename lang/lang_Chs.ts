@@ -2,6 +2,800 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Mobile APP</source>
+        <translation>手机APP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <source>%1 Built on %2 %3</source>
+        <translation>%1 构建于 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Channels</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Disk Offline</source>
+        <translation>磁盘离线</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation>磁盘异常</translation>
+    </message>
+    <message>
+        <source>Array Back to Normal</source>
+        <translation>阵列恢复正常</translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation>阵列损坏</translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation>阵列降级</translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation>磁盘上线</translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation>设备上线</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>温度过高</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>温度过低</translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation>温度报警消除</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>非法访问</translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation>网络断开</translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation>网络断开恢复</translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation>IP冲突</translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation>移动侦测开始</translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation>移动侦测结束</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation>遮挡侦测开始</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation>遮挡侦测结束</translation>
+    </message>
+    <message>
+        <source>Video Lost Started</source>
+        <translation>视频丢失开始</translation>
+    </message>
+    <message>
+        <source>Video Lost Ended</source>
+        <translation>视频丢失结束</translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation>IPC上线</translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation>IPC离线</translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation>报警输入开始</translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation>报警输入结束</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation>声音侦测开始</translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation>声音侦测结束</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵侦测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界侦测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation>虚焦侦测开始</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation>虚焦侦测结束</translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation>场景变更侦测</translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist</source>
+        <translation>人脸识别黑名单</translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist Cleared</source>
+        <translation>人脸识别黑名单消除</translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist</source>
+        <translation>人脸识别白名单</translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist Cleared</source>
+        <translation>人脸识别白名单消除</translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation>人员聚集</translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation>自动跟踪报警消除</translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation>徘徊侦测</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist</source>
+        <translation>车辆识别黑名单</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist Cleared</source>
+        <translation>车辆识别黑名单消除</translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation>离开区域</translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation>物品搬移</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusWindow</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh every</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation>无磁盘</translation>
+    </message>
+    <message>
+        <source>Not formatted</source>
+        <translation>未格式化</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>正在格式化</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Sleeping</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Favorites</source>
+        <translation>选择收藏夹</translation>
+    </message>
+</context>
+<context>
+    <name>CollectPanel</name>
+    <message>
+        <source>Add Channel</source>
+        <translation>添加通道</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>My Favorites</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>The level of folders reached the upper limit.</source>
+        <translation>文件夹层级已达上限。</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The folder already exists. Please try another one.</source>
+        <translation>该文件夹已存在，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Please select one folder.</source>
+        <translation>请选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation>该组织下包含其他组织，无法删除。</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAlarmCfgDlg</name>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>CopyToDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendar</name>
+    <message>
+        <source>CustomCalendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>CustomEdit</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1到%2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1到%2个字符</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1到%2个字符，不能包含%3</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)、加号(+)和点(.)。</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
+        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)、加号(+)、点(.)和空格。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>The Common area is full.</source>
+        <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation>客户服务</translation>
+    </message>
+    <message>
+        <source>  Customer Service Hot Line</source>
+        <translation>  客服热线</translation>
+    </message>
+    <message>
+        <source>Official Account (QQ)</source>
+        <translation>官方账号(QQ)</translation>
+    </message>
+    <message>
+        <source>  Dealer Official Account</source>
+        <translation>  经销商公众号</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>技术支持</translation>
+    </message>
+    <message>
+        <source>Tel: 400-000-0001  (workday)</source>
+        <translation>电话：400-000-0001  (工作日)</translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusViewDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation>请至少选择一台设备。</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>Add Favorite</source>
+        <translation>添加收藏</translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation>删除收藏</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>正在刷新</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>根节点</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevStatusModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Disk Status(Free/Total)</source>
+        <translation>磁盘状态(剩余/总容量)</translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation>无磁盘</translation>
+    </message>
+    <message>
+        <source>Abnormal(</source>
+        <translation>异常(</translation>
+    </message>
+    <message>
+        <source>Normal(</source>
+        <translation>正常(</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>ExitDialog</name>
+    <message>
+        <source>The program has been running!</source>
+        <translation>程序已在运行！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation>当前所有录像下载任务将停止，是否继续？</translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will be stopped. Continue?</source>
+        <translation>当前所有录像下载任务将被停止，是否继续？</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+    <message>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation>触发%1(%2)的报警输出失败。</translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation>调用%1(%2)的报警联动预置点失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FramePop</name>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Display Link Video</source>
+        <translation>显示联动视频</translation>
+    </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <source>System Menu</source>
+        <translation>系统菜单</translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation>切换用户</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>%1 Video Management Software</source>
+        <translation>%1 视频管理软件</translation>
+    </message>
+    <message>
+        <source>Switch Device</source>
+        <translation>切换设备</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
+    </message>
+</context>
+<context>
+    <name>LogicDevicePanel</name>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
     <name>LoginCloudDevice</name>
     <message>
         <source>Select Device</source>
@@ -140,6 +934,389 @@
     </message>
 </context>
 <context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Click Continue to ignore and continue to log in.</source>
+        <translation>点击“继续”忽略并继续登录。</translation>
+    </message>
+    <message>
+        <source>Click Cancel to quit.</source>
+        <translation>点击“取消”退出。</translation>
+    </message>
+    <message>
+        <source>Click Download to get a lower version of client software that matches the current VMS device.</source>
+        <translation>点击“下载”获取与当前VMS设备匹配的低版本客户端软件。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A new VMS version (%1) is available. Please upgrade.</source>
+        <translation>有新的VMS版本(%1)可用，请升级。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Download To</source>
+        <translation>下载到</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation>有新版本(%1)的客户端软件可用，请下载并安装。</translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation>下载路径</translation>
+    </message>
+    <message>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation>您没有该目录的写入权限，请选择其他路径。</translation>
+    </message>
+    <message>
+        <source>Failed to download.</source>
+        <translation>下载失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>View live video and manage live view.</source>
+        <translation>查看实时视频并管理实时预览。</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Search for and play back recordings.</source>
+        <translation>搜索并回放录像。</translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete e-maps.</source>
+        <translation>添加、编辑和删除电子地图。</translation>
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation>DX电视墙</translation>
+    </message>
+    <message>
+        <source>Use and configure the video wall.</source>
+        <translation>使用和配置电视墙。</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete views.</source>
+        <translation>添加、编辑和删除视图。</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation>配置布防计划和联动动作。</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation>发生异常时实时查看报警。</translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Configure PC client system parameters.</source>
+        <translation>配置PC客户端系统参数。</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation>添加、编辑和删除轮巡资源。</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Two-way audio and broadcast.</source>
+        <translation>语音对讲和广播。</translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation>统计一段时间内进入/离开的人数。</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation>添加、编辑、删除和配置设备。</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation>添加、编辑、删除和配置PC客户端用户权限。</translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>Configure recording schedules.</source>
+        <translation>配置录像计划。</translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation>操作日志</translation>
+    </message>
+    <message>
+        <source>View and export user operation logs.</source>
+        <translation>查看和导出用户操作日志。</translation>
+    </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation>实时预览(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MsgModel</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>MulitLineEdit</name>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1到%2个字符</translation>
+    </message>
+</context>
+<context>
+    <name>MultiDownloadWindow</name>
+    <message>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessagBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>View Task</source>
+        <translation>查看任务</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
+    </message>
+    <message>
+        <source>Batch Configuration</source>
+        <translation>批量配置</translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+</context>
+<context>
     <name>TxtErrCode</name>
     <message>
         <source>Disconnected.</source>
@@ -164,6 +1341,1401 @@
     <message>
         <source>Request timed out.</source>
         <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>System failed.</source>
+        <translation>系统错误。</translation>
+    </message>
+    <message>
+        <source>Function not supported.</source>
+        <translation>不支持该功能。</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>I/O failed.</source>
+        <translation>I/O操作失败。</translation>
+    </message>
+    <message>
+        <source>The name already exists.</source>
+        <translation>名称已存在。</translation>
+    </message>
+    <message>
+        <source>Object not found.</source>
+        <translation>对象不存在。</translation>
+    </message>
+    <message>
+        <source>Timeout.</source>
+        <translation>超时。</translation>
+    </message>
+    <message>
+        <source>Not match.</source>
+        <translation>不匹配。</translation>
+    </message>
+    <message>
+        <source>The task is being processed.</source>
+        <translation>任务正在处理中。</translation>
+    </message>
+    <message>
+        <source>Each process allows only one user to log in.</source>
+        <translation>每个进程只允许一个用户登录。</translation>
+    </message>
+    <message>
+        <source>Server busy.</source>
+        <translation>服务器繁忙。</translation>
+    </message>
+    <message>
+        <source>Range exceeded.</source>
+        <translation>超出范围。</translation>
+    </message>
+    <message>
+        <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
+        <translation>不支持MJPEG和JPEG格式的存储，请检查视频压缩格式。</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one video channel.</source>
+        <translation>请选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>No more decoding channels are allowed.</source>
+        <translation>解码通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>No more devices are allowed.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to database.</source>
+        <translation>连接数据库失败。</translation>
+    </message>
+    <message>
+        <source>Failed to operate database.</source>
+        <translation>数据库操作失败。</translation>
+    </message>
+    <message>
+        <source>Auto submitting mode.</source>
+        <translation>自动提交模式。</translation>
+    </message>
+    <message>
+        <source>Database operation exception.</source>
+        <translation>数据库操作异常。</translation>
+    </message>
+    <message>
+        <source>SDK initialization failed.</source>
+        <translation>SDK初始化失败。</translation>
+    </message>
+    <message>
+        <source>Failed to call SOAP.</source>
+        <translation>调用SOAP失败。</translation>
+    </message>
+    <message>
+        <source>Invalid device capability format.</source>
+        <translation>设备能力集格式无效。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Invalid device serial code.</source>
+        <translation>设备序列号无效。</translation>
+    </message>
+    <message>
+        <source>Device serial code expired.</source>
+        <translation>设备序列号已过期。</translation>
+    </message>
+    <message>
+        <source>Incorrect device password.</source>
+        <translation>设备密码错误。</translation>
+    </message>
+    <message>
+        <source>Device IP conflict.</source>
+        <translation>设备IP冲突。</translation>
+    </message>
+    <message>
+        <source>Configuration not modified.</source>
+        <translation>配置未修改。</translation>
+    </message>
+    <message>
+        <source>Server mode.</source>
+        <translation>服务器模式。</translation>
+    </message>
+    <message>
+        <source>The content of the protocol is invalid.</source>
+        <translation>协议内容无效。</translation>
+    </message>
+    <message>
+        <source>The preset does not exist.</source>
+        <translation>预置点不存在。</translation>
+    </message>
+    <message>
+        <source>The camera does not exist.</source>
+        <translation>摄像机不存在。</translation>
+    </message>
+    <message>
+        <source>Camera offline.</source>
+        <translation>摄像机离线。</translation>
+    </message>
+    <message>
+        <source>The camera is not a PTZ camera and you cannot add a preset.</source>
+        <translation>该摄像机不是云台摄像机，无法添加预置点。</translation>
+    </message>
+    <message>
+        <source>Bandwidth not enough.</source>
+        <translation>带宽不足。</translation>
+    </message>
+    <message>
+        <source>Encoding capability not supported.</source>
+        <translation>不支持该编码能力。</translation>
+    </message>
+    <message>
+        <source>You do not have device or operate permission.</source>
+        <translation>您没有设备权限或操作权限。</translation>
+    </message>
+    <message>
+        <source>The view name already exists.</source>
+        <translation>视图名称已存在。</translation>
+    </message>
+    <message>
+        <source>The emap name already exists.</source>
+        <translation>电子地图名称已存在。</translation>
+    </message>
+    <message>
+        <source>The hot spot name already exists.</source>
+        <translation>热点名称已存在。</translation>
+    </message>
+    <message>
+        <source>The hot zone name already exists.</source>
+        <translation>热区名称已存在。</translation>
+    </message>
+    <message>
+        <source>The device name already exists.</source>
+        <translation>设备名称已存在。</translation>
+    </message>
+    <message>
+        <source>The IP address already exists.</source>
+        <translation>IP地址已存在。</translation>
+    </message>
+    <message>
+        <source>The device has been deleted.</source>
+        <translation>设备已被删除。</translation>
+    </message>
+    <message>
+        <source>The device name has already been registered.</source>
+        <translation>设备名称已被注册。</translation>
+    </message>
+    <message>
+        <source>The register code does not exist.</source>
+        <translation>注册码不存在。</translation>
+    </message>
+    <message>
+        <source>The device has already been registered.</source>
+        <translation>设备已注册。</translation>
+    </message>
+    <message>
+        <source>The device has not been registered.</source>
+        <translation>设备未注册。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the SMTP server. Please check server settings.</source>
+        <translation>连接SMTP服务器失败，请检查服务器设置。</translation>
+    </message>
+    <message>
+        <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
+        <translation>SMTP服务器认证失败，请检查用户名或密码。</translation>
+    </message>
+    <message>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
+        <translation>发送邮件失败，请检查收件人地址。</translation>
+    </message>
+    <message>
+        <source>The decoding channel is already in use.</source>
+        <translation>解码通道已被占用。</translation>
+    </message>
+    <message>
+        <source>Channel occupied.</source>
+        <translation>通道被占用。</translation>
+    </message>
+    <message>
+        <source>Failed to set layout.</source>
+        <translation>设置布局失败。</translation>
+    </message>
+    <message>
+        <source>Channel is not bound.</source>
+        <translation>通道未绑定。</translation>
+    </message>
+    <message>
+        <source>Cascade splice not supported.</source>
+        <translation>不支持级联拼接。</translation>
+    </message>
+    <message>
+        <source>Failed to set splice.</source>
+        <translation>设置拼接失败。</translation>
+    </message>
+    <message>
+        <source>Cannot share with yourself.</source>
+        <translation>不能共享给自己。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the camera.</source>
+        <translation>摄像机的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the decoder.</source>
+        <translation>解码器的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the window.</source>
+        <translation>窗口的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid window number. </source>
+        <translation>窗口编号无效。</translation>
+    </message>
+    <message>
+        <source>No match found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Decoding device offline.</source>
+        <translation>解码设备离线。</translation>
+    </message>
+    <message>
+        <source>Video lost.</source>
+        <translation>视频丢失。</translation>
+    </message>
+    <message>
+        <source>User has been locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>Not within valid period.</source>
+        <translation>不在有效期内。</translation>
+    </message>
+    <message>
+        <source>Login failed. Please change the password into a strong one locally and try again.</source>
+        <translation>登录失败，请在本地将密码修改为强密码后重试。</translation>
+    </message>
+    <message>
+        <source>Login failed. Please contact admin to set a strong password and then try again.</source>
+        <translation>登录失败，请联系管理员设置强密码后重试。</translation>
+    </message>
+    <message>
+        <source>Your IP address is on the blacklist. Please contact admin.</source>
+        <translation>您的IP地址已被列入黑名单，请联系管理员。</translation>
+    </message>
+    <message>
+        <source>The number of images reached the upper limit.</source>
+        <translation>图片数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The root map already exists.</source>
+        <translation>根地图已存在。</translation>
+    </message>
+    <message>
+        <source>Register code already exists.</source>
+        <translation>注册码已存在。</translation>
+    </message>
+    <message>
+        <source>The channel has already been bound.</source>
+        <translation>通道已被绑定。</translation>
+    </message>
+    <message>
+        <source>Failed to export.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>The cache queue is full.</source>
+        <translation>缓存队列已满。</translation>
+    </message>
+    <message>
+        <source>Recording saved.</source>
+        <translation>录像已保存。</translation>
+    </message>
+    <message>
+        <source>Recording already opened.</source>
+        <translation>录像已打开。</translation>
+    </message>
+    <message>
+        <source>The snapshot format is not supported.</source>
+        <translation>不支持该抓图格式。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <source>Single snapshot failed.</source>
+        <translation>单张抓图失败。</translation>
+    </message>
+    <message>
+        <source>Playback ended abnormally.</source>
+        <translation>回放异常结束。</translation>
+    </message>
+    <message>
+        <source>Playback ended.</source>
+        <translation>回放结束。</translation>
+    </message>
+    <message>
+        <source>No more playback/download allowed.</source>
+        <translation>回放/下载路数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device does not support smart playback.</source>
+        <translation>设备不支持智能回放。</translation>
+    </message>
+    <message>
+        <source>The person does not exist.</source>
+        <translation>人员不存在。</translation>
+    </message>
+    <message>
+        <source>The person already exists.</source>
+        <translation>人员已存在。</translation>
+    </message>
+    <message>
+        <source>The card already exists.</source>
+        <translation>卡片已存在。</translation>
+    </message>
+    <message>
+        <source>The card does not exist.</source>
+        <translation>卡片不存在。</translation>
+    </message>
+    <message>
+        <source>The number of cards reached the upper limit.</source>
+        <translation>卡片数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered video is playing on video wall.</source>
+        <translation>报警联动视频正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <source>Switching video wall scene.</source>
+        <translation>正在切换电视墙场景。</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
+    </message>
+    <message>
+        <source>Sequence resource is playing on video wall.</source>
+        <translation>轮巡资源正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先开窗。</translation>
+    </message>
+    <message>
+        <source>Failure. Too may windows overlap.</source>
+        <translation>失败，重叠的窗口过多。</translation>
+    </message>
+    <message>
+        <source>You are using a temporary password. Please change it on the Web client first.</source>
+        <translation>您正在使用临时密码，请先在Web客户端修改密码。</translation>
+    </message>
+    <message>
+        <source>Temporary password is usable on LAN only.</source>
+        <translation>临时密码仅限局域网内使用。</translation>
+    </message>
+    <message>
+        <source>The image size exceeded the upper limit.</source>
+        <translation>图片大小超过上限。</translation>
+    </message>
+    <message>
+        <source>No member in this face library.</source>
+        <translation>该人脸库中没有成员。</translation>
+    </message>
+    <message>
+        <source>No more face libraries allowed.</source>
+        <translation>人脸库数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more monitoring tasks allowed.</source>
+        <translation>布控任务数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more members allowed in this face library.</source>
+        <translation>该人脸库的成员数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Empty ID number.</source>
+        <translation>证件号码为空。</translation>
+    </message>
+    <message>
+        <source>The ID number already exists.</source>
+        <translation>证件号码已存在。</translation>
+    </message>
+    <message>
+        <source>The versions of face recognition algorithm do not match.</source>
+        <translation>人脸识别算法版本不匹配。</translation>
+    </message>
+    <message>
+        <source>The face library is in use by a monitoring task.</source>
+        <translation>该人脸库正被布控任务使用。</translation>
+    </message>
+    <message>
+        <source>The camera is in use by a monitoring task.</source>
+        <translation>该摄像机正被布控任务使用。</translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+    <message>
+        <source>Device stream full.</source>
+        <translation>设备码流已满。</translation>
+    </message>
+    <message>
+        <source>No more stream is allowed or the stream type is not enabled in the device.</source>
+        <translation>码流路数已达上限或设备未启用该码流类型。</translation>
+    </message>
+    <message>
+        <source>Device stream terminated.</source>
+        <translation>设备码流已中断。</translation>
+    </message>
+    <message>
+        <source>The device stream does not exist.</source>
+        <translation>设备码流不存在。</translation>
+    </message>
+    <message>
+        <source>User password has been modified.</source>
+        <translation>用户密码已被修改。</translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation>用户已被删除。</translation>
+    </message>
+    <message>
+        <source>User mode changed.</source>
+        <translation>用户模式已变更。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain file/folder status.</source>
+        <translation>获取文件/文件夹状态失败。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>User has not been authorized.</source>
+        <translation>用户未被授权。</translation>
+    </message>
+    <message>
+        <source>The number of users reached the upper limit.</source>
+        <translation>用户数量已达上限。</translation>
+    </message>
+    <message>
+        <source>User failed to keep alive.</source>
+        <translation>用户保活失败。</translation>
+    </message>
+    <message>
+        <source>SDK not initialized.</source>
+        <translation>SDK未初始化。</translation>
+    </message>
+    <message>
+        <source>SDK has been initialized.</source>
+        <translation>SDK已初始化。</translation>
+    </message>
+    <message>
+        <source>Failed to create thread.</source>
+        <translation>创建线程失败。</translation>
+    </message>
+    <message>
+        <source>Buffer for receiving data is too small.</source>
+        <translation>接收数据的缓冲区太小。</translation>
+    </message>
+    <message>
+        <source>Failed to create listening socket.</source>
+        <translation>创建监听套接字失败。</translation>
+    </message>
+    <message>
+        <source>Cannot subscribe more.</source>
+        <translation>订阅数已达上限。</translation>
+    </message>
+    <message>
+        <source>Failed to send request.</source>
+        <translation>发送请求失败。</translation>
+    </message>
+    <message>
+        <source>Only admin can upgrade.</source>
+        <translation>只有管理员可以升级。</translation>
+    </message>
+    <message>
+        <source>Upgrade has not been started yet.</source>
+        <translation>升级尚未开始。</translation>
+    </message>
+    <message>
+        <source>Upgrade in process.</source>
+        <translation>正在升级。</translation>
+    </message>
+    <message>
+        <source>Insufficient memory for upgrade.</source>
+        <translation>内存不足，无法升级。</translation>
+    </message>
+    <message>
+        <source>Error occurred when opening image file.</source>
+        <translation>打开镜像文件时出错。</translation>
+    </message>
+    <message>
+        <source>FLASH upgrade error.</source>
+        <translation>FLASH升级错误。</translation>
+    </message>
+    <message>
+        <source>Cannot load multiple upgrade processes simultaneously.</source>
+        <translation>不能同时加载多个升级进程。</translation>
+    </message>
+    <message>
+        <source>Upgrade timed out.</source>
+        <translation>升级超时。</translation>
+    </message>
+    <message>
+        <source>IP address conflict.</source>
+        <translation>IP地址冲突。</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file.</source>
+        <translation>配置文件无效。</translation>
+    </message>
+    <message>
+        <source>No more audio service allowed.</source>
+        <translation>音频服务数已达上限。</translation>
+    </message>
+    <message>
+        <source>The route is in use and cannot be deleted.</source>
+        <translation>该路线正在使用中，无法删除。</translation>
+    </message>
+    <message>
+        <source>The serial port mode does not match.</source>
+        <translation>串口模式不匹配。</translation>
+    </message>
+    <message>
+        <source>The route does not exist.</source>
+        <translation>路线不存在。</translation>
+    </message>
+    <message>
+        <source>The number of actions in mode route reached the upper limit.</source>
+        <translation>模式路径的动作数已达上限。</translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation>网络错误。</translation>
+    </message>
+    <message>
+        <source>User already logged in.</source>
+        <translation>用户已登录。</translation>
+    </message>
+    <message>
+        <source>Authorization failed.</source>
+        <translation>授权失败。</translation>
+    </message>
+    <message>
+        <source>Invalid IP.</source>
+        <translation>IP无效。</translation>
+    </message>
+    <message>
+        <source>Task full.</source>
+        <translation>任务已满。</translation>
+    </message>
+    <message>
+        <source>Stop when storage is full.</source>
+        <translation>存储满时停止。</translation>
+    </message>
+    <message>
+        <source>Read/write failed.</source>
+        <translation>读写失败。</translation>
+    </message>
+    <message>
+        <source>Service unavailable.</source>
+        <translation>服务不可用。</translation>
+    </message>
+    <message>
+        <source>Service stopped.</source>
+        <translation>服务已停止。</translation>
+    </message>
+    <message>
+        <source>Service running.</source>
+        <translation>服务正在运行。</translation>
+    </message>
+    <message>
+        <source>Port conflict.</source>
+        <translation>端口冲突。</translation>
+    </message>
+    <message>
+        <source>The code already exists.</source>
+        <translation>编码已存在。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because the version number does not match.</source>
+        <translation>设备升级失败，版本号不匹配。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because device type does not match.</source>
+        <translation>设备升级失败，设备类型不匹配。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed possibly because memory application failed.</source>
+        <translation>设备升级失败，可能是内存申请失败。</translation>
+    </message>
+    <message>
+        <source>Live video established.</source>
+        <translation>实时视频已建立。</translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Resource required by live video has been occupied.</source>
+        <translation>实时视频所需的资源已被占用。</translation>
+    </message>
+    <message>
+        <source>Failed to set the preset.</source>
+        <translation>设置预置点失败。</translation>
+    </message>
+    <message>
+        <source>Failed to query presets.</source>
+        <translation>查询预置点失败。</translation>
+    </message>
+    <message>
+        <source>Invalid preset.</source>
+        <translation>预置点无效。</translation>
+    </message>
+    <message>
+        <source>Failed to operate the PTZ.</source>
+        <translation>云台操作失败。</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>您没有权限。</translation>
+    </message>
+    <message>
+        <source>Username already exists.</source>
+        <translation>用户名已存在。</translation>
+    </message>
+    <message>
+        <source>No write permission for the network disk.</source>
+        <translation>没有网络磁盘的写入权限。</translation>
+    </message>
+    <message>
+        <source>Incorrect Username or Password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <source>Network Disconnected.</source>
+        <translation>网络已断开。</translation>
+    </message>
+    <message>
+        <source>No more broadcast service allowed.</source>
+        <translation>广播服务数已达上限。</translation>
+    </message>
+    <message>
+        <source>Audio channel occupied.</source>
+        <translation>音频通道被占用。</translation>
+    </message>
+    <message>
+        <source>The preset is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该预置点正被守望功能使用，请先关闭守望。</translation>
+    </message>
+    <message>
+        <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该巡航路线正被守望功能使用，请先关闭守望。</translation>
+    </message>
+    <message>
+        <source>Failed to start recording route.</source>
+        <translation>开始录制路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to end recording route.</source>
+        <translation>结束录制路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to search the patrol route.</source>
+        <translation>查询巡航路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set the patrol route.</source>
+        <translation>设置巡航路线失败。</translation>
+    </message>
+    <message>
+        <source>The set presets are not continuous.</source>
+        <translation>设置的预置点不连续。</translation>
+    </message>
+    <message>
+        <source>The preset is in use by a route and cannot be deleted.</source>
+        <translation>该预置点正被路线使用，无法删除。</translation>
+    </message>
+    <message>
+        <source>The PTZ is in use.</source>
+        <translation>云台正在使用中。</translation>
+    </message>
+    <message>
+        <source>The system administrator cannot be deleted.</source>
+        <translation>系统管理员不能被删除。</translation>
+    </message>
+    <message>
+        <source>The function is not supported.</source>
+        <translation>不支持该功能。</translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to receive streams.</source>
+        <translation>带宽不足，无法接收码流。</translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to send streams.</source>
+        <translation>带宽不足，无法发送码流。</translation>
+    </message>
+    <message>
+        <source>Login timed out.</source>
+        <translation>登录超时。</translation>
+    </message>
+    <message>
+        <source>P2P access failed. Please contact technical support.</source>
+        <translation>P2P访问失败，请联系技术支持。</translation>
+    </message>
+    <message>
+        <source>Failed to initialize player.</source>
+        <translation>初始化播放器失败。</translation>
+    </message>
+    <message>
+        <source>Failed to allocate player channel.</source>
+        <translation>分配播放通道失败。</translation>
+    </message>
+    <message>
+        <source>The player channel does not exist.</source>
+        <translation>播放通道不存在。</translation>
+    </message>
+    <message>
+        <source>Player start stream failed.</source>
+        <translation>播放器启动码流失败。</translation>
+    </message>
+    <message>
+        <source>Failed to start playing.</source>
+        <translation>开始播放失败。</translation>
+    </message>
+    <message>
+        <source>Remaining disk space lower than the threshold.</source>
+        <translation>磁盘剩余空间低于阈值。</translation>
+    </message>
+    <message>
+        <source>Insufficient free disk space.</source>
+        <translation>磁盘剩余空间不足。</translation>
+    </message>
+    <message>
+        <source>No decoded images can be captured.</source>
+        <translation>没有可抓取的解码图像。</translation>
+    </message>
+    <message>
+        <source>Snapshot failed in a continuous snapshot process.</source>
+        <translation>连续抓图过程中抓图失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
+    </message>
+    <message>
+        <source>File corrupted.</source>
+        <translation>文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Media encoding format does not support recording.</source>
+        <translation>媒体编码格式不支持录像。</translation>
+    </message>
+    <message>
+        <source>Media data processing failed.</source>
+        <translation>媒体数据处理失败。</translation>
+    </message>
+    <message>
+        <source>Stream resolution changed.</source>
+        <translation>码流分辨率已变化。</translation>
+    </message>
+    <message>
+        <source>An error occurred during two-way audio or broadcast.</source>
+        <translation>语音对讲或广播过程中发生错误。</translation>
+    </message>
+    <message>
+        <source>Audio device not ready.</source>
+        <translation>音频设备未就绪。</translation>
+    </message>
+    <message>
+        <source>Stop manually.</source>
+        <translation>手动停止。</translation>
+    </message>
+    <message>
+        <source>Slip by rule.</source>
+        <translation>按规则跳过。</translation>
+    </message>
+    <message>
+        <source>Capacity is full.</source>
+        <translation>容量已满。</translation>
+    </message>
+    <message>
+        <source>The storage stopped abnormally.</source>
+        <translation>存储异常停止。</translation>
+    </message>
+    <message>
+        <source>The array already exists.</source>
+        <translation>阵列已存在。</translation>
+    </message>
+    <message>
+        <source>Non-array mode.</source>
+        <translation>非阵列模式。</translation>
+    </message>
+    <message>
+        <source>No recording schedule for the channel.</source>
+        <translation>该通道没有录像计划。</translation>
+    </message>
+    <message>
+        <source>No disk or disk abnormal.</source>
+        <translation>无磁盘或磁盘异常。</translation>
+    </message>
+    <message>
+        <source>Slot 1 disk is abnormal.</source>
+        <translation>1号槽位磁盘异常。</translation>
+    </message>
+    <message>
+        <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation>系统检测到1号槽位磁盘已被拔出，请先插入磁盘。</translation>
+    </message>
+    <message>
+        <source>Unknown error(%1).</source>
+        <translation>未知错误(%1)。</translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1个成功，%2个失败。</translation>
+    </message>
+</context>
+<context>
+    <name>TxtLogStr</name>
+    <message>
+        <source>User %1 login, result: succeeded</source>
+        <translation>用户%1登录，结果：成功</translation>
+    </message>
+    <message>
+        <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
+        <translation>用户%1登录，结果：失败，原因：密码错误(%2)</translation>
+    </message>
+    <message>
+        <source>User %1 logout, result: succeeded</source>
+        <translation>用户%1注销，结果：成功</translation>
+    </message>
+    <message>
+        <source>add device(%1)(%2)</source>
+        <translation>添加设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>edit device(%1)(%2)</source>
+        <translation>编辑设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>delete device(%1)(%2)</source>
+        <translation>删除设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>add group(%1)</source>
+        <translation>添加分组(%1)</translation>
+    </message>
+    <message>
+        <source>modify group(%1)</source>
+        <translation>修改分组(%1)</translation>
+    </message>
+    <message>
+        <source>delete group(%1)</source>
+        <translation>删除分组(%1)</translation>
+    </message>
+    <message>
+        <source>add user(%1)(%2)</source>
+        <translation>添加用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>delete user(%1)(%2)</source>
+        <translation>删除用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>edit user(%1)(%2)</source>
+        <translation>编辑用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered storage(%1)</source>
+        <translation>报警联动存储(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered live view</source>
+        <translation>报警联动实时预览</translation>
+    </message>
+    <message>
+        <source>alarm-triggered preset(%1)</source>
+        <translation>报警联动预置点(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered alarm output(%1)</source>
+        <translation>报警联动报警输出(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered sending email(%1)</source>
+        <translation>报警联动发送邮件(%1)</translation>
+    </message>
+    <message>
+        <source>add alarm-triggered recording</source>
+        <translation>添加报警联动录像</translation>
+    </message>
+    <message>
+        <source>delete alarm-triggered recording</source>
+        <translation>删除报警联动录像</translation>
+    </message>
+    <message>
+        <source>add alarm record</source>
+        <translation>添加报警记录</translation>
+    </message>
+    <message>
+        <source>acknowledge alarm</source>
+        <translation>确认报警</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 live view configuration</source>
+        <translation>添加%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 live view configuration</source>
+        <translation>删除%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 live view configuration</source>
+        <translation>修改%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 preset configuration</source>
+        <translation>添加%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 preset configuration</source>
+        <translation>删除%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 preset configuration</source>
+        <translation>修改%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 record configuration</source>
+        <translation>添加%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 record configuration</source>
+        <translation>删除%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 record configuration</source>
+        <translation>修改%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>添加%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>删除%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>修改%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered sending email configuration</source>
+        <translation>添加%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered sending email configuration</source>
+        <translation>删除%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered sending email configuration</source>
+        <translation>修改%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>add Storage Device(%1)</source>
+        <translation>添加存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>delete Storage Device(%1)</source>
+        <translation>删除存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>modify Storage Device(%1)</source>
+        <translation>修改存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration items(%1)(%2)</source>
+        <translation>修改系统配置项(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>save system configuration</source>
+        <translation>保存系统配置</translation>
+    </message>
+    <message>
+        <source>add video records(%1)</source>
+        <translation>添加录像记录(%1)</translation>
+    </message>
+    <message>
+        <source>start live view(%1)</source>
+        <translation>开始实时预览(%1)</translation>
+    </message>
+    <message>
+        <source>start reqMode(%1)</source>
+        <translation>开始请求模式(%1)</translation>
+    </message>
+    <message>
+        <source>stop live view</source>
+        <translation>停止实时预览</translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
+        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
+    </message>
+    <message>
+        <source>stop playback</source>
+        <translation>停止回放</translation>
+    </message>
+    <message>
+        <source>play file(%1)</source>
+        <translation>播放文件(%1)</translation>
+    </message>
+    <message>
+        <source>stop playing file</source>
+        <translation>停止播放文件</translation>
+    </message>
+    <message>
+        <source>pause play</source>
+        <translation>暂停播放</translation>
+    </message>
+    <message>
+        <source>start downloading recording(%1)</source>
+        <translation>开始下载录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop downloading recording</source>
+        <translation>停止下载录像</translation>
+    </message>
+    <message>
+        <source>snapshot(%1)</source>
+        <translation>抓图(%1)</translation>
+    </message>
+    <message>
+        <source>start local recording(%1)</source>
+        <translation>开始本地录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop local recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <source>start remote recording(%1)</source>
+        <translation>开始远程录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop remote recording</source>
+        <translation>停止远程录像</translation>
+    </message>
+    <message>
+        <source>start voice broadcast(%1)</source>
+        <translation>开始语音广播(%1)</translation>
+    </message>
+    <message>
+        <source>stop voice broadcast(%1)</source>
+        <translation>停止语音广播(%1)</translation>
+    </message>
+    <message>
+        <source>start two-way audio(%1)</source>
+        <translation>开始语音对讲(%1)</translation>
+    </message>
+    <message>
+        <source>stop two-way audio(%1)</source>
+        <translation>停止语音对讲(%1)</translation>
+    </message>
+    <message>
+        <source>set preset(%2) for device[%1]</source>
+        <translation>为设备[%1]设置预置点(%2)</translation>
+    </message>
+    <message>
+        <source>delete preset(%2) for device[%1]</source>
+        <translation>删除设备[%1]的预置点(%2)</translation>
+    </message>
+    <message>
+        <source>activate preset (%2) for device [%1]</source>
+        <translation>调用设备[%1]的预置点(%2)</translation>
+    </message>
+    <message>
+        <source>set home position(%2) for device[%1] </source>
+        <translation>为设备[%1]设置看守位(%2) </translation>
+    </message>
+    <message>
+        <source>cancel home position</source>
+        <translation>取消看守位</translation>
+    </message>
+    <message>
+        <source>set patrol route(%2) for device[%1]</source>
+        <translation>为设备[%1]设置巡航路线(%2)</translation>
+    </message>
+    <message>
+        <source>delete patrol route(%2) for device[%1]</source>
+        <translation>删除设备[%1]的巡航路线(%2)</translation>
+    </message>
+    <message>
+        <source>start recording patrol route(%2) for device[%1] </source>
+        <translation>开始录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>stop recording patrol route(%2) for device[%1] </source>
+        <translation>停止录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>start patrol route(%2) for device[%1] </source>
+        <translation>开始设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>stop patrol route(%2) for device[%1] </source>
+        <translation>停止设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>set patrol plan of device[%1]</source>
+        <translation>设置设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>start patrol plan of device[%1]</source>
+        <translation>开始设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>stop patrol plan of device[%1]</source>
+        <translation>停止设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>set System Time(%2) for device[%1]</source>
+        <translation>为设备[%1]设置系统时间(%2)</translation>
+    </message>
+    <message>
+        <source>set NTP Server(%2) for device[%1] </source>
+        <translation>为设备[%1]设置NTP服务器(%2) </translation>
+    </message>
+    <message>
+        <source>configure storage resource(%1) for camera(%2)</source>
+        <translation>为摄像机(%2)配置存储资源(%1)</translation>
+    </message>
+    <message>
+        <source>delete storage resource(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的存储资源(%1)</translation>
+    </message>
+    <message>
+        <source>configure recording plan(%1) of camera(%2)</source>
+        <translation>配置摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <source>delete recording schedule(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <source>add schedule template(%1)</source>
+        <translation>添加计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>modify schedule template(%1)</source>
+        <translation>修改计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>delete schedule template(%1)</source>
+        <translation>删除计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>add video wall(%1)</source>
+        <translation>添加电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>delete video wall(%1)</source>
+        <translation>删除电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>modify video wall(%1)</source>
+        <translation>修改电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>bind video wall(%1) channel</source>
+        <translation>绑定电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <source>unbind video wall(%1) channel</source>
+        <translation>解绑电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <source>set layout of video wall(%1)</source>
+        <translation>设置电视墙(%1)布局</translation>
+    </message>
+    <message>
+        <source>stop live view(%1)</source>
+        <translation>停止实时预览(%1)</translation>
+    </message>
+    <message>
+        <source>add e-map(%1)</source>
+        <translation>添加电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>delete e-map(%1)</source>
+        <translation>删除电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>modify e-map(%1)</source>
+        <translation>修改电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>add hot spot (%1)</source>
+        <translation>添加热点(%1)</translation>
+    </message>
+    <message>
+        <source>delete hot spot(%1)</source>
+        <translation>删除热点(%1)</translation>
+    </message>
+    <message>
+        <source>modify hot spot(%1)</source>
+        <translation>修改热点(%1)</translation>
+    </message>
+    <message>
+        <source>clear hot spot(%1) alarm</source>
+        <translation>清除热点(%1)报警</translation>
+    </message>
+    <message>
+        <source>add hot zone(%1)</source>
+        <translation>添加热区(%1)</translation>
+    </message>
+    <message>
+        <source>delete hot zone(%1)</source>
+        <translation>删除热区(%1)</translation>
+    </message>
+    <message>
+        <source>modify hot zone(%1)</source>
+        <translation>修改热区(%1)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Video)</source>
+        <translation>修改系统配置(视频)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Audio)</source>
+        <translation>修改系统配置(音频)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Picture)</source>
+        <translation>修改系统配置(图片)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Recording)</source>
+        <translation>修改系统配置(录像)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Startup)</source>
+        <translation>修改系统配置(启动)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Serial Port)</source>
+        <translation>修改系统配置(串口)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Log)</source>
+        <translation>修改系统配置(日志)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Alarm)</source>
+        <translation>修改系统配置(报警)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Service)</source>
+        <translation>修改系统配置(服务)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Email)</source>
+        <translation>修改系统配置(邮件)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (File Management)</source>
+        <translation>修改系统配置(文件管理)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Language)</source>
+        <translation>修改系统配置(语言)</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>添加%1报警联动%2电视墙播放配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>删除%1报警联动%2电视墙播放配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>修改%1报警联动%2电视墙播放配置</translation>
+    </message>
+    <message>
+        <source>alarm triggered playing on video wall(%1)</source>
+        <translation>报警联动电视墙播放(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TxtRc</name>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>ClientStartup</name>
+    <message>
+        <source>The database in the data folder cannot be opened or created.</source>
+        <translation>无法打开或创建数据文件夹中的数据库。</translation>
+    </message>
+    <message>
+        <source>The database in the data folder cannot be written: the file or the folder is read-only, or the disk is full.</source>
+        <translation>无法写入数据文件夹中的数据库：文件或文件夹为只读，或磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The database in the data folder is damaged or is not a database.</source>
+        <translation>数据文件夹中的数据库已损坏或不是数据库。</translation>
+    </message>
+    <message>
+        <source>The data folder was written by a newer version of the client and has been left as it is. Use that version, or another data folder.</source>
+        <translation>数据文件夹由较新版本的客户端写入，已保持原样。请使用该版本，或使用其他数据文件夹。</translation>
+    </message>
+    <message>
+        <source>The client cannot start. %1
+Data folder: %2</source>
+        <translation>客户端无法启动。%1
+数据文件夹：%2</translation>
     </message>
 </context>
 </TS>

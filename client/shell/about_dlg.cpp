@@ -53,7 +53,7 @@ QString AboutDlg::DefaultVersion()
 
 QString AboutDlg::BuildLine()
 {
-    return QStringLiteral("%1 Built on %2 %3")
+    return tr("%1 Built on %2 %3")
         .arg(QStringLiteral("OMNV3.2.0.11"), QLatin1String(__DATE__), QLatin1String(__TIME__));
 }
 

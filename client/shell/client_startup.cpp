@@ -1,6 +1,8 @@
 #include "shell/client_startup.h"
 
 #include "base/sys_log.h"
+#include "common/my_messag_box.h"
+#include "common/txt_err_code.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"
@@ -8,7 +10,10 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QStyleFactory>
 
@@ -65,6 +70,49 @@ void ClientStartup::RegisterMetaTypes()
     qRegisterMetaType<qlonglong>("DEV_ID");
 }
 
+QString ClientStartup::StartupFailureText(int code, const QString& dataFolder)
+{
+    QString cause;
+    switch (code) {
+    case SVC_ERR_DB_CONNECT:
+        cause = tr("The database in the data folder cannot be opened or created.");
+        break;
+    case SVC_ERR_DB_OPERATE:
+        cause = tr("The database in the data folder cannot be written: the file or the folder "
+                   "is read-only, or the disk is full.");
+        break;
+    case SVC_ERR_FILE_CORRUPTED:
+        cause = tr("The database in the data folder is damaged or is not a database.");
+        break;
+    case SVC_ERR_NOT_MATCH:
+        cause = tr("The data folder was written by a newer version of the client and has been "
+                   "left as it is. Use that version, or another data folder.");
+        break;
+    default:
+        cause = TxtErrCode::GetInstance()->GetErrText(code);
+        break;
+    }
+    return tr("The client cannot start. %1\nData folder: %2")
+        .arg(cause, QDir::toNativeSeparators(dataFolder));
+}
+
+int ClientStartup::ExitCode(int code)
+{
+    return code >= 1 && code <= 255 ? code : 1;
+}
+
+// In the log and on the error output always; in a box when there is a screen to show it on.
+void ClientStartup::ReportStartupFailure(int code)
+{
+    const QString text =
+        StartupFailureText(code, QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()));
+    OMNILO_LOG(5, text);
+    qCritical().noquote() << text;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        MyMessagBox::ShowMessage(2, text);
+}
+
 int ClientStartup::Run(int& argc, char** argv)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -96,8 +144,10 @@ int ClientStartup::RunInstance()
     paintNow(splash.get());
     if (const int rc = svc->StartupService()) {
         OMNILO_LOG(5, QStringLiteral("service starup failed"));
+        splash.reset();
+        ReportStartupFailure(rc);
         CServiceManager::DelInstance();
-        return rc;
+        return ExitCode(rc);
     }
 
     std::unique_ptr<Frame> frame = newHiddenFrame();

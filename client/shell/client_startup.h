@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -7,6 +8,8 @@
 // main prepares the process's signals and hands over here.
 class ClientStartup
 {
+    Q_DECLARE_TR_FUNCTIONS(ClientStartup)
+
 public:
     // Runs the client; the process's exit code.
     static int Run(int& argc, char** argv);
@@ -18,7 +21,14 @@ public:
     static bool ReadStyleSheet(const QString& path, QString& sheet);
     // Names the identifier types for queued signals.
     static void RegisterMetaTypes();
+    // Why the service library could not start, in words: the cause its code stands for and
+    // the data folder.
+    static QString StartupFailureText(int code, const QString& dataFolder);
+    // A result code as the process's exit code: itself when it fits in 1-255, else 1, so
+    // that a failure never wraps round to another code or to success.
+    static int ExitCode(int code);
 
 private:
     static int RunInstance();
+    static void ReportStartupFailure(int code);
 };

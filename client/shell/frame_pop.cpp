@@ -4,6 +4,7 @@
 #include "alarm/pop_alarm_list.h"
 #include "common/pop_info.h"
 #include "common/pop_info_list.h"
+#include "base/sys_log.h"
 
 #include "service_manager.h"
 
@@ -143,10 +144,14 @@ void FramePop::on_btnAlarmSound_clicked()
 {
     // The picture follows the library's report, not the click.
     const bool on = !m_alarmSound;
-    m_alarmSound = on;
     CServiceManager* svc = CServiceManager::GetInstance();
     CAlarmParam param;
-    svc->GetSysConfig(CFG_ALARM, param);
+    // The record is written whole: one that was not read would overwrite the other settings.
+    if (const int rc = svc->GetSysConfig(CFG_ALARM, param)) {
+        OMNILO_LOG(4, QStringLiteral("Alarm record not read (%1): sound not switched").arg(rc));
+        return;
+    }
+    m_alarmSound = on;
     param.enableSound = on ? 1 : 0;
     svc->SetSysConfig(CFG_ALARM, param);
 }

@@ -146,9 +146,9 @@ void LoginCloudDevice::onBtnOkClicked()
     LoginDlg::GetInstance()->LogoutForSwitch(true);
     CServiceManager* svc = CServiceManager::GetInstance();
     const int code = svc->SessionLoginCloudDev(m_chosen);
-    if (code == 0) {
-        CStartupParam startup;
-        svc->GetSysConfig(CFG_STARTUP, startup);
+    CStartupParam startup;
+    // The record is written whole: only one that was read.
+    if (code == 0 && svc->GetSysConfig(CFG_STARTUP, startup) == 0) {
         startup.cloudDeviceKey = m_chosen.devKey;
         startup.userName = m_chosen.userName;
         svc->SetSysConfig(CFG_STARTUP, startup);

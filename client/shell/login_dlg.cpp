@@ -576,7 +576,12 @@ bool LoginDlg::CheckLoginResult(int code)
 void LoginDlg::SaveStartupParam()
 {
     CStartupParam startup;
-    Svc()->GetSysConfig(CFG_STARTUP, startup);
+    // The record is written whole: one that was not read would overwrite the rest of it.
+    if (const int rc = Svc()->GetSysConfig(CFG_STARTUP, startup)) {
+        OMNILO_LOG(4, QStringLiteral("Startup record not read (%1): not saved").arg(rc));
+        AddServer();
+        return;
+    }
     startup.autoLogin = ui->checkAutoLogin->isChecked() ? 1 : 0;
     startup.rememberPassword = ui->checkRemPsw->isChecked() ? 1 : 0;
     startup.server = Utf8(ui->cbxServer->lineEdit()->text());

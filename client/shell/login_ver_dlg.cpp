@@ -3,8 +3,9 @@
 #include "ui_login_ver_dlg.h"
 
 #include "common/my_messag_box.h"
-#include "common/shared_tables.h"
 #include "base/sys_log.h"
+#include "common/safe_file_name.h"
+#include "common/shared_tables.h"
 
 #include "common_util.h"
 
@@ -23,12 +24,10 @@ QString AskFolder(QWidget* parent, const QString& caption, const QString& start)
 // The last segment of the address as a name that stays inside the chosen folder.
 QString DownloadName(const QUrl& url)
 {
-    QString name = url.fileName(QUrl::FullyDecoded);
-    for (const char* c = InvalidFileNameChars; *c; ++c)
-        name.replace(QLatin1Char(*c), QLatin1Char('_'));
+    const QString name = url.fileName(QUrl::FullyDecoded);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("download");
-    return name;
+        return QStringLiteral("download");
+    return SafeFileName(name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/user_state.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -58,6 +59,9 @@ QList<WindowPages> ParseWindows(const QString& lastOpenPage,
 {
     const QStringList currents = currentPage.split(QLatin1Char('%'));
     const QStringList windows = lastOpenPage.split(QLatin1Char('%'));
+    // A page is one widget: placed once, so a file that lists a page in thousands of windows
+    // opens one window for it, not thousands.
+    QSet<int> placed;
     QList<WindowPages> result;
     for (int w = 0; w < windows.size() && w < currents.size(); ++w) {
         WindowPages window;
@@ -65,18 +69,22 @@ QList<WindowPages> ParseWindows(const QString& lastOpenPage,
         const QStringList parts = windows.at(w).split(QLatin1Char('_'));
         for (const QString& part : parts) {
             const int value = part.toInt(); // no number: the home page
-            if (value < 0 || value >= TAB_PAGE_COUNT)
+            if (value < 0 || value >= TAB_PAGE_COUNT || placed.contains(value))
                 continue;
             const auto page = static_cast<TAB_PAGE_E>(value);
-            if (allowed(page))
+            if (allowed(page)) {
                 window.pages.append(page);
+                placed.insert(value);
+            }
         }
         if (window.pages.isEmpty())
             continue;
         const int current = currents.at(w).toInt();
-        const bool currentOk =
-            current >= 0 && current < TAB_PAGE_COUNT && allowed(static_cast<TAB_PAGE_E>(current));
-        window.current = currentOk ? static_cast<TAB_PAGE_E>(current) : window.pages.first();
+        window.current = window.pages.first();
+        for (TAB_PAGE_E page : qAsConst(window.pages)) {
+            if (page == current)
+                window.current = page;
+        }
         result.append(window);
     }
     return result;

@@ -34,9 +34,9 @@ struct WindowPages
 };
 
 QString JoinPages(const QList<TAB_PAGE_E>& pages);
-// The windows to rebuild, keeping only allowed pages. Windows stop at the first without a
-// current page; a window left without pages is skipped; a current page no longer allowed
-// gives way to the window's first page.
+// The windows to rebuild, keeping only allowed pages, each page in the first window that
+// lists it. Windows stop at the first without a current page; a window left without pages is
+// skipped; a current page that the window does not keep gives way to its first page.
 QList<WindowPages> ParseWindows(const QString& lastOpenPage,
                                 const QString& currentPage,
                                 const std::function<bool(TAB_PAGE_E)>& allowed);

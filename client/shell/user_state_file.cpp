@@ -1,8 +1,13 @@
 #include "shell/user_state_file.h"
 
+#include "common/safe_file_name.h"
+
 #include "common_util.h"
 #include "service_manager.h"
 #include "user_records.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,6 +23,18 @@ QString DataFolder()
     return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
 }
 
+// Created for its owner alone before QSettings first writes it: QSettings keeps a file's
+// rights when it saves, and the rest of the data folder holds remembered passwords.
+QString OwnerOnly(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return path;
+}
+
 } // namespace
 
 namespace UserStateFile {
@@ -31,13 +48,14 @@ QString GroupName()
 
 QString ConfigPath()
 {
-    return DataFolder() + QStringLiteral("config.ini");
+    return OwnerOnly(DataFolder() + QStringLiteral("config.ini"));
 }
 
 QString ScreensPath()
 {
-    return DataFolder() + QString::fromLatin1(LoggedInUser().userName.c_str())
-           + QStringLiteral("_screen.ini");
+    // A user's name may hold a folder part ("../x"); its file stays in the data folder.
+    const QString user = QString::fromLatin1(LoggedInUser().userName.c_str());
+    return OwnerOnly(DataFolder() + DistinctSafeFileName(user) + QStringLiteral("_screen.ini"));
 }
 
 } // namespace UserStateFile

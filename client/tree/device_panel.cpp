@@ -59,13 +59,18 @@ DevicePanel::DevicePanel(QWidget* parent)
 DevicePanel::~DevicePanel()
 {
     // No callback may reach a panel whose members are going.
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVT_GROUP_DEVICE);
+    DetachEvents();
     // The children outlive this destructor; the keyword box reports a last change when its
     // edit loses the focus.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     disconnect(ui->treeView, nullptr, this, nullptr);
     delete ui;
     delete m_model;
+}
+
+void DevicePanel::DetachEvents()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVT_GROUP_DEVICE);
 }
 
 TreeViewEx* DevicePanel::GetTreeView() const

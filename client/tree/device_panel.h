@@ -107,6 +107,9 @@ protected:
     void AppendCounts(TreeItem* node, int online, int total) const;
     // A failure message with the text of a result code.
     static void ShowError(int code);
+    // Ends the library's callbacks; a subclass calls it first in its destructor, and again
+    // is harmless.
+    void DetachEvents();
     // The channels that query lists for each channel type 0 to 9, in that order; a failing
     // type shows its error and the others still count.
     static void CollectChannelTypes(

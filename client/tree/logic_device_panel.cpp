@@ -17,7 +17,11 @@ LogicDevicePanel::LogicDevicePanel(QWidget* parent)
     : DevicePanel(parent)
 {}
 
-LogicDevicePanel::~LogicDevicePanel() = default;
+LogicDevicePanel::~LogicDevicePanel()
+{
+    // Before this part goes: a callback must not meet a panel that is half destroyed.
+    DetachEvents();
+}
 
 void LogicDevicePanel::BuildTree()
 {

@@ -13,7 +13,8 @@ struct CDeviceBean
     DEV_ID parentId = 0;
     long long orgId = 0;
     int devClass = 0;   // 0 encoding, 1 decoding, 4 and 5 other encoding kinds
-    int devType = 0;    // 1 recorder; 128 ADU, 129 and 130 decoders
+    int devType = 0;    // 1 recorder; 128 ADU, 129 and 130 decoders; 2 and 36865-36871
+                        // IP cameras, sub-devices and cloud devices
     int state = 0;      // 0, 2014 and 5095 are online
     std::string name;   // UTF-8
     std::string ip;
@@ -27,18 +28,21 @@ struct CDeviceBean
     int orderNo = 0;
     int updateFlag = 0; // non-zero: a firmware update is waiting
     long long ownerKey = 0; // who records the device; channels carry their device's key
-    std::string deviceCode; // the key an IP camera (types 2, 36868) is listed under
-    std::string lookupKey;  // types 36867-36871: unique; DevGetElement(key) finds the device
+    // The key an IP camera device (types 2 and 36868) is listed under; empty for others.
+    std::string deviceCode;
+    // Unique on every device of types 36867-36871 (the second DevGetElement finds a device
+    // by it); empty for others.
+    std::string lookupKey;
 
     bool operator==(const CDeviceBean& o) const
     {
-        return id == o.id && parentId == o.parentId && orgId == o.orgId
-               && devClass == o.devClass && devType == o.devType && state == o.state
-               && name == o.name && ip == o.ip && port == o.port && userName == o.userName
-               && password == o.password && model == o.model && serial == o.serial
-               && version == o.version && channelCount == o.channelCount
-               && orderNo == o.orderNo && updateFlag == o.updateFlag && ownerKey == o.ownerKey
-               && deviceCode == o.deviceCode && lookupKey == o.lookupKey;
+        return id == o.id && parentId == o.parentId && orgId == o.orgId && devClass == o.devClass &&
+               devType == o.devType && state == o.state && name == o.name && ip == o.ip &&
+               port == o.port && userName == o.userName && password == o.password &&
+               model == o.model && serial == o.serial && version == o.version &&
+               channelCount == o.channelCount && orderNo == o.orderNo &&
+               updateFlag == o.updateFlag && ownerKey == o.ownerKey && deviceCode == o.deviceCode &&
+               lookupKey == o.lookupKey;
     }
 };
 

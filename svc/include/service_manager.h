@@ -183,9 +183,12 @@ public:
     // The channels of one type of a logic group, in the group's order.
     int DevGetLogicChannelList(long long groupId, tagChannelType type, unsigned int useType,
                                std::list<CChannelBean>& channels);
+    // One device; a channel id reads its device (the id's low 32 bits).
     int DevGetElement(long long deviceId, CDeviceBean& device);
-    // The device whose lookupKey is the key.
-    int DevGetElement(const std::string& key, CDeviceBean& device);
+    // The device with this lookupKey.
+    int DevGetElement(const std::string& lookupKey, CDeviceBean& device);
+    // The sub-devices whose parentId is the device, in their order; the list is emptied first.
+    int GetSubDevList(long long deviceId, std::list<CDeviceBean>& devices);
     int GetChnInfo(long long channelId, CChannelBean& channel);
 
     // ---- device status ----

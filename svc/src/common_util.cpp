@@ -16,8 +16,10 @@ using omnilo::svc::DataDir;
 using omnilo::svc::ModuleDir;
 
 namespace {
+// The data folder first, so that it is created for its owner alone.
 std::string ensureDir(const QString& dir)
 {
+    omnilo::svc::MakeDataDir();
     QDir().mkpath(dir);
     return dir.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "config_store.h"
 
 #include "store.h"
+#include "svc_errors.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -8,19 +9,23 @@
 
 namespace omnilo::svc {
 
-bool ReadConfig(Store& store, int id, QJsonObject& value)
+int ReadConfig(Store& store, int id, std::optional<QJsonObject>& value)
 {
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
     q.prepare(QStringLiteral("SELECT value FROM config WHERE id = ?"));
     q.addBindValue(id);
-    if (!q.exec() || !q.next())
-        return false;
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next()) {
+        value.reset();
+        return 0;
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
     if (!doc.isObject())
-        return false;
+        return SVC_ERR_DB_OPERATE;
     value = doc.object();
-    return true;
+    return 0;
 }
 
 bool WriteConfig(Store& store, int id, const QJsonObject& value)

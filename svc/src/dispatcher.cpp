@@ -13,11 +13,11 @@ Dispatcher::~Dispatcher()
 
 void Dispatcher::ensureStarted()
 {
-    // m_mutex held
-    if (!m_thread.joinable()) {
-        m_stop = false;
-        m_thread = std::thread([this] { run(); });
-    }
+    if (m_stopped || m_running)
+        return;
+    m_running = true;
+    m_thread = std::thread([this] { run(); });
+    m_threadId = m_thread.get_id();
 }
 
 void Dispatcher::attach(int topic, void* observer, Invoker invoke)
@@ -44,7 +44,7 @@ void Dispatcher::detach(int topic, void* observer)
                                   [observer](const Subscriber& s) { return s.observer == observer; }),
                    subs.end());
     }
-    if (std::this_thread::get_id() == m_thread.get_id())
+    if (onThreadLocked())
         return; // inside a callback: the running one may finish
     m_idle.wait(lock, [&] { return m_calling != observer; });
 }
@@ -59,52 +59,65 @@ bool Dispatcher::isAttached(int topic, void* observer) const
                        [observer](const Subscriber& s) { return s.observer == observer; });
 }
 
-void Dispatcher::post(int topic, std::shared_ptr<const void> payload)
+int Dispatcher::observerCount(int topic) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_subscribers.find(topic);
+    return found == m_subscribers.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+bool Dispatcher::post(int topic, std::shared_ptr<const void> payload)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped)
+            return false;
         m_queue.push_back({topic, std::move(payload)});
         ensureStarted();
     }
     m_wake.notify_one();
+    return true;
 }
 
 void Dispatcher::flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_thread.joinable() || std::this_thread::get_id() == m_thread.get_id())
+    if (onThreadLocked())
         return;
-    m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+    m_idle.wait(lock, [&] { return !m_running || (m_queue.empty() && !m_busy); });
 }
 
 void Dispatcher::stop()
 {
+    std::thread finished;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_thread.joinable())
-            return;
-        if (std::this_thread::get_id() == m_thread.get_id())
-            return;
-        m_stop = true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_queue.clear();
+        m_wake.notify_all();
+        if (onThreadLocked())
+            return; // the caller's own callback is the last one
+        // Every stopper waits for the end of the loop, so none returns while a callback
+        // still runs; the first to wake joins the thread.
+        m_idle.wait(lock, [&] { return !m_running; });
+        finished = std::move(m_thread);
     }
-    m_wake.notify_all();
-    m_thread.join();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.clear();
-    m_thread = std::thread();
+    if (finished.joinable())
+        finished.join();
 }
 
 bool Dispatcher::onDispatcherThread() const
 {
-    return std::this_thread::get_id() == m_thread.get_id();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return onThreadLocked();
 }
 
 void Dispatcher::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-        if (m_stop)
+        m_wake.wait(lock, [&] { return m_stopped || !m_queue.empty(); });
+        if (m_stopped)
             break;
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();
@@ -115,6 +128,8 @@ void Dispatcher::run()
         for (const auto& s : m_subscribers[entry.topic])
             targets.push_back(s.observer);
         for (void* target : targets) {
+            if (m_stopped)
+                break; // stopped from inside a callback
             auto& subs = m_subscribers[entry.topic];
             auto it = std::find_if(subs.begin(), subs.end(),
                                    [target](const Subscriber& s) { return s.observer == target; });
@@ -132,6 +147,8 @@ void Dispatcher::run()
         m_idle.notify_all();
     }
     m_busy = false;
+    m_running = false;
+    m_threadId = std::thread::id();
     m_idle.notify_all();
 }
 

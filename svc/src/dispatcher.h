@@ -15,7 +15,8 @@ namespace omnilo::svc {
 
 // Delivers events to observers on one thread of its own.
 // A topic is an event group, or one of the dedicated topics below. Observers are called
-// without any lock held, so a callback may call back into the library.
+// without any lock held, so a callback may call back into the library. Once stopped, a
+// dispatcher stays stopped: it refuses posts and never starts its thread again.
 class Dispatcher
 {
 public:
@@ -35,10 +36,14 @@ public:
     // inside a callback on the dispatcher thread.
     void detach(int topic, void* observer);
     bool isAttached(int topic, void* observer) const;
+    int observerCount(int topic) const;
 
-    void post(int topic, std::shared_ptr<const void> payload);
+    // False when the dispatcher was stopped: the event is dropped.
+    bool post(int topic, std::shared_ptr<const void> payload);
     // Waits until every event posted before the call has been delivered.
     void flush();
+    // Drops the events not delivered yet and returns once no callback runs; called from
+    // inside a callback, it returns at once and no further callback follows the caller's.
     void stop();
 
     bool onDispatcherThread() const;
@@ -55,7 +60,9 @@ private:
         std::shared_ptr<Invoker> invoke;
     };
 
+    // m_mutex held by the callers of these two
     void ensureStarted();
+    bool onThreadLocked() const { return std::this_thread::get_id() == m_threadId; }
     void run();
 
     mutable std::mutex m_mutex;
@@ -65,8 +72,10 @@ private:
     std::map<int, std::vector<Subscriber>> m_subscribers;
     void* m_calling = nullptr; // observer whose callback runs now
     bool m_busy = false;
-    bool m_stop = false;
-    std::thread m_thread;
+    bool m_running = false; // run() has not returned yet
+    bool m_stopped = false;
+    std::thread::id m_threadId; // of the running thread
+    std::thread m_thread;       // joined once, by the stop that takes it
 };
 
 // Attaches an observer of records of type T: each callback gets its own copy.

@@ -230,6 +230,9 @@ bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
         {27, 9, 0, 36870, 0, "Cloud Camera 云摄像机", "10.40.9.27", {{CHN_VIDEO, 2, 0, 0, 0}}},
         {28, 9, 0, 36871, kOffline, "Cloud Doorbell", "10.40.9.28",
          {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_RING, 1, 0, 0, 0}}},
+        {35, 8, 0, 36865, 0, "Hall Sub-device 大厅", "10.30.8.35", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {36, 8, 0, 36866, kOffline, "Stairs Sub-device", "10.30.8.36", {{CHN_VIDEO, 1, 0, 0, 0}}},
+        {37, 9, 0, 36867, 0, "Cloud Gateway 云网关", "10.40.9.37", {{CHN_VIDEO, 1, 0, 0, 0}}},
     };
     for (const DeviceSeed& d : devices) {
         if (!s.device(d))
@@ -237,6 +240,30 @@ bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
     }
     QSqlQuery q(db);
     return q.exec(QStringLiteral("UPDATE device SET update_flag = 1 WHERE id IN (12, 25)"));
+}
+
+// Sub-devices carry the recorder or cloud device above them in parent_id. IP camera
+// devices (types 2 and 36868) are listed under a device code; every cloud device (36867-36871)
+// has a unique lookup key, and a cloud recorder's sub-device (36870) extends its parent's key
+// by two characters.
+bool seedSubDevicesAndKeys(QSqlDatabase& db)
+{
+    const char* const statements[] = {
+        "UPDATE device SET parent_id = 12 WHERE id IN (35, 36)",
+        "UPDATE device SET parent_id = 26 WHERE id = 27",
+        "UPDATE device SET parent_id = 37 WHERE id = 28",
+        "UPDATE device SET device_code = printf('IPC%06d', id) WHERE dev_type IN (2, 36868)",
+        "UPDATE device SET lookup_key = printf('CLD%06d', id)"
+        " WHERE dev_type BETWEEN 36867 AND 36871 AND dev_type <> 36870",
+        "UPDATE device SET lookup_key = (SELECT p.lookup_key FROM device p"
+        " WHERE p.id = device.parent_id) || '01' WHERE dev_type = 36870",
+    };
+    QSqlQuery q(db);
+    for (const char* sql : statements) {
+        if (!q.exec(QLatin1String(sql)))
+            return false;
+    }
+    return true;
 }
 
 // Logic groups arrange channels apart from their devices: the root -1 with the default
@@ -365,7 +392,7 @@ bool seedCapabilities(QSqlDatabase& db)
                        " WHERE id IN (1, 2, 3, 4, 5, 10, 11, 13, 27, 29)")
             .arg(CHN_CAP_DEVICE_ALARM),
         QStringLiteral("UPDATE device SET owner_key = 3 WHERE id IN (3, 7, 10)"),
-        QStringLiteral("UPDATE device SET owner_key = 2 WHERE id BETWEEN 25 AND 28"),
+        QStringLiteral("UPDATE device SET owner_key = 2 WHERE id BETWEEN 25 AND 28 OR id = 37"),
     };
     QSqlQuery q(db);
     for (const QString& sql : statements) {
@@ -449,7 +476,7 @@ bool seedPatrols(QSqlDatabase& db)
         const char* devKey;
     } elements[] = {
         {1, 1, 0, 255, 0, ""},  {1, 2, 0, 255, 0, ""},           {1, 2, 1, 255, 0, ""},
-        {2, 2, 8, 1, 1, ""},    {2, 27, 0, 255, 0, "OMNK000027"}, {2, 4, 0, 0, 0, ""},
+        {2, 2, 8, 1, 1, ""},    {2, 27, 0, 255, 0, "CLD00002601"}, {2, 4, 0, 0, 0, ""},
     };
     QSqlQuery q(db);
     for (const auto& p : patrols) {
@@ -519,7 +546,8 @@ bool SeedDemoSite(QSqlDatabase& db)
                                  " ('SN00000002', 1), ('北京 NVR-Camera 1', 1),"
                                  " ('NVR-32 主楼-Camera 2', 1)")))
         return false;
-    return seedPresets(db) && seedEquipmentRoom(s, db) && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
+    return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
+           && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db);
 }
 

@@ -19,6 +19,7 @@ using omnilo::svc::SvcCore;
 namespace {
 std::mutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
+bool g_deleting = false; // guarded by g_instanceMutex
 } // namespace
 
 CServiceManager* CServiceManager::GetInstance()
@@ -31,9 +32,20 @@ CServiceManager* CServiceManager::GetInstance()
 
 void CServiceManager::DelInstance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    delete g_instance;
+    std::unique_lock<std::mutex> lock(g_instanceMutex);
+    CServiceManager* doomed = g_instance;
+    if (!doomed || g_deleting)
+        return;
+    g_deleting = true;
+    lock.unlock();
+    // Unlocked while the event thread winds down: a callback still running may ask for the
+    // instance, and gets this one.
+    doomed->m_core->dispatcher().stop();
+    lock.lock();
     g_instance = nullptr;
+    g_deleting = false;
+    lock.unlock();
+    delete doomed;
 }
 
 CServiceManager::CServiceManager()
@@ -49,7 +61,7 @@ int CServiceManager::TakeImportCfgEffect()
 {
     SVC_ENTER("TakeImportCfgEffect");
     // An imported configuration lands in the store itself; opening it is all that is left.
-    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+    return m_core->openStore();
 }
 
 int CServiceManager::StartupService()
@@ -62,7 +74,7 @@ int CServiceManager::StartupService()
         if (ok && code != 0)
             return code;
     }
-    return m_core->store().isOpen() ? 0 : SVC_ERR_DB_CONNECT;
+    return m_core->openStore();
 }
 
 int CServiceManager::CleanupService()

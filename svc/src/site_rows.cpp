@@ -17,10 +17,7 @@ const char kDeviceColumns[] =
     "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
-    " d.owner_key,"
-    // The two text keys follow from the device's id and type.
-    " CASE WHEN d.dev_type IN (2, 36868) THEN printf('IPC%06d', d.id) ELSE '' END,"
-    " CASE WHEN d.dev_type BETWEEN 36867 AND 36871 THEN printf('OMNK%06d', d.id) ELSE '' END";
+    " d.owner_key, d.device_code, d.lookup_key";
 const char kChannelColumns[] =
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
     " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id),"

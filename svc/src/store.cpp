@@ -2,12 +2,15 @@
 
 #include "data_paths.h"
 #include "seed.h"
+#include "store_migration.h"
+#include "svc_errors.h"
+#include "thread_connections.h"
 
-#include <QDir>
+#include <QAtomicInt>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
+#include <QStringList>
 #include <QVariant>
 
 namespace omnilo::svc {
@@ -23,7 +26,8 @@ const char* const kSchema[] = {
     " state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT,"
     " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0,"
     " update_flag INTEGER NOT NULL DEFAULT 0, cap_flags INTEGER NOT NULL DEFAULT 0,"
-    " owner_key INTEGER NOT NULL DEFAULT 1)",
+    " owner_key INTEGER NOT NULL DEFAULT 1, device_code TEXT NOT NULL DEFAULT '',"
+    " lookup_key TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
@@ -78,9 +82,45 @@ const char* const kSchema[] = {
 
 const char kFileName[] = "omnilo.db";
 
+QStringList declaredSchema()
+{
+    QStringList statements;
+    for (const char* statement : kSchema)
+        statements << QLatin1String(statement);
+    return statements;
+}
+
+// SQLite's codes for a file that is no database and for a damaged one.
+bool isDamaged(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
+int readFailure(const QSqlError& error)
+{
+    return isDamaged(error) ? SVC_ERR_FILE_CORRUPTED : SVC_ERR_DB_CONNECT;
+}
+
+bool isSeeded(QSqlDatabase& conn)
+{
+    QSqlQuery q(conn);
+    return q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'seeded'")) && q.next();
+}
+
+bool seedSite(QSqlDatabase& conn, Store::Seed seed)
+{
+    QSqlQuery mark(conn);
+    return (seed == Store::DemoSite ? SeedDemoSite(conn) : SeedFixture(conn)) &&
+           mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
+}
+
 } // namespace
 
-Store::Store() = default;
+Store::Store()
+    : m_connections(ThreadConnections::Create())
+{
+}
 
 Store::~Store()
 {
@@ -89,138 +129,165 @@ Store::~Store()
 
 bool Store::isOpen() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_open;
+}
+
+QString Store::error() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_error;
 }
 
 QSqlDatabase Store::db()
 {
-    QThread* thread = QThread::currentThread();
-    const QString name = QStringLiteral("omnilo_store_%1_%2")
-                             .arg(m_generation)
-                             .arg(reinterpret_cast<quintptr>(thread));
-    auto found = m_connections.find(name);
-    if (found != m_connections.end() && found.value() == thread)
-        return QSqlDatabase::database(name, false);
-    if (found != m_connections.end()) {
-        // A thread object at a re-used address: drop the stale connection.
-        dropPrepared(name);
-        QSqlDatabase::removeDatabase(name);
-        m_connections.erase(found);
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(m_path);
-    db.open();
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-    // A write-ahead log with normal sync: a crash may lose the last commit, never the file.
-    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    m_connections.insert(name, thread);
-    return db;
-}
-
-bool Store::open()
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_open)
-        return true;
-    const QString dir = DataDir();
-    QDir().mkpath(dir);
-    m_path = dir + QLatin1String(kFileName);
-    ++m_generation;
-    QSqlDatabase conn = db();
-    if (!conn.isOpen())
-        return false;
-    if (!createSchema(conn))
-        return false;
-    QSqlQuery q(conn);
-    q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'seeded'"));
-    if (!q.next()) {
-        conn.transaction();
-        bool ok = SeedDemoSite(conn);
-        QSqlQuery mark(conn);
-        ok = ok && mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
-        if (!ok || !conn.commit()) {
-            conn.rollback();
-            return false;
-        }
-    }
-    m_open = true;
-    return true;
-}
-
-bool Store::createSchema(QSqlDatabase& conn)
-{
-    QSqlQuery q(conn);
-    for (const char* statement : kSchema) {
-        if (!q.exec(QLatin1String(statement)))
-            return false;
-    }
-    return true;
+    if (!m_open && !m_opening)
+        return QSqlDatabase();
+    return m_connections->local(m_path);
 }
 
 QSqlQuery& Store::prepared(const QString& sql)
 {
-    QSqlDatabase conn = db();
-    QSqlQuery*& query = m_prepared[conn.connectionName()][sql];
-    if (!query) {
-        query = new QSqlQuery(conn);
-        query->setForwardOnly(true);
-        query->prepare(sql);
+    if (!m_open && !m_opening) {
+        // Fails every exec, as the connection of a closed store does.
+        static thread_local QSqlQuery closed;
+        return closed;
     }
-    return *query;
+    return m_connections->prepared(m_path, sql);
 }
 
-void Store::dropPrepared(const QString& connection)
-{
-    qDeleteAll(m_prepared.take(connection));
-}
-
-void Store::dropConnections()
-{
-    const auto names = m_connections.keys();
-    m_connections.clear();
-    for (const QString& name : names) {
-        dropPrepared(name);
-        QSqlDatabase::removeDatabase(name);
-    }
-}
-
-void Store::close()
+int Store::open()
 {
     QMutexLocker lock(&m_mutex);
-    dropConnections();
-    m_open = false;
+    if (m_open)
+        return 0;
+    m_error.clear();
+    if (const int rc = openFile())
+        return rc;
+    int version = 0;
+    if (const int rc = readVersion(version))
+        return rc;
+    if (version > StoreMigration::LatestVersion()) {
+        return fail(SVC_ERR_NOT_MATCH,
+                    QStringLiteral("it is of version %1, newer than this program's %2; "
+                                   "it is left as it is")
+                        .arg(version)
+                        .arg(StoreMigration::LatestVersion()));
+    }
+    return start(version, DemoSite);
 }
 
 bool Store::reset(Seed seed)
 {
     QMutexLocker lock(&m_mutex);
     close();
-    const QString dir = DataDir();
-    QDir().mkpath(dir);
-    m_path = dir + QLatin1String(kFileName);
+    m_error.clear();
     for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(m_path + QLatin1String(suffix));
-    ++m_generation;
-    QSqlDatabase conn = db();
-    if (!conn.isOpen() || !createSchema(conn))
-        return false;
-    conn.transaction();
-    bool ok = seed == DemoSite ? SeedDemoSite(conn) : SeedFixture(conn);
-    QSqlQuery mark(conn);
-    ok = ok && mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
-    if (!ok || !conn.commit()) {
-        conn.rollback();
-        return false;
-    }
-    m_open = true;
-    return true;
+        QFile::remove(DataDir() + QLatin1String(kFileName) + QLatin1String(suffix));
+    return openFile() == 0 && start(0, seed) == 0;
+}
+
+void Store::close()
+{
+    QMutexLocker lock(&m_mutex);
+    m_connections->removeAll();
+    m_open = false;
 }
 
 int Store::seedCount() const
 {
-    return m_open ? 1 : 0;
+    return isOpen() ? 1 : 0;
+}
+
+// The data folder and the file, both for their owner alone; an empty file is a new store.
+int Store::openFile()
+{
+    if (!MakeDataDir())
+        return fail(SVC_ERR_DB_CONNECT, QStringLiteral("the data folder cannot be created"));
+    m_path = DataDir() + QLatin1String(kFileName);
+    if (!QFile::exists(m_path)) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(SVC_ERR_DB_CONNECT, file.errorString());
+    }
+    RestrictDataDir();
+    return 0;
+}
+
+// Read through a connection of its own that cannot write: a refused file stays as it was,
+// also when a newer program left a log to replay into it.
+int Store::readVersion(int& version)
+{
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("omnilo_probe_%1").arg(serial.fetchAndAddRelaxed(1));
+    int rc = 0;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(m_path);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!probe.open()) {
+            rc = fail(readFailure(probe.lastError()), probe.lastError().text());
+        } else {
+            QSqlQuery q(probe);
+            if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+                version = q.value(0).toInt();
+            else
+                rc = fail(readFailure(q.lastError()), q.lastError().text());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rc;
+}
+
+int Store::start(int version, Seed seed)
+{
+    int rc = 0;
+    m_opening = true;
+    {
+        QSqlDatabase conn = db();
+        rc = conn.isOpen() ? initialise(conn, version, seed)
+                           : fail(SVC_ERR_DB_CONNECT, conn.lastError().text());
+    }
+    m_opening = false;
+    if (rc != 0)
+        m_connections->removeAll();
+    m_open = rc == 0;
+    return rc;
+}
+
+// One transaction: the tables created or migrated, a new file seeded. It always writes, so a
+// file that cannot be written is found here and not at the operator's first change.
+int Store::initialise(QSqlDatabase& conn, int version, Seed seed)
+{
+    QSqlQuery q(conn);
+    // Outside the transaction, as SQLite asks; a file that cannot take it fails below.
+    q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) ||
+        !q.next())
+        return fail(readFailure(q.lastError()), q.lastError().text());
+    const bool fresh = q.value(0).toInt() == 0;
+    q.finish();
+    if (!conn.transaction())
+        return fail(SVC_ERR_DB_OPERATE, conn.lastError().text());
+    StoreMigration migration(declaredSchema());
+    bool ok = fresh ? migration.create(conn) : migration.upgrade(conn, version);
+    QString cause = migration.error();
+    if (ok && !isSeeded(conn) && !seedSite(conn, seed)) {
+        ok = false;
+        cause = QStringLiteral("seeding the site");
+    }
+    if (!ok || !conn.commit()) {
+        cause += QLatin1Char(' ') + conn.lastError().text();
+        conn.rollback();
+        return fail(SVC_ERR_DB_OPERATE, cause.trimmed());
+    }
+    return 0;
+}
+
+int Store::fail(int code, const QString& cause)
+{
+    m_error = cause;
+    return code;
 }
 
 } // namespace omnilo::svc

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QHash>
-#include <QMap>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class QSqlQuery;
-class QThread;
 
 namespace omnilo::svc {
+
+class ThreadConnections;
 
 // The site's store: one SQLite file in the data folder, reached through one connection
 // per thread. Every use holds the store's lock, so operations are serialised.
@@ -21,15 +23,20 @@ public:
     Store();
     ~Store();
 
-    // Opens the file in the data folder, creating and seeding it when it is new.
-    bool open();
+    // Opens the file in the data folder: a new one is created and seeded, one of an older
+    // version migrated. 0, or the code of the failure with its cause in error(); a file of
+    // a newer version is refused untouched.
+    int open();
     void close();
     bool isOpen() const;
     // Drops the file and seeds it again.
     bool reset(Seed seed);
+    QString error() const;
 
     QMutex& mutex() { return m_mutex; }
-    // A connection for the calling thread; the caller holds mutex().
+    // The calling thread's connection, kept for the thread's life; the caller holds
+    // mutex(). Invalid while the store is not open, so that nothing reads or writes a file
+    // that was refused.
     QSqlDatabase db();
     QString path() const { return m_path; }
     int seedCount() const;
@@ -39,16 +46,18 @@ public:
     QSqlQuery& prepared(const QString& sql);
 
 private:
-    bool createSchema(QSqlDatabase& db);
-    void dropConnections();
+    int openFile();
+    int readVersion(int& version);
+    int start(int version, Seed seed);
+    int initialise(QSqlDatabase& conn, int version, Seed seed);
+    int fail(int code, const QString& cause);
 
-    QMutex m_mutex{QMutex::Recursive};
+    mutable QMutex m_mutex{QMutex::Recursive};
     QString m_path;
-    bool m_open = false;
-    int m_generation = 0;
-    QMap<QString, QThread*> m_connections;
-    QHash<QString, QHash<QString, QSqlQuery*>> m_prepared; // by connection, by text; owned
-    void dropPrepared(const QString& connection);
+    QString m_error;
+    std::atomic<bool> m_open{false};
+    bool m_opening = false; // db() serves open() and reset() before m_open
+    std::shared_ptr<ThreadConnections> m_connections;
 };
 
 } // namespace omnilo::svc

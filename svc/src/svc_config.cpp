@@ -7,17 +7,21 @@
 #include "svc_core.h"
 
 #include <memory>
+#include <optional>
 
 using namespace omnilo::svc;
 
 namespace {
 
+// A record never written reads as `value` holds it; a failed read leaves `record` as it was.
 template<class Record>
 int readRecord(SvcCore& core, int id, Record& record, Record value = Record())
 {
-    QJsonObject stored;
-    if (ReadConfig(core.store(), id, stored))
-        FromJson(stored, value);
+    std::optional<QJsonObject> stored;
+    if (const int rc = ReadConfig(core.store(), id, stored))
+        return rc;
+    if (stored)
+        FromJson(*stored, value);
     record = value;
     return 0;
 }
@@ -59,11 +63,13 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_ALARM)
         return SVC_ERR_INVALID_PARAM;
+    // A record that cannot be read is written whole all the same; the switch is then told
+    // to the observers, as it may have changed.
     CAlarmParam before;
-    readRecord(*m_core, id, before);
+    const bool known = readRecord(*m_core, id, before) == 0;
     if (const int rc = writeRecord(*m_core, id, param))
         return rc;
-    if (before.enableSound != param.enableSound)
+    if (!known || before.enableSound != param.enableSound)
         m_core->dispatcher().post(Dispatcher::TopicAlarmSound,
                                   std::make_shared<const int>(param.enableSound));
     return 0;
@@ -106,12 +112,7 @@ int CServiceManager::GetSysConfig(int id, CCustomizedInfo& info)
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_CUSTOMIZED)
         return SVC_ERR_INVALID_PARAM;
-    CCustomizedInfo value = DefaultCustomizedInfo();
-    QJsonObject stored;
-    if (ReadConfig(m_core->store(), id, stored))
-        FromJson(stored, value);
-    info = value;
-    return 0;
+    return readRecord(*m_core, id, info, DefaultCustomizedInfo());
 }
 
 int CServiceManager::GetSysConfig(int id, std::string& text)
@@ -119,11 +120,11 @@ int CServiceManager::GetSysConfig(int id, std::string& text)
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_LANGUAGE)
         return SVC_ERR_INVALID_PARAM;
-    QJsonObject stored;
-    if (ReadConfig(m_core->store(), id, stored))
-        text = stored.value(QStringLiteral("code")).toString().toStdString();
-    else
-        text = DefaultCustomizedInfo().defaultLanguage;
+    std::optional<QJsonObject> stored;
+    if (const int rc = ReadConfig(m_core->store(), id, stored))
+        return rc;
+    text = stored ? stored->value(QStringLiteral("code")).toString().toStdString()
+                  : DefaultCustomizedInfo().defaultLanguage;
     return 0;
 }
 

@@ -28,8 +28,7 @@ SvcCore::~SvcCore()
 
 Store& SvcCore::store()
 {
-    if (!m_store.isOpen())
-        m_store.open();
+    openStore();
     return m_store;
 }
 
@@ -54,6 +53,27 @@ void SvcCore::clearLatencies()
 {
     QMutexLocker lock(&m_mutex);
     m_latencies.clear();
+}
+
+int SvcCore::openStore()
+{
+    if (m_store.isOpen())
+        return 0;
+    const int rc = m_store.open();
+    if (rc == 0)
+        return 0;
+    const QString failure = QStringLiteral("The store in %1 cannot be used (%2): %3")
+                                .arg(DataDir())
+                                .arg(rc)
+                                .arg(m_store.error());
+    {
+        QMutexLocker lock(&m_mutex);
+        if (failure == m_storeFailure)
+            return rc;
+        m_storeFailure = failure;
+    }
+    log(5, __FILE__, __LINE__, failure);
+    return rc;
 }
 
 int SvcCore::enter(const char* op, const std::string& args)
@@ -94,6 +114,7 @@ void SvcCore::log(int level, const char* file, int line, const QString& text)
         m_log.push_back({level, file ? file : "", line, text.toStdString()});
     }
     const QString dir = DataDir() + QStringLiteral("log/");
+    MakeDataDir();
     QDir().mkpath(dir);
     QFile out(dir + QStringLiteral("omnilo.log"));
     if (!out.open(QIODevice::Append | QIODevice::Text))

@@ -62,7 +62,11 @@ public:
     SvcCore();
     ~SvcCore();
 
+    // The store, opened on first use.
     Store& store();
+    // Opens the store when it is not open: 0, or the code of the failure, whose cause is
+    // logged once.
+    int openStore();
     Dispatcher& dispatcher() { return m_dispatcher; }
     // The stream engine, made on first use.
     StreamEngine& streams();
@@ -107,6 +111,7 @@ private:
     SessionState m_session;
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;
+    QString m_storeFailure; // the last failure logged
 };
 
 } // namespace omnilo::svc

@@ -50,6 +50,23 @@ int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagCh
     return 0;
 }
 
+// The device row that matches a condition on table device as d.
+int selectOneDevice(Store& store, const char* condition, const QVariant& value, CDeviceBean& device)
+{
+    bool found = false;
+    const bool ok = SelectRows(store,
+                               QStringLiteral("SELECT %1 FROM device d WHERE %2")
+                                   .arg(QLatin1String(kDeviceColumns), QLatin1String(condition)),
+                               {value},
+                               [&](const QSqlQuery& q) {
+                                   device = ReadDevice(q);
+                                   found = true;
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    return found ? 0 : SVC_ERR_NOT_FOUND;
+}
+
 } // namespace
 
 int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
@@ -85,42 +102,37 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
 int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
 {
     SVC_ENTER("DevGetElement", deviceId);
-    bool found = false;
-    const bool ok = SelectRows(
-        m_core->store(),
-        QStringLiteral("SELECT %1 FROM device d WHERE d.id = ?").arg(QLatin1String(kDeviceColumns)),
-        {deviceId}, [&](const QSqlQuery& q) {
-            device = ReadDevice(q);
-            found = true;
-        });
-    if (!ok)
-        return SVC_ERR_DB_OPERATE;
-    return found ? 0 : SVC_ERR_NOT_FOUND;
+    return selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), device);
 }
 
-int CServiceManager::DevGetElement(const std::string& key, CDeviceBean& device)
+int CServiceManager::DevGetElement(const std::string& lookupKey, CDeviceBean& device)
 {
-    SVC_ENTER("DevGetElement", key);
-    if (key.empty())
+    SVC_ENTER("DevGetElement", lookupKey);
+    // Devices without a key all have it empty.
+    if (lookupKey.empty())
         return SVC_ERR_INVALID_PARAM;
-    // The key follows from the device's id and type: look it up among those that carry one.
-    bool found = false;
-    const bool ok = SelectRows(
-        m_core->store(),
-        QStringLiteral("SELECT %1 FROM device d WHERE d.dev_type BETWEEN 36867 AND 36871")
-            .arg(QLatin1String(kDeviceColumns)),
-        {}, [&](const QSqlQuery& q) {
-            if (found)
-                return;
-            CDeviceBean candidate = ReadDevice(q);
-            if (candidate.lookupKey == key) {
-                device = candidate;
-                found = true;
-            }
-        });
+    return selectOneDevice(
+        m_core->store(), "d.lookup_key = ?", QString::fromStdString(lookupKey), device);
+}
+
+int CServiceManager::GetSubDevList(long long deviceId, std::list<CDeviceBean>& devices)
+{
+    SVC_ENTER("GetSubDevList", deviceId);
+    devices.clear();
+    CDeviceBean parent;
+    if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, parent))
+        return rc;
+    std::list<CDeviceBean> found;
+    const bool ok = SelectRows(m_core->store(),
+                               QStringLiteral("SELECT %1 FROM device d WHERE d.parent_id = ?"
+                                              " ORDER BY d.order_no, d.id")
+                                   .arg(QLatin1String(kDeviceColumns)),
+                               {deviceId},
+                               [&found](const QSqlQuery& q) { found.push_back(ReadDevice(q)); });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
-    return found ? 0 : SVC_ERR_NOT_FOUND;
+    devices.swap(found);
+    return 0;
 }
 
 int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)

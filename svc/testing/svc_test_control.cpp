@@ -6,7 +6,11 @@
 #include "download_tasks.h"
 #include "service_manager.h"
 #include "stream_engine.h"
+#include "store_migration.h"
 #include "svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +38,11 @@ bool ResetStore(Site site)
     c.clearLog();
     c.setSession({});
     return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
+}
+
+int LatestStoreVersion()
+{
+    return StoreMigration::LatestVersion();
 }
 
 void FailAlways(const std::string& op, int code)
@@ -88,6 +97,11 @@ bool SetDownloadTask(const CDownloadTaskBean& task)
 void FlushEvents()
 {
     core().dispatcher().flush();
+}
+
+int ObserverCount(int group)
+{
+    return core().dispatcher().observerCount(group);
 }
 
 std::vector<Call> Calls()
@@ -164,6 +178,18 @@ void ClearOverrides()
 void SetCustomizedInfo(const CCustomizedInfo& info)
 {
     WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+bool AddAdministrator(const std::string& name, const std::string& password)
+{
+    Store& store = core().store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin)"
+                             " SELECT COALESCE(MAX(id), 0) + 1, ?, ?, 1 FROM usr"));
+    q.addBindValue(QString::fromStdString(name));
+    q.addBindValue(QString::fromStdString(password));
+    return q.exec();
 }
 
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices)

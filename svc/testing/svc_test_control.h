@@ -37,6 +37,8 @@ enum class Site { Demo, Fixture };
 // small fixture; faults, overrides, latencies, the call log and the session are cleared;
 // every handle is stopped without events and the video clock stands still.
 bool ResetStore(Site site = Site::Demo);
+// The version of the store's tables this library writes.
+int LatestStoreVersion();
 
 // Make an operation fail with a code: always, for the next n calls, or only when its
 // arguments (the values joined by commas, as Calls() shows them) are exactly args.
@@ -54,6 +56,8 @@ void InjectAlarmSound(int on);
 void InjectAlarm(const CAlarmBean& alarm);
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
+// How many observers are attached to an event group.
+int ObserverCount(int group);
 
 std::vector<Call> Calls();
 int CountCalls(const std::string& op);
@@ -68,6 +72,8 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+// Adds a user of the server with every right; false when the name is taken.
+bool AddAdministrator(const std::string& name, const std::string& password);
 
 // Cloud accounts: replaces the devices an account lists, in this order.
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices);

@@ -36,7 +36,7 @@ const QSet<QString>& allowedSideways()
 QStringList layerViolations(const QString& clientDir, const QSet<QString>& allowed)
 {
     static const QRegularExpression include(
-        QStringLiteral(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/([^"]+)")"));
+        QStringLiteral(R"re(^\s*#\s*include\s*"([A-Za-z0-9_]+)/([^"]+)")re"));
     const QDir root(clientDir);
     const QSet<QString> folders = [&] {
         const QStringList list = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -1,16 +1,23 @@
 // The real executable, started offscreen on the test's data folder: one instance at a time,
-// a stale socket name taken over, a failed service start, and no style sheet.
+// a stale socket name taken over, a failed service start, a store it cannot use, and no
+// style sheet.
 #include "test_support.h"
 
 #include "service_manager.h"
+#include "svc_errors.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtSql>
 #include <QtTest>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -73,6 +80,71 @@ bool LeaveStaleSocket(const QString& name)
     return bound && QFile::exists(QFile::decodeName(path));
 }
 
+// The user a client runs as; 0 for the test's own.
+struct RunAs
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// A client that may run as another user, so that a read-only file holds for it also when
+// the test runs as root.
+class ClientProcess : public QProcess
+{
+public:
+    ClientProcess(const RunAs& user, QObject* parent)
+        : QProcess(parent)
+        , m_user(user)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_user.uid != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(m_user.gid) != 0 ||
+                                ::setuid(m_user.uid) != 0))
+            ::_exit(127);
+    }
+
+private:
+    RunAs m_user;
+};
+
+bool ChangeOwner(const QString& dir, const RunAs& user)
+{
+    bool ok = ::chown(QFile::encodeName(dir).constData(), user.uid, user.gid) == 0;
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::chown(QFile::encodeName(it.next()).constData(), user.uid, user.gid) == 0 && ok;
+    return ok;
+}
+
+QString StorePath()
+{
+    return TestSupport::DataDir() + QStringLiteral("omnilo.db");
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SetStoreVersion(int version)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(StorePath());
+        ok = db.open() &&
+             QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return ok;
+}
+
 } // namespace
 
 class TstClientProcess : public QObject
@@ -85,14 +157,18 @@ private slots:
     void secondInstanceEndsWhileFirstRuns();
     void staleSocketNameIsTakenOver();
     void failedServiceStartEndsWithItsCode();
+    void unusableStoreIsReported_data();
+    void unusableStoreIsReported();
     void runsWithoutStyleSheet();
 
 private:
     // Starts a client; it is killed in cleanup whatever the test did.
-    QProcess*
-    Start(const QString& program, const QString& instance, const QMap<QString, QString>& extra = {})
+    QProcess* Start(const QString& program,
+                    const QString& instance,
+                    const QMap<QString, QString>& extra = {},
+                    const RunAs& user = {})
     {
-        auto* process = new QProcess(this);
+        auto* process = new ClientProcess(user, this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (!instance.isEmpty())
@@ -137,6 +213,10 @@ void TstClientProcess::cleanup()
     }
     qDeleteAll(m_clients);
     m_clients.clear();
+    // A folder handed to another user is the test's again.
+    QVERIFY(::chown(QFile::encodeName(TestSupport::DataDir()).constData(),
+                    ::getuid(),
+                    ::getgid()) == 0);
 }
 
 void TstClientProcess::secondInstanceEndsWhileFirstRuns()
@@ -179,6 +259,53 @@ void TstClientProcess::failedServiceStartEndsWithItsCode()
     QCOMPARE(client->exitCode(), 5);
     QVERIFY(LogText().contains(QRegularExpression(
         QStringLiteral("\\[5\\] \\S*client_startup\\.cpp:\\d+ service starup failed"))));
+}
+
+void TstClientProcess::unusableStoreIsReported_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("newer version") << "newer" << int(SVC_ERR_NOT_MATCH) << "newer version";
+    QTest::newRow("not a database") << "garbage" << 1 << "damaged";
+    QTest::newRow("read-only") << "read-only" << 1 << "cannot be written";
+}
+
+void TstClientProcess::unusableStoreIsReported()
+{
+    QFETCH(QString, store);
+    QFETCH(int, exitCode);
+    QFETCH(QString, cause);
+    // The test's own connections closed, the file is the test's to change.
+    CServiceManager::DelInstance();
+    RunAs user;
+    if (store == QLatin1String("newer")) {
+        QVERIFY(SetStoreVersion(SvcTest::LatestStoreVersion() + 1));
+    } else if (store == QLatin1String("garbage")) {
+        QFile file(StorePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(StorePath()).constData(), 0444) == 0);
+        if (::geteuid() == 0) {
+            // Root writes whatever the rights say: the client runs as nobody, in its own folder.
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            user = {nobody->pw_uid, nobody->pw_gid};
+            QVERIFY(ChangeOwner(TestSupport::DataDir(), user));
+        }
+    }
+    const QByteArray bytes = FileBytes(StorePath());
+
+    QProcess* client = Start(ClientPath(), UniqueName("store"), {}, user);
+    QVERIFY(client->waitForFinished(kStartTimeoutMs));
+    QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client->exitCode(), exitCode);
+    const QString log = LogText();
+    QVERIFY2(log.contains(cause), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("Data folder: ") + TestSupport::DataDir()),
+             qPrintable(log));
+    QCOMPARE(FileBytes(StorePath()), bytes);
 }
 
 void TstClientProcess::runsWithoutStyleSheet()

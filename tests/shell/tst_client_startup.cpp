@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include "common_util.h"
+#include "svc_errors.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,10 @@ private slots:
     void styleSheet();
     void identifierTypes();
     void splashScreen();
+    void startupFailureText_data();
+    void startupFailureText();
+    void exitCode_data();
+    void exitCode();
 };
 
 void TstClientStartup::initTestCase()
@@ -97,6 +102,44 @@ void TstClientStartup::splashScreen()
     auto* label = frame->findChild<QLabel*>(QStringLiteral("label"));
     QCOMPARE(label->geometry(), QRect(210, 60, 281, 61));
     QVERIFY(label->text().isEmpty());
+}
+
+void TstClientStartup::startupFailureText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("cannot open") << int(SVC_ERR_DB_CONNECT) << "cannot be opened or created";
+    QTest::newRow("cannot write") << int(SVC_ERR_DB_OPERATE) << "cannot be written";
+    QTest::newRow("damaged") << int(SVC_ERR_FILE_CORRUPTED) << "damaged";
+    QTest::newRow("newer version") << int(SVC_ERR_NOT_MATCH) << "newer version";
+    QTest::newRow("another code: its text") << 5 << "Insufficient memory.";
+}
+
+void TstClientStartup::startupFailureText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, cause);
+    const QString text = ClientStartup::StartupFailureText(code, QStringLiteral("/data/Omnilo/"));
+    QVERIFY2(text.contains(cause), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Data folder: /data/Omnilo/")), qPrintable(text));
+}
+
+void TstClientStartup::exitCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("fits") << 5 << 5;
+    QTest::newRow("largest that fits") << 255 << 255;
+    QTest::newRow("would wrap to success") << 256 << 1;
+    QTest::newRow("database code") << 1000 << 1;
+    QTest::newRow("negative") << -3 << 1;
+}
+
+void TstClientStartup::exitCode()
+{
+    QFETCH(int, code);
+    QFETCH(int, exitCode);
+    QCOMPARE(ClientStartup::ExitCode(code), exitCode);
 }
 
 QTEST_MAIN(TstClientStartup)

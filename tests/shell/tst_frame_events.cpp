@@ -311,14 +311,19 @@ void TstFrameEvents::soundConfigReadFailure()
 
 void TstFrameEvents::noEventsAfterDestruction()
 {
+    const int groups[] = {EVT_GROUP_PRESET, EVT_GROUP_LINKAGE, EVT_GROUP_SERVICE};
+    for (int group : groups)
+        QCOMPARE(SvcTest::ObserverCount(group), 1);
     delete m_soundTexts;
     m_soundTexts = nullptr;
     delete m_frame;
     m_frame = nullptr;
+    for (int group : groups)
+        QCOMPARE(SvcTest::ObserverCount(group), 0);
     CEventBean event;
     event.eventType = EVT_SERVICE_ERROR;
-    for (int group : {EVT_GROUP_PRESET, EVT_GROUP_LINKAGE, EVT_GROUP_SERVICE})
-        Deliver(group, event); // a callback into the deleted window would crash here
+    for (int group : groups)
+        Deliver(group, event); // under ASan a callback into the deleted window fails here
 }
 
 void TstFrameEvents::MakePictures(int count)

@@ -52,6 +52,7 @@ private slots:
     void linkVideoChoice();
     void soundButtonFollowsLibrary();
     void failedWriteKeepsPicture();
+    void unreadRecordIsNotWritten();
     void destructionDetaches();
 
 private:
@@ -274,6 +275,20 @@ void TstFramePop::failedWriteKeepsPicture()
     Deliver();
     QCOMPARE(StoredSound(), 0);
     QCOMPARE(SoundButton()->styleSheet(), FramePop::SoundStyle(false));
+}
+
+void TstFramePop::unreadRecordIsNotWritten()
+{
+    StoreSound(1);
+    Deliver();
+    NewPop();
+    SvcTest::ClearCalls();
+    SvcTest::FailNext("GetSysConfig", SVC_ERR_DB_OPERATE);
+    SoundButton()->click();
+    Deliver();
+    QCOMPARE(SvcTest::CountCalls("SetSysConfig"), 0);
+    QVERIFY(m_pop->isAlarmSoundOn());
+    QCOMPARE(StoredSound(), 1);
 }
 
 void TstFramePop::destructionDetaches()

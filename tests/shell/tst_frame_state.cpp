@@ -10,6 +10,9 @@
 
 #include "service_manager.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QtTest>
 
@@ -106,6 +109,9 @@ private slots:
     void historyWithoutLivePageIsDropped();
     void liveScreensThroughFrame();
     void firstLogin();
+    void stateFilesAreOwnerOnly();
+    void thousandsOfWindowsOpenOnePerPage();
+    void userNameWithFolderPartStaysInDataFolder();
 
 private:
     void Login(const char* user = "admin", const char* password = "admin123")
@@ -171,6 +177,9 @@ void TstFrameState::parseWindows_data()
                                     << "" << QList<int>{} << "0:0>0";
     QTest::newRow("no numbers") << "x_1"
                                 << "y" << QList<int>{} << "0:0,1>0";
+    // A page goes to the first window that lists it; the current page must be one placed.
+    QTest::newRow("page listed twice") << "0_1_1%1_5%5"
+                                       << "1%1%5" << QList<int>{} << "0:0,1>1|1:5>5";
 }
 
 void TstFrameState::parseWindows()
@@ -452,6 +461,81 @@ void TstFrameState::firstLogin()
         QVERIFY(view.panes.empty());
         QCOMPARE(view.layout, CViewBean().layout);
     }
+}
+
+void TstFrameState::stateFilesAreOwnerOnly()
+{
+    Start();
+    m_frame->OpenPage(TAB_PAGE_LIVE1);
+    m_frame->SetLoggedIn(false);
+    for (const QString& path : {ConfigPath(), ScreensPath("admin")}) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const int userFlags = 0x0F00; // Qt's flags of the calling user, whoever owns the file
+        QCOMPARE(int(QFile::permissions(path)) & ~userFlags,
+                 int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+}
+
+void TstFrameState::thousandsOfWindowsOpenOnePerPage()
+{
+    QStringList windows{QStringLiteral("0_1")};
+    QStringList currents{QStringLiteral("1")};
+    for (int w = 1; w < 2000; ++w) {
+        windows << QStringLiteral("2_5_6_%1").arg(w % TAB_PAGE_COUNT);
+        currents << QStringLiteral("6");
+    }
+    Store(kAdminGroup, "LastOpenPage", windows.join(QLatin1Char('%')));
+    Store(kAdminGroup, "CurrentPage", currents.join(QLatin1Char('%')));
+    NewFrame();
+    Login();
+    m_frame->SetLoggedIn(true);
+
+    QList<QList<TAB_PAGE_E>> tabs;
+    tabs << Tabs()->GetOpenTabs();
+    for (const AuxiliaryMonitorForm* window : m_frame->AuxWindows())
+        tabs << window->GetOpenTabs();
+    QSet<int> placed;
+    int count = 0;
+    for (const QList<TAB_PAGE_E>& pages : qAsConst(tabs)) {
+        count += pages.size();
+        for (TAB_PAGE_E page : pages)
+            placed.insert(page);
+    }
+    QCOMPARE(count, placed.size()); // no page in two places
+    QVERIFY(m_frame->AuxWindows().size() < TAB_PAGE_COUNT);
+    QCOMPARE(m_frame->AuxWindows().first()->GetOpenTabs(),
+             (QList<TAB_PAGE_E>{TAB_PAGE_LIVE2, TAB_PAGE_PLAYBACK, TAB_PAGE_EMAP}));
+}
+
+void TstFrameState::userNameWithFolderPartStaysInDataFolder()
+{
+    QVERIFY(SvcTest::AddAdministrator("../x", "secret"));
+    NewFrame();
+    Login("../x", "secret");
+    m_frame->MaximizeAndInit();
+    m_frame->show();
+    CViewBean one;
+    one.layout = 4;
+    one.panes[0] = Channel(kHighChannel, 0);
+    Live(TAB_PAGE_LIVE1)->OnPlayView(one);
+    m_frame->SetLoggedIn(false);
+
+    const QDir data(TestSupport::DataDir());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("../x_screen.ini"))));
+    const QStringList files =
+        data.entryList({QStringLiteral("*_screen.ini")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().startsWith(QStringLiteral(".._x~")), qPrintable(files.first()));
+
+    // The same user finds the view again.
+    CViewBean blank;
+    Live(TAB_PAGE_LIVE1)->OnPlayView(blank);
+    Login("../x", "secret");
+    m_frame->SetLoggedIn(true);
+    CViewBean back;
+    Live(TAB_PAGE_LIVE1)->GetCurView(back);
+    QCOMPARE(back.layout, 4);
+    QVERIFY(back.panes == one.panes);
 }
 
 QTEST_MAIN(TstFrameState)

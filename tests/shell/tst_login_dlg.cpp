@@ -51,6 +51,7 @@ private slots:
     void returnLogsInEscapeAndCloseDoNothing();
     void startupRecord_data();
     void startupRecord();
+    void unreadStartupRecordIsNotWritten();
     void cloudLogin();
     void cloudLoginFailures();
     void autoLogin_data();
@@ -238,6 +239,7 @@ void TstLoginDlg::loginResult()
 
 void TstLoginDlg::returnLogsInEscapeAndCloseDoNothing()
 {
+    MessageAnswerer answers;
     m_dlg->show();
     Type(QStringLiteral("admin"), QStringLiteral("admin123"));
     auto* pwd = child<QLineEdit>("lineEdit_Pwd");
@@ -249,14 +251,16 @@ void TstLoginDlg::returnLogsInEscapeAndCloseDoNothing()
     QCOMPARE(m_dlg->result(), 0);
 
     QTest::keyClick(pwd, Qt::Key_Return);
-    QTRY_VERIFY(!m_dlg->isVisible());
+    QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
 
     // Enter does the same; the close button leaves with Rejected.
     m_dlg->show();
     Type(QStringLiteral("admin"), QStringLiteral("admin123"));
     QTest::keyClick(pwd, Qt::Key_Enter);
-    QTRY_VERIFY(!m_dlg->isVisible());
+    met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     m_dlg->show();
     child<QPushButton>("FrameClose")->click();
     QVERIFY(!m_dlg->isVisible());
@@ -290,8 +294,10 @@ void TstLoginDlg::startupRecord()
     child<CustomCheck>("checkRemPsw")->setChecked(remember);
     child<CustomCheck>("checkAutoLogin")->setChecked(autoLogin);
     Type(QStringLiteral("operator"), QStringLiteral("operator123"));
+    MessageAnswerer answers;
     PressLogin();
-    QTRY_VERIFY(!m_dlg->isVisible());
+    const QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
 
     const CStartupParam s = Startup();
     QCOMPARE(s.rememberPassword, remember ? 1 : 0);
@@ -312,6 +318,28 @@ void TstLoginDlg::startupRecord()
              remember ? QStringLiteral("operator123") : QString());
 }
 
+void TstLoginDlg::unreadStartupRecordIsNotWritten()
+{
+    CStartupParam p;
+    p.server = "127.0.0.1";
+    p.port = 9000;
+    p.userName = "operator";
+    p.password = "operator123";
+    p.autoLogin = 1;
+    p.cloudUserName = "demo@omnilo.cloud";
+    StoreStartup(p);
+    m_dlg->SetMode(LoginDlg::FirstLogin);
+    m_dlg->show();
+    SvcTest::ClearCalls();
+    SvcTest::FailFor("GetSysConfig", "100", SVC_ERR_DB_OPERATE);
+    Type(QStringLiteral("admin"), QStringLiteral("admin123"));
+    PressLogin();
+    QTRY_VERIFY(!m_dlg->isVisible()); // the login itself goes on
+    QCOMPARE(SvcTest::CountCalls("SetSysConfig"), 0);
+    SvcTest::ClearFaults();
+    QVERIFY(Startup() == p);
+}
+
 void TstLoginDlg::cloudLogin()
 {
     // The record's cloud flag makes Login a cloud login, though no cloud control shows.
@@ -329,9 +357,9 @@ void TstLoginDlg::cloudLogin()
     MessageAnswerer answers;
     CloudDeviceOperator picker({1}); // the online "Head Office VMS"
     PressLogin();
-    QTRY_VERIFY(!m_dlg->isVisible());
+    const QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
-    QVERIFY(answers.texts.isEmpty());
     QCOMPARE(SvcTest::CountCalls("SessionLoginCloud"), 1);
     QCOMPARE(SvcTest::CountCalls("SessionLogin"), 0);
 

@@ -273,8 +273,10 @@ void TstLoginRelogin::switchUserLogsIn()
     LoginAsAdmin();
     m_dlg->Relogin(LoginDlg::SwitchUser, -1);
     Type(QStringLiteral("operator"), QStringLiteral("operator123"));
+    MessageAnswerer answers;
     child<QPushButton>("btnLogin")->click();
-    QTRY_VERIFY(!m_dlg->isVisible());
+    const QString met = WaitUntilHidden(m_dlg, answers);
+    QVERIFY2(met.isEmpty(), qPrintable(met));
     // Hidden and logged out before the new login, shown again for the new user.
     QCOMPARE(m_frame->calls, (QList<bool>{false, true}));
     QVERIFY(m_frame->isVisible());

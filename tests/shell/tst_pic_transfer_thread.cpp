@@ -4,12 +4,15 @@
 
 #include "common_util.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +38,34 @@ QSize ImageSize(const QString& path)
     return QImageReader(path).size();
 }
 
+// A small JPEG whose header declares 20,000 x 20,000 pixels: decoded whole it takes 1.6 GB,
+// the missing data decoding grey.
+void SaveHugeJpeg(const QString& path)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QVERIFY(small.save(&buffer, "JPG"));
+    const int frame = data.indexOf(QByteArray("\xff\xc0", 2)); // baseline frame header
+    QVERIFY(frame > 0);
+    for (int at : {frame + 5, frame + 7}) { // height, then width, big-endian
+        data[at] = char(20000 >> 8);
+        data[at + 1] = char(20000 & 0xff);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+qint64 PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 void RunOnce(QMutex* mutex)
 {
     PicTransferThread thread(mutex, nullptr);
@@ -52,6 +83,7 @@ private slots:
 
     void thumbnailsFollowPictures();
     void runsOneAfterAnother();
+    void hugePictureDecodedAtThumbnailSize();
 };
 
 void TstPicTransferThread::init()
@@ -110,6 +142,18 @@ void TstPicTransferThread::runsOneAfterAnother()
     QVERIFY(first.wait(30000));
     QVERIFY(second.wait(30000));
     QCOMPARE(ImageSize(ThumbDir() + QStringLiteral("a.png")), QSize(174, 120));
+}
+
+void TstPicTransferThread::hugePictureDecodedAtThumbnailSize()
+{
+    SaveHugeJpeg(PicDir() + QStringLiteral("huge.jpg"));
+    QCOMPARE(ImageSize(PicDir() + QStringLiteral("huge.jpg")), QSize(20000, 20000));
+    const qint64 before = PeakMemoryMb();
+    QMutex mutex(QMutex::Recursive);
+    RunOnce(&mutex);
+    QCOMPARE(ImageSize(ThumbDir() + QStringLiteral("huge.jpg")), QSize(174, 120));
+    QVERIFY2(PeakMemoryMb() - before < 300,
+             qPrintable(QStringLiteral("peak grew by %1 MB").arg(PeakMemoryMb() - before)));
 }
 
 QTEST_MAIN(TstPicTransferThread)

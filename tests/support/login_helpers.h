@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +71,19 @@ private:
     }
     QTimer m_timer;
 };
+
+// Waits until the dialog has gone while the answerer watches: a message box on the way is a
+// failure the test did not expect, and ends the wait at once instead of at the time-out.
+// Gives what stopped the wait, the box's text or that the dialog still shows; empty once the
+// dialog has gone.
+inline QString WaitUntilHidden(const QWidget* dialog, const MessageAnswerer& answers)
+{
+    const bool ended =
+        QTest::qWaitFor([&] { return !dialog->isVisible() || !answers.texts.isEmpty(); });
+    if (!answers.texts.isEmpty())
+        return QStringLiteral("message met: ") + answers.texts.join(QStringLiteral(" | "));
+    return ended ? QString() : QStringLiteral("the dialog still shows");
+}
 
 // Works the cloud device dialog whenever it shows: each turn takes the next step, a row to
 // click before OK, or -1 to close the dialog. Without steps left it closes the dialog.

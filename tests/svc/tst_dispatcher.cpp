@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,41 @@ public:
     QList<int> results;
 };
 
+// Counts callbacks that begin once the test says the service was cleaned up.
+class LateCounter : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean*) override
+    {
+        if (cleanedUp)
+            ++lateCalls;
+    }
+    std::atomic<bool> cleanedUp{false};
+    std::atomic<int> lateCalls{0};
+};
+
+// Asks for the facade from inside its callback once DelInstance has begun.
+class InstanceAsker : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean*) override
+    {
+        entered = true;
+        while (!deleting)
+            std::this_thread::yield();
+        // Repeatedly, so that DelInstance is surely inside its wait meanwhile.
+        for (int i = 0; i < 200; ++i) {
+            if (CServiceManager::GetInstance() != expected)
+                ++otherInstance;
+            std::this_thread::yield();
+        }
+    }
+    CServiceManager* expected = nullptr;
+    std::atomic<bool> entered{false};
+    std::atomic<bool> deleting{false};
+    std::atomic<int> otherInstance{0};
+};
+
 } // namespace
 
 class TstDispatcher : public QObject
@@ -78,6 +114,8 @@ private slots:
     void payloadIsACopy();
     void noCallbackAfterDetachWhileInFlight();
     void reentrantCallbackDoesNotDeadlock();
+    void postsFromThreadsDuringCleanup();
+    void callbackAsksForInstanceDuringDelInstance();
 };
 
 void TstDispatcher::deliveredOnDispatcherThreadInOrder()
@@ -172,6 +210,54 @@ void TstDispatcher::reentrantCallbackDoesNotDeadlock()
     QCOMPARE(r.results, QList<int>({0, 0}));
     QCOMPARE(r.other.types, QList<int>({91}));
     svc->DetachServiceEvent(&r.other, EVT_GROUP_SERVICE);
+}
+
+void TstDispatcher::postsFromThreadsDuringCleanup()
+{
+    for (int round = 0; round < 20; ++round) {
+        LateCounter counter;
+        auto* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->AttachServiceEvent(&counter, EVT_GROUP_DEVICE), 0);
+        std::atomic<bool> go{false};
+        std::vector<std::thread> producers;
+        for (int t = 0; t < 4; ++t) {
+            producers.emplace_back([&go] {
+                while (!go)
+                    std::this_thread::yield();
+                for (int i = 0; i < 300; ++i)
+                    SvcTest::InjectEvent(EVT_GROUP_DEVICE, makeEvent(35));
+            });
+        }
+        go = true;
+        QCOMPARE(svc->CleanupService(), 0);
+        counter.cleanedUp = true;
+        for (std::thread& producer : producers)
+            producer.join();
+        SvcTest::InjectEvent(EVT_GROUP_DEVICE, makeEvent(35)); // refused
+        SvcTest::FlushEvents();
+        QCOMPARE(counter.lateCalls.load(), 0);
+        CServiceManager::DelInstance();
+    }
+}
+
+void TstDispatcher::callbackAsksForInstanceDuringDelInstance()
+{
+    InstanceAsker asker;
+    asker.expected = CServiceManager::GetInstance();
+    QCOMPARE(asker.expected->AttachServiceEvent(&asker, EVT_GROUP_DEVICE), 0);
+    SvcTest::InjectEvent(EVT_GROUP_DEVICE, makeEvent(35));
+    QTRY_VERIFY(asker.entered);
+    std::atomic<bool> deleted{false};
+    std::thread deleter([&] {
+        asker.deleting = true;
+        CServiceManager::DelInstance();
+        deleted = true;
+    });
+    if (!QTest::qWaitFor([&] { return deleted.load(); }, 10000))
+        qFatal("DelInstance deadlocked with a callback that asks for the instance");
+    deleter.join();
+    // The callback saw the instance being deleted, never a new one made under it.
+    QCOMPARE(asker.otherInstance.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDispatcher)

@@ -55,6 +55,10 @@ private slots:
     void organisations();
     void channelsByType();
     void elements();
+    void channelIdReadsItsDevice();
+    void subDevicesListTheirParent_data();
+    void subDevicesListTheirParent();
+    void textKeysOfDevices();
     void logicGroups();
     void changesRaiseTheTreeEvent();
     void largeSite();
@@ -116,6 +120,98 @@ void TestOrgDevice::elements()
     QCOMPARE(svc()->GetChnInfo(MakeChannelId(3, 64), channel), 0); // an alarm input
     QCOMPARE(channel.chnType, int(CHN_ALARM_IN));
     QCOMPARE(svc()->GetChnInfo(MakeChannelId(3, 99), channel), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestOrgDevice::channelIdReadsItsDevice()
+{
+    CDeviceBean device;
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 5), device), 0);
+    QCOMPARE(device.id, 2LL); // the recorder "NVR-32 主楼", not a device of its own
+    QCOMPARE(device.devType, 1);
+    // Any index, also one the device has no channel for, names the low 32 bits' device.
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(3, 200), device), 0);
+    QCOMPARE(device.id, 3LL);
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(999, 5), device), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestOrgDevice::subDevicesListTheirParent_data()
+{
+    QTest::addColumn<qlonglong>("device");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qlonglong>("parent");
+    QTest::newRow("36865 below a recorder") << 35LL << 36865 << 12LL;
+    QTest::newRow("36866 below a recorder") << 36LL << 36866 << 12LL;
+    QTest::newRow("36870 below a cloud recorder") << 27LL << 36870 << 26LL;
+    QTest::newRow("36871 below a cloud device") << 28LL << 36871 << 37LL;
+}
+
+void TestOrgDevice::subDevicesListTheirParent()
+{
+    QFETCH(qlonglong, device);
+    QFETCH(int, type);
+    QFETCH(qlonglong, parent);
+    CDeviceBean sub;
+    QCOMPARE(svc()->DevGetElement(device, sub), 0);
+    QCOMPARE(sub.devType, type);
+    QCOMPARE(sub.parentId, parent);
+    std::list<CDeviceBean> listed{CDeviceBean()};
+    QCOMPARE(svc()->GetSubDevList(parent, listed), 0);
+    QVERIFY(ids(listed, [](const CDeviceBean& d) { return d.id; }).contains(device));
+    for (const CDeviceBean& d : listed)
+        QCOMPARE(d.parentId, parent);
+    // Its first channel has exactly the device's id.
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(device, CHN_VIDEO, 0, channels), 0);
+    QCOMPARE(channels.front().id, device);
+}
+
+void TestOrgDevice::textKeysOfDevices()
+{
+    // A device of each of the types 2 and 36865-36871, and a recorder: device codes on the
+    // IP cameras (2, 36868), unique lookup keys on the cloud devices (36867-36871).
+    const struct
+    {
+        long long id;
+        int type;
+        bool code;
+        bool key;
+    } devices[] = {{15, 2, true, false},
+                   {35, 36865, false, false},
+                   {36, 36866, false, false},
+                   {37, 36867, false, true},
+                   {25, 36868, true, true},
+                   {26, 36869, false, true},
+                   {27, 36870, false, true},
+                   {28, 36871, false, true},
+                   {2, 1, false, false}};
+    QSet<QString> keys;
+    for (const auto& d : devices) {
+        CDeviceBean device;
+        QCOMPARE(svc()->DevGetElement(d.id, device), 0);
+        QCOMPARE(device.devType, d.type);
+        QCOMPARE(!device.deviceCode.empty(), d.code);
+        QCOMPARE(!device.lookupKey.empty(), d.key);
+        if (!d.key)
+            continue;
+        keys.insert(QString::fromStdString(device.lookupKey));
+        CDeviceBean byKey;
+        QCOMPARE(svc()->DevGetElement(device.lookupKey, byKey), 0);
+        QCOMPARE(byKey, device);
+    }
+    QCOMPARE(keys.size(), 5);
+    // A cloud recorder's sub-device extends its parent's key by two characters.
+    CDeviceBean recorder, sub;
+    QCOMPARE(svc()->DevGetElement(26, recorder), 0);
+    QCOMPARE(svc()->DevGetElement(27, sub), 0);
+    QCOMPARE(sub.lookupKey.substr(0, sub.lookupKey.size() - 2), recorder.lookupKey);
+
+    CDeviceBean none;
+    QCOMPARE(svc()->DevGetElement(std::string(), none), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(svc()->DevGetElement(std::string("NO-SUCH-KEY"), none), int(SVC_ERR_NOT_FOUND));
+    std::list<CDeviceBean> subs{CDeviceBean()};
+    QCOMPARE(svc()->GetSubDevList(2, subs), 0);
+    QVERIFY(subs.empty());
+    QCOMPARE(svc()->GetSubDevList(999, subs), int(SVC_ERR_NOT_FOUND));
 }
 
 void TestOrgDevice::logicGroups()

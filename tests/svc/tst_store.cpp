@@ -18,10 +18,13 @@ private slots:
     void demoSiteSeededOnce();
     void configDefaultsAndRoundTrip();
     void configRejectsWrongId();
+    void failedConfigReadIsAnError_data();
+    void failedConfigReadIsAnError();
     void alarmSoundObserversFollowTheSwitch();
     void loginResults_data();
     void loginResults();
     void sessionQueries();
+    void loginsFromSuccessiveThreads();
     void forcedFailures();
     void startupResultFromEnvironment();
     void sysLogIsWrittenAndCaptured();
@@ -107,6 +110,48 @@ void TstStore::configRejectsWrongId()
     QCOMPARE(svc()->GetSysConfig(CFG_ALARM, p), int(SVC_ERR_INVALID_PARAM));
     CAlarmParam a;
     QCOMPARE(svc()->SetSysConfig(CFG_STARTUP, a), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TstStore::failedConfigReadIsAnError_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("records not readable") << "UPDATE config SET value = 'not a record'";
+    QTest::newRow("table gone") << "DROP TABLE config";
+}
+
+void TstStore::failedConfigReadIsAnError()
+{
+    QFETCH(QString, damage);
+    QCOMPARE(svc()->SetSysConfig(CFG_STARTUP, CStartupParam()), 0);
+    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, CAlarmParam()), 0);
+    QCOMPARE(svc()->SetSysConfig(CFG_LANGUAGE, std::string("Chs")), 0);
+    SvcTest::SetCustomizedInfo(CCustomizedInfo());
+    {
+        QSqlDatabase conn =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        conn.setDatabaseName(TestSupport::DataDir() + QStringLiteral("omnilo.db"));
+        QVERIFY(conn.open());
+        QVERIFY(QSqlQuery(conn).exec(damage));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+
+    // Each read fails with its code and leaves the caller's record as it was, so that no
+    // caller takes the defaults for what the operator stored.
+    CStartupParam startup;
+    startup.server = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_STARTUP, startup), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(startup.server, std::string("kept"));
+    CAlarmParam alarm;
+    alarm.repeatTimes = 9;
+    QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(alarm.repeatTimes, 9);
+    CCustomizedInfo info;
+    info.productName = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_CUSTOMIZED, info), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(info.productName, std::string("kept"));
+    std::string language = "kept";
+    QCOMPARE(svc()->GetSysConfig(CFG_LANGUAGE, language), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(language, std::string("kept"));
 }
 
 namespace {
@@ -196,6 +241,48 @@ void TstStore::sessionQueries()
     QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
     QCOMPARE(user.port, 9001);
     QVERIFY(svc()->SessionQueryUserPermission(28));
+}
+
+namespace {
+// Logs in once from its own thread, as the login dialog's worker does.
+class LoginWorker : public QThread
+{
+public:
+    explicit LoginWorker(const char* password)
+        : m_password(password)
+    {
+    }
+    int result = -1;
+
+protected:
+    void run() override
+    {
+        result =
+            CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", m_password);
+    }
+
+private:
+    const char* m_password;
+};
+} // namespace
+
+void TstStore::loginsFromSuccessiveThreads()
+{
+    const int connections = QSqlDatabase::connectionNames().size();
+    // Each worker is built where the last one stood, as a release build's allocator hands a
+    // freed thread's address to the next: no worker may inherit an ended one's connection.
+    alignas(LoginWorker) unsigned char place[sizeof(LoginWorker)];
+    for (int i = 0; i < 8; ++i) {
+        const bool right = i % 2 == 1;
+        auto* worker = new (place) LoginWorker(right ? "admin123" : "wrong");
+        worker->start();
+        worker->wait();
+        const int result = worker->result;
+        worker->~LoginWorker();
+        QCOMPARE(result, right ? 0 : int(SVC_ERR_WRONG_PASSWORD));
+    }
+    // Each worker's connection ended with it.
+    QCOMPARE(QSqlDatabase::connectionNames().size(), connections);
 }
 
 void TstStore::forcedFailures()

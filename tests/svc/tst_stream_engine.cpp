@@ -503,9 +503,9 @@ void TestStreamEngine::siteRecordsOfThePane()
     QCOMPARE(svc()->PatrolGetElement(99, patrol), int(SVC_ERR_NOT_FOUND));
 
     CDeviceBean device;
-    QCOMPARE(svc()->DevGetElement(std::string("OMNK000027"), device), 0);
+    QCOMPARE(svc()->DevGetElement(std::string("CLD00002601"), device), 0);
     QCOMPARE(device.id, 27LL);
-    QCOMPARE(svc()->DevGetElement(std::string("OMNK000099"), device), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(svc()->DevGetElement(std::string("CLD000099"), device), int(SVC_ERR_NOT_FOUND));
 
     QCOMPARE(svc()->PtzGotoPreset(MakeChannelId(2, 8), 1), 0);
     QCOMPARE(svc()->PtzGotoPreset(MakeChannelId(2, 8), 3), int(SVC_ERR_PRESET_NOT_EXIST));

@@ -112,6 +112,9 @@ int main(int argc, char** argv)
         login->UpdateCollectVisibility();
         frame->MaximizeAndInit();
         frame->show();
+        // A page tab beside the home page shows the tabs' close buttons.
+        frame->OpenPage(TAB_PAGE_LIVE1);
+        frame->OpenPage(TAB_PAGE_HOME);
         settle(2500);
         ok = save(frame.get(), out.filePath(QStringLiteral("main.png"))) && ok;
         frame->hide();

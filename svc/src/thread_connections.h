@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QSqlQuery;
+
+namespace omnilo::svc {
+
+struct ThreadMark;
+
+// The store's SQLite connections, one a thread. A connection is named by a serial number its
+// thread gets once, never by the thread object's address, so a thread that starts where an
+// ended one stood never inherits its connection. A connection is removed as its thread ends,
+// or with all the others when the store closes.
+class ThreadConnections : public std::enable_shared_from_this<ThreadConnections>
+{
+public:
+    static std::shared_ptr<ThreadConnections> Create();
+    ~ThreadConnections();
+    ThreadConnections(const ThreadConnections&) = delete;
+    ThreadConnections& operator=(const ThreadConnections&) = delete;
+
+    // The calling thread's connection to the file, opened on first use.
+    QSqlDatabase local(const QString& path);
+    // A query of the calling thread's connection, prepared once and kept while the
+    // connection lives.
+    QSqlQuery& prepared(const QString& path, const QString& sql);
+    void removeAll();
+
+private:
+    friend struct ThreadMark;
+
+    struct Connection
+    {
+        QString name;
+        QHash<QString, QSqlQuery*> prepared; // by text; owned
+    };
+
+    ThreadConnections();
+    void threadEnded(quint64 serial);
+    static void remove(Connection& connection);
+
+    const int m_id;
+    QMutex m_mutex;                           // guards m_connections
+    QHash<quint64, Connection> m_connections; // by thread serial
+};
+
+} // namespace omnilo::svc

@@ -1,0 +1,35 @@
+-- A data folder as the store wrote it before it had versions (the tables of commit 84de1dd):
+-- no version, the device and channel tables without the columns added since, and fewer tables.
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT);
+CREATE TABLE org (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL, name TEXT NOT NULL, order_no INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE device (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL DEFAULT 0, org_id INTEGER NOT NULL, dev_class INTEGER NOT NULL, dev_type INTEGER NOT NULL, state INTEGER NOT NULL, name TEXT NOT NULL, ip TEXT, port INTEGER, user_name TEXT, password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0, update_flag INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL, chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL, name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0, order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX channel_dev ON channel(dev_id);
+CREATE INDEX channel_dev_type ON channel(dev_id, chn_type, chn_index);
+CREATE TABLE logic_group (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL, name TEXT NOT NULL, order_no INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE logic_group_channel (group_id INTEGER NOT NULL, chn_id INTEGER NOT NULL, order_no INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (group_id, chn_id));
+CREATE TABLE usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE user_permission (user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (user_id, permission));
+CREATE TABLE config (id INTEGER PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE cloud_account (name TEXT PRIMARY KEY, password TEXT NOT NULL);
+CREATE TABLE cloud_device (account TEXT NOT NULL, order_no INTEGER NOT NULL, cloud_id TEXT NOT NULL, dev_key TEXT NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL, version TEXT NOT NULL, add_time INTEGER NOT NULL, last_seen INTEGER NOT NULL, state INTEGER NOT NULL, user_name TEXT NOT NULL, PRIMARY KEY (account, order_no));
+CREATE TABLE ptz_preset (chn_id INTEGER NOT NULL, no INTEGER NOT NULL, name TEXT NOT NULL, PRIMARY KEY (chn_id, no));
+CREATE TABLE recording_state (code TEXT PRIMARY KEY, recording INTEGER NOT NULL);
+INSERT INTO meta VALUES('seeded','1');
+INSERT INTO org VALUES(1,0,0,'Headquarters',0);
+INSERT INTO org VALUES(2,1,0,'北京 Branch',1);
+INSERT INTO device VALUES(1,0,2,0,1,1,'NVR-08 旧','127.0.0.1',8000,'admin','nvr-pass','NVR-08','SER-0001','V2.1',0,1);
+INSERT INTO device VALUES(2,0,2,0,2,0,'Old IPC',NULL,NULL,NULL,NULL,NULL,'SER-0002',NULL,1,0);
+INSERT INTO channel VALUES(4294967297,1,1,0,1,'Gate 大门',1,0,0,1);
+INSERT INTO channel VALUES(8589934593,1,2,0,0,'Hall',0,1,1,0);
+INSERT INTO channel VALUES(4294967298,2,1,0,0,'Old IPC',0,0,0,0);
+INSERT INTO logic_group VALUES(1,0,1,'Entrances 出入口',0);
+INSERT INTO logic_group_channel VALUES(1,4294967297,0);
+INSERT INTO usr VALUES(1,'admin','admin123',1);
+INSERT INTO usr VALUES(2,'operator','operator123',0);
+INSERT INTO user_permission VALUES(2,0);
+INSERT INTO config VALUES(100,'{"autoLogin":1,"port":9000,"server":"127.0.0.1","userName":"operator","password":"operator123"}');
+INSERT INTO cloud_account VALUES('demo@omnilo.cloud','Cloud1234');
+INSERT INTO cloud_device VALUES('demo@omnilo.cloud',0,'CLD-1','OMNVMS7K2Q9A','Head Office VMS','127.0.0.1','V1.0.0',1700000000,1700000500,1,'admin');
+INSERT INTO ptz_preset VALUES(4294967297,1,'Gate 大门');
+INSERT INTO recording_state VALUES('SER-0001',1);

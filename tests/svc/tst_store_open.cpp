@@ -1,0 +1,302 @@
+// The store as it opens a data folder: older versions migrated with every row kept, newer or
+// damaged files refused and left as they were, the folder and its files for their owner alone.
+#include "service_manager.h"
+#include "test_support.h"
+
+#include <QtSql>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char kPeek[] = "peek";
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString StorePath()
+{
+    return TestSupport::DataDir() + QStringLiteral("omnilo.db");
+}
+
+// The test's own connection to the store file, removed when it goes.
+class Peek
+{
+public:
+    Peek()
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kPeek));
+        db.setDatabaseName(StorePath());
+        db.open();
+    }
+    ~Peek() { QSqlDatabase::removeDatabase(QLatin1String(kPeek)); }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(QLatin1String(kPeek)); }
+    bool exec(const QString& sql) const
+    {
+        QSqlQuery q(db());
+        if (q.exec(sql))
+            return true;
+        qWarning() << sql << q.lastError().text();
+        return false;
+    }
+    int version() const
+    {
+        QSqlQuery q(db());
+        return q.exec(QStringLiteral("PRAGMA user_version")) && q.next() ? q.value(0).toInt() : -1;
+    }
+};
+
+using Columns = QMap<QString, QStringList>;      // by table
+using Rows = QMap<QString, QList<QVariantList>>; // by table, sorted
+
+Columns TableColumns(const Peek& peek)
+{
+    Columns columns;
+    QSqlQuery tables(peek.db());
+    tables.exec(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        QSqlQuery info(peek.db());
+        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        while (info.next())
+            columns[table] << info.value(1).toString();
+    }
+    return columns;
+}
+
+// Every row of the tables, by the given columns.
+Rows TableRows(const Peek& peek, const Columns& columns)
+{
+    Rows rows;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        QSqlQuery q(peek.db());
+        if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(it.value().join(QLatin1Char(',')), it.key())))
+            continue; // a table or column missing leaves the table's rows out
+        QList<QVariantList>& list = rows[it.key()];
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < it.value().size(); ++i)
+                row << q.value(i);
+            list << row;
+        }
+        std::sort(list.begin(), list.end(), [](const QVariantList& a, const QVariantList& b) {
+            return QVariant(a).toStringList() < QVariant(b).toStringList();
+        });
+    }
+    return rows;
+}
+
+// A store file from the statements of a fixture, one a line.
+bool WriteStore(const QString& fixture)
+{
+    QFile file(TestSupport::TestData(QStringLiteral("svc/") + fixture));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(StorePath() + QLatin1String(suffix));
+    const Peek peek;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("--")) && !peek.exec(line))
+            return false;
+    }
+    return true;
+}
+
+// A row in each table that the small site leaves empty, by name: the tables are the library's
+// own, with whatever columns they have since.
+const char* const kOneRowEach[] = {
+    "INSERT OR IGNORE INTO org(id, parent_id, kind, name) VALUES(900, 0, 0, 'Kept 保留')",
+    "INSERT OR IGNORE INTO device(id, org_id, dev_class, dev_type, state, name)"
+    " VALUES(900, 900, 0, 2, 1, 'Kept IPC')",
+    "INSERT OR IGNORE INTO channel(id, dev_id, chn_index, chn_type, state, name)"
+    " VALUES(900, 900, 0, 0, 1, 'Kept IPC')",
+    "INSERT OR IGNORE INTO logic_group(id, parent_id, kind, name) VALUES(900, 0, 1, 'Kept')",
+    "INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id) VALUES(900, 900)",
+    "INSERT OR IGNORE INTO usr(id, name, password) VALUES(900, 'kept', 'kept123')",
+    "INSERT OR IGNORE INTO user_permission(user_id, permission) VALUES(900, 0)",
+    "INSERT OR IGNORE INTO config(id, value) VALUES(100, '{\"server\":\"127.0.0.1\"}')",
+    "INSERT OR IGNORE INTO cloud_account(name, password) VALUES('kept@omnilo.cloud', 'Kept1234')",
+    "INSERT OR IGNORE INTO cloud_device(account, order_no, cloud_id, dev_key, name, address,"
+    " version, add_time, last_seen, state, user_name) VALUES('kept@omnilo.cloud', 0, 'CLD-9',"
+    " 'OMNVMSKEPT01', 'Kept VMS', '127.0.0.1', 'V1.0.0', 1700000000, 1700000000, 1, 'admin')",
+    "INSERT OR IGNORE INTO ptz_preset(chn_id, no, name) VALUES(900, 1, 'Kept')",
+    "INSERT OR IGNORE INTO recording_state(code, recording) VALUES('KEPT', 1)",
+    "INSERT OR IGNORE INTO decode_output_mode(chn_id, mode) VALUES(900, 1)",
+    "INSERT OR IGNORE INTO adu_capability(dev_id, max_wall_num) VALUES(900, 2)",
+    "INSERT OR IGNORE INTO video_wall(id, kind, dev_id, name) VALUES(900, 1, 900, 'Kept')",
+    "INSERT OR IGNORE INTO video_wall_bind(wall_id, screen_no, chn_id) VALUES(900, 0, 900)",
+    "INSERT OR IGNORE INTO alarm_link(src_id, alarm_type, input_name, cfg)"
+    " VALUES(900, 1, 'in', '{}')",
+    "INSERT OR IGNORE INTO rec_plan(chn_id, plan) VALUES(900, '{}')",
+    "INSERT OR IGNORE INTO download_task(id, progress, state, chn_id, start_time, end_time,"
+    " folder, file_name) VALUES(900, 50, 3, 900, 1700000000, 1700003600, '/tmp/', 'kept.mp4')",
+    "INSERT OR IGNORE INTO alarm_sub_type(grp, order_no, type) VALUES(5005, 0, 1)",
+    "INSERT OR IGNORE INTO play_history(chn_id) VALUES(900)",
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int Mode(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+bool Logged(const char* words)
+{
+    const auto lines = SvcTest::LogLines();
+    return std::any_of(lines.begin(), lines.end(), [words](const SvcTest::LogLine& line) {
+        return line.level == 5 && QString::fromStdString(line.text).contains(QLatin1String(words));
+    });
+}
+
+} // namespace
+
+class TstStoreOpen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void olderStoreKeepsEveryRow_data();
+    void olderStoreKeepsEveryRow();
+    void unusableStoreIsLeftAsItWas_data();
+    void unusableStoreIsLeftAsItWas();
+    void dataFolderIsOwnerOnly();
+};
+
+void TstStoreOpen::init()
+{
+    TestSupport::FreshSite();
+    // Each test writes the file itself, with the library's connections closed.
+    CServiceManager::DelInstance();
+}
+
+void TstStoreOpen::olderStoreKeepsEveryRow_data()
+{
+    // No fixture: the library's own tables, the version-1 tables while 1 is the latest.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1") << QString() << 1;
+    QTest::newRow("version 1 tables, no version") << QString() << 0;
+    QTest::newRow("before columns were added, no version") << "store_unversioned.sql" << 0;
+}
+
+void TstStoreOpen::olderStoreKeepsEveryRow()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, version);
+    if (fixture.isEmpty()) {
+        QVERIFY(SvcTest::ResetStore(SvcTest::Site::Fixture));
+        CServiceManager::DelInstance();
+        const Peek peek;
+        for (const char* statement : kOneRowEach)
+            QVERIFY(peek.exec(QString::fromUtf8(statement)));
+    } else {
+        QVERIFY(WriteStore(fixture));
+    }
+    Columns columns;
+    Rows before;
+    {
+        const Peek peek;
+        QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+        columns = TableColumns(peek);
+        before = TableRows(peek, columns);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + QLatin1String(" has no rows")));
+
+    QCOMPARE(Svc()->StartupService(), 0);
+    // What the older file lacked works: devices with the newer columns, the newer tables.
+    CDeviceBean device;
+    QCOMPARE(Svc()->DevGetElement(1, device), 0);
+    std::list<long long> history;
+    QCOMPARE(Svc()->HisGetHistoryList(history), 0);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    CServiceManager::DelInstance();
+
+    const Peek peek;
+    QCOMPARE(peek.version(), SvcTest::LatestStoreVersion());
+    const Rows after = TableRows(peek, columns);
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(after.value(it.key()), it.value());
+}
+
+void TstStoreOpen::unusableStoreIsLeftAsItWas_data()
+{
+    QTest::addColumn<bool>("newer");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("newer version") << true << int(SVC_ERR_NOT_MATCH) << "newer";
+    QTest::newRow("not a database") << false << int(SVC_ERR_FILE_CORRUPTED) << "not a database";
+}
+
+void TstStoreOpen::unusableStoreIsLeftAsItWas()
+{
+    QFETCH(bool, newer);
+    QFETCH(int, code);
+    QFETCH(QString, cause);
+    if (newer) {
+        const Peek peek;
+        QVERIFY(peek.exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(SvcTest::LatestStoreVersion() + 1)));
+    } else {
+        QFile file(StorePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray bytes = FileBytes(StorePath());
+
+    QCOMPARE(Svc()->TakeImportCfgEffect(), code);
+    QCOMPARE(Svc()->StartupService(), code);
+    QVERIFY(Logged(qPrintable(cause)));
+    // Nothing reads or writes the file behind the refusal: no defaults, no overwriting.
+    CStartupParam startup;
+    startup.server = "kept";
+    QVERIFY(Svc()->GetSysConfig(CFG_STARTUP, startup) != 0);
+    QCOMPARE(startup.server, std::string("kept"));
+    QVERIFY(Svc()->SetSysConfig(CFG_STARTUP, startup) != 0);
+    QVERIFY(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123") != 0);
+    CServiceManager::DelInstance();
+    QCOMPARE(FileBytes(StorePath()), bytes);
+}
+
+void TstStoreOpen::dataFolderIsOwnerOnly()
+{
+    const QString dir = TestSupport::DataDir();
+    QVERIFY(QDir(dir).removeRecursively());
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Mode(dir), 0700);
+    QCOMPARE(Mode(StorePath()), 0600);
+    CServiceManager::DelInstance();
+
+    // Loosened by an older client or by hand: taken back at the next start.
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(StorePath()).constData(), 0644) == 0);
+    const QString settings = dir + QStringLiteral("config.ini");
+    QFile(settings).open(QIODevice::WriteOnly);
+    QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0664) == 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Mode(dir), 0700);
+    QCOMPARE(Mode(StorePath()), 0600);
+    QCOMPARE(Mode(settings), 0600);
+    const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files);
+    for (const QFileInfo& file : files)
+        QVERIFY2((Mode(file.filePath()) & 077) == 0, qPrintable(file.fileName()));
+}
+
+QTEST_GUILESS_MAIN(TstStoreOpen)
+#include "tst_store_open.moc"
