@@ -2,8 +2,7 @@
 #include "service_manager.h"
 
 #include "common_util.h"
-#include "config_codec.h"
-#include "config_store.h"
+#include "config_record.h"
 #include "op_args.h"
 #include "stream_engine.h"
 #include "svc_core.h"
@@ -24,16 +23,11 @@ using namespace omnilo::svc;
 
 namespace {
 
-// A configured folder, or the default one when the record leaves it empty.
-template<class Record> QString folderOf(Store& store, int id, Record defaults)
+// The configured folder, or the default one when the record leaves it empty.
+template<class Record> QString folderOf(const Record& record, const Record& defaults)
 {
-    QJsonObject stored;
-    Record record = defaults;
-    if (ReadConfig(store, id, stored))
-        FromJson(stored, record);
-    if (record.m_strPath.empty())
-        record.m_strPath = defaults.m_strPath;
-    return QString::fromStdString(record.m_strPath);
+    return QString::fromStdString(record.m_strPath.empty() ? defaults.m_strPath
+                                                           : record.m_strPath);
 }
 
 } // namespace
@@ -249,15 +243,15 @@ int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
     SVC_ENTER("AvSnapshot", handle, manual);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
-    CSnapshotParam param = DefaultSnapshotParam();
-    QJsonObject stored;
-    if (ReadConfig(m_core->store(), CFG_SNAPSHOT, stored))
-        FromJson(stored, param);
+    CSnapshotParam param;
+    if (const int rc = ReadConfigRecord(m_core->store(), CFG_SNAPSHOT, param,
+                                        DefaultSnapshotParam()))
+        return rc;
     // Manual snapshots wait in a temporary folder until the operator keeps them.
     const QString folder =
         manual == 1
             ? QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("Manual/")
-            : folderOf(m_core->store(), CFG_SNAPSHOT, DefaultSnapshotParam());
+            : folderOf(param, DefaultSnapshotParam());
     QString saved;
     if (const int rc = m_core->streams().snapshot(handle, folder, param.m_nFormat, saved))
         return rc;
@@ -270,8 +264,10 @@ int CServiceManager::AvStartRecord(N_HWND handle)
     SVC_ENTER("AvStartRecord", handle);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
-    return m_core->streams().startRecord(
-        handle, folderOf(m_core->store(), CFG_RECORD, DefaultRecordParam()));
+    CRecordParam param;
+    if (const int rc = ReadConfigRecord(m_core->store(), CFG_RECORD, param, DefaultRecordParam()))
+        return rc;
+    return m_core->streams().startRecord(handle, folderOf(param, DefaultRecordParam()));
 }
 
 int CServiceManager::AvStopRecord(N_HWND handle)
