@@ -305,7 +305,7 @@ int StreamEngine::playSource(N_HWND handle, tagRecordSrc& source) const
     return 0;
 }
 
-int StreamEngine::pause(N_HWND handle, bool paused)
+template<class Change> int StreamEngine::changePlayback(N_HWND handle, Change change)
 {
     QMutexLocker lock(&m_mutex);
     int rc = 0;
@@ -313,10 +313,18 @@ int StreamEngine::pause(N_HWND handle, bool paused)
     if (!s)
         return rc;
     const CPlayStatusBean before = s->status;
-    s->clock.setPaused(paused);
-    s->status.paused = paused ? 1 : 0;
+    rc = change(*s);
     changed(handle, before);
-    return 0;
+    return rc;
+}
+
+int StreamEngine::pause(N_HWND handle, bool paused)
+{
+    return changePlayback(handle, [paused](Session& s) {
+        s.clock.setPaused(paused);
+        s.status.paused = paused ? 1 : 0;
+        return 0;
+    });
 }
 
 int StreamEngine::setSpeed(N_HWND handle, int speed)
@@ -324,18 +332,13 @@ int StreamEngine::setSpeed(N_HWND handle, int speed)
     const double factor = SpeedFactor(speed);
     if (factor == 0.0)
         return SVC_ERR_INVALID_PARAM;
-    QMutexLocker lock(&m_mutex);
-    int rc = 0;
-    Session* s = findPlayback(handle, rc);
-    if (!s)
-        return rc;
-    if (s->kind == Kind::File && factor < 0)
-        return SVC_ERR_NOT_SUPPORTED;
-    const CPlayStatusBean before = s->status;
-    s->clock.setFactor(factor);
-    s->status.playSpeed = speed;
-    changed(handle, before);
-    return 0;
+    return changePlayback(handle, [factor, speed](Session& s) {
+        if (s.kind == Kind::File && factor < 0)
+            return int(SVC_ERR_NOT_SUPPORTED);
+        s.clock.setFactor(factor);
+        s.status.playSpeed = speed;
+        return 0;
+    });
 }
 
 int StreamEngine::speed(N_HWND handle, int& speed) const
@@ -352,18 +355,13 @@ int StreamEngine::speed(N_HWND handle, int& speed) const
 
 int StreamEngine::step(N_HWND handle, bool forward)
 {
-    QMutexLocker lock(&m_mutex);
-    int rc = 0;
-    Session* s = findPlayback(handle, rc);
-    if (!s)
-        return rc;
-    const CPlayStatusBean before = s->status;
-    s->clock.setPaused(true);
-    s->status.paused = 1;
-    // At either end the picture stays where it is.
-    s->clock.step(kFrameMs, forward);
-    changed(handle, before);
-    return 0;
+    return changePlayback(handle, [forward](Session& s) {
+        s.clock.setPaused(true);
+        s.status.paused = 1;
+        // At either end the picture stays where it is.
+        s.clock.step(kFrameMs, forward);
+        return 0;
+    });
 }
 
 // ---- the site ----

@@ -130,6 +130,8 @@ private:
     Session* find(N_HWND handle);
     const Session* find(N_HWND handle) const;
     Session* findPlayback(N_HWND handle, int& code);
+    // Runs `change` on the handle's playback under the lock and posts the status it changed.
+    template<class Change> int changePlayback(N_HWND handle, Change change);
     // Replaces what the handle plays; events follow from the status change.
     Session& begin(N_HWND handle, Kind kind);
     void end(N_HWND handle, bool raiseEvents);
