@@ -20,7 +20,14 @@ const char kDeviceColumns[] =
     " d.owner_key, d.device_code, d.lookup_key";
 const char kChannelColumns[] =
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
-    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id)";
+    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id),"
+    // Video channels have three streams, two on recorders; two-way audio runs on the
+    // device's first audio channel.
+    " CASE WHEN c.chn_type <> 0 THEN 0"
+    " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) IN (1, 36869) THEN 2"
+    " ELSE 3 END,"
+    " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
+    " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";
 
 namespace {
 std::string text(const QSqlQuery& q, int column)
@@ -79,6 +86,8 @@ CChannelBean ReadChannel(const QSqlQuery& q, int first)
     c.smartSearch = q.value(first + 7).toInt();
     c.capFlags = q.value(first + 8).toInt();
     c.ownerKey = q.value(first + 9).toLongLong();
+    c.streamCount = q.value(first + 10).toInt();
+    c.audioChannel = q.value(first + 11).toLongLong();
     return c;
 }
 
