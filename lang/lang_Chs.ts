@@ -25,6 +25,145 @@
     </message>
 </context>
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <source>Display Ratio</source>
+        <translation>显示比例</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation>连续抓图</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Central Recording</source>
+        <translation>中心录像</translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>数字放大</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上电视墙</translation>
+    </message>
+    <message>
+        <source>VCA Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>Play Local Recording</source>
+        <translation>播放本地录像</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -2739,6 +2878,53 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>Video Compression</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Packet Loss Rate</source>
+        <translation>丢包率</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Mbps</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <source>%1kbps</source>
+        <translation>%1kbps</translation>
+    </message>
+    <message>
+        <source>%1fps</source>
+        <translation>%1fps</translation>
+    </message>
+    <message>
+        <source>Window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -2759,12 +2945,134 @@ Data folder: %2</source>
         <source>Speed</source>
         <translation>速度</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation>开启数字放大</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation>停止即时回放</translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Video Setting</source>
+        <translation>视频参数</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayStatus</name>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <source>Stop Local Recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止语音对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始语音对讲</translation>
+    </message>
+    <message>
+        <source>Disable Digital Zoom</source>
+        <translation>关闭数字放大</translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation>开启数字放大</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
     </message>
 </context>
 </TS>

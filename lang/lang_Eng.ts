@@ -25,6 +25,145 @@
     </message>
 </context>
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -2738,6 +2877,53 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Loss Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -2758,11 +2944,133 @@ Data folder: %2</source>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayStatus</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <source>Stop Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,6 +25,7 @@
 #include "common/pop_msg.h"
 #include "common/txt_err_code.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -150,8 +151,7 @@ void VideoPlay::ConnectParts()
 {
     connect(m_statusStrip, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(m_seekBar, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
-    connect(m_statusStrip->ui->btnClose, &QPushButton::clicked, this, &VideoPlay::OnClickClose);
-    connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
+    ConnectActions();
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
     connect(m_playback, &VideoPlaybackMgr::set_err_msg, this, &VideoPlay::setErrMsg);
     connect(m_playback, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
@@ -159,6 +159,21 @@ void VideoPlay::ConnectParts()
     connect(m_playback, &VideoPlaybackMgr::refresh_slider, this, &VideoPlay::OnRefreshSlider);
     connect(m_seekBar, &CustomSlider::moveToPos, m_playback, &VideoPlaybackMgr::OnSetPlayPos);
     connect(m_seekBar, &CustomSlider::sliderMoved, m_playback, &VideoPlaybackMgr::OnSetPlayPos);
+}
+
+// The actions and buttons whose slots stand in this window so far; the others are wired
+// with the operations they start.
+void VideoPlay::ConnectActions()
+{
+    const auto action = [this](PaneAction id) { return m_actions->Action(id); };
+    connect(action(ActFullScreen), &QAction::triggered, this, &VideoPlay::full_screen);
+    connect(action(ActSnapshotAll), &QAction::triggered, this, &VideoPlay::snap_all);
+    connect(action(ActClientConfig), &QAction::triggered, this, &VideoPlay::sys_config);
+    connect(action(ActClose), &QAction::triggered, this, &VideoPlay::OnClickClose);
+    connect(action(ActCloseAll), &QAction::triggered, this, &VideoPlay::close_all_inthread);
+    connect(action(ActCameraInfo), &QAction::triggered, this, &VideoPlay::OnViewCameraInfo);
+    connect(m_statusStrip->ui->btnClose, &QPushButton::clicked, this, &VideoPlay::OnClickClose);
+    connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
 }
 
 void VideoPlay::ConnectWorker()
@@ -590,6 +605,11 @@ void VideoPlay::OnClickClose()
     if (!m_live)
         m_playback->ClosePlayback();
     emit close_wnd(m_paneIndex);
+}
+
+void VideoPlay::OnViewCameraInfo()
+{
+    emit view_CameraInfo(m_paneIndex);
 }
 
 void VideoPlay::OnClickPlayRecord()

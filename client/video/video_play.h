@@ -99,6 +99,12 @@ signals:
     void close_wnd(int paneIndex);
     void size_changed(int paneIndex);
     void play_record(int paneIndex);
+    void view_CameraInfo(int paneIndex);
+    // Context actions the grid answers.
+    void full_screen();
+    void sys_config();
+    void close_all_inthread();
+    void snap_all();
 
 public slots:
     void RefreshPlayStatus();
@@ -112,6 +118,7 @@ public slots:
     void OnRefreshSlider(int position);
     void OnSetCtrlPanel();
     void ResizeCtrlStatus();
+    void OnViewCameraInfo();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -121,6 +128,7 @@ private:
     void BuildForm();
     void CreateParts();
     void ConnectParts();
+    void ConnectActions();
     void ConnectWorker();
     void StartWorker();
     void UpdatePlayingRegistry(CHN_ID channel);

@@ -2,24 +2,40 @@
 
 #include "ui_video_play_status.h"
 
-namespace {
-constexpr int kItemSize = 16;
-}
+#include <QMovie>
 
 VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::VideoPlayStatus)
+    , m_recording(new QMovie(QStringLiteral(":/pic/gif/recording.gif")))
+    , m_pausing(new QMovie(QStringLiteral(":/pic/gif/pausing.gif")))
+    , m_intercom(new QMovie(QStringLiteral(":/pic/gif/intercom.gif")))
 {
     ui->setupUi(this);
+    ui->labelInstant->setObjectName(QStringLiteral("InstantPlayback"));
     ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
     setObjectName(QStringLiteral("VideoFrame"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->btnClose->hide();
     hide();
+    for (QWidget* item : {static_cast<QWidget*>(ui->labelInstant),
+                          static_cast<QWidget*>(ui->labelPauseing),
+                          static_cast<QWidget*>(ui->labelRecStatus),
+                          static_cast<QWidget*>(ui->labelIntercom),
+                          static_cast<QWidget*>(ui->btnClose)})
+        item->hide();
+    ui->labelRecStatus->setMovie(m_recording);
+    ui->labelPauseing->setMovie(m_pausing);
+    ui->labelIntercom->setMovie(m_intercom);
+    m_recording->start();
+    m_pausing->start();
+    m_intercom->start();
+    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 VideoPlayStatus::~VideoPlayStatus()
 {
+    delete m_recording;
+    delete m_pausing;
+    delete m_intercom;
     delete ui;
 }
 
@@ -29,20 +45,69 @@ void VideoPlayStatus::SetHover(bool hover)
     OnTimeOut();
 }
 
+void VideoPlayStatus::SetLocalRecording(bool on)
+{
+    m_flags.localRecording = on;
+    Relayout();
+}
+
+void VideoPlayStatus::SetCentralRecording(bool on)
+{
+    m_flags.centralRecording = on;
+    Relayout();
+}
+
+void VideoPlayStatus::SetPaused(bool on)
+{
+    m_flags.paused = on;
+    Relayout();
+}
+
+void VideoPlayStatus::SetInstantPlayback(bool on)
+{
+    m_flags.instantPlayback = on;
+    Relayout();
+}
+
+void VideoPlayStatus::SetTwoWayAudio(bool on)
+{
+    m_flags.twoWayAudio = on;
+    Relayout();
+}
+
 void VideoPlayStatus::OnTimeOut()
 {
-    setVisible(m_hover);
+    if (m_hover) {
+        ui->btnClose->show();
+        show();
+    } else if (m_flags.Any()) {
+        ui->btnClose->hide();
+        show();
+    } else {
+        hide();
+    }
     Relayout();
 }
 
 void VideoPlayStatus::Relayout()
 {
-    ui->btnClose->setVisible(m_hover);
-    const int items = m_hover ? 1 : 0;
-    setVisible(items > 0);
-    resize(items > 0 ? kItemSize * items : 1, height());
+    const StripLayout::Items items = StripLayout::Visible(m_flags, m_hover);
+    ui->labelRecStatus->setVisible(items.recording);
+    ui->labelPauseing->setVisible(items.paused);
+    ui->btnClose->setVisible(items.close);
+    ui->labelInstant->setVisible(items.instantPlayback);
+    ui->labelIntercom->setVisible(items.twoWayAudio);
+    const int count = items.Count();
+    setVisible(count > 0);
+    resize(StripLayout::Width(count), height());
     update();
     emit size_changed();
+}
+
+void VideoPlayStatus::enterEvent(QEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    QWidget::enterEvent(event);
 }
 
 void VideoPlayStatus::resizeEvent(QResizeEvent* event)

@@ -1,34 +1,18 @@
 #pragma once
 
+#include "video/pane_status_rules.h"
+
 #include "service_manager.h"
 
 #include <QObject>
 
+class ActionManager;
+class QMenu;
 class VideoPlayCtrl;
 class VideoPlayStatus;
 
-// What a pane may offer, derived from the library's capability word; PTZ first, as the
-// grids read it.
-struct VideoAllowedFlags
-{
-    bool ptzAllowed = false;
-    bool zoomAllowed = false;
-    bool snapAllowed = false;
-    bool localRecAllowed = false;
-    bool clipAllowed = false;
-    bool twoWayAllowed = false;
-    bool alarmOutAllowed = false;
-    bool audioAllowed = false;
-    bool instantAllowed = false;
-    bool fisheyeAllowed = false;
-    bool fisheyeMode = false;
-    bool centralRecAllowed = false;
-    bool videoSettingsAllowed = false;
-    bool snapAllAllowed = false;
-};
-
-// A pane's last known play status and its own flags. So far it keeps what the pane itself
-// reads; the bar, strip and menu follow it once they are built.
+// A pane's last known play status, its own flags and what its capability word allows;
+// it sets the control bar's buttons, the status strip's indicators and the context menu.
 class VideoPlayStatusBean : public QObject
 {
     Q_OBJECT
@@ -37,20 +21,39 @@ public:
                         VideoPlayStatus* statusStrip,
                         QObject* parent = nullptr);
 
+    void SetLocalRecording(bool on);
+    void SetClipping(bool on);
+    void SetRecordLocking(bool on) { recordLocking = on; }
+    void SetAudio(bool on);
+    void SetTwoWayAudio(bool on);
+    void SetCentralRecording(bool on);
+    void SetDigitalZoom(bool on);
+    void SetWallPreview(bool on) { wallPreview = on; }
+
     void UpdateStatus(const CPlayStatusBean& status, bool live);
     void UpdateCapability(unsigned int capability, bool live, int screenId);
-    void SetTwoWayAudio(bool on);
-    void SetWallPreview(bool on) { wallPreview = on; }
+    void FillContextMenu(QMenu& menu, ActionManager* actions, bool live);
 
     bool maximized = false;
     bool fullScreen = false;
+    bool clipping = false;
     bool recordLocking = false;
     bool limitedWindow = false;
+    bool smartSearchOn = false;
+    bool vcaRuleShown = false;
     bool wallPreview = false;
     CPlayStatusBean playStatus;
     VideoAllowedFlags allowed;
 
+signals:
+    // Declared for the owners; nothing emits them yet.
+    void set_zooming(bool on);
+    void set_3DEnable(bool on);
+
 private:
+    void Apply(BarButton button, const PaneStatusRules::ButtonState& state);
+    void AddStreamMenu(QMenu& menu, ActionManager* actions);
+
     VideoPlayCtrl* m_ctrlBar;       // not owned
     VideoPlayStatus* m_statusStrip; // not owned
 };

@@ -126,10 +126,36 @@ struct CVoiceStateInfo
     int talkActive = 0;
     int broadcastActive = 0;
     std::list<CHN_ID> broadcastChannels;
+    int speakerOpen = 0;
+    int speakerVolume = 100; // 0 to 255
+    int micOpen = 0;
+    int micVolume = 100; // 0 to 255
 
     bool operator==(const CVoiceStateInfo& o) const
     {
         return talkChannel == o.talkChannel && talkActive == o.talkActive &&
-               broadcastActive == o.broadcastActive && broadcastChannels == o.broadcastChannels;
+               broadcastActive == o.broadcastActive && broadcastChannels == o.broadcastChannels &&
+               speakerOpen == o.speakerOpen && speakerVolume == o.speakerVolume &&
+               micOpen == o.micOpen && micVolume == o.micVolume;
     }
+};
+
+// What a handle receives (AvVideoGetStatistics).
+struct CStreamStatBean
+{
+    int frameRate = 0;  // frames a second
+    int bitRate = 0;    // bits a second
+    int packetLoss = 0; // hundredths of a percent; negative: no rate available
+
+    bool operator==(const CStreamStatBean& o) const
+    {
+        return frameRate == o.frameRate && bitRate == o.bitRate && packetLoss == o.packetLoss;
+    }
+};
+
+// Video compression of a stream (AvVideoGetEncodeType).
+enum tagVideoEnc {
+    VIDEO_ENC_MJPEG = 0,
+    VIDEO_ENC_H264 = 1,
+    VIDEO_ENC_H265 = 2,
 };

@@ -290,6 +290,20 @@ public:
     int AvStartIntercom(CHN_ID channel);
     int AvStopIntercom();
     int AvGetVoiceStatus(CVoiceStateInfo& voice);
+    // The client's speaker and microphone; volumes 0 to 255.
+    int AvSpeakerOpen();
+    int AvSpeakerClose();
+    int AvMicOpen();
+    int AvMicClose();
+    int AvSetSpeakerVolume(int volume);
+    int AvSetMicVolume(int volume);
+
+    // ---- stream statistics of window handles ----
+    int AvVideoGetStatistics(N_HWND handle, CStreamStatBean& statistics);
+    int AvVideoGetPictureSize(N_HWND handle, int& width, int& height);
+    int AvVideoGetEncodeType(N_HWND handle, tagVideoEnc& type);
+    // The packet loss of the handle's stream counts again from 0.
+    int AvVideoResetLostPacketRate(N_HWND handle);
 
     // ---- sequences and presets ----
     int PatrolGetElement(long long id, CPatrolBean& patrol);

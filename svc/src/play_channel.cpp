@@ -52,4 +52,22 @@ unsigned int LiveCapability(const PlayChannel& c)
     return cap;
 }
 
+unsigned int PlaybackCapability(const PlayChannel& c, bool instant)
+{
+    unsigned int cap = PLAY_CAP_DIGITAL_ZOOM | PLAY_CAP_SNAPSHOT | PLAY_CAP_CLIP | PLAY_CAP_SOUND;
+    if (instant && c.channel.audioChannel != 0)
+        cap |= PLAY_CAP_TWO_WAY_AUDIO;
+    return cap;
+}
+
+bool IsRecorderType(int deviceType)
+{
+    return deviceType == 1 || deviceType == 36869;
+}
+
+bool IsCloudType(int deviceType)
+{
+    return deviceType >= 36867 && deviceType <= 36871;
+}
+
 } // namespace omnilo::svc

@@ -19,5 +19,11 @@ struct PlayChannel
 int LookUpPlayChannel(Store& store, CHN_ID id, PlayChannel& found);
 // The capability word of a live play of the channel (PLAY_CAP_... bits).
 unsigned int LiveCapability(const PlayChannel& channel);
+// The capability word of a recording of the channel; instant playback (in a pane that
+// played live) keeps two-way audio.
+unsigned int PlaybackCapability(const PlayChannel& channel, bool instant);
+// Device kinds the statistics tell apart.
+bool IsRecorderType(int deviceType);
+bool IsCloudType(int deviceType);
 
 } // namespace omnilo::svc

@@ -21,10 +21,11 @@ const char kDeviceColumns[] =
 const char kChannelColumns[] =
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
     " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id),"
-    // Video channels have three streams, two on recorders; two-way audio runs on the
-    // device's first audio channel.
+    // Video channels have three streams, two on recorders, one on thermal cameras; two-way
+    // audio runs on the device's first audio channel.
     " CASE WHEN c.chn_type <> 0 THEN 0"
     " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) IN (1, 36869) THEN 2"
+    " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) = 1024 THEN 1"
     " ELSE 3 END,"
     " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
     " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";

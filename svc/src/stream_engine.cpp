@@ -29,12 +29,6 @@ bool isLiveType(int playType)
            playType == PLAY_TYPE_INSTANT;
 }
 
-unsigned int playbackCapability(CHN_ID audioChannel)
-{
-    return PLAY_CAP_DIGITAL_ZOOM | PLAY_CAP_SNAPSHOT | PLAY_CAP_LOCAL_RECORD | PLAY_CAP_CLIP |
-           (audioChannel != 0 ? PLAY_CAP_SOUND : 0u);
-}
-
 } // namespace
 
 StreamEngine::StreamEngine(Store& store, Dispatcher& dispatcher)
@@ -82,6 +76,8 @@ int StreamEngine::playLive(N_HWND handle, CHN_ID channel, int stream)
     s.requestedStream = stream;
     s.streamCount = found.channel.streamCount;
     s.audioChannel = found.channel.audioChannel;
+    s.cloud = IsCloudType(found.deviceType);
+    s.onRecorder = IsRecorderType(found.deviceType);
     s.status.playType = rc ? PLAY_TYPE_RETRY : PLAY_TYPE_LIVE;
     s.status.channel = channel;
     s.status.autoStream = stream == STREAM_AUTO ? 1 : 0;
@@ -165,9 +161,11 @@ int StreamEngine::recordPlay(N_HWND handle, const CVideoRecordParam& param)
     s.clock = clock;
     s.recordSrc = param.recordSrc;
     s.audioChannel = found.channel.audioChannel;
+    s.cloud = IsCloudType(found.deviceType);
+    s.onRecorder = IsRecorderType(found.deviceType);
     s.status.playType = isLiveType(before.playType) ? PLAY_TYPE_INSTANT : PLAY_TYPE_RECORD;
     s.status.channel = param.channel;
-    s.capability = playbackCapability(s.audioChannel);
+    s.capability = PlaybackCapability(found, s.status.playType == PLAY_TYPE_INSTANT);
     changed(handle, before);
     return 0;
 }
@@ -189,7 +187,7 @@ int StreamEngine::filePlay(N_HWND handle, const QString& path)
     s.title = QFileInfo(path).fileName();
     s.clock.start(0, file->durationMs(), {}, 0, 1.0);
     s.status.playType = PLAY_TYPE_FILE;
-    s.capability = PLAY_CAP_DIGITAL_ZOOM | PLAY_CAP_SNAPSHOT | PLAY_CAP_LOCAL_RECORD;
+    s.capability = PLAY_CAP_DIGITAL_ZOOM | PLAY_CAP_SNAPSHOT;
     changed(handle, before);
     return 0;
 }
@@ -399,6 +397,12 @@ void StreamEngine::setCapabilityOverride(N_HWND handle, std::optional<unsigned i
     m_settings[handle].capability = capability;
     if (capabilityLocked(handle) != before)
         postStatus(handle);
+}
+
+void StreamEngine::setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings[handle].statistics = statistics;
 }
 
 FrameSlots::Stats StreamEngine::frameStats() const

@@ -79,6 +79,16 @@ public:
     int startIntercomOn(CHN_ID audioChannel);
     int stopIntercom();
     CVoiceStateInfo voice() const;
+    void setSpeakerOpen(bool open);
+    void setMicOpen(bool open);
+    int setSpeakerVolume(int volume);
+    int setMicVolume(int volume);
+
+    // ---- statistics ----
+    int statistics(N_HWND handle, CStreamStatBean& statistics) const;
+    int pictureSize(N_HWND handle, int& width, int& height) const;
+    int encodeType(N_HWND handle, tagVideoEnc& type) const;
+    int resetLostPackets(N_HWND handle);
 
     // ---- the site ----
     // Event 64 for every handle that plays the channel.
@@ -88,6 +98,8 @@ public:
     void setClockRunning(bool running);
     void stepClock(int ticks);
     void setCapabilityOverride(N_HWND handle, std::optional<unsigned int> capability);
+    // Statistics the handle reports while it plays, in place of the simulated ones.
+    void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -107,6 +119,9 @@ private:
         int requestedStream = STREAM_AUTO;
         int streamCount = 3;
         CHN_ID audioChannel = 0;
+        bool cloud = false;      // a channel of a cloud device: no packet loss rate
+        bool onRecorder = false; // a recorder's channel: H.265
+        long long lossResetFrame = 0;
         PlayClock clock;
         int recordSrc = REC_SRC_NONE;
         std::shared_ptr<FileSource> file;
@@ -119,6 +134,7 @@ private:
         int rectWidth = 0;
         float coveredBottom = 0;
         std::optional<unsigned int> capability;
+        std::optional<CStreamStatBean> statistics;
     };
 
     void tick();
@@ -147,6 +163,8 @@ private:
     int areaWidth(N_HWND handle) const;
     FrameSpec frameSpec(N_HWND handle, const Session& session) const;
     QSize pictureSize(const Session& session) const;
+    // The session of a handle that plays (not idle, not retrying), else null and code 4.
+    const Session* findPlaying(N_HWND handle, int& code) const;
     FramePresenter* presenter();
     void startClock();
     void pruneWriters();

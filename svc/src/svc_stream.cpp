@@ -322,3 +322,77 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& voice)
     voice = m_core->streams().voice();
     return 0;
 }
+
+int CServiceManager::AvSpeakerOpen()
+{
+    SVC_ENTER("AvSpeakerOpen");
+    m_core->streams().setSpeakerOpen(true);
+    return 0;
+}
+
+int CServiceManager::AvSpeakerClose()
+{
+    SVC_ENTER("AvSpeakerClose");
+    m_core->streams().setSpeakerOpen(false);
+    return 0;
+}
+
+int CServiceManager::AvMicOpen()
+{
+    SVC_ENTER("AvMicOpen");
+    m_core->streams().setMicOpen(true);
+    return 0;
+}
+
+int CServiceManager::AvMicClose()
+{
+    SVC_ENTER("AvMicClose");
+    m_core->streams().setMicOpen(false);
+    return 0;
+}
+
+int CServiceManager::AvSetSpeakerVolume(int volume)
+{
+    SVC_ENTER("AvSetSpeakerVolume", volume);
+    return m_core->streams().setSpeakerVolume(volume);
+}
+
+int CServiceManager::AvSetMicVolume(int volume)
+{
+    SVC_ENTER("AvSetMicVolume", volume);
+    return m_core->streams().setMicVolume(volume);
+}
+
+// ---- stream statistics ----
+
+int CServiceManager::AvVideoGetStatistics(N_HWND handle, CStreamStatBean& statistics)
+{
+    SVC_ENTER("AvVideoGetStatistics", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().statistics(handle, statistics);
+}
+
+int CServiceManager::AvVideoGetPictureSize(N_HWND handle, int& width, int& height)
+{
+    SVC_ENTER("AvVideoGetPictureSize", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().pictureSize(handle, width, height);
+}
+
+int CServiceManager::AvVideoGetEncodeType(N_HWND handle, tagVideoEnc& type)
+{
+    SVC_ENTER("AvVideoGetEncodeType", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().encodeType(handle, type);
+}
+
+int CServiceManager::AvVideoResetLostPacketRate(N_HWND handle)
+{
+    SVC_ENTER("AvVideoResetLostPacketRate", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().resetLostPackets(handle);
+}

@@ -6,6 +6,7 @@
 #include "device_records.h"
 #include "event_records.h"
 #include "patrol_records.h"
+#include "play_records.h"
 #include "rec_plan_records.h"
 #include "session_records.h"
 #include "svc_types.h"
@@ -110,6 +111,10 @@ bool SetChannelFlags(long long channelId, int capFlags);
 // change raises event 62 for the handle.
 void SetPlayCapability(N_HWND handle, unsigned int capability);
 void ClearPlayCapability(N_HWND handle);
+// The statistics a handle reports while it plays (AvVideoGetStatistics), until
+// ClearStreamStatistics or ResetStore.
+void SetStreamStatistics(N_HWND handle, const CStreamStatBean& statistics);
+void ClearStreamStatistics(N_HWND handle);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

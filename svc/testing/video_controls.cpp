@@ -57,6 +57,16 @@ void ClearPlayCapability(N_HWND handle)
     engine().setCapabilityOverride(handle, std::nullopt);
 }
 
+void SetStreamStatistics(N_HWND handle, const CStreamStatBean& statistics)
+{
+    engine().setStatisticsOverride(handle, statistics);
+}
+
+void ClearStreamStatistics(N_HWND handle)
+{
+    engine().setStatisticsOverride(handle, std::nullopt);
+}
+
 FrameStats VideoFrameStats()
 {
     const FrameSlots::Stats s = engine().frameStats();

@@ -8,6 +8,8 @@
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
 #include "video/video_play.h"
+#include "video/video_play_ctrl.h"
+#include "video/video_play_status.h"
 
 #include "service_manager.h"
 
@@ -44,7 +46,7 @@ void type(QWidget* parent, const char* name, const QString& text)
 }
 
 // Four panes of a live screen: "Lobby Camera", two cameras of "NVR-32 主楼" and the offline
-// "Gate Camera", on the library's running frame clock.
+// "Gate Camera", on the library's running frame clock; the first with its overlays.
 bool savePanes(const QString& file)
 {
     QWidget grid;
@@ -64,7 +66,22 @@ bool savePanes(const QString& file)
     for (int i = 0; i < 4; ++i)
         panes[i]->PlayLive(cameras[i], 255);
     settle(1500);
+    // The first pane records and shows what it does under the pointer: its bar with the
+    // camera text and its strip with the close button.
+    VideoPlay* first = panes.front();
+    CServiceManager::GetInstance()->AvStartRecord(first->GetPlayHwnd());
+    settle(300);
+    auto* bar = first->findChild<VideoPlayCtrl*>();
+    auto* strip = first->findChild<VideoPlayStatus*>();
+    if (bar && strip) {
+        bar->show();
+        bar->ShowBar();
+        strip->SetHover(true);
+        first->ResizeCtrlStatus();
+    }
+    settle(500);
     const bool ok = save(&grid, file);
+    CServiceManager::GetInstance()->AvStopRecord(first->GetPlayHwnd());
     for (VideoPlay* pane : panes)
         pane->StopPlaySync();
     return ok;
