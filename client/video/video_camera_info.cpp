@@ -6,18 +6,13 @@
 
 #include "common/widget_title.h"
 
-#include "service_manager.h"
+#include "base/svc.h"
 
 #include <QTimer>
 
 namespace {
 
 constexpr int kRefreshMs = 2000;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 

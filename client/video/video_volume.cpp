@@ -2,18 +2,9 @@
 
 #include "ui_video_volume.h"
 
-#include "service_manager.h"
+#include "base/svc.h"
 
 #include <QEvent>
-
-namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
 
 VideoVolume::VideoVolume(bool showSpeaker, bool showMic, QWidget* parent)
     : QWidget(parent)
