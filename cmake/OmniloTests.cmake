@@ -9,7 +9,11 @@ function(omnilo_add_test src)
     set(name ${subsystem}_${unit})
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE omnilo_test_support)
-    target_precompile_headers(${name} REUSE_FROM omnilo_test_support)
+    if(OMNILO_SANITIZE)
+        # The code under test is optimised in the libraries; the test's own code compiles
+        # in two thirds of the time unoptimised.
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()

@@ -2,6 +2,7 @@
 #include "ui_login_dlg.h"
 
 #include "common/my_messag_box.h"
+#include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/txt_err_code.h"
 #include "shell/login_cbx_delegate.h"
@@ -41,11 +42,6 @@ const int kEventRenewPush = 90;
 // The login dialog and the cloud device choice stand this far left of and above the main
 // window's centre.
 const int kPlaceOffset = 200;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 std::string Utf8(const QString& text)
 {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const int kEventRefreshMs = 500;
+const int kCollectRefreshMs = 500;
 const int kNewFolderButton = 0;
 const int kRenameButton = 1;
 const int kFolderTextRole = 2;
@@ -241,7 +241,7 @@ void CollectPanel::OnEventReport()
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
-    QTimer::singleShot(kEventRefreshMs, this, &CollectPanel::ResetModel);
+    QTimer::singleShot(kCollectRefreshMs, this, &CollectPanel::ResetModel);
 }
 
 void CollectPanel::showEvent(QShowEvent* event)

@@ -2,16 +2,13 @@
 
 #include "video/record_play_rules.h"
 
+#include "base/svc.h"
+
 #include "common_util.h"
 
 #include <memory>
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool Forward(int speed)
 {

@@ -19,6 +19,7 @@
 #include "ui_video_play_ctrl.h"
 #include "ui_video_play_status.h"
 
+#include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
@@ -34,11 +35,6 @@
 #include <memory>
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // An overlay above the picture area: on X11 a plain child would be painted below the
 // area's native window, so each gets a native window of its own, and only it.

@@ -1,6 +1,7 @@
 // Test controls that change the decoders of the site.
 #include "svc_test_control.h"
 
+#include "control_core.h"
 #include "decoder_rows.h"
 #include "service_manager.h"
 #include "store_transaction.h"
@@ -16,11 +17,6 @@ using namespace omnilo::svc;
 namespace SvcTest {
 
 namespace {
-
-SvcCore& core()
-{
-    return CServiceManager::GetInstance()->core();
-}
 
 // Runs the statements in one transaction, then raises the decoder event.
 bool changeDecoders(int eventType, const std::function<bool(QSqlQuery&)>& statements)

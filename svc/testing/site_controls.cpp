@@ -1,6 +1,7 @@
 // Test controls that change the organisation, device and channel tree of the site.
 #include "svc_test_control.h"
 
+#include "control_core.h"
 #include "service_manager.h"
 #include "decoder_rows.h"
 #include "site_rows.h"
@@ -20,11 +21,6 @@ namespace {
 
 const int kDevicesPerOrg = 50;
 const int kOffline = 2005;
-
-SvcCore& core()
-{
-    return CServiceManager::GetInstance()->core();
-}
 
 // Runs the statements in one transaction, then tells the observers.
 bool change(const std::function<bool(QSqlDatabase&)>& statements)

@@ -3,6 +3,7 @@
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
+#include "control_core.h"
 #include "download_tasks.h"
 #include "service_manager.h"
 #include "stream_engine.h"
@@ -18,13 +19,6 @@
 using namespace omnilo::svc;
 
 namespace SvcTest {
-
-namespace {
-SvcCore& core()
-{
-    return CServiceManager::GetInstance()->core();
-}
-} // namespace
 
 bool ResetStore(Site site)
 {

@@ -4,6 +4,9 @@
 #include "base/dialog_title.h"
 #include "test_support.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace DialogResize;

@@ -10,6 +10,7 @@
 #include "service_manager.h"
 
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QtTest>
 

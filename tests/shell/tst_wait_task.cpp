@@ -5,6 +5,7 @@
 #include "base/wait_widget.h"
 #include "test_support.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <atomic>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "service_manager.h"
+#include "svc_core.h"
+
+namespace SvcTest {
+
+// The library behind the facade, whose state the controls change directly.
+inline omnilo::svc::SvcCore& core()
+{
+    return CServiceManager::GetInstance()->core();
+}
+
+} // namespace SvcTest
