@@ -2,7 +2,10 @@
 
 #include "svc_types.h"
 
+#include <QByteArray>
+
 #include <list>
+#include <map>
 #include <string>
 
 // The storage a recording comes from. Searches take a bit mask of these.
@@ -110,3 +113,64 @@ struct CSnapBean
     }
 };
 using SNAP_LIST = std::list<CSnapBean>;
+
+// A search request: channels, storage, record type and a time window.
+struct CSearchRecordInfo
+{
+    std::list<CHN_ID> chnIds;
+    int recordSrc = REC_SRC_NONE; // tagRecordSrc
+    int recordType = REC_TYPE_NORMAL;
+    N_TIME_T beginTime = 0;
+    N_TIME_T endTime = 0;
+};
+
+// A named point in time of a channel's recordings.
+struct CPlaybackTagInfo
+{
+    CHN_ID chnId = 0;
+    std::string tagId; // given by the library when the tag is stored; empty before
+    N_TIME_T tagTime = 0;
+    std::string tagName; // UTF-8
+
+    bool operator==(const CPlaybackTagInfo& o) const
+    {
+        return chnId == o.chnId && tagId == o.tagId && tagTime == o.tagTime
+               && tagName == o.tagName;
+    }
+};
+using RECORDTAG_LIST = std::list<CPlaybackTagInfo>;
+
+// A span of a channel's recordings kept from being overwritten.
+struct CPlaybackLockInfo
+{
+    CHN_ID chnId = 0;
+    int recordSrc = REC_SRC_CENTER; // tagRecordSrc
+    std::string lockId;             // given by the library when the lock is stored
+    N_TIME_T beginTime = 0;
+    N_TIME_T endTime = 0;
+    std::string remarks; // UTF-8
+
+    bool operator==(const CPlaybackLockInfo& o) const
+    {
+        return chnId == o.chnId && recordSrc == o.recordSrc && lockId == o.lockId
+               && beginTime == o.beginTime && endTime == o.endTime && remarks == o.remarks;
+    }
+};
+using RECORDLOCK_LIST = std::list<CPlaybackLockInfo>;
+
+// The cells of a smart (motion) search area: 18 rows of 22, row after row; non-zero marked.
+using N_BOOL = int;
+constexpr int kSmartGridColumns = 22;
+constexpr int kSmartGridRows = 18;
+
+// One decoded picture of a handle in I420: Y rows of `width` bytes, U and V rows of
+// (width + 1) / 2 bytes, one chroma row for two picture rows.
+struct CVideoData
+{
+    int valid = 0; // non-zero when the record holds a picture
+    int width = 0;
+    int height = 0;
+    QByteArray y;
+    QByteArray u;
+    QByteArray v;
+};

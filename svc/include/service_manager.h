@@ -159,6 +159,37 @@ public:
     // The days of a month on which the query's channels have recordings in its storage.
     int AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result);
 
+    // ---- recordings, tags and locks of a channel ----
+    // The recordings overlapping [begin, end] in one storage (1, 2, 4, or 8 for the local
+    // ".ts" files), of one type (18 every type), in time order.
+    int AvSearchRecord(CHN_ID channel, int source, int recordType, N_TIME_T begin, N_TIME_T end,
+                       RECORD_LIST& list);
+    // Motion hits (type 5) inside the recordings of [begin, end] in the marked cells (396).
+    int AvSmartRecordSearch(CHN_ID channel, int source, N_TIME_T begin, N_TIME_T end,
+                            const N_BOOL* cells, int sensitivity, RECORD_LIST& list);
+    // The pictures AvSnapshot saved of each channel within [begin, end].
+    int AvSearchSnap(const std::list<CHN_ID>& channels, N_TIME_T begin, N_TIME_T end,
+                     std::map<CHN_ID, SNAP_LIST>& pictures);
+    // Tags of [begin, end] whose name holds the keyword, by time and then as added.
+    int AvSearchRecordTags(CHN_ID channel, int source, N_TIME_T begin, N_TIME_T end,
+                           const std::string& keyword, RECORDTAG_LIST& tags);
+    int AvSearchChnsRecTags(const std::list<CHN_ID>& channels, int source, N_TIME_T begin,
+                            N_TIME_T end, const std::string& keyword,
+                            std::map<CHN_ID, RECORDTAG_LIST>& tags);
+    // Stores the tag and writes its new id into tagId and the tag (tagId may be tag.tagId).
+    int AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string& tagId);
+    // The tag of this id gets the tag's name.
+    int AvModifyTagName(const CPlaybackTagInfo& tag, int source);
+    int AvDeleteTag(const CPlaybackTagInfo& tag, int source);
+    // Locks overlapping [begin, end] in one storage, by begin time.
+    int AvSearchLockedRecord(CHN_ID channel, N_TIME_T begin, N_TIME_T end, int source,
+                             RECORDLOCK_LIST& locks);
+    int AvSearchLockedRecord(const std::list<CHN_ID>& channels, N_TIME_T begin, N_TIME_T end,
+                             int source, std::map<CHN_ID, RECORDLOCK_LIST>& locks);
+    // Stores the lock, begin before end whatever order it came in, and writes its id.
+    int AvAddRecordLock(CPlaybackLockInfo& lock);
+    int AvDeleteReordLock(const CPlaybackLockInfo& lock);
+
     // ---- ptz ----
     // The presets of a PTZ camera by number; the list is emptied first.
     int PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& presets);
@@ -278,6 +309,8 @@ public:
     // Saves the handle's picture at the stream's size (CSnapshotParam); manual (1) ones go
     // to a temporary folder. path receives the file's path.
     int AvSnapshot(N_HWND handle, int manual, std::string& path);
+    // The handle's picture now as I420 at its stream's size; 8 for an idle handle.
+    int AvGetVideoData(N_HWND handle, CVideoData& data);
     // MPEG-TS files in the CRecordParam folder; the stop raises event 67 of group 14.
     int AvStartRecord(N_HWND handle);
     int AvStopRecord(N_HWND handle);

@@ -4,16 +4,15 @@
 
 namespace omnilo::svc {
 
-namespace {
-
-// splitmix64: a well-spread, platform-independent mix of the inputs.
-quint64 mix(quint64 x)
+quint64 MixBits(quint64 x)
 {
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
 }
+
+namespace {
 
 // Percent of days with recordings in each storage: the centre records most days, the
 // devices' own disks fewer, the backup storage only some.
@@ -35,7 +34,7 @@ RecDayState SimulatedDayRecords(CHN_ID chn, tagRecordSrc source, const QDate& da
 {
     if (!day.isValid())
         return REC_DAY_NONE;
-    const quint64 h = mix(mix(static_cast<quint64>(chn)) ^ mix(static_cast<quint64>(day.toJulianDay()))
+    const quint64 h = MixBits(MixBits(static_cast<quint64>(chn)) ^ MixBits(static_cast<quint64>(day.toJulianDay()))
                           ^ static_cast<quint64>(source));
     if (static_cast<int>(h % 100) >= recordedShare(source))
         return REC_DAY_NONE;
@@ -44,9 +43,18 @@ RecDayState SimulatedDayRecords(CHN_ID chn, tagRecordSrc source, const QDate& da
 
 RecDayState RecordedDay(CHN_ID chn, tagRecordSrc source, const QDate& day)
 {
-    if (day > QDate::currentDate())
+    const QDate today = QDate::currentDate();
+    if (day > today)
         return REC_DAY_NONE;
-    return SimulatedDayRecords(chn, source, day);
+    const RecDayState state = SimulatedDayRecords(chn, source, day);
+    if (day == today && source == REC_SRC_DEVICE && RecordsUpToNow(chn) && state == REC_DAY_NONE)
+        return REC_DAY_NORMAL;
+    return state;
+}
+
+bool RecordsUpToNow(CHN_ID chn)
+{
+    return ChannelIndexOf(chn) % 2 == 0;
 }
 
 int MergeDayState(int a, int b)

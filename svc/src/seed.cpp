@@ -3,6 +3,7 @@
 #include "svc_types.h"
 #include "device_records.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -458,6 +459,41 @@ bool seedDecoderWalls(QSqlDatabase& db)
 
 // Sequence resources: a tour of three online cameras, one with a preset, a device code and an
 // offline camera, and an empty one.
+// Tags and a lock of the lobby camera's centre recordings yesterday: two tags share a time,
+// and the lock runs over midnight into today.
+bool seedTagsAndLocks(QSqlDatabase& db)
+{
+    const CHN_ID lobby = MakeChannelId(1, 0);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const auto at = [&yesterday](int days, int hour, int minute) {
+        return static_cast<N_TIME_T>(
+            QDateTime(yesterday.addDays(days), QTime(hour, minute)).toSecsSinceEpoch());
+    };
+    const struct
+    {
+        N_TIME_T time;
+        const char* name;
+    } tags[] = {{at(0, 9, 30), "Delivery 送货"}, {at(0, 9, 30), "Visitor 访客"},
+                {at(0, 14, 5), "Door open"}};
+    QSqlQuery q(db);
+    for (const auto& t : tags) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO record_tag(chn_id, source, tag_time, name) VALUES(?, 1, ?, ?)"));
+        q.addBindValue(lobby);
+        q.addBindValue(t.time);
+        q.addBindValue(QString::fromUtf8(t.name));
+        if (!q.exec())
+            return false;
+    }
+    q.prepare(QStringLiteral("INSERT INTO record_lock(chn_id, source, begin_time, end_time,"
+                             " remarks) VALUES(?, 1, ?, ?, ?)"));
+    q.addBindValue(lobby);
+    q.addBindValue(at(0, 23, 0));
+    q.addBindValue(at(1, 1, 0));
+    q.addBindValue(QStringLiteral("Night shift 夜班"));
+    return q.exec();
+}
+
 bool seedPatrols(QSqlDatabase& db)
 {
     const struct
@@ -548,7 +584,8 @@ bool SeedDemoSite(QSqlDatabase& db)
         return false;
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
-           && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db);
+           && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
+           && seedTagsAndLocks(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

@@ -76,6 +76,14 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS patrol_res (patrol_id INTEGER NOT NULL, order_no INTEGER NOT NULL,"
     " chn_id INTEGER NOT NULL, stream INTEGER NOT NULL, preset INTEGER NOT NULL,"
     " dev_key TEXT NOT NULL DEFAULT '', PRIMARY KEY (patrol_id, order_no))",
+    "CREATE TABLE IF NOT EXISTS record_tag (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " chn_id INTEGER NOT NULL, source INTEGER NOT NULL, tag_time INTEGER NOT NULL,"
+    " name TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS record_tag_chn ON record_tag (chn_id, tag_time)",
+    "CREATE TABLE IF NOT EXISTS record_lock (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " chn_id INTEGER NOT NULL, source INTEGER NOT NULL, begin_time INTEGER NOT NULL,"
+    " end_time INTEGER NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS record_lock_chn ON record_lock (chn_id, begin_time)",
     "CREATE TABLE IF NOT EXISTS screen_state (user_name TEXT NOT NULL, screen INTEGER NOT NULL,"
     " layout INTEGER NOT NULL, view INTEGER NOT NULL, PRIMARY KEY (user_name, screen))",
 };

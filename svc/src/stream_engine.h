@@ -69,6 +69,8 @@ public:
 
     // ---- pictures and recordings ----
     int snapshot(N_HWND handle, const QString& folder, int format, QString& path);
+    // The handle's picture now, at its stream's size.
+    int picture(N_HWND handle, QImage& image);
     int startRecord(N_HWND handle, const QString& folder);
     int stopRecord(N_HWND handle);
 

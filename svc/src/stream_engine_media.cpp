@@ -34,7 +34,7 @@ void raiseRecordSaved(Dispatcher& dispatcher, N_HWND handle, const QString& path
 
 } // namespace
 
-int StreamEngine::snapshot(N_HWND handle, const QString& folder, int format, QString& path)
+int StreamEngine::picture(N_HWND handle, QImage& image)
 {
     FrameSpec spec;
     std::shared_ptr<FileSource> file;
@@ -50,22 +50,37 @@ int StreamEngine::snapshot(N_HWND handle, const QString& folder, int format, QSt
         file = s->file;
         position = s->clock.position();
     }
+    // Drawn on the render pool: the caller is often the GUI thread.
+    m_pool->runAll({[&] {
+        if (file)
+            spec.source = file->pictureAt(position, spec.size);
+        image = PaintFrame(spec);
+    }});
+    return image.isNull() ? SVC_ERR_SNAPSHOT_FAILED : 0;
+}
+
+int StreamEngine::snapshot(N_HWND handle, const QString& folder, int format, QString& path)
+{
+    QImage image;
+    if (const int rc = picture(handle, image))
+        return rc;
+    QString title;
+    {
+        QMutexLocker lock(&m_mutex);
+        const Session* s = find(handle);
+        if (!s)
+            return SVC_ERR_NOT_FOUND;
+        title = s->title;
+    }
     const bool bmp = format == kFormatBmp;
     const QString reserved =
         ReserveMediaFile(folder,
-                         spec.title,
+                         title,
                          QDateTime::currentDateTime(),
                          bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
     if (reserved.isEmpty())
         return SVC_ERR_SNAPSHOT_FAILED;
-    bool saved = false;
-    // Drawn and encoded on the render pool: the caller is often the GUI thread.
-    m_pool->runAll({[&] {
-        if (file)
-            spec.source = file->pictureAt(position, spec.size);
-        saved = PaintFrame(spec).save(reserved, bmp ? "BMP" : "JPG");
-    }});
-    if (!saved) {
+    if (!image.save(reserved, bmp ? "BMP" : "JPG")) {
         QFile::remove(reserved);
         return SVC_ERR_SNAPSHOT_FAILED;
     }

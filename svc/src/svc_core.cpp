@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
+
 namespace omnilo::svc {
 
 namespace {
@@ -86,8 +88,17 @@ int SvcCore::enter(const char* op, const std::string& args)
             latency = it->second;
     }
     // A slow service is simulated before the call is recorded, as a blocking call would be.
-    if (latency > 0)
+    if (latency > 0) {
+        {
+            QMutexLocker lock(&m_mutex);
+            int& now = ++m_inFlight[op];
+            int& most = m_maxInFlight[op];
+            most = std::max(most, now);
+        }
         QThread::msleep(static_cast<unsigned long>(latency));
+        QMutexLocker lock(&m_mutex);
+        --m_inFlight[op];
+    }
     QMutexLocker lock(&m_mutex);
     if (m_calls.size() >= kMaxCalls)
         m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
@@ -144,10 +155,18 @@ std::vector<CallRecord> SvcCore::calls() const
     return m_calls;
 }
 
+int SvcCore::maxConcurrent(const std::string& op) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_maxInFlight.find(op);
+    return it == m_maxInFlight.end() ? 0 : it->second;
+}
+
 void SvcCore::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
     m_calls.clear();
+    m_maxInFlight.clear();
 }
 
 std::vector<LogRecord> SvcCore::logLines() const

@@ -83,7 +83,10 @@ public:
     void setLatency(const std::string& op, int ms);
     void clearLatencies();
     std::vector<CallRecord> calls() const;
+    // Also forgets how many calls ran at the same time.
     void clearCalls();
+    // The most calls of the operation that were inside their latency at the same time.
+    int maxConcurrent(const std::string& op) const;
     std::vector<LogRecord> logLines() const;
     void clearLog();
 
@@ -107,6 +110,8 @@ private:
     std::multimap<std::string, FaultRule> m_faults;
     std::map<std::string, int> m_latencies;
     std::vector<CallRecord> m_calls;
+    std::map<std::string, int> m_inFlight;
+    std::map<std::string, int> m_maxInFlight;
     std::vector<LogRecord> m_log;
     SessionState m_session;
     std::map<int, bool> m_permissions;

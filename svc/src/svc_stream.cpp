@@ -3,6 +3,9 @@
 
 #include "common_util.h"
 #include "config_record.h"
+#include "video_data.h"
+
+#include <QImage>
 #include "op_args.h"
 #include "stream_engine.h"
 #include "svc_core.h"
@@ -237,6 +240,18 @@ int CServiceManager::AvStepBack(N_HWND handle)
 }
 
 // ---- snapshots and local recordings ----
+
+int CServiceManager::AvGetVideoData(N_HWND handle, CVideoData& data)
+{
+    SVC_ENTER("AvGetVideoData", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    QImage picture;
+    if (const int rc = m_core->streams().picture(handle, picture))
+        return rc;
+    data = ToVideoData(picture);
+    return 0;
+}
 
 int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
 {

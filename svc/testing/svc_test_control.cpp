@@ -113,6 +113,11 @@ int CountCalls(const std::string& op)
         std::count_if(all.begin(), all.end(), [&op](const CallRecord& r) { return r.op == op; }));
 }
 
+int MaxConcurrentCalls(const std::string& op)
+{
+    return core().maxConcurrent(op);
+}
+
 void ClearCalls()
 {
     core().clearCalls();

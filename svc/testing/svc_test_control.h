@@ -49,6 +49,9 @@ void FailFor(const std::string& op, const std::string& args, int code);
 void ClearFaults();
 // Makes every call of an operation take at least ms milliseconds (0 clears it).
 void SetCallLatency(const std::string& op, int ms);
+// The most calls of an operation that were inside their latency at the same time, since
+// the last ClearCalls().
+int MaxConcurrentCalls(const std::string& op);
 
 // Events, delivered on the dispatcher thread like the library's own.
 void InjectEvent(int group, const CEventBean& event);

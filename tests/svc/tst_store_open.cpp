@@ -145,6 +145,10 @@ const char* const kOneRowEach[] = {
     " VALUES(900, 0, 900, 255, 0)",
     "INSERT OR IGNORE INTO screen_state(user_name, screen, layout, view)"
     " VALUES('kept', 0, 3, 0)",
+    "INSERT OR IGNORE INTO record_tag(id, chn_id, source, tag_time, name)"
+    " VALUES(900, 900, 1, 1700000000, 'Kept')",
+    "INSERT OR IGNORE INTO record_lock(id, chn_id, source, begin_time, end_time)"
+    " VALUES(900, 900, 1, 1700000000, 1700003600)",
 };
 
 QByteArray FileBytes(const QString& path)

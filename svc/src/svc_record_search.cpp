@@ -1,0 +1,382 @@
+// Searches of the simulated site's recordings, tags, locks, smart hits and pictures.
+#include "service_manager.h"
+
+#include "config_record.h"
+#include "op_args.h"
+#include "play_channel.h"
+#include "record_lists.h"
+#include "site_rows.h"
+#include "store_transaction.h"
+#include "svc_core.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace omnilo::svc;
+
+namespace {
+
+bool oneStorage(int source)
+{
+    return source == REC_SRC_CENTER || source == REC_SRC_DEVICE || source == REC_SRC_BACKUP;
+}
+
+// The channel a search may read: 0, 2019 unknown, or why its device's disk cannot answer.
+int searchableChannel(Store& store, CHN_ID chn, int source, PlayChannel& found)
+{
+    if (const int rc = LookUpPlayChannel(store, chn, found))
+        return rc;
+    if (source != REC_SRC_DEVICE)
+        return 0;
+    if (!IsOnlineState(found.deviceState))
+        return SVC_ERR_DEVICE_OFFLINE;
+    if (!IsOnlineState(found.channel.state))
+        return SVC_ERR_CAMERA_OFFLINE;
+    return 0;
+}
+
+std::string channelsText(const std::list<CHN_ID>& channels)
+{
+    std::string text;
+    for (CHN_ID chn : channels)
+        text += (text.empty() ? "" : " ") + std::to_string(chn);
+    return text;
+}
+
+CPlaybackTagInfo readTag(const QSqlQuery& q)
+{
+    CPlaybackTagInfo tag;
+    tag.tagId = q.value(0).toString().toStdString();
+    tag.chnId = q.value(1).toLongLong();
+    tag.tagTime = q.value(2).toInt();
+    tag.tagName = q.value(3).toString().toStdString();
+    return tag;
+}
+
+CPlaybackLockInfo readLock(const QSqlQuery& q)
+{
+    CPlaybackLockInfo lock;
+    lock.lockId = q.value(0).toString().toStdString();
+    lock.chnId = q.value(1).toLongLong();
+    lock.recordSrc = q.value(2).toInt();
+    lock.beginTime = q.value(3).toInt();
+    lock.endTime = q.value(4).toInt();
+    lock.remarks = q.value(5).toString().toStdString();
+    return lock;
+}
+
+// LIKE with the keyword's own %, _ and \ taken literally.
+QString likeKeyword(const std::string& keyword)
+{
+    QString k = QString::fromStdString(keyword);
+    k.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + k + QLatin1Char('%');
+}
+
+int selectTags(Store& store, CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end,
+               const std::string& keyword, RECORDTAG_LIST& tags)
+{
+    RECORDTAG_LIST found;
+    const bool ok = SelectRows(
+        store,
+        QStringLiteral("SELECT id, chn_id, tag_time, name FROM record_tag WHERE chn_id = ?"
+                       " AND source = ? AND tag_time BETWEEN ? AND ? AND name LIKE ? ESCAPE '\\'"
+                       " ORDER BY tag_time, id"),
+        {chn, source, begin, end, likeKeyword(keyword)},
+        [&found](const QSqlQuery& q) { found.push_back(readTag(q)); });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    tags.swap(found);
+    return 0;
+}
+
+int selectLocks(Store& store, CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end,
+                RECORDLOCK_LIST& locks)
+{
+    RECORDLOCK_LIST found;
+    const bool ok = SelectRows(
+        store,
+        QStringLiteral("SELECT id, chn_id, source, begin_time, end_time, remarks FROM record_lock"
+                       " WHERE chn_id = ? AND source = ? AND end_time >= ? AND begin_time <= ?"
+                       " ORDER BY begin_time, id"),
+        {chn, source, begin, end},
+        [&found](const QSqlQuery& q) { found.push_back(readLock(q)); });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    locks.swap(found);
+    return 0;
+}
+
+// The folder a configured record names, or its default.
+template<class Record> QString mediaFolder(Store& store, int id, const Record& defaults, int& rc)
+{
+    Record record;
+    rc = ReadConfigRecord(store, id, record, defaults);
+    return QString::fromStdString(record.m_strPath.empty() ? defaults.m_strPath
+                                                           : record.m_strPath);
+}
+
+} // namespace
+
+int CServiceManager::AvSearchRecord(CHN_ID channel, int source, int recordType, N_TIME_T begin,
+                                    N_TIME_T end, RECORD_LIST& list)
+{
+    SVC_ENTER("AvSearchRecord", channel, source, recordType, begin, end);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if ((!oneStorage(source) && source != REC_SRC_LOCAL) || begin > end
+        || !SearchableRecordType(recordType))
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = searchableChannel(m_core->store(), channel, source, found))
+        return rc;
+    if (source == REC_SRC_LOCAL) {
+        int rc = 0;
+        const QString folder =
+            mediaFolder(m_core->store(), CFG_RECORD, DefaultRecordParam(), rc);
+        if (rc)
+            return rc;
+        list = LocalRecordFiles(folder, QString::fromStdString(found.channel.name), channel,
+                                begin, end);
+        return 0;
+    }
+    list = SimulatedRecords(channel, static_cast<tagRecordSrc>(source), recordType, begin, end,
+                            QDateTime::currentDateTime());
+    return 0;
+}
+
+int CServiceManager::AvSmartRecordSearch(CHN_ID channel, int source, N_TIME_T begin,
+                                         N_TIME_T end, const N_BOOL* cells, int sensitivity,
+                                         RECORD_LIST& list)
+{
+    SVC_ENTER("AvSmartRecordSearch", channel, source, begin, end, sensitivity);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (!oneStorage(source) || begin > end || !cells)
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = searchableChannel(m_core->store(), channel, source, found))
+        return rc;
+    const RECORD_LIST records =
+        SimulatedRecords(channel, static_cast<tagRecordSrc>(source), REC_TYPE_NORMAL, begin,
+                         end, QDateTime::currentDateTime());
+    RECORD_LIST hits = SmartHits(records, cells, sensitivity);
+    // Hits lie inside the asked window.
+    hits.remove_if([&](const CRecordBean& r) { return r.endTime < begin || r.beginTime > end; });
+    list.swap(hits);
+    return 0;
+}
+
+int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& channels, N_TIME_T begin,
+                                  N_TIME_T end, std::map<CHN_ID, SNAP_LIST>& pictures)
+{
+    SVC_ENTER("AvSearchSnap", channelsText(channels), begin, end);
+    if (channels.empty() || begin > end)
+        return SVC_ERR_INVALID_PARAM;
+    int rc = 0;
+    const QString folder = mediaFolder(m_core->store(), CFG_SNAPSHOT, DefaultSnapshotParam(), rc);
+    if (rc)
+        return rc;
+    std::map<CHN_ID, SNAP_LIST> found;
+    for (CHN_ID chn : channels) {
+        PlayChannel channel;
+        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
+            continue;
+        found[chn] = SnapshotFiles(folder, QString::fromStdString(channel.channel.name), chn,
+                                   begin, end);
+    }
+    pictures.swap(found);
+    return 0;
+}
+
+// ---- tags ----
+
+int CServiceManager::AvSearchRecordTags(CHN_ID channel, int source, N_TIME_T begin,
+                                        N_TIME_T end, const std::string& keyword,
+                                        RECORDTAG_LIST& tags)
+{
+    SVC_ENTER("AvSearchRecordTags", channel, source, begin, end, keyword);
+    if (!oneStorage(source) || begin > end)
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = LookUpPlayChannel(m_core->store(), channel, found))
+        return rc;
+    return selectTags(m_core->store(), channel, source, begin, end, keyword, tags);
+}
+
+int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& channels, int source,
+                                         N_TIME_T begin, N_TIME_T end,
+                                         const std::string& keyword,
+                                         std::map<CHN_ID, RECORDTAG_LIST>& tags)
+{
+    SVC_ENTER("AvSearchChnsRecTags", channelsText(channels), source, begin, end, keyword);
+    if (channels.empty() || !oneStorage(source) || begin > end)
+        return SVC_ERR_INVALID_PARAM;
+    std::map<CHN_ID, RECORDTAG_LIST> found;
+    for (CHN_ID chn : channels) {
+        PlayChannel channel;
+        // Channels the site does not know have no entry.
+        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
+            continue;
+        if (const int rc =
+                selectTags(m_core->store(), chn, source, begin, end, keyword, found[chn]))
+            return rc;
+    }
+    tags.swap(found);
+    return 0;
+}
+
+int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string& tagId)
+{
+    SVC_ENTER("AvAddChnTag", tag.chnId, source, tag.tagTime, tag.tagName);
+    if (!oneStorage(source) || tag.tagName.empty() || tag.tagTime < 0)
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = LookUpPlayChannel(m_core->store(), tag.chnId, found))
+        return rc;
+    long long id = 0;
+    const int rc = WriteInTransaction(m_core->store(), [&](QSqlQuery& q) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO record_tag(chn_id, source, tag_time, name) VALUES(?, ?, ?, ?)"));
+        q.addBindValue(tag.chnId);
+        q.addBindValue(source);
+        q.addBindValue(tag.tagTime);
+        q.addBindValue(QString::fromStdString(tag.tagName));
+        if (!q.exec())
+            return false;
+        id = q.lastInsertId().toLongLong();
+        return true;
+    });
+    if (rc)
+        return rc;
+    // tagId may be the tag's own field.
+    const std::string given = std::to_string(id);
+    tag.tagId = given;
+    tagId = given;
+    return 0;
+}
+
+int CServiceManager::AvModifyTagName(const CPlaybackTagInfo& tag, int source)
+{
+    SVC_ENTER("AvModifyTagName", tag.tagId, source, tag.tagName);
+    if (!oneStorage(source) || tag.tagName.empty())
+        return SVC_ERR_INVALID_PARAM;
+    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        q.prepare(QStringLiteral("UPDATE record_tag SET name = ? WHERE id = ? AND source = ?"));
+        q.addBindValue(QString::fromStdString(tag.tagName));
+        q.addBindValue(QString::fromStdString(tag.tagId));
+        q.addBindValue(source);
+        if (!q.exec())
+            return int(SVC_ERR_DB_OPERATE);
+        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
+    });
+}
+
+int CServiceManager::AvDeleteTag(const CPlaybackTagInfo& tag, int source)
+{
+    SVC_ENTER("AvDeleteTag", tag.tagId, source);
+    if (!oneStorage(source))
+        return SVC_ERR_INVALID_PARAM;
+    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        q.prepare(QStringLiteral("DELETE FROM record_tag WHERE id = ? AND source = ?"));
+        q.addBindValue(QString::fromStdString(tag.tagId));
+        q.addBindValue(source);
+        if (!q.exec())
+            return int(SVC_ERR_DB_OPERATE);
+        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
+    });
+}
+
+// ---- locks ----
+
+int CServiceManager::AvSearchLockedRecord(CHN_ID channel, N_TIME_T begin, N_TIME_T end,
+                                          int source, RECORDLOCK_LIST& locks)
+{
+    SVC_ENTER("AvSearchLockedRecord", channel, begin, end, source);
+    if (!oneStorage(source) || begin > end)
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = LookUpPlayChannel(m_core->store(), channel, found))
+        return rc;
+    return selectLocks(m_core->store(), channel, source, begin, end, locks);
+}
+
+int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& channels, N_TIME_T begin,
+                                          N_TIME_T end, int source,
+                                          std::map<CHN_ID, RECORDLOCK_LIST>& locks)
+{
+    SVC_ENTER("AvSearchLockedRecord", channelsText(channels), begin, end, source);
+    if (channels.empty() || !oneStorage(source) || begin > end)
+        return SVC_ERR_INVALID_PARAM;
+    std::map<CHN_ID, RECORDLOCK_LIST> found;
+    for (CHN_ID chn : channels) {
+        PlayChannel channel;
+        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
+            continue;
+        if (const int rc = selectLocks(m_core->store(), chn, source, begin, end, found[chn]))
+            return rc;
+    }
+    locks.swap(found);
+    return 0;
+}
+
+int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
+{
+    SVC_ENTER("AvAddRecordLock", lock.chnId, lock.recordSrc, lock.beginTime, lock.endTime);
+    if (!oneStorage(lock.recordSrc) || lock.beginTime == lock.endTime)
+        return SVC_ERR_INVALID_PARAM;
+    PlayChannel found;
+    if (const int rc = LookUpPlayChannel(m_core->store(), lock.chnId, found))
+        return rc;
+    // A span marked in backward play comes end first; it is kept in time order.
+    const N_TIME_T first = std::min(lock.beginTime, lock.endTime);
+    const N_TIME_T last = std::max(lock.beginTime, lock.endTime);
+    long long id = 0;
+    const int rc = WriteInTransaction(m_core->store(), [&](QSqlQuery& q) {
+        q.prepare(QStringLiteral("INSERT INTO record_lock(chn_id, source, begin_time, end_time,"
+                                 " remarks) VALUES(?, ?, ?, ?, ?)"));
+        q.addBindValue(lock.chnId);
+        q.addBindValue(lock.recordSrc);
+        q.addBindValue(first);
+        q.addBindValue(last);
+        q.addBindValue(QString::fromStdString(lock.remarks));
+        if (!q.exec())
+            return false;
+        id = q.lastInsertId().toLongLong();
+        return true;
+    });
+    if (rc)
+        return rc;
+    lock.lockId = std::to_string(id);
+    return 0;
+}
+
+int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& lock)
+{
+    SVC_ENTER("AvDeleteReordLock", lock.lockId, lock.chnId, lock.beginTime, lock.endTime);
+    const N_TIME_T first = std::min(lock.beginTime, lock.endTime);
+    const N_TIME_T last = std::max(lock.beginTime, lock.endTime);
+    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        // A lock is known by its id; one without an id by its channel, storage and span.
+        if (!lock.lockId.empty()) {
+            q.prepare(QStringLiteral("DELETE FROM record_lock WHERE id = ?"));
+            q.addBindValue(QString::fromStdString(lock.lockId));
+        } else {
+            q.prepare(QStringLiteral(
+                "DELETE FROM record_lock WHERE id = (SELECT id FROM record_lock WHERE chn_id = ?"
+                " AND source = ? AND begin_time = ? AND end_time = ? ORDER BY id LIMIT 1)"));
+            q.addBindValue(lock.chnId);
+            q.addBindValue(lock.recordSrc);
+            q.addBindValue(first);
+            q.addBindValue(last);
+        }
+        if (!q.exec())
+            return int(SVC_ERR_DB_OPERATE);
+        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
+    });
+}
