@@ -18,9 +18,13 @@ const char kDeviceColumns[] =
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
     " d.owner_key, d.device_code, d.lookup_key";
+#define OMNILO_CHANNEL_OWN_COLUMNS                                                                 \
+    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"          \
+    " c.cap_flags, "
 const char kChannelColumns[] =
-    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
-    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id)";
+    OMNILO_CHANNEL_OWN_COLUMNS "(SELECT owner_key FROM device WHERE device.id = c.dev_id)";
+const char kChannelColumnsOfDevice[] = OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key";
+#undef OMNILO_CHANNEL_OWN_COLUMNS
 
 namespace {
 std::string text(const QSqlQuery& q, int column)

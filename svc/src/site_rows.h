@@ -18,6 +18,8 @@ class Dispatcher;
 extern const char kOrgColumns[];     // of table org or logic_group
 extern const char kDeviceColumns[];  // of table device as d
 extern const char kChannelColumns[]; // of table channel as c
+// The same, with the owner key from the channel's device joined as d.
+extern const char kChannelColumnsOfDevice[];
 
 COrgBean ReadOrg(const QSqlQuery& q);
 CDeviceBean ReadDevice(const QSqlQuery& q);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel_index.h"
 #include "dispatcher.h"
 #include "store.h"
 
@@ -64,6 +65,8 @@ public:
     // logged once.
     int openStore();
     Dispatcher& dispatcher() { return m_dispatcher; }
+    // The devices' channels as last read; guarded by the store's lock.
+    ChannelIndex& channelIndex() { return m_channelIndex; }
 
     // Records the call and answers a forced failure; 0 lets the operation run.
     int enter(const char* op, const std::string& args = std::string());
@@ -90,6 +93,7 @@ public:
 
 private:
     Store m_store;
+    ChannelIndex m_channelIndex;
     Dispatcher m_dispatcher;
 
     mutable QMutex m_mutex; // guards everything below

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 class Recorder : public IObserver<CEventBean>
@@ -61,6 +63,7 @@ private slots:
     void textKeysOfDevices();
     void logicGroups();
     void changesRaiseTheTreeEvent();
+    void channelListsFollowEveryChange();
     void largeSite();
 
 private:
@@ -265,6 +268,29 @@ void TestOrgDevice::changesRaiseTheTreeEvent()
     QCOMPARE(svc()->GetChnInfo(MakeChannelId(4, 0), channel), 0);
     QCOMPARE(channel.state, 0);
     svc()->DetachServiceEvent(&recorder, EVT_GROUP_DEVICE);
+}
+
+// The lists are kept between queries: a write through any thread's connection, and a new
+// store, must show in the next one.
+void TestOrgDevice::channelListsFollowEveryChange()
+{
+    auto videoStates = [this](long long device) {
+        std::list<CChannelBean> channels;
+        const int rc = svc()->DevGetChannelList(device, CHN_VIDEO, 0, channels);
+        QList<int> states{rc};
+        for (const CChannelBean& c : channels)
+            states << c.state;
+        return states;
+    };
+    QCOMPARE(videoStates(4).size(), 2);
+    QVERIFY(SvcTest::SetDeviceState(4, 2005));
+    QCOMPARE(videoStates(4), (QList<int>{0, 2005}));
+    std::thread writer([] { SvcTest::SetDeviceState(4, 0); });
+    writer.join();
+    QCOMPARE(videoStates(4), (QList<int>{0, 0}));
+    QVERIFY(SvcTest::SeedLargeSite(3, 2));
+    QCOMPARE(videoStates(4), QList<int>{int(SVC_ERR_NOT_FOUND)});
+    QCOMPARE(videoStates(3), (QList<int>{0, 0, 0}));
 }
 
 void TestOrgDevice::largeSite()

@@ -1,0 +1,69 @@
+#include "channel_index.h"
+
+#include "site_rows.h"
+#include "store.h"
+#include "svc_errors.h"
+
+#include <QMutexLocker>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace omnilo::svc {
+
+int ChannelIndex::channels(
+    Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out)
+{
+    QMutexLocker lock(&store.mutex());
+    // Writers hold the lock, so the count cannot move between this check and the read.
+    const quint64 changes = store.changes() + 1; // never 0, which nothing has read yet
+    if (m_changes != changes) {
+        if (const int rc = readSite(store))
+            return rc;
+        m_changes = changes;
+    }
+    const auto found = m_devices.find(deviceId);
+    if (found == m_devices.end())
+        return SVC_ERR_NOT_FOUND;
+    if (type < 0 || type >= int(found->second.size()))
+        return 0;
+    for (const CChannelBean& channel : found->second[size_t(type)]) {
+        if ((channel.capFlags & capMask) == capMask)
+            out.push_back(channel);
+    }
+    return 0;
+}
+
+// One query for the whole site: a tree asks for every device after each change, and one
+// query a device costs more than its rows.
+int ChannelIndex::readSite(Store& store)
+{
+    m_devices.clear();
+    std::unordered_map<long long, ByType> devices;
+    ByType* device = nullptr;
+    long long deviceId = 0;
+    const bool ok = SelectRows(
+        store,
+        QStringLiteral("SELECT d.id, %1 FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
+                       " ORDER BY d.id, c.chn_type, c.chn_index")
+            .arg(QLatin1String(kChannelColumnsOfDevice)),
+        {},
+        [&](const QSqlQuery& q) {
+            const long long id = q.value(0).toLongLong();
+            if (!device || id != deviceId) {
+                device = &devices[id];
+                deviceId = id;
+            }
+            if (q.value(1).isNull())
+                return;
+            CChannelBean channel = ReadChannel(q, 1);
+            // No query asks for another type; such a row is kept by nobody.
+            if (channel.chnType >= 0 && channel.chnType < int(device->size()))
+                (*device)[size_t(channel.chnType)].push_back(std::move(channel));
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    m_devices.swap(devices);
+    return 0;
+}
+
+} // namespace omnilo::svc
