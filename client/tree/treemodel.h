@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+class KeywordMatch;
 class ParentDelegate;
 class QTreeView;
 
@@ -90,7 +91,7 @@ private:
     void toggleMember(TreeItem* item);
     void updateParentCheck(TreeItem* item);
     void setHidden(TreeItem* item, bool hidden);
-    bool filterChildren(const QString& keyword, bool parentMatched, TreeItem* parent);
+    bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent);
     QModelIndex indexOf(const TreeItem* item) const;
     void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
     void getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const;
