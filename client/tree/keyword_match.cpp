@@ -48,8 +48,9 @@ bool KeywordMatch::In(const QString& name, Name& kept) const
 
 void KeywordMatch::prepare(const QString& name, Name& kept)
 {
-    if (kept.m_of.constData() == name.constData() && kept.m_of.size() == name.size() &&
-        !kept.m_of.isNull())
+    // The same shared text is the same name: a shared text is never changed in place. The
+    // headers are not read, so a keystroke touches no memory beyond the kept forms.
+    if (kept.m_of.data_ptr() == const_cast<QString&>(name).data_ptr() && !kept.m_of.isNull())
         return;
     kept.m_of = name;
     kept.m_lowerLatin = QString();

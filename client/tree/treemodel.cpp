@@ -639,9 +639,14 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
 
 void TreeModel::Filter(const QString& keyword)
 {
+    // A longer keyword shows no node the shorter one hid: hidden subtrees are left as they are.
+    m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
     m_filterText = keyword;
+    m_hiddenFor = keyword;
     const KeywordMatch match(keyword);
     for (TreeItem* top : qAsConst(m_root->m_children)) {
+        if (m_keepHidden && top->m_hidden)
+            continue;
         if (match.In(top->bean.name, top->m_filterName)) {
             setHidden(top, false);
             filterChildren(match, true, top);
@@ -649,6 +654,7 @@ void TreeModel::Filter(const QString& keyword)
             setHidden(top, !filterChildren(match, false, top));
         }
     }
+    m_keepHidden = false;
     if (!keyword.isEmpty() && m_view)
         m_view->expandAll();
 }
@@ -656,6 +662,8 @@ void TreeModel::Filter(const QString& keyword)
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)
 {
     TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
+    m_keepHidden = false;
+    m_hiddenFor.clear(); // hidden now for another keyword, or a part of the tree
     return item && filterChildren(KeywordMatch(keyword), parentMatched, item);
 }
 
@@ -663,6 +671,8 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
 {
     bool anyVisible = false;
     for (TreeItem* child : qAsConst(parent->m_children)) {
+        if (m_keepHidden && child->m_hidden)
+            continue;
         if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
             setHidden(child, false);
             filterChildren(keyword, true, child);

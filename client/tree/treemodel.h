@@ -117,6 +117,8 @@ private:
     QList<TreeItem*> m_nodesToCheck;
     QList<TreeItem*> m_nodesToExpand;
     QString m_filterText;
+    QString m_hiddenFor;       // the keyword every hidden node is hidden for; empty: unknown
+    bool m_keepHidden = false; // while filtering: hidden nodes stay hidden unvisited
     TreeCheckSet m_checked;
     QList<TreeItem*> m_previousChecked;
 
