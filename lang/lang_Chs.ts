@@ -317,6 +317,31 @@
     </message>
 </context>
 <context>
+    <name>ClientStartup</name>
+    <message>
+        <source>The database in the data folder cannot be opened or created.</source>
+        <translation>无法打开或创建数据文件夹中的数据库。</translation>
+    </message>
+    <message>
+        <source>The database in the data folder cannot be written: the file or the folder is read-only, or the disk is full.</source>
+        <translation>无法写入数据文件夹中的数据库：文件或文件夹为只读，或磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The database in the data folder is damaged or is not a database.</source>
+        <translation>数据文件夹中的数据库已损坏或不是数据库。</translation>
+    </message>
+    <message>
+        <source>The data folder was written by a newer version of the client and has been left as it is. Use that version, or another data folder.</source>
+        <translation>数据文件夹由较新版本的客户端写入，已保持原样。请使用该版本，或使用其他数据文件夹。</translation>
+    </message>
+    <message>
+        <source>The client cannot start. %1
+Data folder: %2</source>
+        <translation>客户端无法启动。%1
+数据文件夹：%2</translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2714,28 +2739,32 @@
     </message>
 </context>
 <context>
-    <name>ClientStartup</name>
+    <name>VideoPlay</name>
     <message>
-        <source>The database in the data folder cannot be opened or created.</source>
-        <translation>无法打开或创建数据文件夹中的数据库。</translation>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
     </message>
     <message>
-        <source>The database in the data folder cannot be written: the file or the folder is read-only, or the disk is full.</source>
-        <translation>无法写入数据文件夹中的数据库：文件或文件夹为只读，或磁盘已满。</translation>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间没有录像。</translation>
     </message>
     <message>
-        <source>The database in the data folder is damaged or is not a database.</source>
-        <translation>数据文件夹中的数据库已损坏或不是数据库。</translation>
+        <source>No Video</source>
+        <translation>无视频</translation>
     </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
     <message>
-        <source>The data folder was written by a newer version of the client and has been left as it is. Use that version, or another data folder.</source>
-        <translation>数据文件夹由较新版本的客户端写入，已保持原样。请使用该版本，或使用其他数据文件夹。</translation>
+        <source>Speed</source>
+        <translation>速度</translation>
     </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
     <message>
-        <source>The client cannot start. %1
-Data folder: %2</source>
-        <translation>客户端无法启动。%1
-数据文件夹：%2</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,30 @@
     </message>
 </context>
 <context>
+    <name>ClientStartup</name>
+    <message>
+        <source>The database in the data folder cannot be opened or created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database in the data folder cannot be written: the file or the folder is read-only, or the disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database in the data folder is damaged or is not a database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder was written by a newer version of the client and has been left as it is. Use that version, or another data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client cannot start. %1
+Data folder: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2710,6 +2734,35 @@
     </message>
     <message>
         <source>No Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <source>Window%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,6 +24,10 @@ public:
     void RecoverHistory(std::list<CHN_ID>& ids);
     COMMON_ID CurrentViewId() const { return m_view.id; }
 
+    // The live pages' playing map, written by the panes of screens 0, 2, 3 and 4.
+    static void addPlayingWnd(CHN_ID channel, N_HWND window);
+    static void removePlayingWnd(N_HWND window);
+
     int nScreenId;
 
 signals:

@@ -6,6 +6,36 @@
 // Configuration records, read and written whole by id (GetSysConfig / SetSysConfig).
 // Texts are UTF-8.
 
+// id 2: snapshots. The folder ends with a separator; empty means <data>/Snapshot/.
+struct CSnapshotParam
+{
+    int m_nFormat = 1;   // 1 JPEG, 0 BMP
+    int m_nCount = 3;    // continuous snapshots, 2 to 10
+    int m_nInterval = 2; // seconds between continuous snapshots, 1 to 10
+    int m_nMode = 0;     // 0 automatic, 1 manual
+    std::string m_strPath; // UTF-8
+
+    bool operator==(const CSnapshotParam& o) const
+    {
+        return m_nFormat == o.m_nFormat && m_nCount == o.m_nCount
+               && m_nInterval == o.m_nInterval && m_nMode == o.m_nMode
+               && m_strPath == o.m_strPath;
+    }
+};
+
+// id 3: local recordings and downloads. The folder ends with a separator; empty means
+// <data>/Record/.
+struct CRecordParam
+{
+    std::string m_strPath;    // UTF-8
+    int m_nDownloadSpeed = 0; // 0 normal, 1 high, 2 top
+
+    bool operator==(const CRecordParam& o) const
+    {
+        return m_strPath == o.m_strPath && m_nDownloadSpeed == o.m_nDownloadSpeed;
+    }
+};
+
 // id 100: the start-up and login choices.
 struct CStartupParam
 {

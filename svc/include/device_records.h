@@ -69,8 +69,13 @@ enum ChannelType {
 using tagChannelType = ChannelType;
 
 // Capability bits of CChannelBean::capFlags. The channel queries take the same bits above
-// 0xfff of their third argument and then list only channels that have them all.
+// 0xfff of their third argument and then list only channels that have them all. The low bits
+// are the logged-in user's rights on the channel.
 enum ChannelCapability {
+    CHN_RIGHT_LIVE = 0x1,           // live view, also as part of a group
+    CHN_RIGHT_PLAYBACK = 0x2,
+    CHN_RIGHT_DOWNLOAD = 0x4,
+    CHN_RIGHT_PTZ = 0x8,            // remote PTZ control
     CHN_CAP_RECORD_PLAN = 0x1000,   // a camera that records by a plan
     CHN_CAP_CAMERA_ALARM = 0x2000,  // camera alarm linkage
     CHN_CAP_DEVICE_ALARM = 0x4000,  // device alarm linkage, on the device's own id
@@ -82,7 +87,8 @@ struct CChannelBean
     CHN_ID id = 0;
     int chnType = CHN_VIDEO;
     int state = 0;
-    int capFlags = 0;  // CHN_CAP_... bits; a device's own id also carries the device's
+    int capFlags = 0;  // CHN_RIGHT_... and CHN_CAP_... bits; a device's own id also carries
+                       // the device's
     std::string name; // UTF-8
     int ptz = 0;       // 1 PTZ camera
     int audioKind = 0;
@@ -90,6 +96,8 @@ struct CChannelBean
     int favorite = 0;  // 1 in the favourites
     int smartSearch = 0;
     long long ownerKey = 0; // the device's owner key
+    int streamCount = 0;    // video channels: 3 (main, sub, third), or 2 on recorders
+    CHN_ID audioChannel = 0; // the audio channel two-way audio with this channel runs on; 0 none
     // A decoding output's output modes (video format codes 0-26), ascending; empty for
     // other channels and for an output that offers none.
     std::vector<int> outputModes;
@@ -103,7 +111,8 @@ struct CChannelBean
         return id == o.id && chnType == o.chnType && state == o.state && capFlags == o.capFlags
                && name == o.name && ptz == o.ptz && audioKind == o.audioKind
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
-               && ownerKey == o.ownerKey && outputModes == o.outputModes;
+               && ownerKey == o.ownerKey && streamCount == o.streamCount
+               && audioChannel == o.audioChannel && outputModes == o.outputModes;
     }
 };
 

@@ -24,6 +24,16 @@ constexpr int EVT_SERVICE_ERROR = 91;
 constexpr int EVT_DECODER_CHANGED = 40;
 // Event type of group 2: the decoding outputs of a decoder changed (their output modes).
 constexpr int EVT_DECODE_OUTPUT_CHANGED = 41;
+// Play events of a window handle (group 13). 62 and 63 carry the handle in lParam1, 64 and 65
+// in lParam3.
+constexpr int EVT_PLAY_STATUS = 62;          // the handle's play status changed
+constexpr int EVT_PLAY_ERROR = 63;           // a play failed; lParam2 the error code
+constexpr int EVT_PLAY_CHANNEL_CHANGED = 64; // the played channel changed; lParam1 the channel
+constexpr int EVT_PLAY_EVENT = 65;           // lParam1 the kind (PLAY_EVENT_...)
+constexpr long long PLAY_EVENT_END = 1;      // the recordings or the file ended; play stopped
+// A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
+// kind (0 a local recording).
+constexpr int EVT_LOCAL_RECORD_SAVED = 67;
 // Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
 constexpr int EVT_BATCH_TASK = 69;
 constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask
@@ -55,6 +65,7 @@ struct CEventBean
     int eventType = 0;
     long long lParam1 = 0;           // first payload field (an id, a reason, ...)
     long long lParam2 = 0;           // second payload field (an error code, ...)
+    long long lParam3 = 0;           // third payload field (a window handle, a kind, ...)
     std::string strParam;            // a text payload (UTF-8)
     std::vector<std::string> texts;  // a list payload (UTF-8)
     CAlarmBean alarm;                // an alarm payload
@@ -63,7 +74,7 @@ struct CEventBean
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
-               && strParam == o.strParam && texts == o.texts && alarm == o.alarm
+               && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
                && downloadTask == o.downloadTask;
     }
 };

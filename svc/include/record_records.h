@@ -15,6 +15,47 @@ enum tagRecordSrc {
 };
 using RECORD_SRC_E = tagRecordSrc;
 
+// Record types of searches and plays; the event and analysis kinds 1-4 and 10-17 pass
+// through unchanged.
+enum tagRecordType {
+    REC_TYPE_ALARM = 1,
+    REC_TYPE_SMART = 5,  // motion search
+    REC_TYPE_NORMAL = 18,
+};
+
+// One recording of a channel.
+struct CRecordBean
+{
+    CHN_ID chnId = 0;
+    N_TIME_T beginTime = 0;
+    N_TIME_T endTime = 0;
+    int recordSrc = REC_SRC_NONE; // tagRecordSrc
+    int recordType = REC_TYPE_NORMAL;
+
+    // Whether the recording covers the time (both ends included).
+    bool IsInRange(int time) const { return time >= beginTime && time <= endTime; }
+
+    bool operator==(const CRecordBean& o) const
+    {
+        return chnId == o.chnId && beginTime == o.beginTime && endTime == o.endTime
+               && recordSrc == o.recordSrc && recordType == o.recordType;
+    }
+};
+using RECORD_LIST = std::list<CRecordBean>;
+
+// The request of AvRecordPlay: a channel's recordings within a window, played from a time.
+struct CVideoRecordParam
+{
+    CHN_ID channel = 0;
+    N_TIME_T windowBegin = 0;
+    N_TIME_T windowEnd = 0;
+    N_TIME_T playTime = 0;
+    RECORD_LIST recordList;          // empty: the whole window counts as recorded
+    int recordSrc = REC_SRC_CENTER;  // tagRecordSrc
+    int recordType = REC_TYPE_NORMAL;
+    int smartPlay = 0;               // 1 plays a smart-search result
+};
+
 // Day states of CRecMonthResult.
 enum RecDayState {
     REC_DAY_NONE = 0,

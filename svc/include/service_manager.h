@@ -6,6 +6,8 @@
 #include "device_records.h"
 #include "event_records.h"
 #include "observer.h"
+#include "patrol_records.h"
+#include "play_records.h"
 #include "ptz_records.h"
 #include "rec_plan_records.h"
 #include "record_records.h"
@@ -20,6 +22,7 @@
 #include <map>
 #include <string>
 
+class QRect;
 class QString;
 
 namespace omnilo::svc {
@@ -34,7 +37,8 @@ enum EventGroup {
     EVT_GROUP_PRESET = 5,
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_SESSION = 8,
-    EVT_GROUP_PLAY = 13,
+    EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
+    EVT_GROUP_RECORD = 14,    // local recordings saved: 67
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
@@ -64,6 +68,10 @@ public:
     int SetSysConfig(int id, const CStartupParam& param);
     int GetSysConfig(int id, CAlarmParam& param);
     int SetSysConfig(int id, const CAlarmParam& param);
+    int GetSysConfig(int id, CSnapshotParam& param);
+    int SetSysConfig(int id, const CSnapshotParam& param);
+    int GetSysConfig(int id, CRecordParam& param);
+    int SetSysConfig(int id, const CRecordParam& param);
     int GetSysConfig(int id, CCustomizedInfo& info);
     int GetSysConfig(int id, std::string& text);
     int SetSysConfig(int id, const std::string& text);
@@ -71,6 +79,8 @@ public:
     // ---- events ----
     int AttachServiceEvent(IObserver<CEventBean>* observer, int group);
     int DetachServiceEvent(IObserver<CEventBean>* observer, int group);
+    int AttachServiceEvent(IObserver<CEventBean>* observer, const std::list<int>& groups);
+    int DetachServiceEvent(IObserver<CEventBean>* observer, const std::list<int>& groups);
     int AlarmSoundAttachEvent(IObserver<int>* observer);
     int AlarmSoundDetachEvent(IObserver<int>* observer);
 
@@ -216,6 +226,74 @@ public:
     // Stores the plan on each listed camera; refused whole when one is no online camera
     // that records by a plan.
     int CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag);
+
+    // ---- screens of pane grids ----
+    // The 64 pane handles of a grid (0 for a pane that has none).
+    int AvSetScreenWnd(int screen, const N_HWND* handles);
+    int AvSetLayout(int screen, tagVideoLayout layout);
+    // A screen's last layout and view of the logged-in user, kept across logins.
+    int SetLastScreenState(int screen, tagVideoLayout layout, long long view);
+    int GetLastScreenState(int screen, tagVideoLayout& layout, long long& view);
+
+    // ---- streams into window handles ----
+    // The library draws into the widget with the handle's window id. Every change of a
+    // handle's status raises event 62 of group 13; failures raise 63 with the code.
+    // Binds a channel to the handle; stream 0 main, 1 sub, 2 third, 255 automatic.
+    int AvPlayLive(long long channel, N_HWND handle, int stream);
+    // Another stream of the live channel; -1 chooses again for the area's size.
+    int AvRealPlayChangeStream(N_HWND handle, int stream);
+    // Unbinds the handle: nothing is drawn into it once this returns.
+    int AvStopPlay(N_HWND handle);
+    int AvPlayGetStatus(N_HWND handle, CPlayStatusBean& status);
+    int AvPlayGetCapability(N_HWND handle, unsigned int* capability);
+    // The pane's rectangle, and how much of the picture its overlays cover.
+    int AvSetPlayAreaRect(N_HWND handle, const QRect& rect);
+    int AvSetCtrlPanel(N_HWND handle, float bottom, float stripHeight, float stripWidth);
+    int AvStopDigital(N_HWND handle);
+    // Hands an event 64 or 65 of the handle back to the library.
+    int AvOnReportEvent(N_HWND handle, CEventBean* event);
+
+    // ---- playback into window handles ----
+    int AvRecordPlay(N_HWND handle, CVideoRecordParam& param);
+    // Plays the channel's recordings from begin to end; transcode is passed through.
+    int AvPlayTransByTime(N_HWND handle, long long channel, N_TIME_T begin, N_TIME_T end,
+                          unsigned int source, unsigned int transcode);
+    // Plays a local ".ts" or ".mp4" file (path in the local 8-bit encoding).
+    int AvFilePlay(N_HWND handle, const char* path);
+    // The length in seconds of the file the handle plays.
+    int AvGetFileTime(N_HWND handle, int* length);
+    int AvSetPlayTime(N_HWND handle, N_TIME_T time);
+    int AvGetPlayTime(N_HWND handle, N_TIME_T& time);
+    int AvGetPlaySrc(N_HWND handle, tagRecordSrc& source);
+    // 1 pauses, 0 resumes.
+    int AvPausePlay(N_HWND handle, int pause);
+    // A tagPlaybackSpeed code.
+    int AvSpeedPlay(N_HWND handle, int speed);
+    int AvGetPlaySpeed(N_HWND handle, int& speed);
+    // One frame forward or back; the play pauses.
+    int AvStepForward(N_HWND handle);
+    int AvStepBack(N_HWND handle);
+
+    // ---- snapshots and local recordings ----
+    // Saves the handle's picture at the stream's size (CSnapshotParam); manual (1) ones go
+    // to a temporary folder. path receives the file's path.
+    int AvSnapshot(N_HWND handle, int manual, std::string& path);
+    // MPEG-TS files in the CRecordParam folder; the stop raises event 67 of group 14.
+    int AvStartRecord(N_HWND handle);
+    int AvStopRecord(N_HWND handle);
+
+    // ---- sound and two-way audio (state only) ----
+    int AvStartSound(N_HWND handle);
+    int AvStopSound();
+    // Two-way audio on the audio channel of the handle's camera, or on a channel.
+    int AvStartIntercom(N_HWND handle);
+    int AvStartIntercom(CHN_ID channel);
+    int AvStopIntercom();
+    int AvGetVoiceStatus(CVoiceStateInfo& voice);
+
+    // ---- sequences and presets ----
+    int PatrolGetElement(long long id, CPatrolBean& patrol);
+    int PtzGotoPreset(CHN_ID channel, int preset);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

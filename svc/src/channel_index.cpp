@@ -62,6 +62,14 @@ int ChannelIndex::readSite(Store& store)
         });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
+    // Two-way audio runs on the device's first audio channel, read in channel order.
+    for (auto& entry : devices) {
+        const std::vector<CChannelBean>& audio = entry.second[CHN_AUDIO];
+        if (audio.empty())
+            continue;
+        for (CChannelBean& video : entry.second[0])
+            video.audioChannel = audio.front().id;
+    }
     m_devices.swap(devices);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "config_codec.h"
 
+#include "data_paths.h"
+
 #include <QJsonValue>
 
 namespace omnilo::svc {
@@ -63,6 +65,23 @@ void visitCustomized(Record& p, Visit visit)
     visit("mobileApp", p.mobileApp);
 }
 
+template<class Record, class Visit>
+void visitSnapshot(Record& p, Visit visit)
+{
+    visit("format", p.m_nFormat);
+    visit("count", p.m_nCount);
+    visit("interval", p.m_nInterval);
+    visit("mode", p.m_nMode);
+    visit("path", p.m_strPath);
+}
+
+template<class Record, class Visit>
+void visitRecord(Record& p, Visit visit)
+{
+    visit("path", p.m_strPath);
+    visit("downloadSpeed", p.m_nDownloadSpeed);
+}
+
 template<class Record, class Visitor>
 QJsonObject write(const Record& p, Visitor visitor)
 {
@@ -99,6 +118,26 @@ void FromJson(const QJsonObject& o, CAlarmParam& p)
     read(o, p, [](auto& r, auto v) { visitAlarm(r, v); });
 }
 
+QJsonObject ToJson(const CSnapshotParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitSnapshot(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CSnapshotParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitSnapshot(r, v); });
+}
+
+QJsonObject ToJson(const CRecordParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitRecord(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CRecordParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitRecord(r, v); });
+}
+
 QJsonObject ToJson(const CCustomizedInfo& p)
 {
     QJsonObject o = write(p, [](auto& r, auto v) { visitCustomized(r, v); });
@@ -119,6 +158,20 @@ void FromJson(const QJsonObject& o, CCustomizedInfo& p)
         for (auto it = lo.begin(); it != lo.end(); ++it)
             p.languages[it.key().toStdString()] = it.value().toString().toStdString();
     }
+}
+
+CSnapshotParam DefaultSnapshotParam()
+{
+    CSnapshotParam p;
+    p.m_strPath = QString(DataDir() + QStringLiteral("Snapshot/")).toStdString();
+    return p;
+}
+
+CRecordParam DefaultRecordParam()
+{
+    CRecordParam p;
+    p.m_strPath = QString(DataDir() + QStringLiteral("Record/")).toStdString();
+    return p;
 }
 
 CCustomizedInfo DefaultCustomizedInfo()

@@ -12,9 +12,16 @@ QJsonObject ToJson(const CStartupParam& p);
 void FromJson(const QJsonObject& o, CStartupParam& p);
 QJsonObject ToJson(const CAlarmParam& p);
 void FromJson(const QJsonObject& o, CAlarmParam& p);
+QJsonObject ToJson(const CSnapshotParam& p);
+void FromJson(const QJsonObject& o, CSnapshotParam& p);
+QJsonObject ToJson(const CRecordParam& p);
+void FromJson(const QJsonObject& o, CRecordParam& p);
 QJsonObject ToJson(const CCustomizedInfo& p);
 void FromJson(const QJsonObject& o, CCustomizedInfo& p);
 
+// The snapshot and recording folders default to Snapshot/ and Record/ in the data folder.
+CSnapshotParam DefaultSnapshotParam();
+CRecordParam DefaultRecordParam();
 CCustomizedInfo DefaultCustomizedInfo();
 
 } // namespace omnilo::svc

@@ -141,7 +141,7 @@ private:
         QSqlQuery q(m_db);
         q.prepare(QStringLiteral(
             "INSERT INTO channel(id, dev_id, chn_index, chn_type, state, name, ptz, audio_kind,"
-            " order_no, smart_search) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " order_no, smart_search, cap_flags) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(MakeChannelId(dev, index));
         q.addBindValue(dev);
         q.addBindValue(index);
@@ -152,6 +152,12 @@ private:
         q.addBindValue(audioKind);
         q.addBindValue(index);
         q.addBindValue(type == CHN_VIDEO && index % 2 == 0 ? 1 : 0);
+        // The users' rights on the cameras: live, playback and download; PTZ on PTZ cameras.
+        const int rights = type == CHN_VIDEO
+                               ? CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD
+                                     | (ptz ? CHN_RIGHT_PTZ : 0)
+                               : 0;
+        q.addBindValue(rights);
         return q.exec();
     }
 
@@ -450,6 +456,53 @@ bool seedDecoderWalls(QSqlDatabase& db)
     return true;
 }
 
+// Sequence resources: a tour of three online cameras, one with a preset, a device code and an
+// offline camera, and an empty one.
+bool seedPatrols(QSqlDatabase& db)
+{
+    const struct
+    {
+        long long id;
+        int interval;
+        const char* name;
+    } patrols[] = {{1, 10, "Lobby Tour 大堂巡视"}, {2, 5, "Parking 停车场"}, {3, 10, "Empty 空"}};
+    const struct
+    {
+        long long patrol;
+        DEV_ID dev;
+        int index;
+        int stream;
+        int preset;
+        const char* devKey;
+    } elements[] = {
+        {1, 1, 0, 255, 0, ""},  {1, 2, 0, 255, 0, ""},           {1, 2, 1, 255, 0, ""},
+        {2, 2, 8, 1, 1, ""},    {2, 27, 0, 255, 0, "CLD00002601"}, {2, 4, 0, 0, 0, ""},
+    };
+    QSqlQuery q(db);
+    for (const auto& p : patrols) {
+        q.prepare(QStringLiteral("INSERT INTO patrol(id, enable, interval, name) VALUES(?, 1, ?, ?)"));
+        q.addBindValue(p.id);
+        q.addBindValue(p.interval);
+        q.addBindValue(QString::fromUtf8(p.name));
+        if (!q.exec())
+            return false;
+    }
+    int order = 0;
+    for (const auto& e : elements) {
+        q.prepare(QStringLiteral("INSERT INTO patrol_res(patrol_id, order_no, chn_id, stream, preset,"
+                                 " dev_key) VALUES(?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(e.patrol);
+        q.addBindValue(++order);
+        q.addBindValue(MakeChannelId(e.dev, e.index));
+        q.addBindValue(e.stream);
+        q.addBindValue(e.preset);
+        q.addBindValue(QString::fromUtf8(e.devKey));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -495,7 +548,7 @@ bool SeedDemoSite(QSqlDatabase& db)
         return false;
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
-           && seedCloudAccounts(db) && seedCapabilities(db);
+           && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

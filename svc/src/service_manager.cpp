@@ -131,6 +131,26 @@ int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer, int gro
     return 0;
 }
 
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer,
+                                        const std::list<int>& groups)
+{
+    for (int group : groups) {
+        if (const int rc = AttachServiceEvent(observer, group))
+            return rc;
+    }
+    return 0;
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer,
+                                        const std::list<int>& groups)
+{
+    for (int group : groups) {
+        if (const int rc = DetachServiceEvent(observer, group))
+            return rc;
+    }
+    return 0;
+}
+
 int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* observer)
 {
     SVC_ENTER("AlarmSoundAttachEvent");

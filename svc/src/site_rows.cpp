@@ -21,9 +21,18 @@ const char kDeviceColumns[] =
 #define OMNILO_CHANNEL_OWN_COLUMNS                                                                 \
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"          \
     " c.cap_flags, "
+// Video channels have three streams, two on recorders.
+#define OMNILO_CHANNEL_STREAMS(devType)                                                            \
+    " CASE WHEN c.chn_type <> 0 THEN 0 WHEN " devType " IN (1, 36869) THEN 2 ELSE 3 END,"
 const char kChannelColumns[] =
-    OMNILO_CHANNEL_OWN_COLUMNS "(SELECT owner_key FROM device WHERE device.id = c.dev_id)";
-const char kChannelColumnsOfDevice[] = OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key";
+    OMNILO_CHANNEL_OWN_COLUMNS "(SELECT owner_key FROM device WHERE device.id = c.dev_id),"
+    OMNILO_CHANNEL_STREAMS("(SELECT dev_type FROM device WHERE device.id = c.dev_id)")
+    // Two-way audio runs on the device's first audio channel.
+    " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
+    " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";
+const char kChannelColumnsOfDevice[] =
+    OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type") " 0";
+#undef OMNILO_CHANNEL_STREAMS
 #undef OMNILO_CHANNEL_OWN_COLUMNS
 
 namespace {
@@ -83,6 +92,8 @@ CChannelBean ReadChannel(const QSqlQuery& q, int first)
     c.smartSearch = q.value(first + 7).toInt();
     c.capFlags = q.value(first + 8).toInt();
     c.ownerKey = q.value(first + 9).toLongLong();
+    c.streamCount = q.value(first + 10).toInt();
+    c.audioChannel = q.value(first + 11).toLongLong();
     return c;
 }
 

@@ -18,7 +18,8 @@ class Dispatcher;
 extern const char kOrgColumns[];     // of table org or logic_group
 extern const char kDeviceColumns[];  // of table device as d
 extern const char kChannelColumns[]; // of table channel as c
-// The same, with the owner key from the channel's device joined as d.
+// The same, with the owner key and type from the channel's device joined as d; the audio
+// channel is left 0 for the reader to fill in from the device's rows.
 extern const char kChannelColumnsOfDevice[];
 
 COrgBean ReadOrg(const QSqlQuery& q);

@@ -71,6 +71,13 @@ const char* const kSchema[] = {
     " type INTEGER NOT NULL, PRIMARY KEY (grp, order_no))",
     "CREATE TABLE IF NOT EXISTS play_history (order_no INTEGER PRIMARY KEY AUTOINCREMENT,"
     " chn_id INTEGER NOT NULL UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS patrol (id INTEGER PRIMARY KEY, enable INTEGER NOT NULL,"
+    " interval INTEGER NOT NULL, name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS patrol_res (patrol_id INTEGER NOT NULL, order_no INTEGER NOT NULL,"
+    " chn_id INTEGER NOT NULL, stream INTEGER NOT NULL, preset INTEGER NOT NULL,"
+    " dev_key TEXT NOT NULL DEFAULT '', PRIMARY KEY (patrol_id, order_no))",
+    "CREATE TABLE IF NOT EXISTS screen_state (user_name TEXT NOT NULL, screen INTEGER NOT NULL,"
+    " layout INTEGER NOT NULL, view INTEGER NOT NULL, PRIMARY KEY (user_name, screen))",
 };
 
 const char kFileName[] = "omnilo.db";

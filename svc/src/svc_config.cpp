@@ -1,8 +1,7 @@
 // Configuration records by id.
 #include "service_manager.h"
 
-#include "config_codec.h"
-#include "config_store.h"
+#include "config_record.h"
 #include "op_args.h"
 #include "svc_core.h"
 
@@ -12,19 +11,6 @@
 using namespace omnilo::svc;
 
 namespace {
-
-// A record never written reads as `value` holds it; a failed read leaves `record` as it was.
-template<class Record>
-int readRecord(SvcCore& core, int id, Record& record, Record value = Record())
-{
-    std::optional<QJsonObject> stored;
-    if (const int rc = ReadConfig(core.store(), id, stored))
-        return rc;
-    if (stored)
-        FromJson(*stored, value);
-    record = value;
-    return 0;
-}
 
 template<class Record>
 int writeRecord(SvcCore& core, int id, const Record& record)
@@ -39,7 +25,7 @@ int CServiceManager::GetSysConfig(int id, CStartupParam& param)
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_STARTUP)
         return SVC_ERR_INVALID_PARAM;
-    return readRecord(*m_core, id, param);
+    return ReadConfigRecord(m_core->store(), id, param);
 }
 
 int CServiceManager::SetSysConfig(int id, const CStartupParam& param)
@@ -55,7 +41,7 @@ int CServiceManager::GetSysConfig(int id, CAlarmParam& param)
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_ALARM)
         return SVC_ERR_INVALID_PARAM;
-    return readRecord(*m_core, id, param);
+    return ReadConfigRecord(m_core->store(), id, param);
 }
 
 int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
@@ -66,7 +52,7 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
     // A record that cannot be read is written whole all the same; the switch is then told
     // to the observers, as it may have changed.
     CAlarmParam before;
-    const bool known = readRecord(*m_core, id, before) == 0;
+    const bool known = ReadConfigRecord(m_core->store(), id, before) == 0;
     if (const int rc = writeRecord(*m_core, id, param))
         return rc;
     if (!known || before.enableSound != param.enableSound)
@@ -75,12 +61,44 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
     return 0;
 }
 
+int CServiceManager::GetSysConfig(int id, CSnapshotParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_SNAPSHOT)
+        return SVC_ERR_INVALID_PARAM;
+    return ReadConfigRecord(m_core->store(), id, param, DefaultSnapshotParam());
+}
+
+int CServiceManager::SetSysConfig(int id, const CSnapshotParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_SNAPSHOT)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::GetSysConfig(int id, CRecordParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_RECORD)
+        return SVC_ERR_INVALID_PARAM;
+    return ReadConfigRecord(m_core->store(), id, param, DefaultRecordParam());
+}
+
+int CServiceManager::SetSysConfig(int id, const CRecordParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_RECORD)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
 int CServiceManager::GetSysConfig(int id, CCustomizedInfo& info)
 {
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_CUSTOMIZED)
         return SVC_ERR_INVALID_PARAM;
-    return readRecord(*m_core, id, info, DefaultCustomizedInfo());
+    return ReadConfigRecord(m_core->store(), id, info, DefaultCustomizedInfo());
 }
 
 int CServiceManager::GetSysConfig(int id, std::string& text)

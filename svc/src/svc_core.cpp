@@ -1,11 +1,13 @@
 #include "svc_core.h"
 
 #include "data_paths.h"
+#include "stream_engine.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 namespace omnilo::svc {
 
@@ -18,6 +20,8 @@ SvcCore::SvcCore() = default;
 
 SvcCore::~SvcCore()
 {
+    // The engine's recordings still raise their events through the dispatcher.
+    m_streams.reset();
     m_dispatcher.stop();
     m_store.close();
 }
@@ -26,6 +30,29 @@ Store& SvcCore::store()
 {
     openStore();
     return m_store;
+}
+
+StreamEngine& SvcCore::streams()
+{
+    std::call_once(m_streamsMade, [this] {
+        m_streams = std::make_unique<StreamEngine>(store(), m_dispatcher);
+    });
+    return *m_streams;
+}
+
+void SvcCore::setLatency(const std::string& op, int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    if (ms > 0)
+        m_latencies[op] = ms;
+    else
+        m_latencies.erase(op);
+}
+
+void SvcCore::clearLatencies()
+{
+    QMutexLocker lock(&m_mutex);
+    m_latencies.clear();
 }
 
 int SvcCore::openStore()
@@ -51,6 +78,16 @@ int SvcCore::openStore()
 
 int SvcCore::enter(const char* op, const std::string& args)
 {
+    int latency = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_latencies.find(op);
+        if (it != m_latencies.end())
+            latency = it->second;
+    }
+    // A slow service is simulated before the call is recorded, as a blocking call would be.
+    if (latency > 0)
+        QThread::msleep(static_cast<unsigned long>(latency));
     QMutexLocker lock(&m_mutex);
     if (m_calls.size() >= kMaxCalls)
         m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);

@@ -11,12 +11,16 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace omnilo::svc {
+
+class StreamEngine;
 
 struct CallRecord
 {
@@ -67,6 +71,8 @@ public:
     Dispatcher& dispatcher() { return m_dispatcher; }
     // The devices' channels as last read; guarded by the store's lock.
     ChannelIndex& channelIndex() { return m_channelIndex; }
+    // The stream engine, made on first use.
+    StreamEngine& streams();
 
     // Records the call and answers a forced failure; 0 lets the operation run.
     int enter(const char* op, const std::string& args = std::string());
@@ -76,6 +82,9 @@ public:
     // ---- test controls ----
     void addFault(const std::string& op, const FaultRule& rule);
     void clearFaults();
+    // Every call of the operation takes at least ms milliseconds; 0 clears it.
+    void setLatency(const std::string& op, int ms);
+    void clearLatencies();
     std::vector<CallRecord> calls() const;
     void clearCalls();
     std::vector<LogRecord> logLines() const;
@@ -95,9 +104,12 @@ private:
     Store m_store;
     ChannelIndex m_channelIndex;
     Dispatcher m_dispatcher;
+    std::once_flag m_streamsMade;
+    std::unique_ptr<StreamEngine> m_streams;
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule> m_faults;
+    std::map<std::string, int> m_latencies;
     std::vector<CallRecord> m_calls;
     std::vector<LogRecord> m_log;
     SessionState m_session;

@@ -5,6 +5,7 @@
 #include "config_store.h"
 #include "download_tasks.h"
 #include "service_manager.h"
+#include "stream_engine.h"
 #include "store_migration.h"
 #include "svc_core.h"
 
@@ -28,8 +29,10 @@ SvcCore& core()
 bool ResetStore(Site site)
 {
     SvcCore& c = core();
+    c.streams().reset();
     c.dispatcher().flush();
     c.clearFaults();
+    c.clearLatencies();
     c.clearOverrides();
     c.clearCalls();
     c.clearLog();
@@ -61,6 +64,11 @@ void FailFor(const std::string& op, const std::string& args, int code)
 void ClearFaults()
 {
     core().clearFaults();
+}
+
+void SetCallLatency(const std::string& op, int ms)
+{
+    core().setLatency(op, ms);
 }
 
 void InjectEvent(int group, const CEventBean& event)

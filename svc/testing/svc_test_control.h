@@ -5,8 +5,10 @@
 #include "config_records.h"
 #include "device_records.h"
 #include "event_records.h"
+#include "patrol_records.h"
 #include "rec_plan_records.h"
 #include "session_records.h"
+#include "svc_types.h"
 
 #include <list>
 #include <string>
@@ -32,7 +34,8 @@ struct LogLine
 enum class Site { Demo, Fixture };
 
 // A fresh store in the data folder (OMNILO_DATA_DIR), seeded with the demo site or a
-// small fixture; faults, overrides, the call log and the session are cleared.
+// small fixture; faults, overrides, latencies, the call log and the session are cleared;
+// every handle is stopped without events and the video clock stands still.
 bool ResetStore(Site site = Site::Demo);
 // The version of the store's tables this library writes.
 int LatestStoreVersion();
@@ -43,6 +46,8 @@ void FailAlways(const std::string& op, int code);
 void FailNext(const std::string& op, int code, int times = 1);
 void FailFor(const std::string& op, const std::string& args, int code);
 void ClearFaults();
+// Makes every call of an operation take at least ms milliseconds (0 clears it).
+void SetCallLatency(const std::string& op, int ms);
 
 // Events, delivered on the dispatcher thread like the library's own.
 void InjectEvent(int group, const CEventBean& event);
@@ -90,6 +95,37 @@ bool ClearLogicGroups();
 bool SetOutputModes(long long outputId, const std::vector<int>& modes);
 // Sets how many walls an ADU can carry and raises event 40 of group 2.
 bool SetAduMaxWalls(long long deviceId, int maxWalls);
+
+// Video. The frame clock ticks every 40 ms while it runs (the library's default); tests
+// start with it stopped and step it.
+void SetVideoClock(bool running);
+// Runs n ticks of the stopped clock at once: play clocks advance 40 ms each, every stream
+// gets its frames, and the frames are rendered and handed to the presenter before it
+// returns (the presenter shows them when the GUI thread handles its events).
+void StepVideo(int n = 1);
+// Replaces a channel's rights and capability bits (CChannelBean::capFlags); event 64
+// reaches every handle that plays the channel.
+bool SetChannelFlags(long long channelId, int capFlags);
+// Overrides the capability word of a handle until ClearPlayCapability or ResetStore; a
+// change raises event 62 for the handle.
+void SetPlayCapability(N_HWND handle, unsigned int capability);
+void ClearPlayCapability(N_HWND handle);
+
+// Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
+// whose area is shown at each tick; it is shown when its area paints it.
+struct FrameStats
+{
+    long long due = 0;
+    long long rendered = 0;
+    long long shown = 0;
+    long long dropped = 0;              // due but never shown: replaced, or not rendered
+    std::vector<double> latenessMs;     // per shown frame: painted minus due
+};
+FrameStats VideoFrameStats();
+void ResetFrameStats();
+
+// Sequence resources: adds the sequence or replaces the one with its id.
+bool SetPatrol(const CPatrolBean& patrol);
 
 // Download tasks: adds the task or replaces the one with its id, then raises event 69 of
 // group 15 with it, as the library does when a task changes.

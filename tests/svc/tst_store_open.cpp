@@ -140,6 +140,11 @@ const char* const kOneRowEach[] = {
     " folder, file_name) VALUES(900, 50, 3, 900, 1700000000, 1700003600, '/tmp/', 'kept.mp4')",
     "INSERT OR IGNORE INTO alarm_sub_type(grp, order_no, type) VALUES(5005, 0, 1)",
     "INSERT OR IGNORE INTO play_history(chn_id) VALUES(900)",
+    "INSERT OR IGNORE INTO patrol(id, enable, interval, name) VALUES(900, 1, 10, 'Kept')",
+    "INSERT OR IGNORE INTO patrol_res(patrol_id, order_no, chn_id, stream, preset)"
+    " VALUES(900, 0, 900, 255, 0)",
+    "INSERT OR IGNORE INTO screen_state(user_name, screen, layout, view)"
+    " VALUES('kept', 0, 3, 0)",
 };
 
 QByteArray FileBytes(const QString& path)

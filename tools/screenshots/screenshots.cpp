@@ -1,17 +1,20 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
-// login dialog as an operator would, and saves pictures of the login dialog and the main window.
+// login dialog as an operator would, and saves pictures of the login dialog, the main window
+// and four video panes playing demo cameras (one of them offline).
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
+#include "video/video_play.h"
 
 #include "service_manager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +41,33 @@ void type(QWidget* parent, const char* name, const QString& text)
 {
     if (auto* edit = parent->findChild<QLineEdit*>(QLatin1String(name)))
         edit->setText(text);
+}
+
+// Four panes of a live screen: "Lobby Camera", two cameras of "NVR-32 主楼" and the offline
+// "Gate Camera", on the library's running frame clock.
+bool savePanes(const QString& file)
+{
+    QWidget grid;
+    auto* layout = new QGridLayout(&grid);
+    layout->setSpacing(2);
+    layout->setContentsMargins(2, 2, 2, 2);
+    const CHN_ID cameras[] = {1, MakeChannelId(2, 0), MakeChannelId(2, 1), 4};
+    QList<VideoPlay*> panes;
+    for (int i = 0; i < 4; ++i) {
+        auto* pane = new VideoPlay(true, i, 0, nullptr, 3);
+        layout->addWidget(pane, i / 2, i % 2);
+        panes.append(pane);
+    }
+    grid.resize(960, 560);
+    grid.show();
+    settle(300);
+    for (int i = 0; i < 4; ++i)
+        panes[i]->PlayLive(cameras[i], 255);
+    settle(1500);
+    const bool ok = save(&grid, file);
+    for (VideoPlay* pane : panes)
+        pane->StopPlaySync();
+    return ok;
 }
 
 } // namespace
@@ -87,6 +117,8 @@ int main(int argc, char** argv)
         frame->OpenPage(TAB_PAGE_HOME);
         settle(2500);
         ok = save(frame.get(), out.filePath(QStringLiteral("main.png"))) && ok;
+        frame->hide();
+        ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

@@ -1,0 +1,151 @@
+// 64 panes of a 8 x 8 grid play demo cameras on the library's real frame clock for 10 s.
+// Goals: the UI thread busy under half the wall time, no frame shown more than 40 ms after
+// it was due, and 99 % of the due frames shown. Run it offscreen and under Xvfb:
+//   QT_QPA_PLATFORM=offscreen ./bench_video_grid
+//   xvfb-run -a -s "-screen 0 1600x900x24" ./bench_video_grid
+#include "shell/client_startup.h"
+#include "video/video_play.h"
+
+#include "service_manager.h"
+#include "svc_test_control.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 8;
+constexpr int kRunMs = 10000;
+
+double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+void RunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The first online video channels of the demo site, in device order.
+std::vector<CHN_ID> OnlineCameras(size_t count)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEV_KIND_ENCODE, devices);
+    std::vector<CHN_ID> cameras;
+    for (long long device : devices) {
+        std::list<CChannelBean> channels;
+        svc->DevGetChannelList(device, CHN_VIDEO, 0, channels);
+        for (const CChannelBean& channel : channels) {
+            if (cameras.size() < count && IsOnlineState(channel.state))
+                cameras.push_back(channel.id);
+        }
+    }
+    return cameras;
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[at];
+}
+
+void BM_VideoGrid(benchmark::State& state)
+{
+    const std::vector<CHN_ID> cameras = OnlineCameras(kSide * kSide);
+    if (cameras.size() < size_t(kSide * kSide)) {
+        state.SkipWithError("the demo site has fewer than 64 online cameras");
+        return;
+    }
+    for (auto _ : state) {
+        QWidget grid;
+        auto* layout = new QGridLayout(&grid);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        std::vector<VideoPlay*> panes;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            auto* pane = new VideoPlay(true, i, 0, nullptr, 3);
+            layout->addWidget(pane, i / kSide, i % kSide);
+            panes.push_back(pane);
+        }
+        grid.resize(1280, 720);
+        grid.show();
+        for (size_t i = 0; i < panes.size(); ++i)
+            panes[i]->PlayLive(cameras[i], STREAM_AUTO);
+        QElapsedTimer start;
+        start.start();
+        while (start.elapsed() < 10000 && std::any_of(panes.begin(), panes.end(), [](VideoPlay* p) {
+                   return !p->GetPlayStatus()->streaming;
+               }))
+            RunFor(50);
+
+        SvcTest::ResetFrameStats();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = ThreadCpuMs();
+        RunFor(kRunMs);
+        const double cpuMs = ThreadCpuMs() - cpu0;
+        const double wallMs = double(wall.elapsed());
+        const SvcTest::FrameStats stats = SvcTest::VideoFrameStats();
+
+        const double late50 = Percentile(stats.latenessMs, 0.50);
+        const double late99 = Percentile(stats.latenessMs, 0.99);
+        const double lateMax =
+            stats.latenessMs.empty()
+                ? 0
+                : *std::max_element(stats.latenessMs.begin(), stats.latenessMs.end());
+        const double shownPct = stats.due ? 100.0 * double(stats.shown) / double(stats.due) : 0;
+        const double cpuPct = 100.0 * cpuMs / wallMs;
+        state.counters["ui_cpu_pct"] = cpuPct;
+        state.counters["late_p50_ms"] = late50;
+        state.counters["late_p99_ms"] = late99;
+        state.counters["late_max_ms"] = lateMax;
+        state.counters["due"] = double(stats.due);
+        state.counters["shown_pct"] = shownPct;
+        state.counters["dropped"] = double(stats.dropped);
+        const bool met = cpuPct < 50 && lateMax <= 40 && shownPct >= 99 && stats.due > 0;
+        state.counters["goal_met"] = met ? 1 : 0;
+
+        for (VideoPlay* pane : panes)
+            pane->StopPlaySync();
+    }
+}
+BENCHMARK(BM_VideoGrid)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataDir;
+    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    // The panes as the client shows them, under its style sheet.
+    QString sheet;
+    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
+        app.setStyleSheet(sheet);
+    SvcTest::ResetStore(SvcTest::Site::Demo);
+    SvcTest::SetVideoClock(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CServiceManager::DelInstance();
+    return 0;
+}

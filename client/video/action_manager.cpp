@@ -1,0 +1,6 @@
+#include "video/action_manager.h"
+
+ActionManager::ActionManager(QObject* parent)
+    : QObject(parent)
+{
+}

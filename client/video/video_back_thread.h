@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QThread>
+
+class QTimer;
+class VideoSeqDisplay;
+
+// A pane's worker thread. Besides the worker it hosts the timer of the pane's channel
+// sequence, so that the ticks keep coming while the UI thread is busy.
+class VideoBackThread : public QThread
+{
+    Q_OBJECT
+public:
+    VideoBackThread(VideoSeqDisplay* target, QObject* parent = nullptr);
+    ~VideoBackThread() override;
+
+protected:
+    void run() override;
+
+private:
+    // Made here and moved to the thread before it starts, so that a start_timer emitted
+    // between construction and the thread's start waits in its queue rather than getting
+    // lost; its owner deletes it on the thread when the loop ends.
+    QTimer* m_timer;           // owned
+    VideoSeqDisplay* m_target; // not owned
+};

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "video/pending_events.h"
+#include "video/video_play_status_bean.h"
+
+#include "service_manager.h"
+#include "view_records.h"
+
+#include <QWidget>
+
+class ActionManager;
+class CustomSlider;
+class QLabel;
+class QPushButton;
+class VideoBackThread;
+class VideoBackground;
+class VideoPlayCtrl;
+class VideoPlayStatus;
+class VideoPlaybackMgr;
+class VideoPtzManager;
+class VideoSeqDisplay;
+
+namespace Ui {
+class VideoPlay;
+}
+
+// One video pane. The library plays a live stream, a recording or a file into the native
+// window of its picture area; the pane asks its worker thread for every call that may
+// block, learns what happens from the play events of its handle (group 13) and shows the
+// outcome: the picture, an error text, the no-video picture or the "Resume" button.
+class VideoPlay : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, int mode);
+    ~VideoPlay() override;
+
+    N_HWND GetPlayHwnd() const { return m_handle; }
+    CPlayStatusBean* GetPlayStatus();
+    VideoAllowedFlags* GetAllowedFlags();
+    VideoSeqDisplay* GetSeqDisplay() const { return m_seq; }
+    VideoPlaybackMgr* GetPlaybackMgr() const { return m_playback; }
+    int PaneIndex() const { return m_paneIndex; }
+    int ScreenId() const { return m_screenId; }
+    bool IsLive() const { return m_live; }
+    QString ErrorText() const { return m_errorText; }
+
+    void PlayLive(CHN_ID channel, int stream);
+    void StartLive(CHN_ID channel, int stream);
+    void StopPlay();
+    void StopPlaySync();
+    void SetScreenId(int screenId);
+    void SetPaneIndex(int index);
+    void SetMaximized(bool on);
+    void SetFullScreen(bool on);
+    bool IsPtzAvailable() const;
+    bool IsRecordLocking() const;
+    void ReevaluateStream();
+    void GetPaneRes(CViewRes& res);
+    void PlayViewRes(const CViewRes& res);
+    void StartSeqDisplay(COMMON_ID id);
+    // Replays a live channel the library reports as play type 1.
+    void RetryLive();
+    void UpdateToolTip();
+
+    void ChangeStream(int stream);
+    void StartSound();
+    void StopSound();
+    void StartIntercomByWindow();
+    void GotoPreset(CHN_ID channel, int preset);
+    void PlayTrans(CHN_ID channel, N_TIME_T begin, N_TIME_T end, uint source, uint transcode);
+    void NotifyPlayStatus(VIDEO_PLAY_TYPE_E type, CHN_ID channel);
+    QRect GetPlayRect() const;
+
+    // The library's play events, on its dispatcher thread.
+    void Update(CEventBean* event) override;
+
+signals:
+    // To the worker, queued.
+    void play_live(N_HWND handle, CHN_ID channel, int stream);
+    void change_stream(N_HWND handle, int stream);
+    void stop_play(N_HWND handle);
+    void goto_preset(CHN_ID channel, int preset);
+    void start_sound(N_HWND handle);
+    void stop_sound();
+    void start_intercom(N_HWND handle);
+    void start_intercom(CHN_ID channel);
+    void stop_intercom();
+    void step_back(N_HWND handle);
+    void step_forward(N_HWND handle);
+    void play_event(N_HWND handle, CEventBean* event);
+    void play_trans(
+        N_HWND handle, CHN_ID channel, N_TIME_T begin, N_TIME_T end, uint source, uint transcode);
+    // To the pane itself, queued from the library's thread.
+    void report_event(CEventBean* event);
+    // To the owners.
+    void refresh_status(int paneIndex);
+    void playstatus_changed(VIDEO_PLAY_TYPE_E type, CHN_ID channel, N_HWND handle);
+    void close_wnd(int paneIndex);
+    void size_changed(int paneIndex);
+    void play_record(int paneIndex);
+
+public slots:
+    void RefreshPlayStatus();
+    void OnReportEvent(CEventBean* event);
+    void OnClickClose();
+    void OnClickPlayRecord();
+    void OnNoRecord();
+    void setErrMsg(int code);
+    void resetErrorMsg();
+    void ResetPanel();
+    void OnRefreshSlider(int position);
+    void OnSetCtrlPanel();
+    void ResizeCtrlStatus();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildForm();
+    void CreateParts();
+    void ConnectParts();
+    void ConnectWorker();
+    void StartWorker();
+    void UpdatePlayingRegistry(CHN_ID channel);
+    void RefreshByPlayType(unsigned int capability);
+    void RestoreHover();
+    CHN_ID PaneChannel() const;
+    bool PointerInside() const;
+
+    Ui::VideoPlay* ui; // owned
+    int m_paneIndex;
+    int m_screenId;
+    bool m_live;
+    int m_mode;
+    bool m_resizePending = false;
+    N_HWND m_handle = 0;
+    QLabel* m_noVideo = nullptr;              // owned by the form
+    QPushButton* m_resume = nullptr;          // owned by the form
+    CustomSlider* m_seekBar = nullptr;        // owned
+    VideoPlayCtrl* m_ctrlBar = nullptr;       // owned
+    VideoPlayStatus* m_statusStrip = nullptr; // owned
+    VideoPlayStatusBean* m_status = nullptr;  // owned
+    VideoPtzManager* m_ptz = nullptr;         // owned
+    ActionManager* m_actions = nullptr;       // owned
+    VideoPlaybackMgr* m_playback = nullptr;   // owned
+    VideoBackground* m_worker = nullptr;      // owned, lives on m_thread
+    VideoBackThread* m_thread = nullptr;      // owned
+    VideoSeqDisplay* m_seq = nullptr;         // owned
+    QString m_errorText;
+    PendingEvents m_pendingEvents;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <list>
+
+// Play types, the first field of CPlayStatusBean.
+enum tagVideoPlayType {
+    PLAY_TYPE_IDLE = 0,
+    PLAY_TYPE_RETRY = 1, // a live play of an unreachable camera; the pane retries it
+    PLAY_TYPE_LIVE = 2,
+    PLAY_TYPE_RECORD = 3,  // a recording in a pane that did not play live
+    PLAY_TYPE_INSTANT = 4, // a recording in a pane that played live (instant playback)
+    PLAY_TYPE_FILE = 5,    // a local file, played with speed control
+};
+using VIDEO_PLAY_TYPE_E = tagVideoPlayType;
+
+// Streams of a channel. AvRealPlayChangeStream also takes STREAM_RECHOOSE.
+enum tagStreamType {
+    STREAM_RECHOOSE = -1, // choose again for the area's size
+    STREAM_MAIN = 0,      // 1280 x 720
+    STREAM_SUB = 1,       // 704 x 576
+    STREAM_THIRD = 2,     // 352 x 288
+    STREAM_AUTO = 255,    // main for areas 640 wide or more, else sub
+};
+
+// Play speed codes; CCommonUtil::GetPlaybackSpeedMagnification gives each one's factor.
+enum tagPlaybackSpeed {
+    PLAY_SPEED_1_4 = 1,
+    PLAY_SPEED_1_2 = 2,
+    PLAY_SPEED_1 = 3, // normal forward speed
+    PLAY_SPEED_2 = 4,
+    PLAY_SPEED_4 = 5,
+    PLAY_SPEED_8 = 6,
+    PLAY_SPEED_16 = 7,
+    PLAY_SPEED_FAST_4 = 202,
+    PLAY_SPEED_FAST_8 = 203,
+    PLAY_SPEED_FAST_16 = 204,
+    PLAY_SPEED_BACK_1 = 103,
+    PLAY_SPEED_BACK_2 = 104,
+    PLAY_SPEED_BACK_4 = 105,
+    PLAY_SPEED_FAST_BACK_4 = 302,
+    PLAY_SPEED_FAST_BACK_8 = 303,
+    PLAY_SPEED_FAST_BACK_16 = 304,
+};
+using PLAYBACK_SPEED_E = tagPlaybackSpeed;
+
+// Pane layouts of a screen (arrangements are the client's).
+enum tagVideoLayout {
+    LAYOUT_1 = 0,
+    LAYOUT_2 = 1,
+    LAYOUT_3 = 2,
+    LAYOUT_4 = 3,
+    LAYOUT_4_2 = 4,
+    LAYOUT_5 = 5,
+    LAYOUT_5_1 = 6,
+    LAYOUT_5_2 = 7,
+    LAYOUT_6 = 8,
+    LAYOUT_7 = 9,
+    LAYOUT_8 = 10,
+    LAYOUT_9 = 11,
+    LAYOUT_10_1 = 12,
+    LAYOUT_10_2 = 13,
+    LAYOUT_13 = 14,
+    LAYOUT_16 = 15,
+    LAYOUT_17 = 16,
+    LAYOUT_25 = 17,
+    LAYOUT_32 = 18,
+    LAYOUT_36 = 19,
+    LAYOUT_64 = 20,
+    LAYOUT_M_N = 21, // the picker's M x N entry; refused as a screen layout
+    LAYOUT_NONE = 27,
+};
+using VIDEO_LAYOUT_E = tagVideoLayout;
+
+// Bits of the capability word of a handle (AvPlayGetCapability).
+enum tagPlayCapability : unsigned int {
+    PLAY_CAP_FISHEYE = 0x0001,
+    PLAY_CAP_DIGITAL_ZOOM = 0x0004,
+    PLAY_CAP_SNAPSHOT = 0x0020,
+    PLAY_CAP_LOCAL_RECORD = 0x0040,
+    PLAY_CAP_PTZ = 0x0080,
+    PLAY_CAP_CLIP = 0x0100,
+    PLAY_CAP_TWO_WAY_AUDIO = 0x0200,
+    PLAY_CAP_ALARM_OUT = 0x0800,
+    PLAY_CAP_SOUND = 0x1000,
+    PLAY_CAP_INSTANT_PLAYBACK = 0x2000,
+    PLAY_CAP_CENTRAL_RECORD = 0x4000,
+    PLAY_CAP_VIDEO_SETTINGS = 0x8000,
+};
+
+// The play status of a handle (AvPlayGetStatus). Flags are 0 or 1.
+struct CPlayStatusBean
+{
+    int playType = PLAY_TYPE_IDLE;
+    int digitalZoom = 0;
+    int opticsZoom = 0; // 3D positioning mode
+    int streaming = 0;  // the first frame has arrived
+    int paused = 0;
+    int localRecording = 0;
+    int centralRecording = 0;
+    CHN_ID channel = -1;
+    int autoStream = 0; // the stream was chosen by the library (255)
+    int stream = STREAM_MAIN;
+    int twoWayAudio = 0;
+    int sound = 0;
+    int displayRatio = 0; // 1 scale, 0 stretch
+    int playSpeed = PLAY_SPEED_1;
+
+    bool operator==(const CPlayStatusBean& o) const
+    {
+        return playType == o.playType && digitalZoom == o.digitalZoom &&
+               opticsZoom == o.opticsZoom && streaming == o.streaming && paused == o.paused &&
+               localRecording == o.localRecording && centralRecording == o.centralRecording &&
+               channel == o.channel && autoStream == o.autoStream && stream == o.stream &&
+               twoWayAudio == o.twoWayAudio && sound == o.sound && displayRatio == o.displayRatio &&
+               playSpeed == o.playSpeed;
+    }
+    bool operator!=(const CPlayStatusBean& o) const { return !(*this == o); }
+};
+
+// The voice state of the client: two-way audio and broadcast (AvGetVoiceStatus).
+struct CVoiceStateInfo
+{
+    CHN_ID talkChannel = -1; // the audio channel of the running two-way audio
+    int talkActive = 0;
+    int broadcastActive = 0;
+    std::list<CHN_ID> broadcastChannels;
+
+    bool operator==(const CVoiceStateInfo& o) const
+    {
+        return talkChannel == o.talkChannel && talkActive == o.talkActive &&
+               broadcastActive == o.broadcastActive && broadcastChannels == o.broadcastChannels;
+    }
+};

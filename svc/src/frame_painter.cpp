@@ -1,0 +1,74 @@
+#include "frame_painter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace omnilo::svc {
+
+namespace {
+
+const int kSweepFrames = 100; // the bar crosses the picture in 4 s
+
+QColor backgroundOf(CHN_ID channel)
+{
+    // A dark, stable colour per channel, so that neighbouring panes are told apart.
+    const quint64 h = static_cast<quint64>(channel) * 0x9E3779B97F4A7C15ULL;
+    return QColor::fromHsv(static_cast<int>((h >> 32) % 360), 120, 90);
+}
+
+} // namespace
+
+QImage PaintFrame(const FrameSpec& spec)
+{
+    if (spec.size.isEmpty())
+        return QImage();
+    QImage image;
+    if (!spec.source.isNull() && spec.source.size() == spec.size)
+        image = spec.source.convertToFormat(QImage::Format_RGB32);
+    else {
+        image = QImage(spec.size, QImage::Format_RGB32);
+        image.fill(spec.source.isNull() ? backgroundOf(spec.channel) : QColor(Qt::black));
+    }
+    image.setDevicePixelRatio(spec.pixelRatio);
+    const int w = qRound(spec.size.width() / spec.pixelRatio);
+    const int h = qRound(spec.size.height() / spec.pixelRatio);
+
+    QPainter p(&image);
+    if (spec.source.isNull()) {
+        const int barWidth = std::max(4, w / 40);
+        const int x =
+            static_cast<int>((spec.frame % kSweepFrames) * (w - barWidth) / (kSweepFrames - 1));
+        p.fillRect(x, 0, barWidth, h, QColor(255, 255, 255, 70));
+    }
+    // Text needs the fonts of a GUI application; a run without one gets the picture alone.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        p.end();
+        return image;
+    }
+    QFont font;
+    font.setPixelSize(std::clamp(h / 14, 8, 28));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const int margin = std::max(2, font.pixelSize() / 3);
+    const int line = font.pixelSize() + margin;
+    p.drawText(
+        QRect(margin, margin, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop, spec.title);
+    p.drawText(QRect(margin, margin + line, w - 2 * margin, line),
+               Qt::AlignLeft | Qt::AlignTop,
+               spec.stream);
+    QString state = spec.clock;
+    if (!spec.speed.isEmpty())
+        state += QLatin1Char(' ') + spec.speed;
+    if (spec.paused)
+        state += QStringLiteral(" Paused");
+    const int bottom = std::max(line, h - spec.coveredBottom - margin);
+    p.drawText(
+        QRect(margin, bottom - line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignBottom, state);
+    return image;
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace omnilo::svc {
+
+// What one generated picture shows.
+struct FrameSpec
+{
+    QSize size; // device pixels
+    qreal pixelRatio = 1.0;
+    CHN_ID channel = 0; // colours the background
+    QString title;      // camera or file name
+    QString stream;     // "Main 1280x720"
+    QString clock;      // live: local time; playback: play time
+    QString speed;      // "x2", "x-4"; empty at normal speed
+    bool paused = false;
+    long long frame = 0;   // moves the bar
+    int coveredBottom = 0; // logical pixels the overlays cover at the bottom
+    QImage source;         // a file's picture at the frame's size; null for generated video
+};
+
+// Draws the picture. Runs on the render pool, the writer threads and for snapshots, never
+// on the GUI thread.
+QImage PaintFrame(const FrameSpec& spec);
+
+} // namespace omnilo::svc

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "frame_clock.h"
+#include "frame_slots.h"
+#include "play_clock.h"
+#include "play_records.h"
+#include "record_records.h"
+
+#include <QMutex>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace omnilo::svc {
+
+class Dispatcher;
+class FramePresenter;
+class FileSource;
+class RecordingWriter;
+class RenderPool;
+class Store;
+struct FrameSpec;
+
+// The stand-in stream engine: what each window handle plays, its status and capability
+// word, the frame clock that drives every stream, and delivery of the pictures to the
+// handles' widgets. Every member is safe to call from any thread.
+class StreamEngine
+{
+public:
+    StreamEngine(Store& store, Dispatcher& dispatcher);
+    ~StreamEngine();
+    StreamEngine(const StreamEngine&) = delete;
+    StreamEngine& operator=(const StreamEngine&) = delete;
+
+    // ---- plays ----
+    int playLive(N_HWND handle, CHN_ID channel, int stream);
+    int changeStream(N_HWND handle, int stream);
+    int stop(N_HWND handle);
+    int recordPlay(N_HWND handle, const CVideoRecordParam& param);
+    int filePlay(N_HWND handle, const QString& path);
+    // A failure forced on a play call: the handle stops and event 63 carries the code.
+    void failPlay(N_HWND handle, int code);
+
+    // ---- screens ----
+    void setScreenHandles(int screen, const std::vector<N_HWND>& handles);
+    void setScreenLayout(int screen, int layout);
+
+    // ---- status ----
+    CPlayStatusBean status(N_HWND handle) const;
+    unsigned int capability(N_HWND handle) const;
+    void setAreaRect(N_HWND handle, const QRect& rect);
+    void setCtrlPanel(N_HWND handle, float bottom, float stripHeight, float stripWidth);
+    int stopDigital(N_HWND handle);
+
+    // ---- playback control ----
+    int fileTime(N_HWND handle, int& seconds) const;
+    int setPlayTime(N_HWND handle, N_TIME_T time);
+    int playTime(N_HWND handle, N_TIME_T& time) const;
+    int playSource(N_HWND handle, tagRecordSrc& source) const;
+    int pause(N_HWND handle, bool paused);
+    int setSpeed(N_HWND handle, int speed);
+    int speed(N_HWND handle, int& speed) const;
+    int step(N_HWND handle, bool forward);
+
+    // ---- pictures and recordings ----
+    int snapshot(N_HWND handle, const QString& folder, int format, QString& path);
+    int startRecord(N_HWND handle, const QString& folder);
+    int stopRecord(N_HWND handle);
+
+    // ---- sound and two-way audio ----
+    int startSound(N_HWND handle);
+    int stopSound();
+    int startIntercom(N_HWND handle);
+    int startIntercomOn(CHN_ID audioChannel);
+    int stopIntercom();
+    CVoiceStateInfo voice() const;
+
+    // ---- the site ----
+    // Event 64 for every handle that plays the channel.
+    void channelChanged(CHN_ID channel);
+
+    // ---- test controls ----
+    void setClockRunning(bool running);
+    void stepClock(int ticks);
+    void setCapabilityOverride(N_HWND handle, std::optional<unsigned int> capability);
+    FrameSlots::Stats frameStats() const;
+    void resetFrameStats();
+    // Stops every handle without events, waits for the recordings being written and stops
+    // the clock.
+    void reset();
+
+private:
+    enum class Kind { Live, Record, File };
+
+    struct Session
+    {
+        Kind kind = Kind::Live;
+        quint64 generation = 0;
+        CPlayStatusBean status;
+        unsigned int capability = 0;
+        QString title;
+        int requestedStream = STREAM_AUTO;
+        int streamCount = 3;
+        CHN_ID audioChannel = 0;
+        PlayClock clock;
+        int recordSrc = REC_SRC_NONE;
+        std::shared_ptr<FileSource> file;
+        std::shared_ptr<RecordingWriter> recorder;
+        long long frames = 0;
+    };
+
+    struct HandleSettings
+    {
+        int rectWidth = 0;
+        float coveredBottom = 0;
+        std::optional<unsigned int> capability;
+    };
+
+    void tick();
+    std::function<void()> frameJob(N_HWND handle,
+                                   const Session& session,
+                                   qint64 dueMs,
+                                   bool toArea,
+                                   const FrameSlots::Area& area);
+    Session* find(N_HWND handle);
+    const Session* find(N_HWND handle) const;
+    Session* findPlayback(N_HWND handle, int& code);
+    // Runs `change` on the handle's playback under the lock and posts the status it changed.
+    template<class Change> int changePlayback(N_HWND handle, Change change);
+    // Replaces what the handle plays; events follow from the status change.
+    Session& begin(N_HWND handle, Kind kind);
+    void end(N_HWND handle, bool raiseEvents);
+    void finishRecording(N_HWND handle, Session& session);
+    void postStatus(N_HWND handle);
+    void postError(N_HWND handle, int code);
+    void postHandleEvent(int type, N_HWND handle, long long param1);
+    void changed(N_HWND handle, const CPlayStatusBean& before);
+    CPlayStatusBean statusLocked(N_HWND handle) const;
+    unsigned int capabilityLocked(N_HWND handle) const;
+    void stopIntercomLocked();
+    void stopSoundLocked();
+    int areaWidth(N_HWND handle) const;
+    FrameSpec frameSpec(N_HWND handle, const Session& session) const;
+    QSize pictureSize(const Session& session) const;
+    FramePresenter* presenter();
+    void startClock();
+    void pruneWriters();
+
+    Store& m_store;
+    Dispatcher& m_dispatcher;
+    FrameSlots m_slots;
+    std::unique_ptr<RenderPool> m_pool;
+    FrameClock m_clock;
+    QMutex m_tickMutex; // one tick at a time: the clock's or a test's
+
+    mutable QMutex m_mutex; // guards everything below
+    std::map<N_HWND, Session> m_sessions;
+    std::map<N_HWND, HandleSettings> m_settings;
+    std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
+    std::map<int, std::vector<N_HWND>> m_screenHandles;
+    std::map<int, int> m_screenLayouts;
+    CVoiceStateInfo m_voice;
+    N_HWND m_soundHandle = 0;
+    quint64 m_generation = 0;
+    bool m_clockWanted = true;
+    FramePresenter* m_presenter = nullptr; // owned, lives on the GUI thread
+};
+
+} // namespace omnilo::svc

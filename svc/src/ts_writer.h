@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+namespace omnilo::svc {
+
+// Writes pictures as MPEG-2 video in an MPEG transport stream, one picture a frame.
+class TsWriter
+{
+public:
+    TsWriter() = default;
+    ~TsWriter();
+    TsWriter(const TsWriter&) = delete;
+    TsWriter& operator=(const TsWriter&) = delete;
+
+    bool open(const QString& path, const QSize& size, int fps);
+    // The picture is scaled to the file's size when it differs.
+    bool write(const QImage& picture);
+    // Flushes the encoder and writes the trailer; false when the file is incomplete.
+    bool close();
+
+private:
+    bool drain(bool flush);
+    void release();
+
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVStream* m_stream = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    SwsContext* m_sws = nullptr;
+    QSize m_size;
+    long long m_pts = 0;
+    bool m_ok = false;
+};
+
+} // namespace omnilo::svc
