@@ -1,12 +1,13 @@
 #include "channel_index.h"
 
 #include "site_rows.h"
+#include "sqlite_rows.h"
 #include "store.h"
 #include "svc_errors.h"
 
 #include <QMutexLocker>
-#include <QSqlQuery>
-#include <QVariant>
+
+#include <string>
 
 namespace omnilo::svc {
 
@@ -38,29 +39,27 @@ int ChannelIndex::channels(
 int ChannelIndex::readSite(Store& store)
 {
     m_devices.clear();
+    static const std::string sql = std::string("SELECT d.id, ") + kChannelColumnsOfDevice +
+                                   " FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
+                                   " ORDER BY d.id, c.chn_type, c.chn_index";
     std::unordered_map<long long, ByType> devices;
     ByType* device = nullptr;
     long long deviceId = 0;
-    const bool ok = SelectRows(
-        store,
-        QStringLiteral("SELECT d.id, %1 FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
-                       " ORDER BY d.id, c.chn_type, c.chn_index")
-            .arg(QLatin1String(kChannelColumnsOfDevice)),
-        {},
-        [&](const QSqlQuery& q) {
-            const long long id = q.value(0).toLongLong();
-            if (!device || id != deviceId) {
-                device = &devices[id];
-                deviceId = id;
-            }
-            if (q.value(1).isNull())
-                return;
-            CChannelBean channel = ReadChannel(q, 1);
-            // No query asks for another type; such a row is kept by nobody.
-            if (channel.chnType >= 0 && channel.chnType < int(device->size()))
-                (*device)[size_t(channel.chnType)].push_back(std::move(channel));
-        });
-    if (!ok)
+    SqliteRows rows(store, sql.c_str());
+    while (rows.next()) {
+        const long long id = rows.integer(0);
+        if (!device || id != deviceId) {
+            device = &devices[id];
+            deviceId = id;
+        }
+        if (rows.isNull(1))
+            continue;
+        CChannelBean channel = ReadChannelOf(rows, 1);
+        // No query asks for another type; such a row is kept by nobody.
+        if (channel.chnType >= 0 && channel.chnType < int(device->size()))
+            (*device)[size_t(channel.chnType)].push_back(std::move(channel));
+    }
+    if (!rows.ok())
         return SVC_ERR_DB_OPERATE;
     // Two-way audio runs on the device's first audio channel, read in channel order.
     for (auto& entry : devices) {

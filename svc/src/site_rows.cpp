@@ -79,22 +79,18 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     return d;
 }
 
+namespace {
+struct QueryRow
+{
+    const QSqlQuery& q;
+    long long integer(int column) const { return q.value(column).toLongLong(); }
+    std::string text(int column) const { return ::omnilo::svc::text(q, column); }
+};
+} // namespace
+
 CChannelBean ReadChannel(const QSqlQuery& q, int first)
 {
-    CChannelBean c;
-    c.id = q.value(first).toLongLong();
-    c.chnType = q.value(first + 1).toInt();
-    c.state = q.value(first + 2).toInt();
-    c.name = text(q, first + 3);
-    c.ptz = q.value(first + 4).toInt();
-    c.audioKind = q.value(first + 5).toInt();
-    c.orderNo = q.value(first + 6).toInt();
-    c.smartSearch = q.value(first + 7).toInt();
-    c.capFlags = q.value(first + 8).toInt();
-    c.ownerKey = q.value(first + 9).toLongLong();
-    c.streamCount = q.value(first + 10).toInt();
-    c.audioChannel = q.value(first + 11).toLongLong();
-    return c;
+    return ReadChannelOf(QueryRow{q}, first);
 }
 
 bool SelectRows(Store& store, const QString& sql, const QVariantList& binds,

@@ -56,6 +56,7 @@ private slots:
     void init();
     void organisations();
     void channelsByType();
+    void listedChannelsMatchTheirOwnRecord();
     void elements();
     void channelIdReadsItsDevice();
     void subDevicesListTheirParent_data();
@@ -103,6 +104,31 @@ void TestOrgDevice::channelsByType()
     QCOMPARE(svc()->DevGetChannelList(999, CHN_VIDEO, 0, channels), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(svc()->DevGetChannelList(2, CHN_AUDIO, 0, channels), 0);
     QCOMPARE(channels.front().audioKind, 1);
+}
+
+// The lists come from the whole-site read, GetChnInfo from a query of its own: stream counts
+// and audio channels must agree.
+void TestOrgDevice::listedChannelsMatchTheirOwnRecord()
+{
+    int compared = 0;
+    int withAudio = 0;
+    for (long long device = 1; device <= 100; ++device) {
+        for (int type = CHN_VIDEO; type <= CHN_RING; ++type) {
+            std::list<CChannelBean> channels;
+            if (svc()->DevGetChannelList(device, tagChannelType(type), 0, channels) != 0)
+                break;
+            for (CChannelBean listed : channels) {
+                CChannelBean own;
+                QCOMPARE(svc()->GetChnInfo(listed.id, own), 0);
+                listed.outputModes = own.outputModes; // read by decoder operations only
+                QVERIFY2(listed == own, qPrintable(QString::number(listed.id)));
+                ++compared;
+                withAudio += listed.audioChannel != 0;
+            }
+        }
+    }
+    QVERIFY(compared > 50);
+    QVERIFY(withAudio > 0);
 }
 
 void TestOrgDevice::elements()
