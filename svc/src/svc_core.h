@@ -75,7 +75,7 @@ public:
     StreamEngine& streams();
 
     // Records the call and answers a forced failure; 0 lets the operation run.
-    int enter(const char* op, const std::string& args = std::string());
+    int enter(const char* op, std::string args = std::string());
 
     void log(int level, const char* file, int line, const QString& text);
 
@@ -108,8 +108,8 @@ private:
     std::unique_ptr<StreamEngine> m_streams;
 
     mutable QMutex m_mutex; // guards everything below
-    std::multimap<std::string, FaultRule> m_faults;
-    std::map<std::string, int> m_latencies;
+    std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal
+    std::map<std::string, int, std::less<>> m_latencies;
     std::vector<CallRecord> m_calls;
     std::vector<LogRecord> m_log;
     SessionState m_session;
