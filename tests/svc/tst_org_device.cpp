@@ -118,6 +118,8 @@ void TestOrgDevice::listedChannelsMatchTheirOwnRecord()
             if (svc()->DevGetChannelList(device, tagChannelType(type), 0, channels) != 0)
                 break;
             for (CChannelBean listed : channels) {
+                if (ChannelIndexOf(listed.id) == 0)
+                    continue; // that id answers for the device, with the device's rights
                 CChannelBean own;
                 QCOMPARE(svc()->GetChnInfo(listed.id, own), 0);
                 listed.outputModes = own.outputModes; // read by decoder operations only
