@@ -124,12 +124,12 @@ bool PinyinManager::LoadReadings(const QString& path)
 
 void PinyinManager::ToPinyin(const QString& text, QList<PinyinToken>& out)
 {
-    const QString key = text.toLower();
-    const auto cached = m_cache.constFind(key);
+    const auto cached = m_cache.constFind(text);
     if (cached != m_cache.constEnd()) {
         out = cached.value();
         return;
     }
+    const QString key = text.toLower();
     out.clear();
     out.reserve(key.size());
     for (const QChar c : key) {
@@ -139,7 +139,7 @@ void PinyinManager::ToPinyin(const QString& text, QList<PinyinToken>& out)
         else
             out.append({false, plainText(c)});
     }
-    m_cache.insert(key, out);
+    m_cache.insert(text, out);
 }
 
 void PinyinManager::ClearCache()

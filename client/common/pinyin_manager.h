@@ -2,6 +2,7 @@
 
 #include "common/pinyin_token.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -18,7 +19,7 @@ public:
     // cannot be opened is logged and leaves the table empty (names then compare as text).
     bool LoadReadings(const QString& path);
 
-    // The tokens of the lower-cased text, cached per lower-cased text.
+    // The tokens of the lower-cased text, computed once per text and kept.
     void ToPinyin(const QString& text, QList<PinyinToken>& out);
     void ClearCache();
 
@@ -33,5 +34,7 @@ private:
     PinyinManager& operator=(const PinyinManager&) = delete;
 
     QMap<ushort, QString> m_readings;
-    QMap<QString, QList<PinyinToken>> m_cache;
+    // By the text as given: the trees ask for the same names on every rebuild, and a hash
+    // of the name costs less than lower-casing it.
+    QHash<QString, QList<PinyinToken>> m_cache;
 };

@@ -3,8 +3,10 @@
 #include "common_util.h"
 #include "device_records.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -23,10 +25,19 @@ QString StoreTime(const QDateTime& time)
     return QString::number(CCommonUtil::AscLocalTime2SysTime(local.toUtf8().toStdString()));
 }
 
+// Built once per picture and shared: a tree asks for one of a few for each of its nodes.
 QString TreeIcon(const char* name, bool online)
 {
-    return QStringLiteral(":/pic/tree_node/") + QLatin1String(name) +
-           (online ? QLatin1String(".png") : QLatin1String("_offline.png"));
+    static thread_local QHash<QByteArray, QString> built[2];
+    QHash<QByteArray, QString>& paths = built[online ? 1 : 0];
+    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
+    auto found = paths.constFind(key);
+    if (found == paths.constEnd()) {
+        found = paths.insert(QByteArray(name),
+                             QStringLiteral(":/pic/tree_node/") + QLatin1String(name) +
+                                 (online ? QLatin1String(".png") : QLatin1String("_offline.png")));
+    }
+    return found.value();
 }
 
 const char* VideoIconName(bool cloud, bool ptz)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/c_tree_item_bean.h"
+#include "tree/keyword_match.h"
 #include "tree/tree_item_button.h"
 
 #include <QList>
@@ -75,4 +76,5 @@ private:
     int m_checkRefs = 0;
     quint32 m_checkGeneration = 0;
     bool m_removed = false;
+    KeywordMatch::Name m_filterName; // the name as the filter last read it
 };

@@ -1,7 +1,8 @@
 #include "tree/treemodel.h"
 
-#include "common/pinyin_manager.h"
 #include "base/sys_log.h"
+#include "common/pinyin_manager.h"
+#include "tree/keyword_match.h"
 #include "tree/parent_delegate.h"
 #include "tree/tree_delegate_factory.h"
 #include "tree/treeviewex.h"
@@ -128,8 +129,15 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const Qt::ItemFlags base = Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    return m_checkable && index.column() == 0 ? base | Qt::ItemIsUserCheckable : base;
+    Qt::ItemFlags flags = Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_checkable && index.column() == 0)
+        flags |= Qt::ItemIsUserCheckable;
+    // Trees are rebuilt whole, so a leaf stays one; the view's expandAll() then keeps no
+    // expanded mark for each of the thousands of channels.
+    const TreeItem* item = ItemOf(index);
+    if (item && !item->hasChildren())
+        flags |= Qt::ItemNeverHasChildren;
+    return flags;
 }
 
 // ---- rebuild ----
@@ -631,15 +639,22 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
 
 void TreeModel::Filter(const QString& keyword)
 {
+    // A longer keyword shows no node the shorter one hid: hidden subtrees are left as they are.
+    m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
     m_filterText = keyword;
+    m_hiddenFor = keyword;
+    const KeywordMatch match(keyword);
     for (TreeItem* top : qAsConst(m_root->m_children)) {
-        if (top->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+        if (m_keepHidden && top->m_hidden)
+            continue;
+        if (match.In(top->bean.name, top->m_filterName)) {
             setHidden(top, false);
-            filterChildren(keyword, true, top);
+            filterChildren(match, true, top);
         } else {
-            setHidden(top, !filterChildren(keyword, false, top));
+            setHidden(top, !filterChildren(match, false, top));
         }
     }
+    m_keepHidden = false;
     if (!keyword.isEmpty() && m_view)
         m_view->expandAll();
 }
@@ -647,14 +662,18 @@ void TreeModel::Filter(const QString& keyword)
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)
 {
     TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
-    return item && filterChildren(keyword, parentMatched, item);
+    m_keepHidden = false;
+    m_hiddenFor.clear(); // hidden now for another keyword, or a part of the tree
+    return item && filterChildren(KeywordMatch(keyword), parentMatched, item);
 }
 
-bool TreeModel::filterChildren(const QString& keyword, bool parentMatched, TreeItem* parent)
+bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
 {
     bool anyVisible = false;
     for (TreeItem* child : qAsConst(parent->m_children)) {
-        if (parentMatched || child->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+        if (m_keepHidden && child->m_hidden)
+            continue;
+        if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
             setHidden(child, false);
             filterChildren(keyword, true, child);
             anyVisible = true;
@@ -665,8 +684,8 @@ bool TreeModel::filterChildren(const QString& keyword, bool parentMatched, TreeI
         }
     }
     // Parents checked while some children were hidden are repaired once all show again.
-    if (keyword.isEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent)
-        && !allVisibleChildrenChecked(parent))
+    if (keyword.IsEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent) &&
+        !allVisibleChildrenChecked(parent))
         m_checked.RemoveAll(parent);
     return anyVisible;
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+class KeywordMatch;
 class ParentDelegate;
 class QTreeView;
 
@@ -90,7 +91,7 @@ private:
     void toggleMember(TreeItem* item);
     void updateParentCheck(TreeItem* item);
     void setHidden(TreeItem* item, bool hidden);
-    bool filterChildren(const QString& keyword, bool parentMatched, TreeItem* parent);
+    bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent);
     QModelIndex indexOf(const TreeItem* item) const;
     void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
     void getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const;
@@ -116,6 +117,8 @@ private:
     QList<TreeItem*> m_nodesToCheck;
     QList<TreeItem*> m_nodesToExpand;
     QString m_filterText;
+    QString m_hiddenFor;       // the keyword every hidden node is hidden for; empty: unknown
+    bool m_keepHidden = false; // while filtering: hidden nodes stay hidden unvisited
     TreeCheckSet m_checked;
     QList<TreeItem*> m_previousChecked;
 

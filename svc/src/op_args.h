@@ -2,22 +2,41 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace omnilo::svc {
 
 // The arguments of an operation as the call log and the fault rules see them:
-// the values joined by commas ("3,admin").
-inline void AppendArg(std::ostringstream& out, const char* v) { out << (v ? v : ""); }
-template<class T>
-void AppendArg(std::ostringstream& out, const T& v) { out << v; }
+// the values joined by commas ("3,admin"), each as a stream writes it. Numbers and texts
+// are appended directly: every call of the library builds this text, the trees' thousands
+// of channel queries included.
+inline void AppendArg(std::string& out, const char* v)
+{
+    out += v ? v : "";
+}
+inline void AppendArg(std::string& out, const std::string& v)
+{
+    out += v;
+}
+template<class T> void AppendArg(std::string& out, const T& v)
+{
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                  !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char>) {
+        out += std::to_string(v);
+    } else {
+        std::ostringstream text;
+        text << v;
+        out += text.str();
+    }
+}
 
 template<class... Args>
 std::string OpArgs(const Args&... args)
 {
-    std::ostringstream out;
+    std::string out;
     int n = 0;
-    ((out << (n++ ? "," : ""), AppendArg(out, args)), ...);
-    return out.str();
+    ((out += (n++ ? "," : ""), AppendArg(out, args)), ...);
+    return out;
 }
 
 } // namespace omnilo::svc

@@ -18,17 +18,23 @@ const char kDeviceColumns[] =
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
     " d.owner_key, d.device_code, d.lookup_key";
+#define OMNILO_CHANNEL_OWN_COLUMNS                                                                 \
+    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"          \
+    " c.cap_flags, "
+// Video channels have three streams, two on recorders, one on thermal cameras.
+#define OMNILO_CHANNEL_STREAMS(devType)                                                            \
+    " CASE WHEN c.chn_type <> 0 THEN 0 WHEN " devType " IN (1, 36869) THEN 2"                      \
+    " WHEN " devType " = 1024 THEN 1 ELSE 3 END,"
 const char kChannelColumns[] =
-    "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"
-    " c.cap_flags, (SELECT owner_key FROM device WHERE device.id = c.dev_id),"
-    // Video channels have three streams, two on recorders, one on thermal cameras; two-way
-    // audio runs on the device's first audio channel.
-    " CASE WHEN c.chn_type <> 0 THEN 0"
-    " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) IN (1, 36869) THEN 2"
-    " WHEN (SELECT dev_type FROM device WHERE device.id = c.dev_id) = 1024 THEN 1"
-    " ELSE 3 END,"
+    OMNILO_CHANNEL_OWN_COLUMNS "(SELECT owner_key FROM device WHERE device.id = c.dev_id),"
+    OMNILO_CHANNEL_STREAMS("(SELECT dev_type FROM device WHERE device.id = c.dev_id)")
+    // Two-way audio runs on the device's first audio channel.
     " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
     " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";
+const char kChannelColumnsOfDevice[] =
+    OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type") " 0";
+#undef OMNILO_CHANNEL_STREAMS
+#undef OMNILO_CHANNEL_OWN_COLUMNS
 
 namespace {
 std::string text(const QSqlQuery& q, int column)
@@ -74,22 +80,18 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     return d;
 }
 
+namespace {
+struct QueryRow
+{
+    const QSqlQuery& q;
+    long long integer(int column) const { return q.value(column).toLongLong(); }
+    std::string text(int column) const { return ::omnilo::svc::text(q, column); }
+};
+} // namespace
+
 CChannelBean ReadChannel(const QSqlQuery& q, int first)
 {
-    CChannelBean c;
-    c.id = q.value(first).toLongLong();
-    c.chnType = q.value(first + 1).toInt();
-    c.state = q.value(first + 2).toInt();
-    c.name = text(q, first + 3);
-    c.ptz = q.value(first + 4).toInt();
-    c.audioKind = q.value(first + 5).toInt();
-    c.orderNo = q.value(first + 6).toInt();
-    c.smartSearch = q.value(first + 7).toInt();
-    c.capFlags = q.value(first + 8).toInt();
-    c.ownerKey = q.value(first + 9).toLongLong();
-    c.streamCount = q.value(first + 10).toInt();
-    c.audioChannel = q.value(first + 11).toLongLong();
-    return c;
+    return ReadChannelOf(QueryRow{q}, first);
 }
 
 bool SelectRows(Store& store, const QString& sql, const QVariantList& binds,

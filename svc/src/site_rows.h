@@ -18,11 +18,34 @@ class Dispatcher;
 extern const char kOrgColumns[];     // of table org or logic_group
 extern const char kDeviceColumns[];  // of table device as d
 extern const char kChannelColumns[]; // of table channel as c
+// The same, with the owner key and type from the channel's device joined as d; the audio
+// channel is left 0 for the reader to fill in from the device's rows.
+extern const char kChannelColumnsOfDevice[];
 
 COrgBean ReadOrg(const QSqlQuery& q);
 CDeviceBean ReadDevice(const QSqlQuery& q);
 // The channel's columns start at column first.
 CChannelBean ReadChannel(const QSqlQuery& q, int first = 0);
+
+// The same from any row that answers integer(column) and text(column), UTF-8.
+template<class Row>
+CChannelBean ReadChannelOf(const Row& row, int first)
+{
+    CChannelBean c;
+    c.id = row.integer(first);
+    c.chnType = int(row.integer(first + 1));
+    c.state = int(row.integer(first + 2));
+    c.name = row.text(first + 3);
+    c.ptz = int(row.integer(first + 4));
+    c.audioKind = int(row.integer(first + 5));
+    c.orderNo = int(row.integer(first + 6));
+    c.smartSearch = int(row.integer(first + 7));
+    c.capFlags = int(row.integer(first + 8));
+    c.ownerKey = row.integer(first + 9);
+    c.streamCount = int(row.integer(first + 10));
+    c.audioChannel = row.integer(first + 11);
+    return c;
+}
 
 class Store;
 

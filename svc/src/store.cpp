@@ -164,6 +164,11 @@ QSqlQuery& Store::prepared(const QString& sql)
     return m_connections->prepared(m_path, sql);
 }
 
+quint64 Store::changes() const
+{
+    return m_connections->changes();
+}
+
 int Store::open()
 {
     QMutexLocker lock(&m_mutex);

@@ -44,6 +44,9 @@ public:
     // connection's life; the caller holds mutex(), binds every value before each exec and
     // calls finish() when done.
     QSqlQuery& prepared(const QString& sql);
+    // Grows with every commit that writes and every close: what was read under the lock at
+    // one count is still what the file holds while the count stays.
+    quint64 changes() const;
 
 private:
     int openFile();

@@ -78,35 +78,33 @@ int SvcCore::openStore()
     return rc;
 }
 
-int SvcCore::enter(const char* op, const std::string& args)
+int SvcCore::enter(const char* op, std::string args)
 {
-    int latency = 0;
-    {
-        QMutexLocker lock(&m_mutex);
-        auto it = m_latencies.find(op);
-        if (it != m_latencies.end())
-            latency = it->second;
-    }
-    // A slow service is simulated before the call is recorded, as a blocking call would be.
-    if (latency > 0) {
-        {
-            QMutexLocker lock(&m_mutex);
-            int& now = ++m_inFlight[op];
-            int& most = m_maxInFlight[op];
-            most = std::max(most, now);
-        }
-        QThread::msleep(static_cast<unsigned long>(latency));
-        QMutexLocker lock(&m_mutex);
-        --m_inFlight[op];
-    }
     QMutexLocker lock(&m_mutex);
+    // Trees call thousands of times a rebuild: without rules, one lock and no look-up.
+    if (!m_latencies.empty()) {
+        const auto it = m_latencies.find(op);
+        const int latency = it != m_latencies.end() ? it->second : 0;
+        // A slow service is simulated before the call is recorded, as a blocking call would be.
+        if (latency > 0) {
+            int& most = m_maxInFlight[op];
+            most = std::max(most, ++m_inFlight[op]);
+            lock.unlock();
+            QThread::msleep(static_cast<unsigned long>(latency));
+            lock.relock();
+            --m_inFlight[op];
+        }
+    }
     if (m_calls.size() >= kMaxCalls)
         m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
-    m_calls.push_back({op, args});
+    m_calls.push_back({op, std::move(args)});
+    if (m_faults.empty())
+        return 0;
+    const CallRecord& call = m_calls.back();
     auto range = m_faults.equal_range(op);
     for (auto it = range.first; it != range.second; ++it) {
         FaultRule& rule = it->second;
-        if (!rule.args.empty() && rule.args != args)
+        if (!rule.args.empty() && rule.args != call.args)
             continue;
         const int code = rule.code;
         if (rule.remaining > 0 && --rule.remaining == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel_index.h"
 #include "dispatcher.h"
 #include "store.h"
 
@@ -68,11 +69,13 @@ public:
     // logged once.
     int openStore();
     Dispatcher& dispatcher() { return m_dispatcher; }
+    // The devices' channels as last read; guarded by the store's lock.
+    ChannelIndex& channelIndex() { return m_channelIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
 
     // Records the call and answers a forced failure; 0 lets the operation run.
-    int enter(const char* op, const std::string& args = std::string());
+    int enter(const char* op, std::string args = std::string());
 
     void log(int level, const char* file, int line, const QString& text);
 
@@ -102,13 +105,14 @@ public:
 
 private:
     Store m_store;
+    ChannelIndex m_channelIndex;
     Dispatcher m_dispatcher;
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
 
     mutable QMutex m_mutex; // guards everything below
-    std::multimap<std::string, FaultRule> m_faults;
-    std::map<std::string, int> m_latencies;
+    std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal
+    std::map<std::string, int, std::less<>> m_latencies;
     std::vector<CallRecord> m_calls;
     std::map<std::string, int> m_inFlight;
     std::map<std::string, int> m_maxInFlight;

@@ -24,7 +24,7 @@ int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
     return 0;
 }
 
-// The channels of one type of an owner (a device or a logic group), read with the owner in
+// The channels of one type of an owner (a logic group), read with the owner in
 // one query: no row at all means there is no such owner. The capability bits above 0xfff
 // of useType keep only the channels that have them all.
 int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
@@ -74,13 +74,12 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
 {
     SVC_ENTER("DevGetChannelList", deviceId, static_cast<int>(type), useType);
     channels.clear();
-    const int rc = selectOwnedChannels(
-        m_core->store(),
-        QStringLiteral("SELECT d.id, %1 FROM device d LEFT JOIN channel c ON c.dev_id = d.id"
-                       " AND c.chn_type = ? WHERE d.id = ? ORDER BY c.chn_index")
-            .arg(QLatin1String(kChannelColumns)),
-        deviceId, type, useType, channels);
-    return rc == 0 && type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : rc;
+    std::list<CChannelBean> found;
+    if (const int rc = m_core->channelIndex().channels(
+            m_core->store(), deviceId, type, static_cast<int>(useType) & CHN_CAP_MASK, found))
+        return rc;
+    channels.swap(found);
+    return type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : 0;
 }
 
 int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType type,

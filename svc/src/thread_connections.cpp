@@ -1,8 +1,11 @@
 #include "thread_connections.h"
 
 #include <QAtomicInteger>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThreadStorage>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -97,8 +100,20 @@ QSqlDatabase ThreadConnections::local(const QString& path)
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
         // With the store's write-ahead log: a crash may lose the last commit, never the file.
         pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // SQLite calls it for transactions that write only, before they end.
+        const QVariant handle = db.driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            sqlite3_commit_hook(*static_cast<sqlite3* const*>(handle.constData()),
+                                &ThreadConnections::countCommit,
+                                this);
     }
     return db;
+}
+
+int ThreadConnections::countCommit(void* connections)
+{
+    ++static_cast<ThreadConnections*>(connections)->m_changes;
+    return 0; // lets the commit go on
 }
 
 QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
@@ -120,6 +135,7 @@ void ThreadConnections::removeAll()
     for (Connection& connection : m_connections)
         remove(connection);
     m_connections.clear();
+    ++m_changes; // the next connection may open another file
 }
 
 void ThreadConnections::threadEnded(quint64 serial)

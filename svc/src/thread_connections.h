@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QSqlQuery;
@@ -31,6 +32,9 @@ public:
     // connection lives.
     QSqlQuery& prepared(const QString& path, const QString& sql);
     void removeAll();
+    // Grows with every commit that writes, through any of the connections, and as they are
+    // all removed.
+    quint64 changes() const { return m_changes.load(); }
 
 private:
     friend struct ThreadMark;
@@ -44,10 +48,12 @@ private:
     ThreadConnections();
     void threadEnded(quint64 serial);
     static void remove(Connection& connection);
+    static int countCommit(void* connections);
 
     const int m_id;
     QMutex m_mutex;                           // guards m_connections
     QHash<quint64, Connection> m_connections; // by thread serial
+    std::atomic<quint64> m_changes{0};
 };
 
 } // namespace omnilo::svc

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 class Recorder : public IObserver<CEventBean>
@@ -54,6 +56,7 @@ private slots:
     void init();
     void organisations();
     void channelsByType();
+    void listedChannelsMatchTheirOwnRecord();
     void elements();
     void channelIdReadsItsDevice();
     void subDevicesListTheirParent_data();
@@ -61,6 +64,7 @@ private slots:
     void textKeysOfDevices();
     void logicGroups();
     void changesRaiseTheTreeEvent();
+    void channelListsFollowEveryChange();
     void largeSite();
 
 private:
@@ -100,6 +104,33 @@ void TestOrgDevice::channelsByType()
     QCOMPARE(svc()->DevGetChannelList(999, CHN_VIDEO, 0, channels), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(svc()->DevGetChannelList(2, CHN_AUDIO, 0, channels), 0);
     QCOMPARE(channels.front().audioKind, 1);
+}
+
+// The lists come from the whole-site read, GetChnInfo from a query of its own: stream counts
+// and audio channels must agree.
+void TestOrgDevice::listedChannelsMatchTheirOwnRecord()
+{
+    int compared = 0;
+    int withAudio = 0;
+    for (long long device = 1; device <= 100; ++device) {
+        for (int type = CHN_VIDEO; type <= CHN_RING; ++type) {
+            std::list<CChannelBean> channels;
+            if (svc()->DevGetChannelList(device, tagChannelType(type), 0, channels) != 0)
+                break;
+            for (CChannelBean listed : channels) {
+                if (ChannelIndexOf(listed.id) == 0)
+                    continue; // that id answers for the device, with the device's rights
+                CChannelBean own;
+                QCOMPARE(svc()->GetChnInfo(listed.id, own), 0);
+                listed.outputModes = own.outputModes; // read by decoder operations only
+                QVERIFY2(listed == own, qPrintable(QString::number(listed.id)));
+                ++compared;
+                withAudio += listed.audioChannel != 0;
+            }
+        }
+    }
+    QVERIFY(compared > 50);
+    QVERIFY(withAudio > 0);
 }
 
 void TestOrgDevice::elements()
@@ -265,6 +296,29 @@ void TestOrgDevice::changesRaiseTheTreeEvent()
     QCOMPARE(svc()->GetChnInfo(MakeChannelId(4, 0), channel), 0);
     QCOMPARE(channel.state, 0);
     svc()->DetachServiceEvent(&recorder, EVT_GROUP_DEVICE);
+}
+
+// The lists are kept between queries: a write through any thread's connection, and a new
+// store, must show in the next one.
+void TestOrgDevice::channelListsFollowEveryChange()
+{
+    auto videoStates = [this](long long device) {
+        std::list<CChannelBean> channels;
+        const int rc = svc()->DevGetChannelList(device, CHN_VIDEO, 0, channels);
+        QList<int> states{rc};
+        for (const CChannelBean& c : channels)
+            states << c.state;
+        return states;
+    };
+    QCOMPARE(videoStates(4).size(), 2);
+    QVERIFY(SvcTest::SetDeviceState(4, 2005));
+    QCOMPARE(videoStates(4), (QList<int>{0, 2005}));
+    std::thread writer([] { SvcTest::SetDeviceState(4, 0); });
+    writer.join();
+    QCOMPARE(videoStates(4), (QList<int>{0, 0}));
+    QVERIFY(SvcTest::SeedLargeSite(3, 2));
+    QCOMPARE(videoStates(4), QList<int>{int(SVC_ERR_NOT_FOUND)});
+    QCOMPARE(videoStates(3), (QList<int>{0, 0, 0}));
 }
 
 void TestOrgDevice::largeSite()

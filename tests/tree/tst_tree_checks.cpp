@@ -24,6 +24,7 @@ private slots:
     void checkedIdsInTreeOrderAndUnique();
     void visibleIds();
     void filterKeepsMatchesAndPaths();
+    void keystrokesHideWhatOneFilterHides();
     void uncheckAllAndSignals();
     void editRoleReportsTextOnly();
     void previousChecksComeBack();
@@ -222,6 +223,42 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
     QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
     QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // the empty keyword leaves expansion
+}
+
+namespace {
+QList<qlonglong> hiddenIds(TreeModel& model)
+{
+    QList<TreeItem*> all;
+    model.GetAllItems(nullptr, all);
+    QList<qlonglong> ids;
+    for (const TreeItem* node : qAsConst(all)) {
+        if (model.View()->isRowHidden(node->row(), model.IndexOfItem(node->parent())))
+            ids << node->bean.IdValue();
+    }
+    return ids;
+}
+} // namespace
+
+// Keystroke by keystroke, narrowing and widening, the tree hides exactly what one filter of
+// the whole keyword hides; so it does after a part of the tree was filtered apart.
+void TestTreeChecks::keystrokesHideWhatOneFilterHides()
+{
+    // "#" filters below the root only, apart from the keyword.
+    const QStringList strokes =
+        QStringLiteral("c|ca|cam|ca|c||d|do|doo|door|dock|o|ob|#gate|obb|obby|o").split('|');
+    for (const QString& stroke : strokes) {
+        if (stroke.startsWith(QLatin1Char('#'))) {
+            m_model->FilterChildren(stroke.mid(1), false, QModelIndex());
+            continue;
+        }
+        m_model->Filter(stroke);
+        TreeViewEx view;
+        TreeModel once(&view, true, false, false, false, 0, nullptr);
+        view.setModel(&once);
+        Build(once, sampleTree(), false);
+        once.Filter(stroke);
+        QCOMPARE(hiddenIds(*m_model), hiddenIds(once));
+    }
 }
 
 void TestTreeChecks::uncheckAllAndSignals()

@@ -19,6 +19,7 @@ private slots:
     void childBoundsAndRows();
     void removeChildDeletesSubtree();
     void setBeanComputesPinyinFromName();
+    void keptPinyinFollowsARename();
     void keysCompareAllFields();
 };
 
@@ -119,6 +120,24 @@ void TestTreeItem::setBeanComputesPinyinFromName()
     QCOMPARE(item.bean.pinyin.at(0), (PinyinToken{true, QStringLiteral("zhang")}));
     QCOMPARE(item.bean.pinyin.at(1), (PinyinToken{false, QStringLiteral("a")}));
     QCOMPARE(item.data(5), QVariant(QStringLiteral("张A")));
+}
+
+// Sort keys are kept per name across rebuilds: a renamed node gets those of its new name,
+// and the old name's come back unchanged.
+void TestTreeItem::keptPinyinFollowsARename()
+{
+    CTreeItemBean bean;
+    bean.name = QStringLiteral("张A");
+    TreeItem item(nullptr);
+    item.SetBean(bean);
+    const QList<PinyinToken> zhang = item.bean.pinyin;
+    bean.name = QStringLiteral("王a");
+    item.SetBean(bean);
+    QCOMPARE(item.bean.pinyin,
+             (QList<PinyinToken>{{true, QStringLiteral("wang")}, {false, QStringLiteral("a")}}));
+    bean.name = QStringLiteral("张a");
+    item.SetBean(bean);
+    QCOMPARE(item.bean.pinyin, zhang);
 }
 
 void TestTreeItem::keysCompareAllFields()

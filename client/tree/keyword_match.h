@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Whether a name contains the filter keyword, ignoring case exactly as
+// QString::contains(keyword, Qt::CaseInsensitive) does. A filter keystroke asks this of every
+// node of a tree: names of Latin letters, digits, signs and Chinese characters against a
+// Latin keyword are compared in lower case, without folding each character through the
+// Unicode tables.
+class KeywordMatch
+{
+public:
+    // A name as the match reads it, kept beside the name: made once, and again only when
+    // the name is no longer the text it was made from.
+    class Name
+    {
+    private:
+        friend class KeywordMatch;
+        QString m_of;         // shares the name's text, so a changed name has another
+        QString m_lowerLatin; // the name in lower case when it is of the quick kind; else null
+    };
+
+    explicit KeywordMatch(const QString& keyword);
+
+    bool IsEmpty() const { return m_keyword.isEmpty(); }
+    bool In(const QString& name) const;
+    // The same, with the name's kept form.
+    bool In(const QString& name, Name& kept) const;
+
+private:
+    static void prepare(const QString& name, Name& kept);
+
+    QString m_keyword;
+    QString m_lowerLatin; // the keyword in lower case when it is all ASCII; else null
+};
