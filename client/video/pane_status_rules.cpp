@@ -27,6 +27,15 @@ ButtonState ShownWhenFree(bool offered, bool limitedWindow)
     return state;
 }
 
+// A shown toggle button whose tooltip names what a click does.
+ButtonState Toggle(bool on, const char* onTip, const char* offTip)
+{
+    ButtonState state = Shown(true);
+    state.checked = on;
+    state.toolTip = Tr(on ? onTip : offTip);
+    return state;
+}
+
 } // namespace
 
 bool IsLimitedWindow(int screenId)
@@ -65,42 +74,34 @@ VideoAllowedFlags Allowed(const VideoAllowedFlags& before,
 
 ButtonState RecordButton(bool on)
 {
-    ButtonState state = Shown(true);
-    state.checked = on;
-    state.toolTip = on ? Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Local Recording"))
-                       : Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Local Recording"));
-    return state;
+    return Toggle(on,
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Local Recording"),
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Local Recording"));
 }
 
 ButtonState ClipButton(bool on)
 {
-    ButtonState state = Shown(true);
-    state.checked = on;
-    state.toolTip = on ? Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Clipping"))
-                       : Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Clipping"));
-    return state;
+    return Toggle(on,
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Clipping"),
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Clipping"));
 }
 
 ButtonState SoundButton(bool allowed, bool on)
 {
     if (!allowed)
         return Shown(false);
-    ButtonState state = Shown(true);
-    state.checked = on;
-    state.toolTip = on ? Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Turn Audio Off"))
-                       : Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Turn Audio On"));
-    return state;
+    return Toggle(on,
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Turn Audio Off"),
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Turn Audio On"));
 }
 
 ButtonState IntercomButton(bool allowed, bool on)
 {
     if (!allowed)
         return Shown(false);
-    ButtonState state = Shown(true);
-    state.checked = on;
-    state.toolTip = on ? Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Two-way Audio"))
-                       : Tr(QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Two-way Audio"));
-    return state;
+    return Toggle(on,
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Stop Two-way Audio"),
+                  QT_TRANSLATE_NOOP("VideoPlayStatusBean", "Start Two-way Audio"));
 }
 
 ButtonState ZoomButton(bool on, bool fisheyeMode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -17,6 +18,16 @@ inline void AppendArg(std::string& out, const char* v)
 inline void AppendArg(std::string& out, const std::string& v)
 {
     out += v;
+}
+// A list of ids as its values joined by spaces ("1 4294967298").
+inline void AppendArg(std::string& out, const std::list<long long>& ids)
+{
+    bool first = true;
+    for (long long id : ids) {
+        out += first ? "" : " ";
+        out += std::to_string(id);
+        first = false;
+    }
 }
 template<class T> void AppendArg(std::string& out, const T& v)
 {

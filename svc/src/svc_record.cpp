@@ -58,19 +58,11 @@ bool validMonthQuery(const CRecMonthInfo& query)
            && query.year >= 1970 && query.year <= 9999;
 }
 
-std::string channelText(const std::list<CHN_ID>& chnIds)
-{
-    std::string text;
-    for (CHN_ID chn : chnIds)
-        text += (text.empty() ? "" : " ") + std::to_string(chn);
-    return text;
-}
-
 } // namespace
 
 int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result)
 {
-    SVC_ENTER("AvQureryRecordMonthStatus", channelText(query.chnIds), static_cast<int>(query.recordSrc),
+    SVC_ENTER("AvQureryRecordMonthStatus", query.chnIds, static_cast<int>(query.recordSrc),
               query.year, query.month);
     if (m_core->session().status != 1)
         return SVC_ERR_USER_OFFLINE;

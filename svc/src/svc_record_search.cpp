@@ -38,14 +38,6 @@ int searchableChannel(Store& store, CHN_ID chn, int source, PlayChannel& found)
     return 0;
 }
 
-std::string channelsText(const std::list<CHN_ID>& channels)
-{
-    std::string text;
-    for (CHN_ID chn : channels)
-        text += (text.empty() ? "" : " ") + std::to_string(chn);
-    return text;
-}
-
 CPlaybackTagInfo readTag(const QSqlQuery& q)
 {
     CPlaybackTagInfo tag;
@@ -112,6 +104,36 @@ int selectLocks(Store& store, CHN_ID chn, int source, N_TIME_T begin, N_TIME_T e
     return 0;
 }
 
+// Fills a new map with an entry for each channel the site knows (unknown ones get none).
+template<class List, class Select>
+int eachKnownChannel(Store& store, const std::list<CHN_ID>& channels,
+                     std::map<CHN_ID, List>& out, Select select)
+{
+    std::map<CHN_ID, List> found;
+    for (CHN_ID chn : channels) {
+        PlayChannel channel;
+        if (LookUpPlayChannel(store, chn, channel) != 0)
+            continue;
+        if (const int rc = select(chn, channel, found[chn]))
+            return rc;
+    }
+    out.swap(found);
+    return 0;
+}
+
+// Runs one statement that must change a row: 8 when it changes none.
+int changeOneRow(Store& store, const QString& sql, const QVariantList& binds)
+{
+    return InTransaction(store, [&](QSqlQuery& q) {
+        q.prepare(sql);
+        for (const QVariant& value : binds)
+            q.addBindValue(value);
+        if (!q.exec())
+            return int(SVC_ERR_DB_OPERATE);
+        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
+    });
+}
+
 // The folder a configured record names, or its default.
 template<class Record> QString mediaFolder(Store& store, int id, const Record& defaults, int& rc)
 {
@@ -175,23 +197,20 @@ int CServiceManager::AvSmartRecordSearch(CHN_ID channel, int source, N_TIME_T be
 int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& channels, N_TIME_T begin,
                                   N_TIME_T end, std::map<CHN_ID, SNAP_LIST>& pictures)
 {
-    SVC_ENTER("AvSearchSnap", channelsText(channels), begin, end);
+    SVC_ENTER("AvSearchSnap", channels, begin, end);
     if (channels.empty() || begin > end)
         return SVC_ERR_INVALID_PARAM;
     int rc = 0;
     const QString folder = mediaFolder(m_core->store(), CFG_SNAPSHOT, DefaultSnapshotParam(), rc);
     if (rc)
         return rc;
-    std::map<CHN_ID, SNAP_LIST> found;
-    for (CHN_ID chn : channels) {
-        PlayChannel channel;
-        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
-            continue;
-        found[chn] = SnapshotFiles(folder, QString::fromStdString(channel.channel.name), chn,
-                                   begin, end);
-    }
-    pictures.swap(found);
-    return 0;
+    return eachKnownChannel(m_core->store(), channels, pictures,
+                            [&](CHN_ID chn, const PlayChannel& channel, SNAP_LIST& list) {
+                                list = SnapshotFiles(
+                                    folder, QString::fromStdString(channel.channel.name), chn,
+                                    begin, end);
+                                return 0;
+                            });
 }
 
 // ---- tags ----
@@ -214,21 +233,14 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& channels, int 
                                          const std::string& keyword,
                                          std::map<CHN_ID, RECORDTAG_LIST>& tags)
 {
-    SVC_ENTER("AvSearchChnsRecTags", channelsText(channels), source, begin, end, keyword);
+    SVC_ENTER("AvSearchChnsRecTags", channels, source, begin, end, keyword);
     if (channels.empty() || !oneStorage(source) || begin > end)
         return SVC_ERR_INVALID_PARAM;
-    std::map<CHN_ID, RECORDTAG_LIST> found;
-    for (CHN_ID chn : channels) {
-        PlayChannel channel;
-        // Channels the site does not know have no entry.
-        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
-            continue;
-        if (const int rc =
-                selectTags(m_core->store(), chn, source, begin, end, keyword, found[chn]))
-            return rc;
-    }
-    tags.swap(found);
-    return 0;
+    return eachKnownChannel(m_core->store(), channels, tags,
+                            [&](CHN_ID chn, const PlayChannel&, RECORDTAG_LIST& list) {
+                                return selectTags(m_core->store(), chn, source, begin, end,
+                                                  keyword, list);
+                            });
 }
 
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string& tagId)
@@ -266,15 +278,10 @@ int CServiceManager::AvModifyTagName(const CPlaybackTagInfo& tag, int source)
     SVC_ENTER("AvModifyTagName", tag.tagId, source, tag.tagName);
     if (!oneStorage(source) || tag.tagName.empty())
         return SVC_ERR_INVALID_PARAM;
-    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        q.prepare(QStringLiteral("UPDATE record_tag SET name = ? WHERE id = ? AND source = ?"));
-        q.addBindValue(QString::fromStdString(tag.tagName));
-        q.addBindValue(QString::fromStdString(tag.tagId));
-        q.addBindValue(source);
-        if (!q.exec())
-            return int(SVC_ERR_DB_OPERATE);
-        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
-    });
+    return changeOneRow(
+        m_core->store(),
+        QStringLiteral("UPDATE record_tag SET name = ? WHERE id = ? AND source = ?"),
+        {QString::fromStdString(tag.tagName), QString::fromStdString(tag.tagId), source});
 }
 
 int CServiceManager::AvDeleteTag(const CPlaybackTagInfo& tag, int source)
@@ -282,14 +289,9 @@ int CServiceManager::AvDeleteTag(const CPlaybackTagInfo& tag, int source)
     SVC_ENTER("AvDeleteTag", tag.tagId, source);
     if (!oneStorage(source))
         return SVC_ERR_INVALID_PARAM;
-    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        q.prepare(QStringLiteral("DELETE FROM record_tag WHERE id = ? AND source = ?"));
-        q.addBindValue(QString::fromStdString(tag.tagId));
-        q.addBindValue(source);
-        if (!q.exec())
-            return int(SVC_ERR_DB_OPERATE);
-        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
-    });
+    return changeOneRow(m_core->store(),
+                        QStringLiteral("DELETE FROM record_tag WHERE id = ? AND source = ?"),
+                        {QString::fromStdString(tag.tagId), source});
 }
 
 // ---- locks ----
@@ -310,19 +312,14 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& channels, N_T
                                           N_TIME_T end, int source,
                                           std::map<CHN_ID, RECORDLOCK_LIST>& locks)
 {
-    SVC_ENTER("AvSearchLockedRecord", channelsText(channels), begin, end, source);
+    SVC_ENTER("AvSearchLockedRecord", channels, begin, end, source);
     if (channels.empty() || !oneStorage(source) || begin > end)
         return SVC_ERR_INVALID_PARAM;
-    std::map<CHN_ID, RECORDLOCK_LIST> found;
-    for (CHN_ID chn : channels) {
-        PlayChannel channel;
-        if (LookUpPlayChannel(m_core->store(), chn, channel) != 0)
-            continue;
-        if (const int rc = selectLocks(m_core->store(), chn, source, begin, end, found[chn]))
-            return rc;
-    }
-    locks.swap(found);
-    return 0;
+    return eachKnownChannel(m_core->store(), channels, locks,
+                            [&](CHN_ID chn, const PlayChannel&, RECORDLOCK_LIST& list) {
+                                return selectLocks(m_core->store(), chn, source, begin, end,
+                                                   list);
+                            });
 }
 
 int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
@@ -361,22 +358,14 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& lock)
     SVC_ENTER("AvDeleteReordLock", lock.lockId, lock.chnId, lock.beginTime, lock.endTime);
     const N_TIME_T first = std::min(lock.beginTime, lock.endTime);
     const N_TIME_T last = std::max(lock.beginTime, lock.endTime);
-    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        // A lock is known by its id; one without an id by its channel, storage and span.
-        if (!lock.lockId.empty()) {
-            q.prepare(QStringLiteral("DELETE FROM record_lock WHERE id = ?"));
-            q.addBindValue(QString::fromStdString(lock.lockId));
-        } else {
-            q.prepare(QStringLiteral(
-                "DELETE FROM record_lock WHERE id = (SELECT id FROM record_lock WHERE chn_id = ?"
-                " AND source = ? AND begin_time = ? AND end_time = ? ORDER BY id LIMIT 1)"));
-            q.addBindValue(lock.chnId);
-            q.addBindValue(lock.recordSrc);
-            q.addBindValue(first);
-            q.addBindValue(last);
-        }
-        if (!q.exec())
-            return int(SVC_ERR_DB_OPERATE);
-        return q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
-    });
+    // A lock is known by its id; one without an id by its channel, storage and span.
+    if (!lock.lockId.empty())
+        return changeOneRow(m_core->store(), QStringLiteral("DELETE FROM record_lock WHERE id = ?"),
+                            {QString::fromStdString(lock.lockId)});
+    return changeOneRow(
+        m_core->store(),
+        QStringLiteral("DELETE FROM record_lock WHERE id = (SELECT id FROM record_lock"
+                       " WHERE chn_id = ? AND source = ? AND begin_time = ? AND end_time = ?"
+                       " ORDER BY id LIMIT 1)"),
+        {lock.chnId, lock.recordSrc, first, last});
 }
