@@ -76,14 +76,19 @@ PatrolForm::~PatrolForm()
 
 void PatrolForm::Update(CEventBean* event)
 {
-    if (event && event->eventType == EVT_SEQUENCE_CHANGED)
-        emit report_event(new CEventBean(*event));
+    if (!event || event->eventType != EVT_SEQUENCE_CHANGED)
+        return;
+    auto* copy = new CEventBean(*event);
+    m_pending.Add(copy);
+    emit report_event(copy);
 }
 
 void PatrolForm::OnReportEvent(CEventBean* event)
 {
-    Refresh();
+    if (!m_pending.Take(event))
+        return;
     delete event;
+    Refresh();
 }
 
 void PatrolForm::Refresh()
@@ -95,6 +100,8 @@ void PatrolForm::Refresh()
                             : QList<CPatrolBean>());
     if (rc != 0)
         showFailure(TxtErrCode::GetInstance()->GetErrText(rc));
+    // The scroll range follows the new rows only after the view's layout.
+    ui->oTableView->doItemsLayout();
     ui->oTableView->verticalScrollBar()->setValue(scroll);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_form.h"
+#include "video/pending_events.h"
 
 #include "event_records.h"
 #include "observer.h"
@@ -58,4 +59,5 @@ private:
     Ui::PatrolForm* ui;   // owned
     PatrolModel* m_model; // owned
     QList<CPatrolBean> m_patrols;
+    PendingEvents m_pending; // copies queued to the UI thread
 };

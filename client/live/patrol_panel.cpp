@@ -90,14 +90,19 @@ PatrolPanel::~PatrolPanel()
 
 void PatrolPanel::Update(CEventBean* event)
 {
-    if (event && event->eventType == EVT_SEQUENCE_CHANGED)
-        emit report_event(new CEventBean(*event));
+    if (!event || event->eventType != EVT_SEQUENCE_CHANGED)
+        return;
+    auto* copy = new CEventBean(*event);
+    m_pending.Add(copy);
+    emit report_event(copy);
 }
 
 void PatrolPanel::OnEventReport(CEventBean* event)
 {
-    ResetModel();
+    if (!m_pending.Take(event))
+        return;
     delete event;
+    ResetModel();
 }
 
 // ---- the tree ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video/pending_events.h"
+
 #include "event_records.h"
 #include "observer.h"
 #include "patrol_records.h"
@@ -71,4 +73,5 @@ private:
     QTimer* m_delayReset; // owned by the panel
     QString m_filterText;
     QList<int> m_boundIds;
+    PendingEvents m_pending; // copies queued to the UI thread
 };

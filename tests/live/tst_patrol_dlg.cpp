@@ -7,8 +7,8 @@
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"
 
-#include "../tree/panel_probe.h"
 #include "service_manager.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QPushButton>
@@ -62,6 +62,7 @@ private:
     PatrolChnPanel* tree() const { return m_dlg->findChild<PatrolChnPanel*>(QStringLiteral("oChn")); }
     PatrolList* list() const { return m_dlg->findChild<PatrolList*>(QStringLiteral("oList")); }
     CustomEdit* edit(const char* name) const { return m_dlg->findChild<CustomEdit*>(QLatin1String(name)); }
+    // By the style names the dialog gives its buttons.
     QPushButton* button(const char* name) const
     {
         return m_dlg->findChild<QPushButton*>(QLatin1String(name));
@@ -126,7 +127,7 @@ void TestPatrolDlg::channelLimit()
     tree()->GetCheckedChannels(checked, false);
     QCOMPARE(checked, (QList<qlonglong>{MakeChannelId(2, 0), MakeChannelId(2, 1)}));
 
-    button("btnAdd")->click();
+    button("btnStep1")->click();
     QCOMPARE(list()->GetRowCount(), 256);
     check(MakeChannelId(1, 0), true);
     tree()->GetCheckedChannels(checked, false);
@@ -174,7 +175,7 @@ void TestPatrolDlg::emptyIntervalStoresMinimum()
     QCOMPARE(svc()->PatrolGetElement(1, bean), 0);
     makeDialog(&bean);
     edit("oInterval")->clear();
-    button("btnOK")->click();
+    button("btnOk")->click();
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
     QCOMPARE(svc()->PatrolGetElement(1, bean), 0);
     QCOMPARE(bean.interval, 5);
@@ -182,9 +183,9 @@ void TestPatrolDlg::emptyIntervalStoresMinimum()
 
 void TestPatrolDlg::checksInOrder()
 {
-    button("btnOK")->click();
+    button("btnOk")->click();
     edit("oNameEdit")->setText(QStringLiteral("New"));
-    button("btnOK")->click();
+    button("btnOk")->click();
     QCOMPARE(m_messages->Take(), (QStringList{QStringLiteral("Please enter sequence resource name."),
                                               QStringLiteral("Please add at least one video channel.")}));
     QCOMPARE(SvcTest::CountCalls("PatrolAddElement"), 0);
@@ -193,14 +194,14 @@ void TestPatrolDlg::checksInOrder()
 
 void TestPatrolDlg::sameChannelTwice()
 {
-    button("btnAdd")->click();
+    button("btnStep1")->click();
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Please select at least one channel.")});
     for (int i = 0; i < 2; ++i) {
         check(MakeChannelId(2, 1), true);
-        button("btnAdd")->click();
+        button("btnStep1")->click();
     }
     edit("oNameEdit")->setText(QStringLiteral("Twice"));
-    button("btnOK")->click();
+    button("btnOk")->click();
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
     std::list<CPatrolBean> all;
     QCOMPARE(svc()->PatrolQueryElement(all, 1), 0);
@@ -216,11 +217,11 @@ void TestPatrolDlg::refusedStoreStaysOpen()
     QCOMPARE(svc()->PatrolGetElement(1, bean), 0);
     makeDialog(&bean);
     SvcTest::FailNext("PatrolModifyElement", 2033);
-    button("btnOK")->click();
+    button("btnOk")->click();
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: The name already exists.")});
     QCOMPARE(m_dlg->result(), 0);
     QVERIFY(m_dlg->isVisible());
-    button("btnOK")->click();
+    button("btnOk")->click();
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
 }
 
@@ -228,7 +229,7 @@ void TestPatrolDlg::cancelStoresNothing()
 {
     edit("oNameEdit")->setText(QStringLiteral("New"));
     check(MakeChannelId(2, 1), true);
-    button("btnAdd")->click();
+    button("btnStep1")->click();
     button("btnCancel")->click();
     QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
     QCOMPARE(SvcTest::CountCalls("PatrolAddElement"), 0);
@@ -250,7 +251,7 @@ void TestPatrolDlg::treeHoldsEncodingDevicesOnly()
         classes << device.devClass;
     }
     QVERIFY(!classes.isEmpty());
-    QVERIFY(classes - QSet<int>{0, 4, 5} == QSet<int>{});
+    QVERIFY((classes - QSet<int>{0, 4, 5}).isEmpty());
 }
 
 QTEST_MAIN(TestPatrolDlg)

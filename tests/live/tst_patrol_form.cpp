@@ -1,12 +1,13 @@
 #include "common/custom_edit.h"
+#include "common/pinyin_manager.h"
 #include "live/patrol_dlg.h"
 #include "live/patrol_form.h"
 #include "live/patrol_model.h"
 
-#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QScrollBar>
@@ -29,6 +30,7 @@ class TestPatrolForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void columns();
@@ -56,6 +58,13 @@ private:
     std::unique_ptr<MessageProbe> m_messages;
     std::unique_ptr<PatrolForm> m_form;
 };
+
+// A small reading table, so that the sort order does not depend on the build's.
+void TestPatrolForm::initTestCase()
+{
+    QVERIFY(PinyinManager::GetInstance()->LoadReadings(
+        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
+}
 
 void TestPatrolForm::init()
 {
@@ -104,9 +113,10 @@ void TestPatrolForm::checkAllWithFilter()
 
 void TestPatrolForm::editAfterSorting()
 {
-    model()->sort(1, Qt::DescendingOrder);
+    QCOMPARE(nameAt(0), QStringLiteral("大堂巡视 Lobby Tour"));
+    model()->sort(1, Qt::AscendingOrder);
     const QString first = nameAt(0);
-    QVERIFY(first != QStringLiteral("大堂巡视 Lobby Tour")); // the first row before sorting
+    QCOMPARE(first, QStringLiteral("Empty"));
     tickRow(0);
     QString opened;
     PatrolFixture::OnModal<PatrolDlg>([&opened](PatrolDlg* dlg) {

@@ -1,8 +1,8 @@
 #include "common/preset_combo_box.h"
 #include "live/patrol_list.h"
 
-#include "../tree/panel_probe.h"
 #include "service_manager.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QCheckBox>
@@ -186,7 +186,7 @@ void TestPatrolList::topMovesTheCheckedRow()
     items.back().preset = 12;
     m_list->SetPatrolItems(items);
     m_list->SetRowChecked(3, true);
-    m_list->findChild<QPushButton*>(QStringLiteral("btnTop"))->click();
+    m_list->on_btnTop_clicked();
 
     // Three exchanges of neighbours, not one of rows 3 and 0.
     QList<CHN_ID> order;
@@ -198,7 +198,7 @@ void TestPatrolList::topMovesTheCheckedRow()
     QCOMPARE(cell(0, 3)->currentText(), QStringLiteral("12[Parking 停车场]"));
     QVERIFY(!table()->cellWidget(3, 3));
 
-    m_list->findChild<QPushButton*>(QStringLiteral("btnTop"))->click(); // already on top
+    m_list->on_btnTop_clicked(); // already on top
     QCOMPARE(rowChannel(0), channels[3]);
     QVERIFY(m_messages->Take().isEmpty());
 }
@@ -207,21 +207,18 @@ void TestPatrolList::selectionMessages()
 {
     std::vector<CPatrolRes> items{entry(kTwoStreams), entry(kThreeStreams)};
     m_list->SetPatrolItems(items);
-    auto* up = m_list->findChild<QPushButton*>(QStringLiteral("btnUp"));
-    auto* del = m_list->findChild<QPushButton*>(QStringLiteral("btnDel"));
-
-    up->click();
+    m_list->on_btnUp_clicked();
     m_list->SetRowChecked(0, true);
     m_list->SetRowChecked(1, true);
-    up->click();
-    QCOMPARE(m_messages->Take(), QStringList(2, QStringLiteral("Please select one item.")));
+    m_list->on_btnUp_clicked();
+    QCOMPARE(m_messages->Take(), (QStringList{QStringLiteral("Please select one item."), QStringLiteral("Please select one item.")}));
 
     m_list->SetRowChecked(0, false);
     m_list->SetRowChecked(1, false);
-    del->click();
+    m_list->on_btnDel_clicked();
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Please select at least one item.")});
     m_list->SetRowChecked(1, true);
-    del->click();
+    m_list->on_btnDel_clicked();
     QCOMPARE(m_list->GetRowCount(), 1);
     QCOMPARE(rowChannel(0), kTwoStreams);
 }
@@ -242,11 +239,11 @@ void TestPatrolList::checkAll()
 void TestPatrolList::readOnlyLook()
 {
     m_list->show();
-    const QStringList buttons{QStringLiteral("btnDel"), QStringLiteral("btnTop"),
-                              QStringLiteral("btnUp"), QStringLiteral("btnDown"),
-                              QStringLiteral("btnBottom")};
-    for (const QString& name : buttons)
-        QVERIFY(m_list->findChild<QWidget*>(name)->isVisible());
+    // Delete, Top, Up, Down and Bottom.
+    const QList<QPushButton*> buttons = m_list->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 5);
+    for (QPushButton* button : buttons)
+        QVERIFY(button->isVisible());
     QVERIFY(!table()->isColumnHidden(0));
 
     m_list->SetEditable(false);
@@ -254,8 +251,8 @@ void TestPatrolList::readOnlyLook()
     res.resType = 1;
     res.seqId = 1;
     m_list->SetViewRes(nullptr, res);
-    for (const QString& name : buttons)
-        QVERIFY(!m_list->findChild<QWidget*>(name)->isVisible());
+    for (QPushButton* button : buttons)
+        QVERIFY(!button->isVisible());
     QVERIFY(table()->isColumnHidden(0));
     QCOMPARE(m_list->GetRowCount(), 3);
     QVERIFY(!cell(0, 2)->isEnabled()); // a sequence's selectors are disabled here

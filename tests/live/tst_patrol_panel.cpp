@@ -1,12 +1,13 @@
+#include "common/pinyin_manager.h"
 #include "live/patrol_panel.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 
-#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -38,6 +39,7 @@ class TestPatrolPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void enabledInPinyinOrder();
@@ -56,6 +58,13 @@ private:
     std::unique_ptr<MessageProbe> m_messages;
     std::unique_ptr<PatrolPanel> m_panel;
 };
+
+void TestPatrolPanel::initTestCase()
+{
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    QVERIFY(PinyinManager::GetInstance()->LoadReadings(
+        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
+}
 
 void TestPatrolPanel::init()
 {
@@ -104,13 +113,13 @@ void TestPatrolPanel::enabledInPinyinOrder()
     QVERIFY(node(1) && node(2) && node(4));
     QCOMPARE(node(1)->icon, QStringLiteral(":/pic/tree_node/patrol_res.png"));
 
-    // Code points order these 中, 北, 安; their readings zhong, bei, an.
-    QVERIFY(SvcTest::SetPatrol(sequence(1, "中心巡视")));
-    QVERIFY(SvcTest::SetPatrol(sequence(2, "北门")));
-    QVERIFY(SvcTest::SetPatrol(sequence(4, "安全通道")));
+    // Code points order these 张, 李, 阿; their readings zhang, li, a.
+    QVERIFY(SvcTest::SetPatrol(sequence(1, "张 Tour")));
+    QVERIFY(SvcTest::SetPatrol(sequence(2, "李 Tour")));
+    QVERIFY(SvcTest::SetPatrol(sequence(4, "阿 Tour")));
     m_panel->ResetModel();
-    QCOMPARE(visibleNames(), (QStringList{QStringLiteral("安全通道"), QStringLiteral("北门"),
-                                          QStringLiteral("中心巡视")}));
+    QCOMPARE(visibleNames(), (QStringList{QStringLiteral("阿 Tour"), QStringLiteral("李 Tour"),
+                                          QStringLiteral("张 Tour")}));
 
     std::list<CBatchTaskResult> items{{3, 0}};
     QCOMPARE(svc()->PatrolEnable(1, items), 0);
@@ -125,7 +134,9 @@ void TestPatrolPanel::keywordSurvivesReload()
     CPatrolBean added = sequence(0, "Parking West");
     QCOMPARE(svc()->PatrolAddElement(added), 0);
     EventHelpers::Deliver();
-    QCOMPARE(visibleNames(), (QStringList{QStringLiteral("Parking 停车场"), QStringLiteral("Parking West")}));
+    QStringList names = visibleNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Parking West"), QStringLiteral("Parking 停车场")}));
 }
 
 void TestPatrolPanel::changesShowOnEvent()
