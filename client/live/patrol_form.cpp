@@ -45,8 +45,8 @@ PatrolForm::PatrolForm(QWidget* parent)
                  {ui->btnDisable, "disable"}};
     for (const auto& icon : icons) {
         const QString base = QStringLiteral(":/pic/button/") + QLatin1String(icon.picture);
-        icon.button->SetIcons(base + QStringLiteral("_normal.png"),
-                              base + QStringLiteral("_active.png"), QString());
+        icon.button->SetIcons(
+            base + QStringLiteral("_normal.png"), base + QStringLiteral("_active.png"), QString());
     }
 
     m_model = new PatrolModel(ui->oTableView, &m_patrols, nullptr);
@@ -57,11 +57,13 @@ PatrolForm::PatrolForm(QWidget* parent)
     ui->oTableView->horizontalHeader()->setStretchLastSection(true);
 
     connect(ui->oTableView, &QTableView::entered, this, &PatrolForm::mouseEnterEncView);
-    connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+    connect(ui->oTableView->horizontalHeader(),
+            &QHeaderView::sectionPressed,
+            this,
             &PatrolForm::onTableViewHeaderClicked);
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &PatrolForm::onFilter);
-    connect(this, &PatrolForm::report_event, this, &PatrolForm::OnReportEvent,
-            Qt::QueuedConnection);
+    connect(
+        this, &PatrolForm::report_event, this, &PatrolForm::OnReportEvent, Qt::QueuedConnection);
     Refresh();
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVT_GROUP_SEQUENCE);
 }

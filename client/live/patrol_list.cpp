@@ -49,7 +49,8 @@ PatrolList::PatrolList(QWidget* parent)
 {
     ui->setupUi(this);
     ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"),
-                         QStringLiteral(":/pic/button/del_active.png"), QString());
+                         QStringLiteral(":/pic/button/del_active.png"),
+                         QString());
     for (QPushButton* button : {ui->btnTop, ui->btnUp, ui->btnDown, ui->btnBottom})
         button->setObjectName(QStringLiteral("IconToolBtn"));
 
@@ -246,8 +247,10 @@ void PatrolList::checkAll(int column)
 void PatrolList::UpdateButtons()
 {
     const bool edit = m_editable && m_boundToSequence;
-    for (QWidget* button : {static_cast<QWidget*>(ui->btnDel), static_cast<QWidget*>(ui->btnTop),
-                            static_cast<QWidget*>(ui->btnUp), static_cast<QWidget*>(ui->btnDown),
+    for (QWidget* button : {static_cast<QWidget*>(ui->btnDel),
+                            static_cast<QWidget*>(ui->btnTop),
+                            static_cast<QWidget*>(ui->btnUp),
+                            static_cast<QWidget*>(ui->btnDown),
                             static_cast<QWidget*>(ui->btnBottom)})
         button->setVisible(edit);
     ui->tableWidget->setColumnHidden(kCheckColumn, !edit);
@@ -414,8 +417,9 @@ void PatrolList::SetRowPreset(int row, int preset)
         CServiceManager::GetInstance()->PtzGetPresetList(channel, presets);
         for (const CResourceBean& p : presets) {
             if (int(p.m_nNo) == preset) {
-                box->addItem(PresetComboBox::ItemText(preset, QString::fromUtf8(p.m_strName.c_str())),
-                             preset);
+                box->addItem(
+                    PresetComboBox::ItemText(preset, QString::fromUtf8(p.m_strName.c_str())),
+                    preset);
                 break;
             }
         }

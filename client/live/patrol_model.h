@@ -31,6 +31,6 @@ public slots:
     void OnChangePos(int a, int b);
 
 private:
-    QList<int> m_checkedIds;        // in the order they were ticked
+    QList<int> m_checkedIds;       // in the order they were ticked
     QList<CPatrolBean>* m_patrols; // not owned
 };

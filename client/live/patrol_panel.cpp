@@ -53,12 +53,14 @@ PatrolPanel::PatrolPanel(QWidget* parent)
     ui->btnPatrolToSel->hide();
     ui->btnPatrolToAll->hide();
 
-    connect(ui->treeView, &TreeViewEx::click_left_button, this, &PatrolPanel::on_pushTreeItemButton);
+    connect(
+        ui->treeView, &TreeViewEx::click_left_button, this, &PatrolPanel::on_pushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &PatrolPanel::OnDoubleClickItem);
-    connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &PatrolPanel::OnMouseOverTreeButton);
+    connect(
+        ui->treeView, &TreeViewEx::mouse_over_button, this, &PatrolPanel::OnMouseOverTreeButton);
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &PatrolPanel::on_Filter);
-    connect(this, &PatrolPanel::report_event, this, &PatrolPanel::OnEventReport,
-            Qt::QueuedConnection);
+    connect(
+        this, &PatrolPanel::report_event, this, &PatrolPanel::OnEventReport, Qt::QueuedConnection);
     connect(ui->btnAdd, &QPushButton::clicked, this, &PatrolPanel::OnAdd);
     connect(ui->btnEdit, &QPushButton::clicked, this, &PatrolPanel::OnEdit);
     connect(ui->btnDel, &QPushButton::clicked, this, &PatrolPanel::OnDelete);

@@ -12,8 +12,9 @@ CHN_ID ResolveResChannel(CHN_ID channel, const std::string& devKey)
     if (CServiceManager::GetInstance()->DevGetElement(devKey, device) == 0)
         return device.id;
     // A device no longer found by its key: its channel is still what was saved.
-    OMNILO_LOG(4, QStringLiteral("Device [%1] not found, playing channel [%2]")
-                      .arg(QString::fromStdString(devKey))
-                      .arg(channel));
+    OMNILO_LOG(4,
+               QStringLiteral("Device [%1] not found, playing channel [%2]")
+                   .arg(QString::fromStdString(devKey))
+                   .arg(channel));
     return channel;
 }

@@ -24,7 +24,10 @@ bool WritePatrolRows(QSqlQuery& q, const CPatrolBean& patrol)
     if (!run(q,
              QStringLiteral("INSERT OR REPLACE INTO patrol(id, enable, interval, name, remarks)"
                             " VALUES(?, ?, ?, ?, ?)"),
-             {patrol.id, patrol.enable, patrol.interval, QString::fromStdString(patrol.name),
+             {patrol.id,
+              patrol.enable,
+              patrol.interval,
+              QString::fromStdString(patrol.name),
               QString::fromStdString(patrol.remarks)}))
         return false;
     if (!run(q, QStringLiteral("DELETE FROM patrol_res WHERE patrol_id = ?"), {patrol.id}))
@@ -35,7 +38,11 @@ bool WritePatrolRows(QSqlQuery& q, const CPatrolBean& patrol)
         if (!run(q,
                  QStringLiteral("INSERT INTO patrol_res(patrol_id, order_no, chn_id, stream,"
                                 " preset, dev_key) VALUES(?, ?, ?, ?, ?, ?)"),
-                 {patrol.id, ++order, qlonglong(res.channel), res.stream, res.preset,
+                 {patrol.id,
+                  ++order,
+                  qlonglong(res.channel),
+                  res.stream,
+                  res.preset,
                   QString::fromStdString(res.devKey)}))
             return false;
     }

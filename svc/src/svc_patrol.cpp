@@ -56,7 +56,8 @@ int checkRecord(const CPatrolBean& patrol)
 // 0 when no other sequence than `self` carries the name.
 int checkNameFree(QSqlQuery& q, const CPatrolBean& patrol, long long self)
 {
-    const int taken = hasRow(q, QStringLiteral("SELECT id FROM patrol WHERE name = ? AND id <> ?"),
+    const int taken = hasRow(q,
+                             QStringLiteral("SELECT id FROM patrol WHERE name = ? AND id <> ?"),
                              {QString::fromStdString(patrol.name), self});
     if (taken < 0)
         return SVC_ERR_DB_OPERATE;
@@ -72,7 +73,8 @@ void raiseChanged(SvcCore& core)
 }
 
 // One result per item; `apply` gives the item's code. The event follows when any succeeded.
-int batch(SvcCore& core, std::list<CBatchTaskResult>& items,
+int batch(SvcCore& core,
+          std::list<CBatchTaskResult>& items,
           const std::function<int(QSqlQuery&, long long)>& apply)
 {
     bool changed = false;
@@ -182,8 +184,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         if (const int taken = checkNameFree(q, stored, -1))
             return taken;
-        if (!run(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrol"), {}) ||
-            !q.next())
+        if (!run(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrol"), {}) || !q.next())
             return int(SVC_ERR_DB_OPERATE);
         stored.id = q.value(0).toLongLong();
         return WritePatrolRows(q, stored) ? 0 : int(SVC_ERR_DB_OPERATE);
@@ -197,8 +198,8 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 
 int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
-    SVC_ENTER("PatrolModifyElement", patrol.id, patrol.name, patrol.interval,
-              patrol.resList.size());
+    SVC_ENTER(
+        "PatrolModifyElement", patrol.id, patrol.name, patrol.interval, patrol.resList.size());
     if (const int rc = checkRecord(patrol))
         return rc;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {

@@ -11,8 +11,7 @@
 namespace PatrolFixture {
 
 // Runs f on the first visible modal window of type T as soon as the event loop runs.
-template<class T>
-void OnModal(const std::function<void(T*)>& f)
+template<class T> void OnModal(const std::function<void(T*)>& f)
 {
     QTimer::singleShot(0, [f] {
         for (QWidget* w : QApplication::topLevelWidgets()) {

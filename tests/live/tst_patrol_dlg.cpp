@@ -7,8 +7,8 @@
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"
 
-#include "service_manager.h"
 #include "../tree/panel_probe.h"
+#include "service_manager.h"
 #include "test_support.h"
 
 #include <QPushButton>
@@ -59,9 +59,15 @@ private slots:
 
 private:
     void makeDialog(CPatrolBean* bean);
-    PatrolChnPanel* tree() const { return m_dlg->findChild<PatrolChnPanel*>(QStringLiteral("oChn")); }
+    PatrolChnPanel* tree() const
+    {
+        return m_dlg->findChild<PatrolChnPanel*>(QStringLiteral("oChn"));
+    }
     PatrolList* list() const { return m_dlg->findChild<PatrolList*>(QStringLiteral("oList")); }
-    CustomEdit* edit(const char* name) const { return m_dlg->findChild<CustomEdit*>(QLatin1String(name)); }
+    CustomEdit* edit(const char* name) const
+    {
+        return m_dlg->findChild<CustomEdit*>(QLatin1String(name));
+    }
     // By the style names the dialog gives its buttons.
     QPushButton* button(const char* name) const
     {
@@ -108,8 +114,8 @@ TreeItem* TestPatrolDlg::channelNode(CHN_ID id) const
 void TestPatrolDlg::check(CHN_ID id, bool on)
 {
     TreeModel* model = tree()->GetModel();
-    model->setData(model->IndexOfItem(channelNode(id)), on ? Qt::Checked : Qt::Unchecked,
-                   Qt::CheckStateRole);
+    model->setData(
+        model->IndexOfItem(channelNode(id)), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void TestPatrolDlg::channelLimit()
@@ -141,10 +147,14 @@ void TestPatrolDlg::interval_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
 
-    QTest::newRow("below the range") << "2" << "5" << 5;
-    QTest::newRow("above the range") << "999" << "300" << 300;
-    QTest::newRow("inside") << "42" << "42" << 42;
-    QTest::newRow("empty") << "" << "" << 5;
+    QTest::newRow("below the range") << "2"
+                                     << "5" << 5;
+    QTest::newRow("above the range") << "999"
+                                     << "300" << 300;
+    QTest::newRow("inside") << "42"
+                            << "42" << 42;
+    QTest::newRow("empty") << ""
+                           << "" << 5;
 }
 
 void TestPatrolDlg::interval()
@@ -186,8 +196,9 @@ void TestPatrolDlg::checksInOrder()
     button("btnOk")->click();
     edit("oNameEdit")->setText(QStringLiteral("New"));
     button("btnOk")->click();
-    QCOMPARE(m_messages->Take(), (QStringList{QStringLiteral("Please enter sequence resource name."),
-                                              QStringLiteral("Please add at least one video channel.")}));
+    QCOMPARE(m_messages->Take(),
+             (QStringList{QStringLiteral("Please enter sequence resource name."),
+                          QStringLiteral("Please add at least one video channel.")}));
     QCOMPARE(SvcTest::CountCalls("PatrolAddElement"), 0);
     QCOMPARE(m_dlg->result(), 0);
 }
@@ -195,7 +206,8 @@ void TestPatrolDlg::checksInOrder()
 void TestPatrolDlg::sameChannelTwice()
 {
     button("btnStep1")->click();
-    QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Please select at least one channel.")});
+    QCOMPARE(m_messages->Take(),
+             QStringList{QStringLiteral("Please select at least one channel.")});
     for (int i = 0; i < 2; ++i) {
         check(MakeChannelId(2, 1), true);
         button("btnStep1")->click();

@@ -4,10 +4,10 @@
 #include "live/patrol_form.h"
 #include "live/patrol_model.h"
 
+#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
-#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QScrollBar>
@@ -43,8 +43,14 @@ private slots:
 
 private:
     PatrolModel* model() const { return m_form->GetModel(); }
-    QTableView* view() const { return m_form->findChild<QTableView*>(QStringLiteral("oTableView")); }
-    void tickRow(int row) { model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole); }
+    QTableView* view() const
+    {
+        return m_form->findChild<QTableView*>(QStringLiteral("oTableView"));
+    }
+    void tickRow(int row)
+    {
+        model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
     QString nameAt(int row) const { return model()->index(row, 1).data().toString(); }
     int rowOf(const QString& name) const
     {
@@ -84,8 +90,9 @@ void TestPatrolForm::columns()
     QStringList headers;
     for (int column = 1; column < model()->columnCount(); ++column)
         headers << model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Remarks"),
-                                   QStringLiteral("Status")}));
+    QCOMPARE(
+        headers,
+        (QStringList{QStringLiteral("Name"), QStringLiteral("Remarks"), QStringLiteral("Status")}));
     QCOMPARE(model()->rowCount(), 4);
     QCOMPARE(model()->index(rowOf(QStringLiteral("Night 夜间")), 3).data().toString(),
              QStringLiteral("Disabled"));
@@ -101,8 +108,9 @@ void TestPatrolForm::checkAllWithFilter()
     // Not every sequence is ticked, so the visible rows are ticked again.
     m_form->onTableViewHeaderClicked(0);
     QCOMPARE(model()->CheckedIds(), QList<int>{2});
-    QCOMPARE(model()->index(rowOf(QStringLiteral("Parking 停车场")), 0).data(Qt::CheckStateRole).toInt(),
-             int(Qt::Checked));
+    QCOMPARE(
+        model()->index(rowOf(QStringLiteral("Parking 停车场")), 0).data(Qt::CheckStateRole).toInt(),
+        int(Qt::Checked));
 
     m_form->onFilter(QString());
     m_form->onTableViewHeaderClicked(0);
@@ -129,8 +137,8 @@ void TestPatrolForm::editAfterSorting()
 
 void TestPatrolForm::deleteReportsBatchAndClearsTicks()
 {
-    for (const QString& name : {QStringLiteral("Empty"), QStringLiteral("Parking 停车场"),
-                                QStringLiteral("Night 夜间")})
+    for (const QString& name :
+         {QStringLiteral("Empty"), QStringLiteral("Parking 停车场"), QStringLiteral("Night 夜间")})
         tickRow(rowOf(name));
     QVERIFY(SvcTest::RemovePatrol(2)); // gone before the page heard of it
 
@@ -209,10 +217,11 @@ void TestPatrolForm::selectionMessages()
     tickRow(0);
     tickRow(1);
     m_form->on_btnEdit_clicked();
-    QCOMPARE(m_messages->Take(), (QStringList{QStringLiteral("Please select one item."),
-                                              QStringLiteral("Please select at least one item."),
-                                              QStringLiteral("Please select at least one item."),
-                                              QStringLiteral("Please select one item.")}));
+    QCOMPARE(m_messages->Take(),
+             (QStringList{QStringLiteral("Please select one item."),
+                          QStringLiteral("Please select at least one item."),
+                          QStringLiteral("Please select at least one item."),
+                          QStringLiteral("Please select one item.")}));
 }
 
 QTEST_MAIN(TestPatrolForm)

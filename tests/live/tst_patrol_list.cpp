@@ -1,8 +1,8 @@
 #include "common/preset_combo_box.h"
 #include "live/patrol_list.h"
 
-#include "service_manager.h"
 #include "../tree/panel_probe.h"
+#include "service_manager.h"
 #include "test_support.h"
 
 #include <QCheckBox>
@@ -51,7 +51,10 @@ private slots:
     void channelIdsRoundTrip();
 
 private:
-    QTableWidget* table() const { return m_list->findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
+    QTableWidget* table() const
+    {
+        return m_list->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    }
     QComboBox* cell(int row, int column) const
     {
         return qobject_cast<QComboBox*>(table()->cellWidget(row, column));
@@ -135,19 +138,22 @@ void TestPatrolList::missingStreamRefusesSave()
     table()->verticalScrollBar()->setValue(0);
     std::vector<CPatrolRes> back;
     QVERIFY(!m_list->GetPatrolItems(back));
-    QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: Please select a stream type.")});
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("0: Please select a stream type.")});
     const QRect rowRect = table()->visualItemRect(table()->item(25, 1));
     QVERIFY(table()->viewport()->rect().intersects(rowRect));
 }
 
 void TestPatrolList::presets()
 {
-    std::vector<CPatrolRes> items{entry(kThreeStreams, 0, 0), entry(kThreeStreams, 0, 12),
-                                  entry(kThreeStreams, 0, 7), entry(kTwoStreams, 0, 5)};
+    std::vector<CPatrolRes> items{entry(kThreeStreams, 0, 0),
+                                  entry(kThreeStreams, 0, 12),
+                                  entry(kThreeStreams, 0, 7),
+                                  entry(kTwoStreams, 0, 5)};
     m_list->SetPatrolItems(items);
     QCOMPARE(cell(0, 3)->currentText(), QStringLiteral(" "));
     QCOMPARE(cell(1, 3)->currentText(), QStringLiteral("12[Parking 停车场]"));
-    QCOMPARE(cell(2, 3)->count(), 0); // preset 7 is no longer stored
+    QCOMPARE(cell(2, 3)->count(), 0);    // preset 7 is no longer stored
     QVERIFY(!table()->cellWidget(3, 3)); // no PTZ
 
     std::vector<CPatrolRes> back;
@@ -178,8 +184,8 @@ void TestPatrolList::presetsInWallMode()
 
 void TestPatrolList::topMovesTheCheckedRow()
 {
-    const QList<CHN_ID> channels{MakeChannelId(2, 1), MakeChannelId(2, 2), MakeChannelId(2, 3),
-                                 kThreeStreams};
+    const QList<CHN_ID> channels{
+        MakeChannelId(2, 1), MakeChannelId(2, 2), MakeChannelId(2, 3), kThreeStreams};
     std::vector<CPatrolRes> items;
     for (CHN_ID chn : channels)
         items.push_back(entry(chn, 0, 0));
@@ -211,7 +217,9 @@ void TestPatrolList::selectionMessages()
     m_list->SetRowChecked(0, true);
     m_list->SetRowChecked(1, true);
     m_list->on_btnUp_clicked();
-    QCOMPARE(m_messages->Take(), (QStringList{QStringLiteral("Please select one item."), QStringLiteral("Please select one item.")}));
+    QCOMPARE(m_messages->Take(),
+             (QStringList{QStringLiteral("Please select one item."),
+                          QStringLiteral("Please select one item.")}));
 
     m_list->SetRowChecked(0, false);
     m_list->SetRowChecked(1, false);
@@ -261,7 +269,8 @@ void TestPatrolList::readOnlyLook()
 void TestPatrolList::channelIdsRoundTrip()
 {
     // A code no longer found falls back to the entry's channel; a known code names its device.
-    std::vector<CPatrolRes> items{entry(kWide, 0), entry(kTwoStreams, 0, 0, "gone"),
+    std::vector<CPatrolRes> items{entry(kWide, 0),
+                                  entry(kTwoStreams, 0, 0, "gone"),
                                   entry(MakeChannelId(27, 5), 0, 0, "CLD00002601"),
                                   entry(MakeChannelId(99, 0), 0)};
     m_list->SetPatrolItems(items);

@@ -4,10 +4,10 @@
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 
+#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
-#include "../tree/panel_probe.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -118,8 +118,9 @@ void TestPatrolPanel::enabledInPinyinOrder()
     QVERIFY(SvcTest::SetPatrol(sequence(2, "李 Tour")));
     QVERIFY(SvcTest::SetPatrol(sequence(4, "阿 Tour")));
     m_panel->ResetModel();
-    QCOMPARE(visibleNames(), (QStringList{QStringLiteral("阿 Tour"), QStringLiteral("李 Tour"),
-                                          QStringLiteral("张 Tour")}));
+    QCOMPARE(visibleNames(),
+             (QStringList{
+                 QStringLiteral("阿 Tour"), QStringLiteral("李 Tour"), QStringLiteral("张 Tour")}));
 
     std::list<CBatchTaskResult> items{{3, 0}};
     QCOMPARE(svc()->PatrolEnable(1, items), 0);
@@ -136,7 +137,8 @@ void TestPatrolPanel::keywordSurvivesReload()
     EventHelpers::Deliver();
     QStringList names = visibleNames();
     names.sort();
-    QCOMPARE(names, (QStringList{QStringLiteral("Parking West"), QStringLiteral("Parking 停车场")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("Parking West"), QStringLiteral("Parking 停车场")}));
 }
 
 void TestPatrolPanel::changesShowOnEvent()

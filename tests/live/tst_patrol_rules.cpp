@@ -33,10 +33,14 @@ void TestPatrolRules::streamChoice_data()
 
     QTest::newRow("auto, entry, 1 stream") << 255 << 1 << true << false << QList<int>{0} << 0;
     QTest::newRow("auto, entry, 2 streams") << 255 << 2 << true << false << QList<int>{0, 1} << 1;
-    QTest::newRow("auto, entry, 3 streams") << 255 << 3 << true << false << QList<int>{0, 1, 2} << 1;
-    QTest::newRow("auto, single, 1 stream") << 255 << 1 << false << false << QList<int>{255, 0} << 255;
-    QTest::newRow("auto, single, 2 streams") << 255 << 2 << false << false << QList<int>{255, 0, 1} << 255;
-    QTest::newRow("auto, single, 3 streams") << 255 << 3 << false << false << QList<int>{255, 0, 1, 2} << 255;
+    QTest::newRow("auto, entry, 3 streams")
+        << 255 << 3 << true << false << QList<int>{0, 1, 2} << 1;
+    QTest::newRow("auto, single, 1 stream")
+        << 255 << 1 << false << false << QList<int>{255, 0} << 255;
+    QTest::newRow("auto, single, 2 streams")
+        << 255 << 2 << false << false << QList<int>{255, 0, 1} << 255;
+    QTest::newRow("auto, single, 3 streams")
+        << 255 << 3 << false << false << QList<int>{255, 0, 1, 2} << 255;
     QTest::newRow("auto, wall, 1 stream") << 255 << 1 << false << true << QList<int>{0} << 0;
     QTest::newRow("auto, wall, 2 streams") << 255 << 2 << false << true << QList<int>{0, 1} << 0;
     QTest::newRow("auto, wall, 3 streams") << 255 << 3 << false << true << QList<int>{0, 1, 2} << 0;

@@ -97,9 +97,11 @@ void TestSvcPatrol::demoSite()
                      .arg(QString::fromStdString(p.name))
                      .arg(p.enable)
                      .arg(p.resList.size());
-    QCOMPARE(names, (QStringList{QStringLiteral("1:大堂巡视 Lobby Tour:1:3"),
-                                 QStringLiteral("2:Parking 停车场:1:3"),
-                                 QStringLiteral("3:Night 夜间:0:1"), QStringLiteral("4:Empty:1:0")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("1:大堂巡视 Lobby Tour:1:3"),
+                          QStringLiteral("2:Parking 停车场:1:3"),
+                          QStringLiteral("3:Night 夜间:0:1"),
+                          QStringLiteral("4:Empty:1:0")}));
     const CPatrolBean& tour = all.front();
     QCOMPARE(tour.resList.at(1).preset, 5);
     QCOMPARE(tour.resList.at(2).devKey, std::string("CLD00002601"));
@@ -143,7 +145,8 @@ void TestSvcPatrol::refused_data()
     QTest::addColumn<int>("code");
 
     QTest::newRow("empty name") << QString() << 10 << 1 << int(SVC_ERR_INVALID_PARAM);
-    QTest::newRow("65 characters") << QString(65, QChar(0x5de1)) << 10 << 1 << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("65 characters")
+        << QString(65, QChar(0x5de1)) << 10 << 1 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("64 characters") << QString(64, QChar(0x5de1)) << 10 << 1 << 0;
     QTest::newRow("interval 0") << QStringLiteral("a") << 0 << 1 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("interval 4") << QStringLiteral("a") << 4 << 1 << int(SVC_ERR_INVALID_PARAM);
@@ -151,7 +154,8 @@ void TestSvcPatrol::refused_data()
     QTest::newRow("interval 301") << QStringLiteral("a") << 301 << 1 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("256 entries") << QStringLiteral("a") << 10 << 256 << 0;
     QTest::newRow("257 entries") << QStringLiteral("a") << 10 << 257 << int(SVC_ERR_INVALID_PARAM);
-    QTest::newRow("name taken") << QStringLiteral("Parking 停车场") << 10 << 1 << int(SVC_ERR_NAME_IN_USE);
+    QTest::newRow("name taken") << QStringLiteral("Parking 停车场") << 10 << 1
+                                << int(SVC_ERR_NAME_IN_USE);
 }
 
 void TestSvcPatrol::refused()
