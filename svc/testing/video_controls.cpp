@@ -72,8 +72,8 @@ void ResetFrameStats()
 bool SetPatrol(const CPatrolBean& patrol)
 {
     Store& store = CServiceManager::GetInstance()->core().store();
-    return WriteInTransaction(store, [&patrol](QSqlQuery& q) { return WritePatrolRows(q, patrol); })
-           == 0;
+    return WriteInTransaction(store,
+                              [&patrol](QSqlQuery& q) { return WritePatrolRows(q, patrol); }) == 0;
 }
 
 bool RemovePatrol(long long id)

@@ -4,10 +4,10 @@
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
+#include "live/patrol_dlg.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
-#include "live/patrol_dlg.h"
 #include "video/video_play.h"
 
 #include "service_manager.h"
