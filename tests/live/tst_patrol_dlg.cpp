@@ -7,9 +7,11 @@
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"
 
-#include "../tree/panel_probe.h"
 #include "service_manager.h"
 #include "test_support.h"
+
+// After the library's records, which it uses.
+#include "../tree/panel_probe.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -4,11 +4,13 @@
 #include "live/patrol_form.h"
 #include "live/patrol_model.h"
 
-#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+
+// After the library's records, which it uses.
+#include "../tree/panel_probe.h"
 
 #include <QScrollBar>
 #include <QTableView>

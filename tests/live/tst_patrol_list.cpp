@@ -1,9 +1,11 @@
 #include "common/preset_combo_box.h"
 #include "live/patrol_list.h"
 
-#include "../tree/panel_probe.h"
 #include "service_manager.h"
 #include "test_support.h"
+
+// After the library's records, which it uses.
+#include "../tree/panel_probe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

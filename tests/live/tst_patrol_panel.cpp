@@ -4,11 +4,13 @@
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 
-#include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+
+// After the library's records, which it uses.
+#include "../tree/panel_probe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
