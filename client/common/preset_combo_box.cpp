@@ -20,11 +20,18 @@ void PresetComboBox::FillPresets()
     clear();
     std::list<CResourceBean> presets;
     CServiceManager::GetInstance()->PtzGetPresetList(m_channelId, presets);
-    addItem(QStringLiteral(" "), 0);
+    addItem(ItemText(0, QString()), 0);
     for (const CResourceBean& preset : presets) {
         const int number = static_cast<int>(preset.m_nNo);
         const QString name = QString::fromUtf8(preset.m_strName.data(),
                                                static_cast<int>(preset.m_strName.size()));
-        addItem(QStringLiteral("%1[%2]").arg(QString::number(number), name), number);
+        addItem(ItemText(number, name), number);
     }
+}
+
+QString PresetComboBox::ItemText(int number, const QString& name)
+{
+    if (number == 0)
+        return QStringLiteral(" ");
+    return QStringLiteral("%1[%2]").arg(QString::number(number), name);
 }

@@ -14,6 +14,10 @@ public:
     PresetComboBox(CHN_ID channelId, QWidget* parent = nullptr);
 
     void showPopup() override;
+    CHN_ID ChannelId() const { return m_channelId; }
+
+    // The item text of a preset: "number[name]", one blank for none (0).
+    static QString ItemText(int number, const QString& name);
 
 private:
     void FillPresets();

@@ -1,4 +1,5 @@
 #include "video/video_play.h"
+#include "video/res_channel.h"
 
 #include "ui_video_play.h"
 
@@ -359,19 +360,7 @@ void VideoPlay::PlayViewRes(const CViewRes& res)
     }
     if (res.channel <= 0)
         return;
-    CHN_ID target = res.channel;
-    if (!res.devKey.empty()) {
-        CDeviceBean device;
-        if (Svc()->DevGetElement(res.devKey, device) == 0) {
-            target = device.id;
-        } else {
-            // A device no longer found by its key: its channel is still what was saved.
-            OMNILO_LOG(4,
-                       QStringLiteral("Device [%1] not found, playing channel [%2]")
-                           .arg(QString::fromStdString(res.devKey))
-                           .arg(res.channel));
-        }
-    }
+    const CHN_ID target = ResolveResChannel(res.channel, res.devKey);
     emit play_live(m_handle, target, res.stream);
     if (res.preset > 0)
         emit goto_preset(res.channel, res.preset);

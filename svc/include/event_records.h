@@ -31,6 +31,8 @@ constexpr int EVT_PLAY_ERROR = 63;           // a play failed; lParam2 the error
 constexpr int EVT_PLAY_CHANNEL_CHANGED = 64; // the played channel changed; lParam1 the channel
 constexpr int EVT_PLAY_EVENT = 65;           // lParam1 the kind (PLAY_EVENT_...)
 constexpr long long PLAY_EVENT_END = 1;      // the recordings or the file ended; play stopped
+// Event type of group 11: sequence resources were added, changed, enabled or deleted.
+constexpr int EVT_SEQUENCE_CHANGED = 60;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
 // kind (0 a local recording).
 constexpr int EVT_LOCAL_RECORD_SAVED = 67;

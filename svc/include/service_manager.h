@@ -37,6 +37,7 @@ enum EventGroup {
     EVT_GROUP_PRESET = 5,
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_SESSION = 8,
+    EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
@@ -339,7 +340,14 @@ public:
     int AvVideoResetLostPacketRate(N_HWND handle);
 
     // ---- sequences and presets ----
+    // Every sequence by id; withElements 0 leaves the entries out.
+    int PatrolQueryElement(std::list<CPatrolBean>& patrols, int withElements);
     int PatrolGetElement(long long id, CPatrolBean& patrol);
+    // The changes raise event 60 of group 11; the new id is written into the record.
+    int PatrolAddElement(CPatrolBean& patrol);
+    int PatrolModifyElement(CPatrolBean& patrol);
+    int PatrolDelElements(std::list<CBatchTaskResult>& items);
+    int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
     int PtzGotoPreset(CHN_ID channel, int preset);
 
     omnilo::svc::SvcCore& core() { return *m_core; }

@@ -457,8 +457,6 @@ bool seedDecoderWalls(QSqlDatabase& db)
     return true;
 }
 
-// Sequence resources: a tour of three online cameras, one with a preset, a device code and an
-// offline camera, and an empty one.
 // Tags and a lock of the lobby camera's centre recordings yesterday: two tags share a time,
 // and the lock runs over midnight into today.
 bool seedTagsAndLocks(QSqlDatabase& db)
@@ -494,37 +492,39 @@ bool seedTagsAndLocks(QSqlDatabase& db)
     return q.exec();
 }
 
-bool seedPatrols(QSqlDatabase& db)
+struct PatrolSeed
 {
-    const struct
-    {
-        long long id;
-        int interval;
-        const char* name;
-    } patrols[] = {{1, 10, "Lobby Tour 大堂巡视"}, {2, 5, "Parking 停车场"}, {3, 10, "Empty 空"}};
-    const struct
-    {
-        long long patrol;
-        DEV_ID dev;
-        int index;
-        int stream;
-        int preset;
-        const char* devKey;
-    } elements[] = {
-        {1, 1, 0, 255, 0, ""},  {1, 2, 0, 255, 0, ""},           {1, 2, 1, 255, 0, ""},
-        {2, 2, 8, 1, 1, ""},    {2, 27, 0, 255, 0, "CLD00002601"}, {2, 4, 0, 0, 0, ""},
-    };
+    long long id;
+    int enable;
+    int interval;
+    const char* name;
+};
+
+struct PatrolResSeed
+{
+    long long patrol;
+    DEV_ID dev;
+    int index;
+    int stream;
+    int preset;
+    const char* devKey;
+};
+
+bool seedPatrolRows(QSqlDatabase& db, std::initializer_list<PatrolSeed> patrols,
+                    std::initializer_list<PatrolResSeed> elements)
+{
     QSqlQuery q(db);
-    for (const auto& p : patrols) {
-        q.prepare(QStringLiteral("INSERT INTO patrol(id, enable, interval, name) VALUES(?, 1, ?, ?)"));
+    for (const PatrolSeed& p : patrols) {
+        q.prepare(QStringLiteral("INSERT INTO patrol(id, enable, interval, name) VALUES(?, ?, ?, ?)"));
         q.addBindValue(p.id);
+        q.addBindValue(p.enable);
         q.addBindValue(p.interval);
         q.addBindValue(QString::fromUtf8(p.name));
         if (!q.exec())
             return false;
     }
     int order = 0;
-    for (const auto& e : elements) {
+    for (const PatrolResSeed& e : elements) {
         q.prepare(QStringLiteral("INSERT INTO patrol_res(patrol_id, order_no, chn_id, stream, preset,"
                                  " dev_key) VALUES(?, ?, ?, ?, ?, ?)"));
         q.addBindValue(e.patrol);
@@ -537,6 +537,24 @@ bool seedPatrols(QSqlDatabase& db)
             return false;
     }
     return true;
+}
+
+// Sequence resources: a tour with an automatic stream, a preset and a cloud camera named by
+// its device code; recorder channels; a disabled one and an empty one.
+bool seedPatrols(QSqlDatabase& db)
+{
+    return seedPatrolRows(db,
+                          {{1, 1, 10, "大堂巡视 Lobby Tour"},
+                           {2, 1, 5, "Parking 停车场"},
+                           {3, 0, 10, "Night 夜间"},
+                           {4, 1, 10, "Empty"}},
+                          {{1, 1, 0, 255, 0, ""},
+                           {1, 2, 8, 0, 5, ""},
+                           {1, 27, 0, 255, 0, "CLD00002601"},
+                           {2, 2, 1, 1, 0, ""},
+                           {2, 2, 2, 255, 0, ""},
+                           {2, 3, 5, 0, 0, ""},
+                           {3, 4, 0, 0, 0, ""}});
 }
 
 } // namespace
@@ -601,7 +619,8 @@ bool SeedFixture(QSqlDatabase& db)
         if (!s.device(d))
             return false;
     }
-    return seedUsers(s) && seedCloudAccounts(db);
+    return seedUsers(s) && seedCloudAccounts(db)
+           && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}});
 }
 
 } // namespace omnilo::svc

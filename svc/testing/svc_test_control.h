@@ -134,6 +134,8 @@ void ResetFrameStats();
 
 // Sequence resources: adds the sequence or replaces the one with its id.
 bool SetPatrol(const CPatrolBean& patrol);
+// Deletes a sequence without an event, as another client would before its event arrives.
+bool RemovePatrol(long long id);
 
 // Download tasks: adds the task or replaces the one with its id, then raises event 69 of
 // group 15 with it, as the library does when a task changes.

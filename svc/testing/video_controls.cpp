@@ -1,6 +1,7 @@
 // Test controls of the stream engine and the sequences.
 #include "svc_test_control.h"
 
+#include "patrol_rows.h"
 #include "service_manager.h"
 #include "site_rows.h"
 #include "store_transaction.h"
@@ -81,37 +82,14 @@ void ResetFrameStats()
 bool SetPatrol(const CPatrolBean& patrol)
 {
     Store& store = CServiceManager::GetInstance()->core().store();
-    return WriteInTransaction(store, [&patrol](QSqlQuery& q) {
-               q.prepare(QStringLiteral(
-                   "INSERT OR REPLACE INTO patrol(id, enable, interval, name, remarks)"
-                   " VALUES(?, ?, ?, ?, ?)"));
-               q.addBindValue(patrol.id);
-               q.addBindValue(patrol.enable);
-               q.addBindValue(patrol.interval);
-               q.addBindValue(QString::fromStdString(patrol.name));
-               q.addBindValue(QString::fromStdString(patrol.remarks));
-               if (!q.exec())
-                   return false;
-               q.prepare(QStringLiteral("DELETE FROM patrol_res WHERE patrol_id = ?"));
-               q.addBindValue(patrol.id);
-               if (!q.exec())
-                   return false;
-               int order = 0;
-               for (const CPatrolRes& res : patrol.resList) {
-                   q.prepare(
-                       QStringLiteral("INSERT INTO patrol_res(patrol_id, order_no, chn_id, stream,"
-                                      " preset, dev_key) VALUES(?, ?, ?, ?, ?, ?)"));
-                   q.addBindValue(patrol.id);
-                   q.addBindValue(++order);
-                   q.addBindValue(res.channel);
-                   q.addBindValue(res.stream);
-                   q.addBindValue(res.preset);
-                   q.addBindValue(QString::fromStdString(res.devKey));
-                   if (!q.exec())
-                       return false;
-               }
-               return true;
-           }) == 0;
+    return WriteInTransaction(store,
+                              [&patrol](QSqlQuery& q) { return WritePatrolRows(q, patrol); }) == 0;
+}
+
+bool RemovePatrol(long long id)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [id](QSqlQuery& q) { return DeletePatrolRows(q, id); }) == 0;
 }
 
 } // namespace SvcTest

@@ -498,7 +498,7 @@ void TestStreamEngine::siteRecordsOfThePane()
     QCOMPARE(patrol.interval, 10);
     QCOMPARE(int(patrol.resList.size()), 3);
     QCOMPARE(patrol.resList.front().channel, kOnlineIpc);
-    QCOMPARE(svc()->PatrolGetElement(3, patrol), 0);
+    QCOMPARE(svc()->PatrolGetElement(4, patrol), 0);
     QVERIFY(patrol.resList.empty());
     QCOMPARE(svc()->PatrolGetElement(99, patrol), int(SVC_ERR_NOT_FOUND));
 

@@ -1,9 +1,10 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
-// and four video panes playing demo cameras (one of them offline).
+// four video panes playing demo cameras (one of them offline) and the sequence editor.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
+#include "live/patrol_dlg.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
@@ -87,6 +88,18 @@ bool savePanes(const QString& file)
     return ok;
 }
 
+// The sequence editor on the demo site's "大堂巡视 Lobby Tour".
+bool saveSequenceEditor(const QString& file)
+{
+    CPatrolBean tour;
+    if (CServiceManager::GetInstance()->PatrolGetElement(1, tour) != 0)
+        return false;
+    PatrolDlg dlg(&tour, nullptr);
+    dlg.show();
+    settle(800);
+    return save(&dlg, file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +149,7 @@ int main(int argc, char** argv)
         ok = save(frame.get(), out.filePath(QStringLiteral("main.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
+        ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
