@@ -16,6 +16,11 @@ const int kTickMs = 3000;
 
 PopInfo* PopInfo::s_instance = nullptr;
 
+void PopInfo::Show(int type, const QString& text)
+{
+    GetInstance()->ShowMsg(PopMsg(type, text, "", -1, ""));
+}
+
 PopInfo* PopInfo::GetInstance()
 {
     if (!s_instance)

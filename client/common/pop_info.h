@@ -28,6 +28,8 @@ public:
     static void DelInstance();
 
     void ShowMsg(const PopMsg& msg);
+    // A plain message of a type (0 failure, 1 success) without record or link.
+    static void Show(int type, const QString& text);
     // A failure message with the batch summary, or "Operation succeeded." on request.
     void ShowBatchResult(std::list<CBatchTaskResult>& results, bool bShowSuccess);
 

@@ -17,10 +17,6 @@ namespace {
 const int kMaxNameLength = 64;
 const int kMaxRemarksLength = 128;
 
-void showMessage(int type, const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, "", -1, ""));
-}
 
 } // namespace
 
@@ -81,7 +77,7 @@ void PatrolDlg::SelchlChanged()
         return;
     if (checked.size() + ui->oList->GetRowCount() > kMaxChannels) {
         ui->oChn->UndoLastCheck();
-        showMessage(1, tr("The number of selected video channels reached the upper limit."));
+        PopInfo::Show(1, tr("The number of selected video channels reached the upper limit."));
     }
 }
 
@@ -114,11 +110,11 @@ bool PatrolDlg::CollectBean()
 void PatrolDlg::on_btnOK_clicked()
 {
     if (ui->oNameEdit->text().isEmpty()) {
-        showMessage(0, tr("Please enter sequence resource name."));
+        PopInfo::Show(0, tr("Please enter sequence resource name."));
         return;
     }
     if (ui->oList->GetRowCount() == 0) {
-        showMessage(0, tr("Please add at least one video channel."));
+        PopInfo::Show(0, tr("Please add at least one video channel."));
         return;
     }
     if (!CollectBean())
@@ -126,7 +122,7 @@ void PatrolDlg::on_btnOK_clicked()
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = m_addMode ? svc->PatrolAddElement(m_bean) : svc->PatrolModifyElement(m_bean);
     if (rc != 0) {
-        showMessage(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     accept();

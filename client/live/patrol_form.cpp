@@ -16,14 +16,10 @@
 
 namespace {
 
-const int kCheckWidth = 20;
-const int kNameWidth = 150;
+const int kFormCheckWidth = 20;
+const int kFormNameWidth = 150;
 const int kRemarksWidth = 200;
 
-void showFailure(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, "", -1, ""));
-}
 
 } // namespace
 
@@ -51,8 +47,8 @@ PatrolForm::PatrolForm(QWidget* parent)
 
     m_model = new PatrolModel(ui->oTableView, &m_patrols, nullptr);
     ui->oTableView->setModel(m_model);
-    ui->oTableView->setColumnWidth(0, kCheckWidth);
-    ui->oTableView->setColumnWidth(1, kNameWidth);
+    ui->oTableView->setColumnWidth(0, kFormCheckWidth);
+    ui->oTableView->setColumnWidth(1, kFormNameWidth);
     ui->oTableView->setColumnWidth(2, kRemarksWidth);
     ui->oTableView->horizontalHeader()->setStretchLastSection(true);
 
@@ -101,7 +97,7 @@ void PatrolForm::Refresh()
     m_model->Reload(rc == 0 ? QList<CPatrolBean>(patrols.begin(), patrols.end())
                             : QList<CPatrolBean>());
     if (rc != 0)
-        showFailure(TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
     // The scroll range follows the new rows only after the view's layout.
     ui->oTableView->doItemsLayout();
     ui->oTableView->verticalScrollBar()->setValue(scroll);
@@ -137,7 +133,7 @@ void PatrolForm::on_btnEdit_clicked()
 {
     const QList<int>& checked = m_model->CheckedIds();
     if (checked.size() != 1) {
-        showFailure(tr("Please select one item."));
+        PopInfo::Show(0, tr("Please select one item."));
         return;
     }
     for (CPatrolBean& patrol : m_patrols) {
@@ -155,14 +151,14 @@ bool PatrolForm::CheckedItems(std::list<CBatchTaskResult>& items)
     for (int id : m_model->CheckedIds())
         items.push_back({id, 0});
     if (items.empty())
-        showFailure(tr("Please select at least one item."));
+        PopInfo::Show(0, tr("Please select at least one item."));
     return !items.empty();
 }
 
 void PatrolForm::ShowBatchOutcome(int rc, std::list<CBatchTaskResult>& items)
 {
     if (rc != 0)
-        showFailure(TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
     else
         PopInfo::GetInstance()->ShowBatchResult(items, false);
 }

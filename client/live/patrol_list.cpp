@@ -19,16 +19,12 @@
 
 namespace {
 
-enum Column { kCheckColumn = 0, kNameColumn = 1, kStreamColumn = 2, kPresetColumn = 3 };
-const int kCheckWidth = 30;
-const int kNameWidth = 120;
+enum ListColumn { kListCheckColumn = 0, kListNameColumn = 1, kStreamColumn = 2, kPresetColumn = 3 };
+const int kListCheckWidth = 30;
+const int kListNameWidth = 120;
 const int kStreamWidth = 120;
 const int kStreamAuto = 255;
 
-void showFailure(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, "", -1, ""));
-}
 
 void logNoItem()
 {
@@ -60,8 +56,8 @@ PatrolList::PatrolList(QWidget* parent)
         {QStringLiteral("√"), tr("Channel Name"), tr("Stream"), tr("Preset")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(kCheckColumn, kCheckWidth);
-    table->setColumnWidth(kNameColumn, kNameWidth);
+    table->setColumnWidth(kListCheckColumn, kListCheckWidth);
+    table->setColumnWidth(kListNameColumn, kListNameWidth);
     table->setColumnWidth(kStreamColumn, kStreamWidth);
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,7 +144,7 @@ void PatrolList::AddItem(CPatrolRes& item)
     table->verticalScrollBar()->setValue(0);
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setCellWidget(row, kCheckColumn, new QCheckBox(table));
+    table->setCellWidget(row, kListCheckColumn, new QCheckBox(table));
 
     const CHN_ID channel = ResolveResChannel(item.channel, item.devKey);
     CChannelBean info;
@@ -156,7 +152,7 @@ void PatrolList::AddItem(CPatrolRes& item)
         return; // an unresolved row: only its check box
     auto* nameItem = new QTableWidgetItem(QString::fromUtf8(info.name.c_str()));
     nameItem->setData(Qt::UserRole, qlonglong(channel));
-    table->setItem(row, kNameColumn, nameItem);
+    table->setItem(row, kListNameColumn, nameItem);
     SetRowStream(row, item.stream);
     SetRowPreset(row, item.preset);
     table->verticalScrollBar()->setValue(row);
@@ -174,7 +170,7 @@ bool PatrolList::GetPatrolItems(std::vector<CPatrolRes>& items)
     items.clear();
     QTableWidget* table = ui->tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem* nameItem = table->item(row, kNameColumn);
+        QTableWidgetItem* nameItem = table->item(row, kListNameColumn);
         if (!nameItem)
             continue;
         CPatrolRes entry;
@@ -183,7 +179,7 @@ bool PatrolList::GetPatrolItems(std::vector<CPatrolRes>& items)
         entry.stream = GetRowStream(row);
         if (entry.stream < 0) {
             table->scrollToItem(nameItem);
-            showFailure(tr("Please select a stream type."));
+            PopInfo::Show(0, tr("Please select a stream type."));
             return false;
         }
         items.push_back(entry);
@@ -200,7 +196,7 @@ bool PatrolList::GetViewRes(CViewRes& res)
         res.seqId = -1;
         return true;
     }
-    QTableWidgetItem* nameItem = ui->tableWidget->item(0, kNameColumn);
+    QTableWidgetItem* nameItem = ui->tableWidget->item(0, kListNameColumn);
     res.channel = nameItem ? nameItem->data(Qt::UserRole).toLongLong() : 0;
     res.stream = GetRowStream(0);
     res.preset = GetRowPreset(0);
@@ -211,13 +207,13 @@ bool PatrolList::GetViewRes(CViewRes& res)
 
 bool PatrolList::IsRowChecked(int row) const
 {
-    auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, kCheckColumn));
+    auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, kListCheckColumn));
     return box && box->isChecked();
 }
 
 void PatrolList::SetRowChecked(int row, bool checked)
 {
-    if (auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, kCheckColumn)))
+    if (auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, kListCheckColumn)))
         box->setChecked(checked);
 }
 
@@ -226,7 +222,7 @@ bool PatrolList::IsAllChecked() const
     return !PatrolRules::CheckAllTarget([this] {
         QList<int> states;
         for (int row = 0; row < GetRowCount(); ++row) {
-            const bool hasBox = ui->tableWidget->cellWidget(row, kCheckColumn) != nullptr;
+            const bool hasBox = ui->tableWidget->cellWidget(row, kListCheckColumn) != nullptr;
             states << (hasBox ? int(IsRowChecked(row)) : -1);
         }
         return states;
@@ -235,7 +231,7 @@ bool PatrolList::IsAllChecked() const
 
 void PatrolList::checkAll(int column)
 {
-    if (column != kCheckColumn)
+    if (column != kListCheckColumn)
         return;
     const bool check = !IsAllChecked();
     for (int row = 0; row < GetRowCount(); ++row)
@@ -253,7 +249,7 @@ void PatrolList::UpdateButtons()
                             static_cast<QWidget*>(ui->btnDown),
                             static_cast<QWidget*>(ui->btnBottom)})
         button->setVisible(edit);
-    ui->tableWidget->setColumnHidden(kCheckColumn, !edit);
+    ui->tableWidget->setColumnHidden(kListCheckColumn, !edit);
 }
 
 void PatrolList::on_btnDel_clicked()
@@ -271,7 +267,7 @@ void PatrolList::on_btnDel_clicked()
         }
     }
     if (!removed)
-        showFailure(tr("Please select at least one item."));
+        PopInfo::Show(0, tr("Please select at least one item."));
 }
 
 int PatrolList::GetSelectedRow()
@@ -286,7 +282,7 @@ int PatrolList::GetSelectedRow()
     }
     if (count == 1)
         return selected;
-    showFailure(tr("Please select one item."));
+    PopInfo::Show(0, tr("Please select one item."));
     return -1;
 }
 
@@ -329,16 +325,16 @@ void PatrolList::SwapRows(int a, int b)
     SetRowChecked(b, checkedA);
 
     QTableWidget* table = ui->tableWidget;
-    if (!table->item(a, kNameColumn) || !table->item(b, kNameColumn))
+    if (!table->item(a, kListNameColumn) || !table->item(b, kListNameColumn))
         return;
     const int streamA = GetRowStream(a);
     const int streamB = GetRowStream(b);
     const int presetA = GetRowPreset(a);
     const int presetB = GetRowPreset(b);
-    QTableWidgetItem* itemA = table->takeItem(a, kNameColumn);
-    QTableWidgetItem* itemB = table->takeItem(b, kNameColumn);
-    table->setItem(a, kNameColumn, itemB);
-    table->setItem(b, kNameColumn, itemA);
+    QTableWidgetItem* itemA = table->takeItem(a, kListNameColumn);
+    QTableWidgetItem* itemB = table->takeItem(b, kListNameColumn);
+    table->setItem(a, kListNameColumn, itemB);
+    table->setItem(b, kListNameColumn, itemA);
     SetRowStream(a, streamB);
     SetRowStream(b, streamA);
     SetRowPreset(a, presetB);
@@ -349,7 +345,7 @@ void PatrolList::SwapRows(int a, int b)
 
 bool PatrolList::RowChannel(int row, CHN_ID& channel, CChannelBean& info) const
 {
-    QTableWidgetItem* nameItem = ui->tableWidget->item(row, kNameColumn);
+    QTableWidgetItem* nameItem = ui->tableWidget->item(row, kListNameColumn);
     if (!nameItem) {
         logNoItem();
         return false;
@@ -398,7 +394,7 @@ void PatrolList::SetRowPreset(int row, int preset)
 {
     CHN_ID channel = 0;
     CChannelBean info;
-    if (!ui->tableWidget->item(row, kNameColumn)) {
+    if (!ui->tableWidget->item(row, kListNameColumn)) {
         logNoItem();
         return;
     }

@@ -3,7 +3,7 @@
 #include <QTableView>
 
 namespace {
-enum Column { kCheckColumn = 0, kNameColumn, kRemarksColumn, kStatusColumn, kColumnCount };
+enum ModelColumn { kCheckColumn = 0, kNameColumn, kRemarksColumn, kStatusColumn, kColumnCount };
 } // namespace
 
 PatrolModel::PatrolModel(QTableView* view, QList<CPatrolBean>* patrols, QObject* parent)

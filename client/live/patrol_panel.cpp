@@ -25,10 +25,6 @@ const int kDelayResetMs = 500;
 const int kMenuButton = 0;
 const int kPlayButton = 1;
 
-void showMessage(int type, const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, "", -1, ""));
-}
 
 } // namespace
 
@@ -197,7 +193,7 @@ bool PatrolPanel::GetSelPatrolId(COMMON_ID& id, bool tip)
     const QVariant current = m_model->GetCurrentId();
     if (current == QVariant(-1)) {
         if (tip)
-            showMessage(1, tr("Please select one sequence resource."));
+            PopInfo::Show(1, tr("Please select one sequence resource."));
         return false;
     }
     id = current.toLongLong();
@@ -216,7 +212,7 @@ void PatrolPanel::OnEdit()
 {
     TreeItem* item = ui->treeView->GetCurrentItem();
     if (!item) {
-        showMessage(0, tr("Please select one item."));
+        PopInfo::Show(0, tr("Please select one item."));
         return;
     }
     CPatrolBean patrol;
@@ -230,7 +226,7 @@ void PatrolPanel::OnDelete()
 {
     TreeItem* item = ui->treeView->GetCurrentItem();
     if (!item) {
-        showMessage(0, tr("Please select one item."));
+        PopInfo::Show(0, tr("Please select one item."));
         return;
     }
     const int id = int(item->bean.IdValue());
@@ -239,11 +235,11 @@ void PatrolPanel::OnDelete()
     std::list<CBatchTaskResult> items{{id, 0}};
     const int rc = CServiceManager::GetInstance()->PatrolDelElements(items);
     if (rc != 0) {
-        showMessage(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     if (items.front().m_nResult != 0) {
-        showMessage(0, TxtErrCode::GetInstance()->GetErrText(items.front().m_nResult));
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(items.front().m_nResult));
         return;
     }
     emit delete_Patrol(id);

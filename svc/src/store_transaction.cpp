@@ -27,4 +27,13 @@ int WriteInTransaction(Store& store, const std::function<bool(QSqlQuery&)>& body
     return InTransaction(store, [&body](QSqlQuery& q) { return body(q) ? 0 : SVC_ERR_DB_OPERATE; });
 }
 
+bool RunStatement(QSqlQuery& q, const QString& sql, const QVariantList& binds)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    return q.exec();
+}
+
 } // namespace omnilo::svc

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+
 #include <functional>
 
 class QSqlQuery;
@@ -15,5 +18,8 @@ int InTransaction(Store& store, const std::function<int(QSqlQuery&)>& body);
 
 // The same for a body that only succeeds or fails: false rolls back with SVC_ERR_DB_OPERATE.
 int WriteInTransaction(Store& store, const std::function<bool(QSqlQuery&)>& body);
+
+// Prepares and runs one statement with its values bound in order.
+bool RunStatement(QSqlQuery& q, const QString& sql, const QVariantList& binds);
 
 } // namespace omnilo::svc

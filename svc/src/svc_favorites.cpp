@@ -35,19 +35,10 @@ int CServiceManager::GetCollectRoot(long long& rootId)
 
 namespace {
 
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds)
-{
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    return q.exec();
-}
-
 // 1 when the query's first row has a non-zero first column, 0 when not, -1 on failure.
 int firstFlag(QSqlQuery& q, const QString& sql, const QVariantList& binds)
 {
-    if (!run(q, sql, binds))
+    if (!RunStatement(q, sql, binds))
         return -1;
     return q.next() && q.value(0).toLongLong() != 0 ? 1 : 0;
 }
@@ -83,7 +74,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
                                         " AND name = ?"),
                       {org.parentId, QString::fromStdString(org.name)}) != 0)
             return int(SVC_ERR_NAME_EXISTS);
-        if (!run(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1,"
+        if (!RunStatement(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1,"
                                    " (SELECT COALESCE(MAX(order_no), 0) + 1 FROM logic_group"
                                    " WHERE parent_id = ?) FROM logic_group"),
                  {org.parentId})
@@ -91,7 +82,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
             return int(SVC_ERR_DB_OPERATE);
         newId = q.value(0).toLongLong();
         const int order = q.value(1).toInt();
-        if (!run(q, QStringLiteral("INSERT INTO logic_group(id, parent_id, kind, name, order_no)"
+        if (!RunStatement(q, QStringLiteral("INSERT INTO logic_group(id, parent_id, kind, name, order_no)"
                                    " VALUES(?, ?, ?, ?, ?)"),
                  {newId, org.parentId, org.kind, QString::fromStdString(org.name), order}))
             return int(SVC_ERR_DB_OPERATE);
@@ -110,7 +101,7 @@ int CServiceManager::ModifyOrgInfo(const COrgBean& org)
     return change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
         if (!groupExists(q, org.id))
             return int(SVC_ERR_NOT_FOUND);
-        if (!run(q, QStringLiteral("UPDATE logic_group SET name = ? WHERE id = ?"),
+        if (!RunStatement(q, QStringLiteral("UPDATE logic_group SET name = ? WHERE id = ?"),
                  {QString::fromStdString(org.name), org.id}))
             return int(SVC_ERR_DB_OPERATE);
         return 0;
@@ -132,8 +123,8 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& orgIds)
             if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"),
                           {id}) != 0)
                 return int(SVC_ERR_INVALID_PARAM);
-            if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"), {id})
-                || !run(q, QStringLiteral("DELETE FROM logic_group WHERE id = ?"), {id}))
+            if (!RunStatement(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"), {id})
+                || !RunStatement(q, QStringLiteral("DELETE FROM logic_group WHERE id = ?"), {id}))
                 return int(SVC_ERR_DB_OPERATE);
         }
         return 0;
@@ -151,7 +142,7 @@ int CServiceManager::AvAddChnsByOrg(long long orgId, const std::list<long long>&
         for (long long chn : channelIds) {
             if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM channel WHERE id = ?"), {chn}) != 1)
                 return int(SVC_ERR_CAMERA_NOT_EXIST);
-            if (!run(q, QStringLiteral("INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id,"
+            if (!RunStatement(q, QStringLiteral("INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id,"
                                        " order_no) SELECT ?, ?, COALESCE(MAX(order_no), 0) + 1"
                                        " FROM logic_group_channel WHERE group_id = ?"),
                      {orgId, chn, orgId}))
@@ -168,7 +159,7 @@ int CServiceManager::AvDelChnsByOrg(long long orgId, const std::list<long long>&
         if (!groupExists(q, orgId))
             return int(SVC_ERR_NOT_FOUND);
         for (long long chn : channelIds) {
-            if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"
+            if (!RunStatement(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"
                                        " AND chn_id = ?"),
                      {orgId, chn}))
                 return int(SVC_ERR_DB_OPERATE);
@@ -181,7 +172,7 @@ int CServiceManager::AvDelOneChn(long long channelId)
 {
     SVC_ENTER("AvDelOneChn", channelId);
     return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
-        if (!run(q, QStringLiteral("DELETE FROM logic_group_channel WHERE chn_id = ? AND group_id"
+        if (!RunStatement(q, QStringLiteral("DELETE FROM logic_group_channel WHERE chn_id = ? AND group_id"
                                    " IN (SELECT id FROM logic_group WHERE kind = ?)"),
                  {channelId, static_cast<int>(ORG_FAVORITES)}))
             return int(SVC_ERR_DB_OPERATE);

@@ -24,19 +24,10 @@ const int kMinInterval = 5;
 const int kMaxInterval = 300;
 const size_t kMaxElements = 256;
 
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds)
-{
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    return q.exec();
-}
-
 // -1 when the query fails, else whether it returned a row.
 int hasRow(QSqlQuery& q, const QString& sql, const QVariantList& binds)
 {
-    if (!run(q, sql, binds))
+    if (!RunStatement(q, sql, binds))
         return -1;
     return q.next() ? 1 : 0;
 }
@@ -184,7 +175,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         if (const int taken = checkNameFree(q, stored, -1))
             return taken;
-        if (!run(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrol"), {}) || !q.next())
+        if (!RunStatement(q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrol"), {}) || !q.next())
             return int(SVC_ERR_DB_OPERATE);
         stored.id = q.value(0).toLongLong();
         return WritePatrolRows(q, stored) ? 0 : int(SVC_ERR_DB_OPERATE);
@@ -232,7 +223,7 @@ int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& items
     if (enable != 0 && enable != 1)
         return SVC_ERR_INVALID_PARAM;
     return batch(*m_core, items, [enable](QSqlQuery& q, long long id) {
-        return run(q, QStringLiteral("UPDATE patrol SET enable = ? WHERE id = ?"), {enable, id})
+        return RunStatement(q, QStringLiteral("UPDATE patrol SET enable = ? WHERE id = ?"), {enable, id})
                    ? 0
                    : int(SVC_ERR_DB_OPERATE);
     });
