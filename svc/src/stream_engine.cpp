@@ -279,7 +279,7 @@ int StreamEngine::setPlayTime(N_HWND handle, N_TIME_T time)
     return s->clock.seek(time * 1000LL) ? 0 : SVC_ERR_INVALID_PARAM;
 }
 
-int StreamEngine::playTime(N_HWND handle, N_TIME_T& time) const
+template<class Read> int StreamEngine::readPlayback(N_HWND handle, Read read) const
 {
     QMutexLocker lock(&m_mutex);
     const Session* s = find(handle);
@@ -287,20 +287,22 @@ int StreamEngine::playTime(N_HWND handle, N_TIME_T& time) const
         return SVC_ERR_NOT_FOUND;
     if (s->kind == Kind::Live)
         return SVC_ERR_NOT_SUPPORTED;
-    time = static_cast<N_TIME_T>(s->clock.position() / 1000);
+    read(*s);
     return 0;
+}
+
+int StreamEngine::playTime(N_HWND handle, N_TIME_T& time) const
+{
+    return readPlayback(handle, [&time](const Session& s) {
+        time = static_cast<N_TIME_T>(s.clock.position() / 1000);
+    });
 }
 
 int StreamEngine::playSource(N_HWND handle, tagRecordSrc& source) const
 {
-    QMutexLocker lock(&m_mutex);
-    const Session* s = find(handle);
-    if (!s)
-        return SVC_ERR_NOT_FOUND;
-    if (s->kind == Kind::Live)
-        return SVC_ERR_NOT_SUPPORTED;
-    source = s->kind == Kind::File ? REC_SRC_LOCAL : static_cast<tagRecordSrc>(s->recordSrc);
-    return 0;
+    return readPlayback(handle, [&source](const Session& s) {
+        source = s.kind == Kind::File ? REC_SRC_LOCAL : static_cast<tagRecordSrc>(s.recordSrc);
+    });
 }
 
 template<class Change> int StreamEngine::changePlayback(N_HWND handle, Change change)
@@ -341,14 +343,7 @@ int StreamEngine::setSpeed(N_HWND handle, int speed)
 
 int StreamEngine::speed(N_HWND handle, int& speed) const
 {
-    QMutexLocker lock(&m_mutex);
-    const Session* s = find(handle);
-    if (!s)
-        return SVC_ERR_NOT_FOUND;
-    if (s->kind == Kind::Live)
-        return SVC_ERR_NOT_SUPPORTED;
-    speed = s->status.playSpeed;
-    return 0;
+    return readPlayback(handle, [&speed](const Session& s) { speed = s.status.playSpeed; });
 }
 
 int StreamEngine::step(N_HWND handle, bool forward)

@@ -148,6 +148,8 @@ private:
     Session* find(N_HWND handle);
     const Session* find(N_HWND handle) const;
     Session* findPlayback(N_HWND handle, int& code);
+    // Runs `read` on what the handle plays back (a recording or a file) under the lock.
+    template<class Read> int readPlayback(N_HWND handle, Read read) const;
     // Runs `change` on the handle's playback under the lock and posts the status it changed.
     template<class Change> int changePlayback(N_HWND handle, Change change);
     // Replaces what the handle plays; events follow from the status change.
