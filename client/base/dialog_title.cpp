@@ -66,15 +66,13 @@ bool DialogTitle::InDragArea(const QPoint& pos) const
 
 void DialogTitle::mousePressEvent(QMouseEvent* event)
 {
-    if (InDragArea(event->pos())) {
-        m_pressed = true;
-        m_lastPos = event->globalPos();
-    }
+    if (InDragArea(event->pos()))
+        m_drag.Press(*event);
 }
 
 void DialogTitle::mouseReleaseEvent(QMouseEvent*)
 {
-    m_pressed = false;
+    m_drag.Release();
 }
 
 void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
@@ -85,9 +83,5 @@ void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DialogTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_pressed || m_maximised)
-        return;
-    QWidget* top = window();
-    top->move(top->pos() + (event->globalPos() - m_lastPos));
-    m_lastPos = event->globalPos();
+    m_drag.Move(*event, window(), m_maximised);
 }

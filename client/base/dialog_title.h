@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/title_drag.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -43,6 +45,5 @@ private:
 
     bool m_maximised = false;
     Ui::DialogTitle* m_ui; // owned
-    bool m_pressed = false;
-    QPoint m_lastPos;
+    TitleDrag m_drag;
 };

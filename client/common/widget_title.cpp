@@ -71,15 +71,13 @@ bool WidgetTitle::InDragArea(const QMouseEvent* event) const
 
 void WidgetTitle::mousePressEvent(QMouseEvent* event)
 {
-    if (!InDragArea(event))
-        return;
-    m_pressed = true;
-    m_pressPos = event->globalPos();
+    if (InDragArea(event))
+        m_drag.Press(*event);
 }
 
 void WidgetTitle::mouseReleaseEvent(QMouseEvent*)
 {
-    m_pressed = false;
+    m_drag.Release();
 }
 
 void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
@@ -90,10 +88,7 @@ void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
 
 void WidgetTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_pressed || !m_movable)
-        return;
-    QWidget* window = parentWidget();
-    if (window)
-        window->move(window->pos() + event->globalPos() - m_pressPos);
-    m_pressPos = event->globalPos();
+    // The title moves the widget it heads; an unmovable one stays like a maximised window.
+    if (QWidget* headed = parentWidget())
+        m_drag.Move(*event, headed, !m_movable);
 }

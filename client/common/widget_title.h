@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPoint>
+#include "base/title_drag.h"
+
 #include <QWidget>
 
 class QMovie;
@@ -46,8 +47,7 @@ private:
     bool InDragArea(const QMouseEvent* event) const;
 
     Ui::WidgetTitle* ui; // owned
-    bool m_pressed = false;
-    QPoint m_pressPos;
+    TitleDrag m_drag;
     bool m_movable = true;
     QMovie* m_movie; // owned
 };

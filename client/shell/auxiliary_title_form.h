@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/title_drag.h"
+#include "base/title_drag.h"
 
 #include <QWidget>
 

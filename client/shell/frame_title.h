@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/page_types.h"
-#include "shell/title_drag.h"
+#include "base/title_drag.h"
 
 #include <QWidget>
 
@@ -9,6 +9,7 @@
 
 class CCustomTabWidget;
 class QAction;
+class QMenu;
 
 namespace Ui {
 class FrameTitle;

@@ -1,4 +1,4 @@
-#include "shell/title_drag.h"
+#include "base/title_drag.h"
 
 #include <QMouseEvent>
 #include <QWidget>
