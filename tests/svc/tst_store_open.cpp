@@ -195,24 +195,33 @@ void TstStoreOpen::init()
 
 void TstStoreOpen::olderStoreKeepsEveryRow_data()
 {
-    // No fixture: the library's own tables, the version-1 tables while 1 is the latest.
+    // No fixture: the library's own tables, less those dropped to stand for an older version.
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
-    QTest::newRow("version 1") << QString() << 1;
-    QTest::newRow("version 1 tables, no version") << QString() << 0;
-    QTest::newRow("before columns were added, no version") << "store_unversioned.sql" << 0;
+    QTest::addColumn<QStringList>("dropped");
+    const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
+                             QStringLiteral("screen_state"), QStringLiteral("record_tag"),
+                             QStringLiteral("record_lock")};
+    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
+    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1;
+    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
+    QTest::newRow("before columns were added, no version")
+        << "store_unversioned.sql" << 0 << QStringList();
 }
 
 void TstStoreOpen::olderStoreKeepsEveryRow()
 {
     QFETCH(QString, fixture);
     QFETCH(int, version);
+    QFETCH(QStringList, dropped);
     if (fixture.isEmpty()) {
         QVERIFY(SvcTest::ResetStore(SvcTest::Site::Fixture));
         CServiceManager::DelInstance();
         const Peek peek;
         for (const char* statement : kOneRowEach)
             QVERIFY(peek.exec(QString::fromUtf8(statement)));
+        for (const QString& table : dropped)
+            QVERIFY(peek.exec(QStringLiteral("DROP TABLE %1").arg(table)));
     } else {
         QVERIFY(WriteStore(fixture));
     }
@@ -238,6 +247,8 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
 
     const Peek peek;
     QCOMPARE(peek.version(), SvcTest::LatestStoreVersion());
+    for (const QString& table : dropped)
+        QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)));
     const Rows after = TableRows(peek, columns);
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
