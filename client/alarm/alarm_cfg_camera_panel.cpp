@@ -39,7 +39,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& channel, QStringList
     CServiceManager::GetInstance()->DevGetElement(DevIdOfChannel(channel.id), device);
     if (!AlarmSourceRules::HasCapability(channel.id, CHN_CAP_CAMERA_ALARM))
         return false;
-    if (AlarmSourceRules::IsCloudDeviceType(device.devType))
+    if (AlarmSourceRules::IsCloudDeviceType(device.deviceType))
         overlays.append(QStringLiteral(":/pic/status/cloud_sign.png"));
     return Accepts(device);
 }

@@ -23,7 +23,7 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepNode
         return false;
     if (!DevicePanel::FilterDevice(device, keepNode))
         return false;
-    if (device.devClass != 0)
+    if (device.deviceClass != 0)
         return false;
     // A device is a node of its own even without channels.
     keepNode = true;

@@ -8,13 +8,13 @@
 
 bool IsDeviceAlarmCapable(const CDeviceBean& device)
 {
-    return !AlarmSourceRules::IsCloudDeviceType(device.devType) &&
+    return !AlarmSourceRules::IsCloudDeviceType(device.deviceType) &&
            AlarmSourceRules::HasCapability(DevIdOfChannel(device.id), CHN_CAP_DEVICE_ALARM);
 }
 
 bool IsCameraAlarmCapable(int channelIndex, const CDeviceBean& device)
 {
-    return !AlarmSourceRules::IsCloudDeviceType(device.devType) &&
+    return !AlarmSourceRules::IsCloudDeviceType(device.deviceType) &&
            AlarmSourceRules::HasCapability(MakeChannelId(device.id, channelIndex),
                                            CHN_CAP_CAMERA_ALARM);
 }

@@ -25,7 +25,7 @@ public:
     // The key of the row's recording query.
     const std::string& RecordingKey() const { return IsDevice() ? device.serial : strChnCode; }
     // Device rows use the online states, channel rows 1.
-    bool IsOnline() const { return IsDevice() ? IsOnlineState(device.state) : nChnState == 1; }
+    bool IsOnline() const { return IsDevice() ? IsOnlineState(device.status) : nChnState == 1; }
     // Recorders are the devices with disks.
     static bool IsRecorderType(int deviceType) { return deviceType == 1 || deviceType == 36869; }
     static bool IsCameraType(int deviceType) { return deviceType == 2 || deviceType == 36868; }

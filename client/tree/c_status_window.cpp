@@ -103,7 +103,7 @@ void CStatusWindow::LoadDeviceStatus()
         if (svc->DevGetElement(id, device) != 0)
             continue;
         deviceRow.bHasChannels = !cameras.empty();
-        const int type = device.devType;
+        const int type = device.deviceType;
         if (!CDevStatusBean::IsRecorderType(type) && !CDevStatusBean::IsCameraType(type))
             continue; // without a device row its cameras are never shown
         deviceRow.device = device;
@@ -113,7 +113,7 @@ void CStatusWindow::LoadDeviceStatus()
             row.nKind = 0;
             row.strChnCode = camera.code;
             row.strChnName = camera.name;
-            row.nChnState = camera.state;
+            row.nChnState = camera.status;
             row.nDevOfChn = int(id);
             m_all.append(row);
         }

@@ -35,7 +35,7 @@ void CollChnPanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)
 
 bool CollChnPanel::FilterDevice(const CDeviceBean& device, bool& keepNode)
 {
-    if (device.devClass != 0 && device.devClass != 4 && device.devClass != 5)
+    if (device.deviceClass != 0 && device.deviceClass != 4 && device.deviceClass != 5)
         return false;
     return DevicePanel::FilterDevice(device, keepNode);
 }

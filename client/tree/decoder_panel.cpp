@@ -26,7 +26,7 @@ const int kAduDecoderType = 129;
 
 bool isAdu(const CDeviceBean& device)
 {
-    return device.devType == kAduType || device.devType == kAduDecoderType;
+    return device.deviceType == kAduType || device.deviceType == kAduDecoderType;
 }
 
 } // namespace
@@ -201,13 +201,13 @@ bool DecoderPanel::acceptDecoder(const CDeviceBean& decoder) const
     CServiceManager* svc = CServiceManager::GetInstance();
     switch (m_mode) {
     case ModeDc:
-        if (!(decoder.devType & kDeviceBits))
+        if (!(decoder.deviceType & kDeviceBits))
             return false;
         // A decoding card that feeds a card wall is not offered for a DC wall.
-        return decoder.devType != kDecardType
+        return decoder.deviceType != kDecardType
                || svc->CheckDecDevWallExist(decoder.id, WALL_KIND_DECARD) == 0;
     case ModeDecard:
-        return decoder.devType == kDecardType
+        return decoder.deviceType == kDecardType
                && svc->CheckDecDevWallExist(decoder.id, WALL_KIND_DC) == 0;
     default:
         return false; // mode 1 lists one ADU at a time
@@ -236,7 +236,7 @@ void DecoderPanel::LoadAduChannels(DEV_ID id, bool keepState)
 void DecoderPanel::addDecoder(const CDeviceBean& decoder, bool byOutputMode)
 {
     TreeItem* node = AddDecoderNode(decoder, nullptr);
-    if (!IsOnlineState(decoder.state))
+    if (!IsOnlineState(decoder.status))
         return;
     std::list<CChannelBean> outputs;
     // An output list that cannot be read leaves the decoder empty, without a message.
@@ -259,7 +259,7 @@ TreeItem* DecoderPanel::AddDecoderNode(const CDeviceBean& decoder, TreeItem* par
 {
     TreeItem tmpl(nullptr);
     tmpl.bean = TreeNodeRecords::Device(decoder);
-    tmpl.icon = DecoderIcon(m_mode, decoder.state);
+    tmpl.icon = DecoderIcon(m_mode, decoder.status);
     return m_model->AddItem(&tmpl, parent);
 }
 

@@ -346,11 +346,11 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
     tmpl.SetButtons(buttons);
     tmpl.SetHoverIcons(hoverIcons);
     tmpl.icon = TreeNodeRecords::DeviceIcon(device);
-    m_deviceTypes.insert(qint32(device.id), device.devType);
+    m_deviceTypes.insert(qint32(device.id), device.deviceType);
 
     std::list<CChannelBean> channels;
     GetChannelList(device.id, channels);
-    bool show = ShowDeviceNode(keepNode, int(channels.size()), device.devType);
+    bool show = ShowDeviceNode(keepNode, int(channels.size()), device.deviceType);
     TreeItem* node = show ? m_model->AddItem(&tmpl, parent) : nullptr;
     TreeItem* channelParent = show ? node : parent;
     for (const CChannelBean& channel : channels) {
@@ -360,7 +360,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         if (IsOnlineState(channel.state))
             ++online;
     }
-    if (!keepNode && show && PruneDeviceNode(countDescendants(node), device.devType, device)) {
+    if (!keepNode && show && PruneDeviceNode(countDescendants(node), device.deviceType, device)) {
         m_model->RemoveItem(node, parent);
         show = false;
     }
@@ -417,7 +417,7 @@ int DevicePanel::deviceTypeOf(DEV_ID device)
         return known.value();
     CDeviceBean record;
     // A device that cannot be read simply gets no cloud mark.
-    const int type = CServiceManager::GetInstance()->DevGetElement(id, record) == 0 ? record.devType : -1;
+    const int type = CServiceManager::GetInstance()->DevGetElement(id, record) == 0 ? record.deviceType : -1;
     m_deviceTypes.insert(id, type);
     return type;
 }

@@ -41,7 +41,7 @@ QString EncodeDevStatusModelEx::DiskText(const CDiskListInfo& disks)
 QVariant EncodeDevStatusModelEx::display(const CDevStatusBean& row, int column) const
 {
     const bool device = row.IsDevice();
-    const int type = row.device.devType;
+    const int type = row.device.deviceType;
     switch (column) {
     case 0:
         return QString::fromUtf8((device ? row.device.name : row.strChnName).c_str());
@@ -55,7 +55,7 @@ QVariant EncodeDevStatusModelEx::display(const CDevStatusBean& row, int column) 
         return tr("Unknown");
     case 2:
         // The device record has one address text.
-        return device ? QString::fromUtf8(row.device.ip.c_str()) : QString();
+        return device ? QString::fromUtf8(row.device.address.c_str()) : QString();
     case 3:
         return row.IsOnline();
     case 4:

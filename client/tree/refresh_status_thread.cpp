@@ -25,7 +25,7 @@ int RefreshStatusThread::DoTask()
         // The key goes out as UTF-8, as the window compares it.
         if (now != (row.bRecording != 0))
             emit rec_status_changed(QString::fromUtf8(key.c_str()), now);
-        if (row.IsDevice() && CDevStatusBean::IsRecorderType(row.device.devType)) {
+        if (row.IsDevice() && CDevStatusBean::IsRecorderType(row.device.deviceType)) {
             auto* disks = new CDiskListInfo;
             if (svc->DevGetDiskStatus(row.device.id, *disks) != 0)
                 disks->state = -1;

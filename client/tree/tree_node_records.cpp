@@ -84,8 +84,8 @@ int OrgNodeType(int kind)
 
 QString DeviceIcon(const CDeviceBean& device)
 {
-    const DeviceIcons icons = iconsOf(device.devType);
-    if (!IsOnlineState(device.state))
+    const DeviceIcons icons = iconsOf(device.deviceType);
+    if (!IsOnlineState(device.status))
         return QLatin1String(icons.offline);
     if (device.updateFlag != 0 && icons.updateOnline)
         return QLatin1String(icons.updateOnline);
@@ -107,7 +107,7 @@ CTreeItemBean Org(const COrgBean& org)
 
 CTreeItemBean Device(const CDeviceBean& device)
 {
-    return record(device.id, device.name, device.state, TREE_NODE_DEVICE);
+    return record(device.id, device.name, device.status, TREE_NODE_DEVICE);
 }
 
 CTreeItemBean Channel(const CChannelBean& channel)

@@ -12,37 +12,42 @@ struct CDeviceBean
     DEV_ID id = 0;
     DEV_ID parentId = 0;
     long long orgId = 0;
-    int devClass = 0;   // 0 encoding, 1 decoding, 4 and 5 other encoding kinds
-    int devType = 0;    // 1 recorder; 128 ADU, 129 and 130 decoders; 2 and 36865-36871
-                        // IP cameras, sub-devices and cloud devices
-    int state = 0;      // 0, 2014 and 5095 are online
-    std::string name;   // UTF-8
-    std::string ip;
+    std::string name;    // UTF-8
+    std::string address; // IP address or domain name
     int port = 0;
     std::string userName;
     std::string password;
-    std::string model;
-    std::string serial;
-    std::string version;
-    int channelCount = 0;
-    int orderNo = 0;
-    int updateFlag = 0; // non-zero: a firmware update is waiting
-    long long ownerKey = 0; // who records the device; channels carry their device's key
+    int deviceClass = 0; // 0 encoding, 1 decoding, 4 and 5 other encoding kinds
+    int deviceType = 0;  // 1 recorder; 128 ADU, 129 and 130 decoders; 2 and 36865-36871
+                         // IP cameras, sub-devices and cloud devices
+    int status = 0;      // 0, 2014 and 5095 are online; any other value is the error code
     // The key an IP camera device (types 2 and 36868) is listed under; empty for others.
     std::string deviceCode;
     // Unique on every device of types 36867-36871 (the second DevGetElement finds a device
     // by it); empty for others.
     std::string lookupKey;
+    std::string model;
+    std::string deviceConfig;
+    std::string versionInfo;
+    std::string altAddress; // shown instead of the address where not empty
+    int addressMode = 1;    // 2 added through a DDNS domain, 1 otherwise
+    std::string serial;
+    int channelCount = 0;
+    int orderNo = 0;
+    int updateFlag = 0; // non-zero: a firmware update is waiting
+    long long ownerKey = 0; // who records the device; channels carry their device's key
 
     bool operator==(const CDeviceBean& o) const
     {
-        return id == o.id && parentId == o.parentId && orgId == o.orgId && devClass == o.devClass &&
-               devType == o.devType && state == o.state && name == o.name && ip == o.ip &&
-               port == o.port && userName == o.userName && password == o.password &&
-               model == o.model && serial == o.serial && version == o.version &&
+        return id == o.id && parentId == o.parentId && orgId == o.orgId && name == o.name &&
+               address == o.address && port == o.port && userName == o.userName &&
+               password == o.password && deviceClass == o.deviceClass &&
+               deviceType == o.deviceType && status == o.status && deviceCode == o.deviceCode &&
+               lookupKey == o.lookupKey && model == o.model && deviceConfig == o.deviceConfig &&
+               versionInfo == o.versionInfo && altAddress == o.altAddress &&
+               addressMode == o.addressMode && serial == o.serial &&
                channelCount == o.channelCount && orderNo == o.orderNo &&
-               updateFlag == o.updateFlag && ownerKey == o.ownerKey && deviceCode == o.deviceCode &&
-               lookupKey == o.lookupKey;
+               updateFlag == o.updateFlag && ownerKey == o.ownerKey;
     }
 };
 

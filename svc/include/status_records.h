@@ -8,7 +8,7 @@ struct CCameraInfo
 {
     std::string code; // UTF-8; the key of its recording state
     std::string name; // UTF-8
-    int state = 0;    // 1 online
+    int status = 0;   // 1 online
 };
 
 // One disk of a recorder.

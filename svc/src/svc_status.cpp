@@ -35,7 +35,7 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCam
                         CCameraInfo camera;
                         camera.name = q.value(1).toString().toUtf8().toStdString();
                         camera.code = camera.name;
-                        camera.state = IsOnlineState(q.value(2).toInt()) ? 1 : 0;
+                        camera.status = IsOnlineState(q.value(2).toInt()) ? 1 : 0;
                         found[q.value(0).toLongLong()].push_back(camera);
                     }))
         return SVC_ERR_DB_OPERATE;
@@ -62,9 +62,9 @@ int CServiceManager::DevGetDiskStatus(long long deviceId, CDiskListInfo& disks)
     CDeviceBean device;
     if (const int rc = DevGetElement(deviceId, device))
         return rc;
-    if (!isRecorder(device.devType))
+    if (!isRecorder(device.deviceType))
         return SVC_ERR_NOT_SUPPORTED;
-    if (!IsOnlineState(device.state))
+    if (!IsOnlineState(device.status))
         return SVC_ERR_DEVICE_OFFLINE;
     // Two disks of 1 TB (decimal), one running and one waiting to be formatted.
     CDiskListInfo info;

@@ -108,8 +108,8 @@ void TestPictures::builtPicturesExist_data()
         for (int type : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 36868, 36869}) {
             for (int update : {0, 1}) {
                 CDeviceBean device;
-                device.devType = type;
-                device.state = state;
+                device.deviceType = type;
+                device.status = state;
                 device.updateFlag = update;
                 const QString icon = TreeNodeRecords::DeviceIcon(device);
                 QTest::newRow(qPrintable(icon + QString::number(type))) << icon;

@@ -262,7 +262,7 @@ void TestPatrolDlg::treeHoldsEncodingDevicesOnly()
             continue;
         CDeviceBean device;
         QCOMPARE(svc()->DevGetElement(item->bean.IdValue(), device), 0);
-        classes << device.devClass;
+        classes << device.deviceClass;
     }
     QVERIFY(!classes.isEmpty());
     QVERIFY((classes - QSet<int>{0, 4, 5}).isEmpty());

@@ -137,7 +137,7 @@ void TestOrgDevice::elements()
 {
     CDeviceBean device;
     QCOMPARE(svc()->DevGetElement(25, device), 0);
-    QCOMPARE(device.devType, 36868);
+    QCOMPARE(device.deviceType, 36868);
     QCOMPARE(device.updateFlag, 1);
     QCOMPARE(device.orgId, 9LL);
     QCOMPARE(device.channelCount, 4);
@@ -158,7 +158,7 @@ void TestOrgDevice::channelIdReadsItsDevice()
     CDeviceBean device;
     QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 5), device), 0);
     QCOMPARE(device.id, 2LL); // the recorder "NVR-32 主楼", not a device of its own
-    QCOMPARE(device.devType, 1);
+    QCOMPARE(device.deviceType, 1);
     // Any index, also one the device has no channel for, names the low 32 bits' device.
     QCOMPARE(svc()->DevGetElement(MakeChannelId(3, 200), device), 0);
     QCOMPARE(device.id, 3LL);
@@ -183,7 +183,7 @@ void TestOrgDevice::subDevicesListTheirParent()
     QFETCH(qlonglong, parent);
     CDeviceBean sub;
     QCOMPARE(svc()->DevGetElement(device, sub), 0);
-    QCOMPARE(sub.devType, type);
+    QCOMPARE(sub.deviceType, type);
     QCOMPARE(sub.parentId, parent);
     std::list<CDeviceBean> listed{CDeviceBean()};
     QCOMPARE(svc()->GetSubDevList(parent, listed), 0);
@@ -219,7 +219,7 @@ void TestOrgDevice::textKeysOfDevices()
     for (const auto& d : devices) {
         CDeviceBean device;
         QCOMPARE(svc()->DevGetElement(d.id, device), 0);
-        QCOMPARE(device.devType, d.type);
+        QCOMPARE(device.deviceType, d.type);
         QCOMPARE(!device.deviceCode.empty(), d.code);
         QCOMPARE(!device.lookupKey.empty(), d.key);
         if (!d.key)

@@ -92,13 +92,13 @@ void TestStatusWindow::rowTexts()
 {
     QList<CDevStatusBean> rows;
     CDevStatusBean nvr;
-    nvr.device.devType = 1;
+    nvr.device.deviceType = 1;
     nvr.device.name = "NVR";
-    nvr.device.ip = "10.0.0.1";
+    nvr.device.address = "10.0.0.1";
     nvr.bHasChannels = true;
     nvr.disks = Disks(2, 2000000, 500000);
     CDevStatusBean ipc;
-    ipc.device.devType = 36868;
+    ipc.device.deviceType = 36868;
     ipc.bRecording = 1;
     CDevStatusBean offlineCamera;
     offlineCamera.nKind = 0;

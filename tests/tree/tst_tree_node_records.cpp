@@ -73,7 +73,7 @@ void TestTreeNodeRecords::channelRecord()
     CDeviceBean device;
     device.id = 12;
     device.name = "NVR 录像机";
-    device.state = 2005;
+    device.status = 2005;
     const CTreeItemBean dev = TreeNodeRecords::Device(device);
     QCOMPARE(dev.IdValue(), 12LL);
     QCOMPARE(dev.name, QStringLiteral("NVR 录像机"));
@@ -125,8 +125,8 @@ void TestTreeNodeRecords::deviceIcons()
     QFETCH(int, updateFlag);
     QFETCH(QString, icon);
     CDeviceBean device;
-    device.devType = devType;
-    device.state = state;
+    device.deviceType = devType;
+    device.status = state;
     device.updateFlag = updateFlag;
     QCOMPARE(TreeNodeRecords::DeviceIcon(device), icon);
 }
