@@ -9,9 +9,6 @@
 
 namespace {
 
-const QColor kFileSelectedFill(0x35, 0x97, 0xE8);
-const QColor kFileBorder(0x81, 0xA2, 0xC9);
-const QColor kFileHoverFill(0x0F, 0x17, 0x21);
 const QColor kFileOverlayText(0xC9, 0xE2, 0xFE);
 const QColor kFilePlainText(0x93, 0xA0, 0xB1);
 
@@ -65,9 +62,9 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool hovered = option.state & QStyle::State_MouseOver;
     painter->save();
     if (selected && hasIcon)
-        paintBackground(painter, row, 60, true, kFileBorder, kFileSelectedFill, QColor());
+        paintBackground(painter, row, 60, true, kRowBorder, kSelectedFill, QColor());
     else if (hovered && hasIcon)
-        paintBackground(painter, row, 60, true, kFileBorder, kFileHoverFill, QColor());
+        paintBackground(painter, row, 60, true, kRowBorder, kHoverFill, QColor());
     else
         paintBackground(painter, row, 60, false, QColor(), QColor(), filePlainBackground(type));
 

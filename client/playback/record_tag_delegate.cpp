@@ -8,9 +8,6 @@
 
 namespace {
 
-const QColor kTagBorder(0x81, 0xA2, 0xC9);
-const QColor kTagSelectedFill(0x35, 0x97, 0xE8);
-const QColor kTagHoverFill(0x0F, 0x17, 0x21);
 const QColor kTagMarkedText(0xC9, 0xE2, 0xFE);
 const QColor kTagPlainText(0x99, 0x99, 0x99);
 
@@ -56,9 +53,9 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QColor plain = group ? QColor(0x29, 0x3A, 0x4C) : QColor(0x0F, 0x17, 0x21);
     painter->save();
     if (!group && selected)
-        paintBackground(painter, row, 40, true, kTagBorder, kTagSelectedFill, plain);
+        paintBackground(painter, row, 40, true, kRowBorder, kSelectedFill, plain);
     else if (!group && hovered)
-        paintBackground(painter, row, 40, true, kTagBorder, kTagHoverFill, plain);
+        paintBackground(painter, row, 40, true, kRowBorder, kHoverFill, plain);
     else
         paintBackground(painter, row, 40, false, QColor(), QColor(), plain);
 

@@ -9,6 +9,10 @@ namespace {
 const int kResultImage = 23; // icons and buttons are 23 px high
 }
 
+const QColor ResultRowDelegate::kRowBorder(0x81, 0xA2, 0xC9);
+const QColor ResultRowDelegate::kSelectedFill(0x35, 0x97, 0xE8);
+const QColor ResultRowDelegate::kHoverFill(0x0F, 0x17, 0x21);
+
 ResultRowDelegate::ResultRowDelegate(bool checkable, bool optionFlag, QObject* parent)
     : ParentDelegate(parent)
     , m_checkable(checkable)

@@ -34,6 +34,11 @@ public:
     bool optionFlag() const { return m_optionFlag; }
 
 protected:
+    // Both trees draw selected and hovered rows alike.
+    static const QColor kRowBorder;
+    static const QColor kSelectedFill;
+    static const QColor kHoverFill;
+
     static TreeItem* itemOf(const QModelIndex& index);
     // Fills the background from `left` to the row's right: border and fill colours when
     // highlighted, else the plain colour.

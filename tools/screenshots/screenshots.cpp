@@ -1,10 +1,13 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
-// four video panes playing demo cameras (one of them offline) and the sequence editor.
+// four video panes playing demo cameras (one of them offline), the sequence editor and the
+// playback timeline above its control bar.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "live/patrol_dlg.h"
+#include "playback/play_back_timeline_form.h"
+#include "playback/playback_playctrl.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
@@ -20,6 +23,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -100,6 +104,56 @@ bool saveSequenceEditor(const QString& file)
     return save(&dlg, file);
 }
 
+// The lobby camera's day yesterday at 24 h: its recordings of the three storages with the
+// motion hits of the centre's, the demo tags and lock, the play cursor, above the control bar
+// of recordings (type 0).
+bool saveTimeline(const QString& file)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const CHN_ID camera = 1;
+    const QDate day = QDate::currentDate().addDays(-1);
+    const N_TIME_T begin = N_TIME_T(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    const N_TIME_T end = N_TIME_T(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+    QMap<RECORD_SRC_E, RECORD_LIST> records;
+    for (RECORD_SRC_E source : {REC_SRC_CENTER, REC_SRC_DEVICE, REC_SRC_BACKUP})
+        svc->AvSearchRecord(camera, source, REC_TYPE_NORMAL, begin, end, records[source]);
+    N_BOOL cells[kSmartGridRows * kSmartGridColumns];
+    std::fill(std::begin(cells), std::end(cells), 1);
+    RECORD_LIST hits;
+    svc->AvSmartRecordSearch(camera, REC_SRC_CENTER, begin, end, cells, 6, hits);
+    records[REC_SRC_CENTER].splice(records[REC_SRC_CENTER].end(), hits);
+    RECORDTAG_LIST tags;
+    svc->AvSearchRecordTags(camera, REC_SRC_CENTER, begin, end, std::string(), tags);
+    RECORDLOCK_LIST locks;
+    svc->AvSearchLockedRecord(camera, begin, end, REC_SRC_CENTER, locks);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* timeline = new PlayBackTimelineForm(&window);
+    auto* bar = new PlaybackPlayctrl(&window);
+    layout->addWidget(timeline);
+    layout->addWidget(bar);
+    window.resize(1280, 190);
+    window.show();
+    timeline->setRecords(camera, day, records, -1);
+    timeline->setSourceRowsVisible(true, true, true);
+    timeline->setTags(camera, tags);
+    timeline->setLocks(camera, locks);
+    timeline->setPlaySource(REC_SRC_CENTER);
+    timeline->setPlayPos(N_TIME_T(QDateTime(day, QTime(14, 0)).toSecsSinceEpoch()));
+    if (!locks.empty())
+        timeline->OnShowLock(&locks.front());
+    bar->SetPlaybackType(0);
+    CPlayStatusBean status;
+    status.playType = PLAY_TYPE_RECORD;
+    status.channel = camera;
+    bar->UpdatePlayState(false, REC_SRC_CENTER, false, status, false);
+    settle(800);
+    return save(&window, file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,6 +204,7 @@ int main(int argc, char** argv)
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
+        ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
