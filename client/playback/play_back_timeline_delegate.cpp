@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 
 using namespace TimelineGeometry;
@@ -136,10 +137,13 @@ void PlayBackTimelineDelegate::paintSegments(QPainter* painter, const RowFrame& 
     const auto found = m_records->constFind(source);
     if (found == m_records->constEnd())
         return;
-    const int top = f.y1 + 1;
-    const int bottom = f.y2 - kRowStripHeight;
+    if (m_segmentLine.width() != f.width)
+        m_segmentLine = QImage(f.width, 1, QImage::Format_ARGB32_Premultiplied);
+    m_segmentLine.fill(Qt::transparent);
+    auto* line = reinterpret_cast<QRgb*>(m_segmentLine.scanLine(0));
+    bool any = false;
     int lastType = INT_MIN;
-    QColor colour;
+    QRgb colour = 0;
     for (const CRecordBean& record : found.value()) {
         if (record.beginTime == -1 || record.endTime == -1)
             continue;
@@ -150,9 +154,17 @@ void PlayBackTimelineDelegate::paintSegments(QPainter* painter, const RowFrame& 
             continue;
         if (record.recordType != lastType) {
             lastType = record.recordType;
-            colour = RecordTypeColor(lastType);
+            colour = RecordTypeColor(lastType).rgba();
         }
-        painter->fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+        // Later recordings paint over earlier ones.
+        for (int x = std::max(left, f.x1); x <= std::min(right, f.x2); ++x)
+            line[x - f.x1] = colour;
+        any = true;
+    }
+    if (any) {
+        const int top = f.y1 + 1;
+        const int bottom = f.y2 - kRowStripHeight;
+        painter->drawImage(QRect(f.x1, top, f.width, bottom - top + 1), m_segmentLine);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "record_records.h"
 
+#include <QImage>
 #include <QMap>
 #include <QStyledItemDelegate>
 
@@ -62,4 +63,7 @@ private:
     long m_centre = 0;
     long m_span = 0;
     double m_hoverX = -1.0;
+    // One pixel row of a row's segments, blown up to the bar's height in one draw: a day of
+    // a thousand recordings per row is one image, not a thousand rectangles.
+    mutable QImage m_segmentLine;
 };

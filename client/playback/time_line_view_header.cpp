@@ -40,7 +40,7 @@ int TimeLineViewHeader::LocalOffset()
 
 void TimeLineViewHeader::changed()
 {
-    reset();
+    // A repaint is all a new window needs; the sections stay as they are.
     viewport()->update();
     emit timeLineChanged(long(m_window.centre()), long(m_window.span()));
 }
@@ -62,7 +62,6 @@ void TimeLineViewHeader::setCenterTime(int t)
 void TimeLineViewHeader::setCursorTime(int t)
 {
     m_cursor = t;
-    reset();
     viewport()->update();
 }
 
@@ -149,8 +148,7 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
     for (const TimeWindow::Tick& tick : m_window.ticks(left, width, offset)) {
         painter->drawLine(tick.x, top + 15, tick.x, top + 1);
         painter->drawText(QRect(tick.x + 2, top - 1, 60, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                          QString::fromLatin1(
-                              CCommonUtil::GetLocalTimeString2(N_TIME_T(tick.time)).c_str()));
+                          tickLabel(tick.time));
     }
     painter->drawLine(left, top + 15, rect.right(), top + 15);
 
@@ -172,6 +170,19 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         paintTip(painter, rect);
     }
     painter->restore();
+}
+
+QString TimeLineViewHeader::tickLabel(long long t) const
+{
+    auto it = m_tickLabels.constFind(t);
+    if (it != m_tickLabels.constEnd())
+        return it.value();
+    if (m_tickLabels.size() > 1024)
+        m_tickLabels.clear();
+    const QString label =
+        QString::fromLatin1(CCommonUtil::GetLocalTimeString2(N_TIME_T(t)).c_str());
+    m_tickLabels.insert(t, label);
+    return label;
 }
 
 const CPlaybackLockInfo* TimeLineViewHeader::paintLocks(QPainter* painter, const QRect& rect,

@@ -4,6 +4,7 @@
 
 #include "record_records.h"
 
+#include <QHash>
 #include <QHeaderView>
 
 // The time ruler over the timeline rows: ticks, lock marks, the play cursor and the tip with
@@ -65,6 +66,7 @@ private:
     // The lock whose mark holds the last mouse position, drawn while painting the marks.
     const CPlaybackLockInfo* paintLocks(QPainter* painter, const QRect& rect, int offset) const;
     void paintTip(QPainter* painter, const QRect& rect) const;
+    QString tickLabel(long long t) const;
 
     QPoint m_lastMouse;
     TimeWindow m_window;
@@ -72,4 +74,6 @@ private:
     double m_shownTipPos = 0;
     int m_cursor = 0;
     RECORDLOCK_LIST* m_locks = nullptr; // not owned: the timeline form's
+    // Tick labels by time: each one reads the local zone, and a repaint shows the same ones.
+    mutable QHash<long long, QString> m_tickLabels;
 };
