@@ -35,6 +35,7 @@ private slots:
     void lockPickTakesAFifthOfATick();
     void calendarTogglesAndHidesOnDeactivation();
     void unknownSourceGreysEveryLabel();
+    void tipRepaintsOncePerPlace();
 
 private:
     QSlider* slider() const { return m_form->findChild<QSlider*>(QStringLiteral("playBackVerSlider")); }
@@ -230,6 +231,26 @@ void TstPlayBackTimelineForm::unknownSourceGreysEveryLabel()
     for (const char* name : {"label_center", "label_device", "label_backup"})
         QCOMPARE(m_form->findChild<QLabel*>(QLatin1String(name))->styleSheet(),
                  QStringLiteral("QLabel{color:#999999;}"));
+}
+
+void TstPlayBackTimelineForm::tipRepaintsOncePerPlace()
+{
+    m_form->resize(1000, 143);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    TimeLineViewHeader* ruler = header();
+    QVERIFY(ruler->rulerWidth() > 300);
+    QSignalSpy repaints(ruler, &TimeLineViewHeader::sig_repaint);
+    ruler->setTipPos(300);
+    ruler->viewport()->grab();
+    QCOMPARE(repaints.count(), 1);
+    ruler->viewport()->grab();
+    QCOMPARE(repaints.count(), 1);
+    // The tip stands over the time under it.
+    QCOMPARE(ruler->tipTime(), ruler->startTime() + int(86400.0 * 300 / ruler->rulerWidth()));
+    ruler->setTipPos(-1);
+    ruler->viewport()->grab();
+    QCOMPARE(repaints.count(), 1);
 }
 
 QTEST_MAIN(TstPlayBackTimelineForm)
