@@ -1,6 +1,5 @@
 #include "playback/file_item_delegate.h"
 
-#include "base/sys_log.h"
 #include "tree/tree_delegate_factory.h"
 #include "tree/tree_item.h"
 
@@ -97,14 +96,7 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+bool FileItemDelegate::isTallRow(const TreeItem& item) const
 {
-    const TreeItem* item = itemOf(index);
-    if (!item) {
-        OMNILO_LOG(4, QStringLiteral("pTreeItem is null"));
-        return QSize(option.rect.width(), kTallRow);
-    }
-    if (index.column() != 0)
-        return QSize(option.rect.width(), kTallRow);
-    return QSize(kWidth, item->icon.isEmpty() ? kShortRow : kTallRow);
+    return !item.icon.isEmpty();
 }

@@ -79,15 +79,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+bool RecordTagDelegate::isTallRow(const TreeItem& item) const
 {
-    const TreeItem* item = itemOf(index);
-    if (!item) {
-        OMNILO_LOG(4, QStringLiteral("pTreeItem is null"));
-        return QSize(option.rect.width(), kTallRow);
-    }
-    if (index.column() != 0)
-        return QSize(option.rect.width(), kTallRow);
-    return QSize(kWidth, item->bean.nodeType == TREE_NODE_DEVICE ? kShortRow : kTallRow);
+    return item.bean.nodeType != TREE_NODE_DEVICE;
 }

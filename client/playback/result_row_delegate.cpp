@@ -1,5 +1,6 @@
 #include "playback/result_row_delegate.h"
 
+#include "base/sys_log.h"
 #include "tree/tree_item.h"
 
 #include <QPainter>
@@ -42,6 +43,19 @@ QRect ResultRowDelegate::SingleLine(const QRect& row, int x, int buttonCount, bo
 {
     const int right = row.right() - (selected ? kButtonStep * buttonCount : 0);
     return QRect(QPoint(x, row.top()), QPoint(right, row.bottom()));
+}
+
+QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
+{
+    const TreeItem* item = itemOf(index);
+    if (!item) {
+        OMNILO_LOG(4, QStringLiteral("pTreeItem is null"));
+        return QSize(option.rect.width(), kTallRow);
+    }
+    if (index.column() != 0)
+        return QSize(option.rect.width(), kTallRow);
+    return QSize(kWidth, isTallRow(*item) ? kTallRow : kShortRow);
 }
 
 TreeItem* ResultRowDelegate::itemOf(const QModelIndex& index)

@@ -33,7 +33,12 @@ public:
     bool checkable() const { return m_checkable; }
     bool optionFlag() const { return m_optionFlag; }
 
+    // 48 px for the rows of two lines, 34 px for the others, 222 wide in column 0.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 protected:
+    virtual bool isTallRow(const TreeItem& item) const = 0;
+
     // Both trees draw selected and hovered rows alike.
     static const QColor kRowBorder;
     static const QColor kSelectedFill;
