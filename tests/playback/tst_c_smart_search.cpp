@@ -189,6 +189,12 @@ void TstCSmartSearch::gridIsPushedBeforeTheArea()
 
 void TstCSmartSearch::tinyPaneDoesNotCrash()
 {
+    // A press left of or above the pane (a drag that started outside) flips no cell.
+    m_grid->setPaneRect(QPoint(0, 0), QPoint(439, 359));
+    m_grid->mousePress(QPoint(-30, 25));
+    QCOMPARE(std::count(m_grid->getSmartArea(), m_grid->getSmartArea() + CSmartSearch::kCells, 1),
+             long(CSmartSearch::kCells));
+
     m_grid->setPaneRect(QPoint(0, 0), QPoint(4, 4));
     m_grid->mousePress(QPoint(4, 4));
     QCOMPARE(cellAt(*m_grid, 4, 4), 0);
