@@ -1578,6 +1578,140 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>移动侦测</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>画面分割</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Start Locking</source>
+        <translation>开始锁定</translation>
+    </message>
+    <message>
+        <source>Default Tag</source>
+        <translation>默认标签</translation>
+    </message>
+    <message>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Draw Area</source>
+        <translation>移动侦测：绘制区域</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Full Screen</source>
+        <translation>移动侦测：全屏</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Normal Playback</source>
+        <translation>普通回放</translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation>单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation>单帧前进</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation>同步回放</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation>移动侦测：完成绘制</translation>
+    </message>
+    <message>
+        <source>Stop Locking</source>
+        <translation>停止锁定</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
     <name>PopAlarmList</name>
     <message>
         <source>Alarm Time</source>

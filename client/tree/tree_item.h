@@ -55,6 +55,7 @@ public:
     QString icon;        // resource path; empty for none
     QStringList overlays; // drawn over the icon, in order
     int textRole = 0;    // the model role drawn as the row text
+    bool marked = false; // highlighted by the owner, as the playback tag list's current tag
 
 private:
     friend class TreeModel;

@@ -27,6 +27,13 @@ public:
     static N_TIME_T AscLocalTime2SysTime(const std::string& text);
     // Seconds since the epoch to "yyyy-MM-dd hh:mm:ss" in local time.
     static std::string GetLocalTimeString(N_TIME_T t);
+    // The standard offset of the local zone from UTC in whole hours (east positive).
+    static int GetTimeZone();
+    // 1 while daylight saving time is in force in the local zone now, else 0.
+    static int GetDST();
+    // Local clock time of an instant as "hh:mm" and as "hh:mm:ss".
+    static std::string GetLocalTimeString2(N_TIME_T t);
+    static std::string GetLocalTimeString4(N_TIME_T t);
     // Shows the file (UTF-8 path) selected in the system's file browser.
     static int SelectAssignedFile(const std::string& path);
     // 1 when the play speed code plays forward, else 0.

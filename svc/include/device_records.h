@@ -106,6 +106,7 @@ struct CChannelBean
     // A decoding output's output modes (video format codes 0-26), ascending; empty for
     // other channels and for an output that offers none.
     std::vector<int> outputModes;
+    int frameStep = 1; // video channels: non-zero when playback can step frame by frame
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -117,7 +118,8 @@ struct CChannelBean
                && name == o.name && ptz == o.ptz && audioKind == o.audioKind
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
                && ownerKey == o.ownerKey && streamCount == o.streamCount
-               && audioChannel == o.audioChannel && outputModes == o.outputModes;
+               && audioChannel == o.audioChannel && outputModes == o.outputModes
+               && frameStep == o.frameStep;
     }
 };
 

@@ -22,6 +22,7 @@
 #include <map>
 #include <string>
 
+class QPointF;
 class QRect;
 class QString;
 
@@ -305,6 +306,21 @@ public:
     // One frame forward or back; the play pauses.
     int AvStepForward(N_HWND handle);
     int AvStepBack(N_HWND handle);
+
+    // ---- smart (motion) search area of a window handle ----
+    // The area is drawn over the handle's picture while its smart-area status and the draw
+    // mode are both on; cells are kSmartGridRows rows of kSmartGridColumns, non-zero marked.
+    int AvSetSmartAreaStatus(N_HWND handle, int on);
+    int AvSetSmartPaneStatus(N_HWND handle, const int (&cells)[kSmartGridRows * kSmartGridColumns]);
+    int AvSetSmartArea(N_HWND handle, int drawMode, int* cells);
+    // The pane's rectangle the cells divide.
+    int AvCirSmartPaneCoord(N_HWND handle, const QRect& rect);
+    // The rectangle being dragged; the second is kept for the callers and not read.
+    int AvSetDrawWndSize(N_HWND handle, const QRect& rect, QRect& unused);
+    // The pointer on the handle's picture, in pane coordinates.
+    int AvMouseLBtnDown(N_HWND handle, const QPointF& point);
+    int AvMouseMove(N_HWND handle, const QPointF& point);
+    int AvMouseLBtnUp(N_HWND handle, const QPointF& point);
 
     // ---- snapshots and local recordings ----
     // Saves the handle's picture at the stream's size (CSnapshotParam); manual (1) ones go

@@ -113,6 +113,29 @@ std::string CCommonUtil::GetLocalTimeString(N_TIME_T t)
         .toStdString();
 }
 
+int CCommonUtil::GetTimeZone()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() - (now.isDaylightTime() ? 3600 : 0);
+    // Whole hours toward zero, as the zone's standard offset is read by the callers.
+    return offset / 3600;
+}
+
+int CCommonUtil::GetDST()
+{
+    return QDateTime::currentDateTime().isDaylightTime() ? 1 : 0;
+}
+
+std::string CCommonUtil::GetLocalTimeString2(N_TIME_T t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm")).toStdString();
+}
+
+std::string CCommonUtil::GetLocalTimeString4(N_TIME_T t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss")).toStdString();
+}
+
 int CCommonUtil::SelectAssignedFile(const std::string& path)
 {
     if (const int forced = CServiceManager::GetInstance()->core().enter("SelectAssignedFile", path))

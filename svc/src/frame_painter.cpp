@@ -1,5 +1,7 @@
 #include "frame_painter.h"
 
+#include "record_records.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -21,6 +23,28 @@ QColor backgroundOf(CHN_ID channel)
 }
 
 } // namespace
+
+// The marked cells of a smart-search area as a translucent grid over the picture.
+static void paintSmartCells(QPainter& p, const QByteArray& cells, int w, int h)
+{
+    if (cells.size() != kSmartGridRows * kSmartGridColumns || w <= 0 || h <= 0)
+        return;
+    const QColor fill(255, 64, 64, 60);
+    p.setPen(QColor(255, 96, 96, 150));
+    for (int row = 0; row < kSmartGridRows; ++row) {
+        const int top = row * h / kSmartGridRows;
+        const int bottom = (row + 1) * h / kSmartGridRows;
+        for (int column = 0; column < kSmartGridColumns; ++column) {
+            if (!cells.at(row * kSmartGridColumns + column))
+                continue;
+            const int left = column * w / kSmartGridColumns;
+            const int right = (column + 1) * w / kSmartGridColumns;
+            const QRect cell(left, top, right - left, bottom - top);
+            p.fillRect(cell, fill);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+}
 
 QImage PaintFrame(const FrameSpec& spec)
 {
@@ -44,6 +68,7 @@ QImage PaintFrame(const FrameSpec& spec)
             static_cast<int>((spec.frame % kSweepFrames) * (w - barWidth) / (kSweepFrames - 1));
         p.fillRect(x, 0, barWidth, h, QColor(255, 255, 255, 70));
     }
+    paintSmartCells(p, spec.smartCells, w, h);
     // Text needs the fonts of a GUI application; a run without one gets the picture alone.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         p.end();

@@ -2,6 +2,7 @@
 
 #include "svc_types.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,6 +23,7 @@ struct FrameSpec
     long long frame = 0;   // moves the bar
     int coveredBottom = 0; // logical pixels the overlays cover at the bottom
     QImage source;         // a file's picture at the frame's size; null for generated video
+    QByteArray smartCells; // the marked cells of a smart-search area being drawn; empty: none
 };
 
 // Draws the picture. Runs on the render pool, the writer threads and for snapshots, never

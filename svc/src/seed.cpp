@@ -240,7 +240,9 @@ bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
             return false;
     }
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("UPDATE device SET update_flag = 1 WHERE id IN (12, 25)"));
+    // The mini recorder cannot step its recordings frame by frame.
+    return q.exec(QStringLiteral("UPDATE device SET update_flag = 1 WHERE id IN (12, 25)"))
+           && q.exec(QStringLiteral("UPDATE channel SET frame_step = 0 WHERE dev_id = 13"));
 }
 
 // Sub-devices carry the recorder or cloud device above them in parent_id. IP camera

@@ -30,9 +30,10 @@ const char kChannelColumns[] =
     OMNILO_CHANNEL_STREAMS("(SELECT dev_type FROM device WHERE device.id = c.dev_id)")
     // Two-way audio runs on the device's first audio channel.
     " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
-    " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END";
+    " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END,"
+    " c.frame_step";
 const char kChannelColumnsOfDevice[] =
-    OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type") " 0";
+    OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type") " 0, c.frame_step";
 #undef OMNILO_CHANNEL_STREAMS
 #undef OMNILO_CHANNEL_OWN_COLUMNS
 

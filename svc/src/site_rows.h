@@ -44,6 +44,7 @@ CChannelBean ReadChannelOf(const Row& row, int first)
     c.ownerKey = row.integer(first + 9);
     c.streamCount = int(row.integer(first + 10));
     c.audioChannel = row.integer(first + 11);
+    c.frameStep = int(row.integer(first + 12));
     return c;
 }
 

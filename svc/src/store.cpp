@@ -32,7 +32,7 @@ const char* const kSchema[] = {
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
     " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0,"
-    " cap_flags INTEGER NOT NULL DEFAULT 0)",
+    " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE TABLE IF NOT EXISTS logic_group (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"

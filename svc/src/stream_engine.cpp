@@ -245,6 +245,20 @@ void StreamEngine::setCtrlPanel(N_HWND handle, float bottom, float stripHeight, 
     m_settings[handle].coveredBottom = bottom;
 }
 
+void StreamEngine::setSmartStatus(N_HWND handle, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings[handle].smartStatus = on;
+}
+
+void StreamEngine::setSmartArea(N_HWND handle, bool drawMode, const QByteArray& cells)
+{
+    QMutexLocker lock(&m_mutex);
+    HandleSettings& settings = m_settings[handle];
+    settings.smartDraw = drawMode;
+    settings.smartCells = cells;
+}
+
 int StreamEngine::stopDigital(N_HWND handle)
 {
     QMutexLocker lock(&m_mutex);
@@ -540,8 +554,11 @@ FrameSpec StreamEngine::frameSpec(N_HWND handle, const Session& s) const
         spec.paused = s.status.paused != 0;
     }
     const auto settings = m_settings.find(handle);
-    if (settings != m_settings.end())
+    if (settings != m_settings.end()) {
         spec.coveredBottom = qRound(settings->second.coveredBottom);
+        if (settings->second.smartStatus && settings->second.smartDraw)
+            spec.smartCells = settings->second.smartCells;
+    }
     return spec;
 }
 

@@ -6,6 +6,7 @@
 #include "play_records.h"
 #include "record_records.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <QRect>
 #include <QString>
@@ -56,6 +57,9 @@ public:
     void setAreaRect(N_HWND handle, const QRect& rect);
     void setCtrlPanel(N_HWND handle, float bottom, float stripHeight, float stripWidth);
     int stopDigital(N_HWND handle);
+    // The smart-search area drawn over the picture while status and draw mode are both on.
+    void setSmartStatus(N_HWND handle, bool on);
+    void setSmartArea(N_HWND handle, bool drawMode, const QByteArray& cells);
 
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
@@ -137,6 +141,9 @@ private:
         float coveredBottom = 0;
         std::optional<unsigned int> capability;
         std::optional<CStreamStatBean> statistics;
+        bool smartStatus = false;
+        bool smartDraw = false;
+        QByteArray smartCells; // one byte a cell, row after row
     };
 
     void tick();

@@ -47,6 +47,7 @@ int StreamEngine::picture(N_HWND handle, QImage& image)
         spec = frameSpec(handle, *s);
         spec.size = pictureSize(*s);
         spec.coveredBottom = 0;
+        spec.smartCells.clear(); // a snapshot is the picture alone
         file = s->file;
         position = s->clock.position();
     }

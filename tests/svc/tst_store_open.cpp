@@ -199,14 +199,20 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("droppedColumns"); // "table.column"
     const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
                              QStringLiteral("record_lock")};
-    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
-    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1;
-    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
+    const QStringList columnsSince2{QStringLiteral("channel.frame_step")};
+    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList()
+                                    << QStringList();
+    QTest::newRow("version 1, without the tables added since")
+        << QString() << 1 << since1 << columnsSince2;
+    QTest::newRow("version 2, without the channels' frame step")
+        << QString() << 2 << QStringList() << columnsSince2;
+    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList() << QStringList();
     QTest::newRow("before columns were added, no version")
-        << "store_unversioned.sql" << 0 << QStringList();
+        << "store_unversioned.sql" << 0 << QStringList() << QStringList();
 }
 
 void TstStoreOpen::olderStoreKeepsEveryRow()
@@ -214,6 +220,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     QFETCH(QString, fixture);
     QFETCH(int, version);
     QFETCH(QStringList, dropped);
+    QFETCH(QStringList, droppedColumns);
     if (fixture.isEmpty()) {
         QVERIFY(SvcTest::ResetStore(SvcTest::Site::Fixture));
         CServiceManager::DelInstance();
@@ -222,6 +229,10 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
             QVERIFY(peek.exec(QString::fromUtf8(statement)));
         for (const QString& table : dropped)
             QVERIFY(peek.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        for (const QString& column : droppedColumns)
+            QVERIFY(peek.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                  .arg(column.section(QLatin1Char('.'), 0, 0),
+                                       column.section(QLatin1Char('.'), 1))));
     } else {
         QVERIFY(WriteStore(fixture));
     }
@@ -243,6 +254,12 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     std::list<long long> history;
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    if (!droppedColumns.isEmpty()) {
+        // Channels of an older store can step frames, as they could before.
+        CChannelBean channel;
+        QCOMPARE(Svc()->GetChnInfo(1, channel), 0);
+        QCOMPARE(channel.frameStep, 1);
+    }
     CServiceManager::DelInstance();
 
     const Peek peek;

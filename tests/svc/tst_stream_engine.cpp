@@ -111,6 +111,8 @@ private slots:
     void soundAndIntercomAreState();
     void lastScreenStatePerUser();
     void siteRecordsOfThePane();
+    void smartAreaDrawnWhileStatusAndDrawModeAreOn();
+    void frameStepFlagOfTheMiniRecorder();
 };
 
 void TestStreamEngine::init()
@@ -517,6 +519,54 @@ void TestStreamEngine::siteRecordsOfThePane()
     QCOMPARE(camera.capFlags & 0xf,
              int(CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD | CHN_RIGHT_PTZ));
     QCOMPARE(camera.audioChannel, MakeChannelId(2, 38));
+}
+
+void TestStreamEngine::smartAreaDrawnWhileStatusAndDrawModeAreOn()
+{
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(kOnlineIpc, pane.handle, STREAM_AUTO), 0);
+    QCoreApplication::sendPostedEvents();
+    int cells[kSmartGridRows * kSmartGridColumns] = {};
+    cells[9 * kSmartGridColumns + 11] = 1;
+    // Centres of the marked cell and of an unmarked one on the same row.
+    const QPoint marked(int(11.5 * 320 / 22), int(9.5 * 240 / 18));
+    const QPoint unmarked(int(5.5 * 320 / 22), marked.y());
+    const auto sameColour = [&] {
+        SvcTest::StepVideo(1);
+        const QImage picture = pane.grab();
+        return picture.pixel(marked) == picture.pixel(unmarked);
+    };
+
+    QCOMPARE(svc()->AvSetSmartArea(pane.handle, 1, cells), 0);
+    QVERIFY(sameColour()); // the handle's smart-area status is still off
+    QCOMPARE(svc()->AvSetSmartAreaStatus(pane.handle, 1), 0);
+    QVERIFY(!sameColour());
+    QCOMPARE(svc()->AvSetSmartArea(pane.handle, 0, cells), 0);
+    QVERIFY(sameColour());
+    QCOMPARE(svc()->AvSetSmartArea(0, 1, cells), int(SVC_ERR_INVALID_PARAM));
+
+    const std::vector<SvcTest::Call> calls = SvcTest::Calls();
+    const auto set = std::find_if(calls.cbegin(), calls.cend(), [](const SvcTest::Call& c) {
+        return c.op == "AvSetSmartArea";
+    });
+    QVERIFY(set != calls.cend());
+    std::string digits(kSmartGridRows * kSmartGridColumns, '0');
+    digits[9 * kSmartGridColumns + 11] = '1';
+    QCOMPARE(set->args, std::to_string(pane.handle) + ",1," + digits);
+    QCOMPARE(svc()->AvStopPlay(pane.handle), 0);
+}
+
+void TestStreamEngine::frameStepFlagOfTheMiniRecorder()
+{
+    CChannelBean channel;
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(13, 0), channel), 0);
+    QCOMPARE(channel.frameStep, 0);
+    QCOMPARE(svc()->GetChnInfo(MakeChannelId(12, 0), channel), 0);
+    QCOMPARE(channel.frameStep, 1);
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(13, CHN_VIDEO, 0, channels), 0);
+    QCOMPARE(int(channels.size()), 1);
+    QCOMPARE(channels.front().frameStep, 0);
 }
 
 QTEST_MAIN(TestStreamEngine)

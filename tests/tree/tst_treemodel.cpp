@@ -303,14 +303,14 @@ public:
 };
 } // namespace
 
-// Types 1 and 2 belong to the playback page, which registers them; until then they paint
-// as type 0.
+// Types 1 and 2 belong to the playback result trees, which register them; a type without a
+// painter of its own paints as type 0.
 void TestTreeModel::delegatesByType()
 {
     makeModel(true);
     QVERIFY(qobject_cast<TreeItemDelegate*>(m_view->itemDelegate()));
     delete m_model;
-    m_model = new TreeModel(m_view, false, false, false, false, 1, nullptr);
+    m_model = new TreeModel(m_view, false, false, false, false, 3, nullptr);
     QVERIFY(qobject_cast<TreeItemDelegate*>(m_view->itemDelegate()));
     delete m_model;
     TreeDelegateFactory::Register(1, [](bool checkable, bool, QObject* parent) -> ParentDelegate* {

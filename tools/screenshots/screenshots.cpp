@@ -1,10 +1,14 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
-// four video panes playing demo cameras (one of them offline) and the sequence editor.
+// four video panes playing demo cameras (one of them offline), the sequence editor and the
+// playback timeline above its control bar.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "live/patrol_dlg.h"
+#include "playback/play_back_timeline_form.h"
+#include "playback/playback_playctrl.h"
+#include "playback/timeline_geometry.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
@@ -20,6 +24,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -100,6 +106,101 @@ bool saveSequenceEditor(const QString& file)
     return save(&dlg, file);
 }
 
+// A day's recordings of a camera in the three storages.
+QMap<RECORD_SRC_E, RECORD_LIST> cameraDay(CHN_ID camera, const QDate& day)
+{
+    const N_TIME_T begin = N_TIME_T(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    const N_TIME_T end = N_TIME_T(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+    QMap<RECORD_SRC_E, RECORD_LIST> records;
+    for (RECORD_SRC_E source : {REC_SRC_CENTER, REC_SRC_DEVICE, REC_SRC_BACKUP})
+        CServiceManager::GetInstance()->AvSearchRecord(camera, source, REC_TYPE_NORMAL, begin,
+                                                       end, records[source]);
+    return records;
+}
+
+// How much of the timeline's look a day shows: rows with recordings and kinds of recordings.
+int dayScore(const QMap<RECORD_SRC_E, RECORD_LIST>& records)
+{
+    QSet<int> kinds;
+    int rows = 0;
+    for (const RECORD_LIST& list : records) {
+        rows += list.empty() ? 0 : 1;
+        for (const CRecordBean& r : list)
+            kinds.insert(int(TimelineGeometry::RecordTypeColor(r.recordType).rgb()));
+    }
+    return rows + 2 * kinds.size();
+}
+
+// The fullest day of the last month of the lobby camera or the main building's first
+// cameras, at 24 h: its recordings of the three
+// storages, a few motion hits, a tag and the locked span shown, the play cursor; above the
+// control bar of recordings (type 0).
+bool saveTimeline(const QString& file)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CHN_ID camera = 1;
+    QDate day = QDate::currentDate().addDays(-1);
+    QMap<RECORD_SRC_E, RECORD_LIST> records = cameraDay(camera, day);
+    for (CHN_ID candidate : {CHN_ID(1), MakeChannelId(2, 0), MakeChannelId(2, 1), MakeChannelId(2, 2)}) {
+        for (int back = 1; back <= 30; ++back) {
+            const QDate other = QDate::currentDate().addDays(-back);
+            QMap<RECORD_SRC_E, RECORD_LIST> found = cameraDay(candidate, other);
+            if (dayScore(found) > dayScore(records)) {
+                camera = candidate;
+                day = other;
+                records = found;
+            }
+        }
+    }
+    const auto at = [&day](int h, int m) {
+        return N_TIME_T(QDateTime(day, QTime(h, m)).toSecsSinceEpoch());
+    };
+    // Motion hits in a corner of the picture at the lowest sensitivity: a few green marks.
+    N_BOOL cells[kSmartGridRows * kSmartGridColumns] = {};
+    cells[0] = 1;
+    RECORD_LIST hits;
+    svc->AvSmartRecordSearch(camera, REC_SRC_CENTER, at(0, 0), at(23, 59), cells, 1, hits);
+    records[REC_SRC_CENTER].splice(records[REC_SRC_CENTER].end(), hits);
+    CPlaybackTagInfo tag;
+    tag.chnId = camera;
+    tag.tagTime = at(9, 30);
+    tag.tagName = "Delivery";
+    std::string tagId;
+    svc->AvAddChnTag(tag, REC_SRC_CENTER, tagId);
+    CPlaybackLockInfo lock;
+    lock.chnId = camera;
+    lock.recordSrc = REC_SRC_CENTER;
+    lock.beginTime = at(16, 0);
+    lock.endTime = at(17, 30);
+    lock.remarks = "Evidence";
+    svc->AvAddRecordLock(lock);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* timeline = new PlayBackTimelineForm(&window);
+    auto* bar = new PlaybackPlayctrl(&window);
+    layout->addWidget(timeline);
+    layout->addWidget(bar);
+    window.resize(1280, 190);
+    window.show();
+    timeline->setRecords(camera, day, records, -1);
+    timeline->setSourceRowsVisible(true, true, true);
+    timeline->setTags(camera, {tag});
+    timeline->setLocks(camera, {lock});
+    timeline->setPlaySource(REC_SRC_CENTER);
+    timeline->setPlayPos(at(13, 0));
+    timeline->OnShowLock(&lock);
+    bar->SetPlaybackType(0);
+    CPlayStatusBean status;
+    status.playType = PLAY_TYPE_RECORD;
+    status.channel = camera;
+    bar->UpdatePlayState(false, REC_SRC_CENTER, false, status, false);
+    settle(800);
+    return save(&window, file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,6 +251,7 @@ int main(int argc, char** argv)
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
+        ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
