@@ -32,8 +32,9 @@ QString paneKey(int i, const char* name)
 CAlarmDXWallIni* CAlarmDXWallIni::GetInstance()
 {
     // Never destroyed: the file outlives every window that uses it.
-    static CAlarmDXWallIni* instance = new CAlarmDXWallIni(
-        QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("/AlarmLinkDx.ini"));
+    static CAlarmDXWallIni* instance =
+        new CAlarmDXWallIni(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) +
+                            QStringLiteral("/AlarmLinkDx.ini"));
     return instance;
 }
 

@@ -63,14 +63,22 @@ void WallGeometry::setWidgetSize(const QSize& size)
 
 WallGeometry::Axis WallGeometry::axisX() const
 {
-    return {m_wall.columns, m_lMaxXPos,          m_canvasWidth,
-            m_outputWidth,  m_wall.screenWidth, m_wall.lastColWidth};
+    return {m_wall.columns,
+            m_lMaxXPos,
+            m_canvasWidth,
+            m_outputWidth,
+            m_wall.screenWidth,
+            m_wall.lastColWidth};
 }
 
 WallGeometry::Axis WallGeometry::axisY() const
 {
-    return {m_wall.rows,     m_lMaxYPos,           m_canvasHeight,
-            m_outputHeight, m_wall.screenHeight, m_wall.lastRowHeight};
+    return {m_wall.rows,
+            m_lMaxYPos,
+            m_canvasHeight,
+            m_outputHeight,
+            m_wall.screenHeight,
+            m_wall.lastRowHeight};
 }
 
 bool WallGeometry::irregularOn(const Axis& a) const
@@ -184,14 +192,16 @@ int WallGeometry::pixel2PosLow(const Axis& a, int value) const
     const qint64 edge = qint64(a.screenPixels) * (a.screens - 1);
     if (value < edge)
         return wallMulDiv(value, kWallUnit, a.screenPixels);
-    return static_cast<int>((value - edge) * kWallUnit / a.lastPixels + a.screens * kWallUnit - kWallUnit);
+    return static_cast<int>((value - edge) * kWallUnit / a.lastPixels + a.screens * kWallUnit -
+                            kWallUnit);
 }
 
 int WallGeometry::pixel2PosHigh(const Axis& a, int value) const
 {
     const qint64 edge = qint64(a.screenPixels) * (a.screens - 1);
     if (value > edge)
-        return static_cast<int>((value - edge) * kWallUnit / a.lastPixels + a.screens * kWallUnit - kWallUnit);
+        return static_cast<int>((value - edge) * kWallUnit / a.lastPixels + a.screens * kWallUnit -
+                                kWallUnit);
     return wallMulDiv(value, kWallUnit, a.screenPixels);
 }
 
@@ -200,8 +210,8 @@ QRect WallGeometry::pixel2Pos(const QRect& r) const
     // Only the divisors of the conversion taken are checked: a wall of equal screens has no
     // pixel sizes of its own.
     const bool irregular = m_wall.irregularEdge != 0;
-    const bool zero = irregular ? (m_wall.screenWidth == 0 || m_wall.screenHeight == 0
-                                   || m_wall.lastColWidth == 0 || m_wall.lastRowHeight == 0)
+    const bool zero = irregular ? (m_wall.screenWidth == 0 || m_wall.screenHeight == 0 ||
+                                   m_wall.lastColWidth == 0 || m_wall.lastRowHeight == 0)
                                 : (m_outputWidth == 0 || m_outputHeight == 0);
     if (zero) {
         WallLog(4, kGeometryLogSource, __LINE__, QStringLiteral("Invalid param"));

@@ -10,6 +10,6 @@
 // "wall_panebase", ...), so the operator's log names the wall part that wrote it.
 inline void WallLog(int level, const char* source, int line, const QString& text)
 {
-    CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(),
-                                           QThread::currentThreadId(), level, source, line, text);
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, source, line, text);
 }

@@ -39,7 +39,9 @@ void WallPaneBase::setPosRect(const QRect& wallRect)
     const qint32 maxX = m_lMaxXPos ? *m_lMaxXPos : 0;
     const qint32 maxY = m_lMaxYPos ? *m_lMaxYPos : 0;
     if (maxX == 0 || maxY == 0) {
-        WallLog(4, "wall_panebase", __LINE__,
+        WallLog(4,
+                "wall_panebase",
+                __LINE__,
                 QStringLiteral("Invalid param: %1 %2").arg(maxX).arg(maxY));
         return;
     }
@@ -106,13 +108,17 @@ void WallPaneBase::dragTo(QMouseEvent* event)
     m_moved = true;
     const QSize canvas = canvasSize();
     if (m_zone == ZoneMove) {
-        move(ClampMove(event->screenPos().toPoint() - m_dragOffset, size(), canvas.width(),
-                       canvas.height()));
+        move(ClampMove(
+            event->screenPos().toPoint() - m_dragOffset, size(), canvas.width(), canvas.height()));
         event->accept();
         return;
     }
-    setGeometry(ResizeRect(m_zone, geometry(), mapToParent(event->pos()), minimumSize(),
-                           canvas.width(), canvas.height()));
+    setGeometry(ResizeRect(m_zone,
+                           geometry(),
+                           mapToParent(event->pos()),
+                           minimumSize(),
+                           canvas.width(),
+                           canvas.height()));
 }
 
 void WallPaneBase::mouseMoveEvent(QMouseEvent* event)
@@ -147,11 +153,11 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
     }
     if (m_locked || !m_moved)
         return;
-    const QRect released =
-        ClampToWall(ReleasedRect(
-                        release, [this](int x) { return toWallX(x); },
-                        [this](int y) { return toWallY(y); }),
-                    m_lMaxXPos ? *m_lMaxXPos : 0, m_lMaxYPos ? *m_lMaxYPos : 0);
+    const QRect released = ClampToWall(
+        ReleasedRect(
+            release, [this](int x) { return toWallX(x); }, [this](int y) { return toWallY(y); }),
+        m_lMaxXPos ? *m_lMaxXPos : 0,
+        m_lMaxYPos ? *m_lMaxYPos : 0);
     if (released != m_posRect) {
         QRect moved = released;
         emit pane_moved(moved);

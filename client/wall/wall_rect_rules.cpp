@@ -73,14 +73,19 @@ Qt::CursorShape CursorOfZone(int zone)
 {
     switch (zone) {
     case ZoneTopLeft:
-    case ZoneBottomRight: return Qt::SizeFDiagCursor;
+    case ZoneBottomRight:
+        return Qt::SizeFDiagCursor;
     case ZoneBottomLeft:
-    case ZoneTopRight: return Qt::SizeBDiagCursor;
+    case ZoneTopRight:
+        return Qt::SizeBDiagCursor;
     case ZoneLeft:
-    case ZoneRight: return Qt::SizeHorCursor;
+    case ZoneRight:
+        return Qt::SizeHorCursor;
     case ZoneTop:
-    case ZoneBottom: return Qt::SizeVerCursor;
-    default: return Qt::ArrowCursor;
+    case ZoneBottom:
+        return Qt::SizeVerCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -98,8 +103,12 @@ QPoint ClampMove(const QPoint& topLeft, const QSize& size, int canvasWidth, int 
     return p;
 }
 
-QRect ResizeRect(int zone, const QRect& geometry, const QPoint& cursor, const QSize& minimum,
-                 int canvasWidth, int canvasHeight)
+QRect ResizeRect(int zone,
+                 const QRect& geometry,
+                 const QPoint& cursor,
+                 const QSize& minimum,
+                 int canvasWidth,
+                 int canvasHeight)
 {
     int left = geometry.left();
     int top = geometry.top();
@@ -143,8 +152,9 @@ QRect ReleasedRect(const Release& release, const ToWall& toWallX, const ToWall& 
     const int y1 = toWallY(w.top());
     if (release.irregular)
         return QRect(QPoint(x1, y1), QPoint(toWallX(w.right()), toWallY(w.bottom())));
-    return QRect(QPoint(x1, y1), QPoint(release.stored.right() + (x1 - release.stored.left()),
-                                         release.stored.bottom() + (y1 - release.stored.top())));
+    return QRect(QPoint(x1, y1),
+                 QPoint(release.stored.right() + (x1 - release.stored.left()),
+                        release.stored.bottom() + (y1 - release.stored.top())));
 }
 
 QRect ClampToWall(const QRect& rect, int maxX, int maxY)

@@ -34,8 +34,12 @@ QPoint ClampMove(const QPoint& topLeft, const QSize& size, int canvasWidth, int 
 
 // The geometry after dragging the zone's edges to the cursor (parent coordinates): a moving
 // left or top edge stops before the minimum size; then kept inside the canvas.
-QRect ResizeRect(int zone, const QRect& geometry, const QPoint& cursor, const QSize& minimum,
-                 int canvasWidth, int canvasHeight);
+QRect ResizeRect(int zone,
+                 const QRect& geometry,
+                 const QPoint& cursor,
+                 const QSize& minimum,
+                 int canvasWidth,
+                 int canvasHeight);
 
 // The wall rectangle a release gives, before it is kept inside the wall: the edges the zone
 // moved converted back to wall units; a move converts the left and top edges and keeps the

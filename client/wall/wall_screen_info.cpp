@@ -18,14 +18,14 @@ int wallPointerValue(const int* value)
 void setWallRange(CustomEdit* edit, int max, int min)
 {
     const int low = std::max(0, min);
-    edit->SetNumberRange(static_cast<quint64>(std::max(low, max)), static_cast<quint64>(low),
-                         nullptr);
+    edit->SetNumberRange(
+        static_cast<quint64>(std::max(low, max)), static_cast<quint64>(low), nullptr);
 }
 
 } // namespace
 
-WallScreenInfo::WallScreenInfo(int* minWidth, int* minHeight, int* maxWidth, int* maxHeight,
-                               QWidget* parent)
+WallScreenInfo::WallScreenInfo(
+    int* minWidth, int* minHeight, int* maxWidth, int* maxHeight, QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::WallScreenInfo)
     , m_nMinWidth(wallPointerValue(minWidth))
@@ -63,14 +63,14 @@ void WallScreenInfo::getArea(QRect& area) const
 {
     const int x = ui->edit_X->text().toInt();
     const int y = ui->edit_Y->text().toInt();
-    area = QRect(QPoint(x, y), QPoint(x + ui->edit_Width->text().toInt(),
-                                      y + ui->edit_Height->text().toInt()));
+    area = QRect(QPoint(x, y),
+                 QPoint(x + ui->edit_Width->text().toInt(), y + ui->edit_Height->text().toInt()));
 }
 
 bool WallScreenInfo::allFilled() const
 {
-    return !ui->edit_X->text().isEmpty() && !ui->edit_Y->text().isEmpty()
-           && !ui->edit_Width->text().isEmpty() && !ui->edit_Height->text().isEmpty();
+    return !ui->edit_X->text().isEmpty() && !ui->edit_Y->text().isEmpty() &&
+           !ui->edit_Width->text().isEmpty() && !ui->edit_Height->text().isEmpty();
 }
 
 void WallScreenInfo::OnStartXEditFinished()

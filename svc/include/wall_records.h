@@ -54,13 +54,13 @@ struct CVideoWallInfo
 
     bool operator==(const CVideoWallInfo& o) const
     {
-        return wallId == o.wallId && kind == o.kind && decoderId == o.decoderId
-               && reserved64 == o.reserved64 && reserved32 == o.reserved32 && name == o.name
-               && columns == o.columns && rows == o.rows && videoFmt == o.videoFmt
-               && bindMap == o.bindMap && outputModeMap == o.outputModeMap
-               && irregularEdge == o.irregularEdge && screenWidth == o.screenWidth
-               && screenHeight == o.screenHeight && lastColWidth == o.lastColWidth
-               && lastRowHeight == o.lastRowHeight;
+        return wallId == o.wallId && kind == o.kind && decoderId == o.decoderId &&
+               reserved64 == o.reserved64 && reserved32 == o.reserved32 && name == o.name &&
+               columns == o.columns && rows == o.rows && videoFmt == o.videoFmt &&
+               bindMap == o.bindMap && outputModeMap == o.outputModeMap &&
+               irregularEdge == o.irregularEdge && screenWidth == o.screenWidth &&
+               screenHeight == o.screenHeight && lastColWidth == o.lastColWidth &&
+               lastRowHeight == o.lastRowHeight;
     }
 };
 
@@ -80,22 +80,22 @@ struct CADUCapability
     int ledTextLimit = 0; // bytes; a third of it in characters
     int maxSceneNum = 0;
     int maxPaneNum = 0;
-    int minWndWidth = 0;  // output pixels; 0 no minimum
+    int minWndWidth = 0; // output pixels; 0 no minimum
     int minWndHeight = 0;
     int maxLedNum = 0;
     int overlap = 0;
-    int splitMode = 0; // 0 no split, 1 windows of at most one screen, else every window
+    int splitMode = 0;  // 0 no split, 1 windows of at most one screen, else every window
     int wndControl = 0; // lock, maximise, raise, lower and move windows
 
     bool operator==(const CADUCapability& o) const
     {
-        return maxWallNum == o.maxWallNum && maxRows == o.maxRows && maxColumns == o.maxColumns
-               && ledSupport == o.ledSupport && outputFormats == o.outputFormats
-               && freeWnd == o.freeWnd && wndMode == o.wndMode && ledMaxLines == o.ledMaxLines
-               && ledTextLimit == o.ledTextLimit && maxSceneNum == o.maxSceneNum
-               && maxPaneNum == o.maxPaneNum && minWndWidth == o.minWndWidth
-               && minWndHeight == o.minWndHeight && maxLedNum == o.maxLedNum
-               && overlap == o.overlap && splitMode == o.splitMode && wndControl == o.wndControl;
+        return maxWallNum == o.maxWallNum && maxRows == o.maxRows && maxColumns == o.maxColumns &&
+               ledSupport == o.ledSupport && outputFormats == o.outputFormats &&
+               freeWnd == o.freeWnd && wndMode == o.wndMode && ledMaxLines == o.ledMaxLines &&
+               ledTextLimit == o.ledTextLimit && maxSceneNum == o.maxSceneNum &&
+               maxPaneNum == o.maxPaneNum && minWndWidth == o.minWndWidth &&
+               minWndHeight == o.minWndHeight && maxLedNum == o.maxLedNum && overlap == o.overlap &&
+               splitMode == o.splitMode && wndControl == o.wndControl;
     }
 };
 
@@ -120,9 +120,9 @@ struct CVideoWallSceneSubWndInfo
 
     bool operator==(const CVideoWallSceneSubWndInfo& o) const
     {
-        return paneIndex == o.paneIndex && chnId == o.chnId && chnType == o.chnType
-               && stream == o.stream && playState == o.playState && taskId == o.taskId
-               && preset == o.preset;
+        return paneIndex == o.paneIndex && chnId == o.chnId && chnType == o.chnType &&
+               stream == o.stream && playState == o.playState && taskId == o.taskId &&
+               preset == o.preset;
     }
 };
 
@@ -142,9 +142,9 @@ struct CVideoWallSceneWndInfo
 
     bool operator==(const CVideoWallSceneWndInfo& o) const
     {
-        return wndId == o.wndId && marker == o.marker && wndNo == o.wndNo && locked == o.locked
-               && name == o.name && layout == o.layout && layer == o.layer && area == o.area
-               && output == o.output && fullScreen == o.fullScreen;
+        return wndId == o.wndId && marker == o.marker && wndNo == o.wndNo && locked == o.locked &&
+               name == o.name && layout == o.layout && layer == o.layer && area == o.area &&
+               output == o.output && fullScreen == o.fullScreen;
     }
 };
 
@@ -157,8 +157,8 @@ struct CVideoWallSceneWndBean : CVideoWallSceneWndInfo
 
     bool operator==(const CVideoWallSceneWndBean& o) const
     {
-        return CVideoWallSceneWndInfo::operator==(o) && seqId == o.seqId
-               && seqPaused == o.seqPaused && panes == o.panes;
+        return CVideoWallSceneWndInfo::operator==(o) && seqId == o.seqId &&
+               seqPaused == o.seqPaused && panes == o.panes;
     }
 };
 
@@ -187,9 +187,9 @@ struct CVideoWallFontInfo
 
     bool operator==(const CVideoWallFontInfo& o) const
     {
-        return font == o.font && fontSize == o.fontSize && fontColor == o.fontColor
-               && spacing == o.spacing && hAlign == o.hAlign && vAlign == o.vAlign
-               && moveMode == o.moveMode && moveSpeed == o.moveSpeed;
+        return font == o.font && fontSize == o.fontSize && fontColor == o.fontColor &&
+               spacing == o.spacing && hAlign == o.hAlign && vAlign == o.vAlign &&
+               moveMode == o.moveMode && moveSpeed == o.moveSpeed;
     }
 };
 
@@ -207,9 +207,9 @@ struct CVideoWallLEDBean
 
     bool operator==(const CVideoWallLEDBean& o) const
     {
-        return ledId == o.ledId && enable == o.enable && saveFlag == o.saveFlag
-               && area == o.area && backColor == o.backColor
-               && transparency == o.transparency && fontInfo == o.fontInfo && text == o.text;
+        return ledId == o.ledId && enable == o.enable && saveFlag == o.saveFlag && area == o.area &&
+               backColor == o.backColor && transparency == o.transparency &&
+               fontInfo == o.fontInfo && text == o.text;
     }
 };
 
@@ -217,8 +217,8 @@ struct CVideoWallLEDBean
 struct CVideoWallScene
 {
     WALL_ID wallId = -1;
-    std::string name;    // UTF-8
-    std::string remarks; // UTF-8
+    std::string name;      // UTF-8
+    std::string remarks;   // UTF-8
     long long groupId = 0; // the scene in the wall-wide sequence calls
     int groupSeqRunning = 0;
     long long groupSeqId = 0;
@@ -227,9 +227,9 @@ struct CVideoWallScene
 
     bool operator==(const CVideoWallScene& o) const
     {
-        return wallId == o.wallId && name == o.name && remarks == o.remarks
-               && groupId == o.groupId && groupSeqRunning == o.groupSeqRunning
-               && groupSeqId == o.groupSeqId && leds == o.leds && wnds == o.wnds;
+        return wallId == o.wallId && name == o.name && remarks == o.remarks &&
+               groupId == o.groupId && groupSeqRunning == o.groupSeqRunning &&
+               groupSeqId == o.groupSeqId && leds == o.leds && wnds == o.wnds;
     }
 };
 
@@ -243,8 +243,7 @@ struct CVideoWallSceneInfo
 
     bool operator==(const CVideoWallSceneInfo& o) const
     {
-        return sceneId == o.sceneId && wallId == o.wallId && name == o.name
-               && remarks == o.remarks;
+        return sceneId == o.sceneId && wallId == o.wallId && name == o.name && remarks == o.remarks;
     }
 };
 

@@ -21,7 +21,7 @@ constexpr std::array<OutputPixels, 27> kOutputPixels = {{
 }};
 
 // Panes of the layouts 0 to 20, as the pane grids lay them out.
-constexpr std::array<int, 21> kLayoutPanes = {1, 2, 3, 4, 4, 5, 6, 5, 6, 7, 8,
+constexpr std::array<int, 21> kLayoutPanes = {1, 2,  3,  4,  4,  5,  6,  5,  6,  7, 8,
                                               9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
 
 const int kAutoStream = 255;

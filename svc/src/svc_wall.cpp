@@ -47,18 +47,20 @@ bool fillWallMaps(Store& store, std::list<CVideoWallInfo>& walls)
 {
     for (CVideoWallInfo& w : walls) {
         const bool ok =
+            SelectRows(
+                store,
+                QStringLiteral("SELECT screen_no, chn_id FROM video_wall_bind WHERE wall_id = ?"),
+                {w.wallId},
+                [&w](const QSqlQuery& q) {
+                    w.bindMap[q.value(0).toLongLong()].chnId = q.value(1).toLongLong();
+                }) &&
             SelectRows(store,
-                       QStringLiteral("SELECT screen_no, chn_id FROM video_wall_bind WHERE wall_id = ?"),
+                       QStringLiteral("SELECT screen_no, mode FROM video_wall_output_mode"
+                                      " WHERE wall_id = ?"),
                        {w.wallId},
                        [&w](const QSqlQuery& q) {
-                           w.bindMap[q.value(0).toLongLong()].chnId = q.value(1).toLongLong();
-                       })
-            && SelectRows(store,
-                          QStringLiteral("SELECT screen_no, mode FROM video_wall_output_mode"
-                                         " WHERE wall_id = ?"),
-                          {w.wallId}, [&w](const QSqlQuery& q) {
-                              w.outputModeMap[q.value(0).toLongLong()] = q.value(1).toInt();
-                          });
+                           w.outputModeMap[q.value(0).toLongLong()] = q.value(1).toInt();
+                       });
         if (!ok)
             return false;
     }
@@ -155,7 +157,8 @@ bool fillWndPanes(Store& store, WALL_ID wallId, std::list<CVideoWallSceneWndBean
                         QStringLiteral("SELECT pane_idx, chn_id, chn_type, stream, state, task_id,"
                                        " preset FROM video_wall_pane WHERE wall_id = ?"
                                        " AND scene_id = 0 AND wnd_id = ?"),
-                        {wallId, w.wndId}, [&w](const QSqlQuery& q) {
+                        {wallId, w.wndId},
+                        [&w](const QSqlQuery& q) {
                             CVideoWallSceneSubWndInfo p;
                             p.paneIndex = q.value(0).toInt();
                             p.chnId = q.value(1).toLongLong();
@@ -171,13 +174,19 @@ bool fillWndPanes(Store& store, WALL_ID wallId, std::list<CVideoWallSceneWndBean
     return true;
 }
 
-int readWnds(Store& store, WALL_ID wallId, const QString& condition, const QVariantList& binds,
+int readWnds(Store& store,
+             WALL_ID wallId,
+             const QString& condition,
+             const QVariantList& binds,
              std::list<CVideoWallSceneWndBean>& wnds)
 {
     std::list<CVideoWallSceneWndBean> found;
-    if (!SelectRows(store, QLatin1String(kWndColumns) + condition + QLatin1String(" ORDER BY layer, wnd_id"),
-                    binds, [&found](const QSqlQuery& q) { found.push_back(wndOfRow(q)); })
-        || !fillWndPanes(store, wallId, found))
+    if (!SelectRows(store,
+                    QLatin1String(kWndColumns) + condition +
+                        QLatin1String(" ORDER BY layer, wnd_id"),
+                    binds,
+                    [&found](const QSqlQuery& q) { found.push_back(wndOfRow(q)); }) ||
+        !fillWndPanes(store, wallId, found))
         return SVC_ERR_DB_OPERATE;
     wnds.swap(found);
     return 0;
@@ -192,7 +201,8 @@ int readLeds(Store& store, WALL_ID wallId, std::list<CVideoWallLEDBean>& leds)
                        " font, font_size, font_color, spacing, h_align, v_align, move_mode,"
                        " move_speed, text FROM video_wall_led WHERE wall_id = ? AND scene_id = 0"
                        " ORDER BY id"),
-        {wallId}, [&found](const QSqlQuery& q) {
+        {wallId},
+        [&found](const QSqlQuery& q) {
             CVideoWallLEDBean l;
             l.ledId = q.value(0).toLongLong();
             l.enable = q.value(1).toInt();
@@ -222,9 +232,11 @@ int readLeds(Store& store, WALL_ID wallId, std::list<CVideoWallLEDBean>& leds)
 int findWall(Store& store, WALL_ID wallId, CVideoWallInfo& wall)
 {
     std::list<CVideoWallInfo> found;
-    if (!SelectRows(store, QLatin1String(kWallColumns) + QLatin1String(" WHERE id = ?"), {wallId},
-                    [&found](const QSqlQuery& q) { found.push_back(wallOfRow(q)); })
-        || !fillWallMaps(store, found))
+    if (!SelectRows(store,
+                    QLatin1String(kWallColumns) + QLatin1String(" WHERE id = ?"),
+                    {wallId},
+                    [&found](const QSqlQuery& q) { found.push_back(wallOfRow(q)); }) ||
+        !fillWallMaps(store, found))
         return SVC_ERR_DB_OPERATE;
     if (found.empty())
         return SVC_ERR_NOT_FOUND;
@@ -261,9 +273,11 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& walls)
 {
     SVC_ENTER("VideoWallGetList");
     std::list<CVideoWallInfo> found;
-    if (!SelectRows(m_core->store(), QLatin1String(kWallColumns) + QLatin1String(" ORDER BY id"), {},
-                    [&found](const QSqlQuery& q) { found.push_back(wallOfRow(q)); })
-        || !fillWallMaps(m_core->store(), found))
+    if (!SelectRows(m_core->store(),
+                    QLatin1String(kWallColumns) + QLatin1String(" ORDER BY id"),
+                    {},
+                    [&found](const QSqlQuery& q) { found.push_back(wallOfRow(q)); }) ||
+        !fillWallMaps(m_core->store(), found))
         return SVC_ERR_DB_OPERATE;
     walls.swap(found);
     return 0;
@@ -288,7 +302,8 @@ int CServiceManager::VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability&
                        " led_max_lines, led_text_limit, max_scenes, max_panes, min_wnd_width,"
                        " min_wnd_height, max_leds, overlap, split_mode, wnd_control"
                        " FROM wall_capability WHERE dev_id = ? AND wall_id = ?"),
-        {key.dev, key.wall}, [&cap](const QSqlQuery& q) { cap = wallCapOfRow(q); });
+        {key.dev, key.wall},
+        [&cap](const QSqlQuery& q) { cap = wallCapOfRow(q); });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
     if (wall.kind == WALL_KIND_DX)
@@ -297,24 +312,28 @@ int CServiceManager::VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability&
     return 0;
 }
 
-int CServiceManager::VideoWallGetCurScene(WALL_ID wallId, tagVideoWallType kind, CVideoWallScene& scene)
+int CServiceManager::VideoWallGetCurScene(WALL_ID wallId,
+                                          tagVideoWallType kind,
+                                          CVideoWallScene& scene)
 {
     SVC_ENTER("VideoWallGetCurScene", wallId, static_cast<int>(kind));
     Store& store = m_core->store();
     CVideoWallScene found;
     bool exists = false;
-    if (!SelectRows(store,
-                    QStringLiteral("SELECT w.cur_scene, w.group_seq_running, w.group_seq_id,"
-                                   " s.name, s.remarks FROM video_wall w LEFT JOIN video_wall_scene s"
-                                   " ON s.id = w.cur_scene AND s.wall_id = w.id WHERE w.id = ?"),
-                    {wallId}, [&](const QSqlQuery& q) {
-                        exists = true;
-                        found.groupId = q.value(0).toLongLong();
-                        found.groupSeqRunning = q.value(1).toInt();
-                        found.groupSeqId = q.value(2).toLongLong();
-                        found.name = q.value(3).toString().toStdString();
-                        found.remarks = q.value(4).toString().toStdString();
-                    }))
+    if (!SelectRows(
+            store,
+            QStringLiteral("SELECT w.cur_scene, w.group_seq_running, w.group_seq_id,"
+                           " s.name, s.remarks FROM video_wall w LEFT JOIN video_wall_scene s"
+                           " ON s.id = w.cur_scene AND s.wall_id = w.id WHERE w.id = ?"),
+            {wallId},
+            [&](const QSqlQuery& q) {
+                exists = true;
+                found.groupId = q.value(0).toLongLong();
+                found.groupSeqRunning = q.value(1).toInt();
+                found.groupSeqId = q.value(2).toLongLong();
+                found.name = q.value(3).toString().toStdString();
+                found.remarks = q.value(4).toString().toStdString();
+            }))
         return SVC_ERR_DB_OPERATE;
     if (!exists)
         return SVC_ERR_NOT_FOUND;
@@ -327,7 +346,8 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID wallId, tagVideoWallType kind,
     return 0;
 }
 
-int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& wnds)
+int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId,
+                                              std::list<CVideoWallSceneWndBean>& wnds)
 {
     SVC_ENTER("VideoWallGetSceneWndList", wallId);
     CVideoWallInfo wall;
@@ -340,8 +360,8 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID wallId, int wndId, CVideoWallS
 {
     SVC_ENTER("VideoWallGetSceneWnd", wallId, wndId);
     std::list<CVideoWallSceneWndBean> found;
-    if (const int rc = readWnds(m_core->store(), wallId, QStringLiteral(" AND wnd_id = ?"),
-                                {wallId, wndId}, found))
+    if (const int rc = readWnds(
+            m_core->store(), wallId, QStringLiteral(" AND wnd_id = ?"), {wallId, wndId}, found))
         return rc;
     if (found.empty())
         return SVC_ERR_NOT_FOUND;

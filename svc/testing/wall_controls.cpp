@@ -25,31 +25,40 @@ bool SetWallCapability(long long wallId, const CADUCapability& c)
     QStringList formats;
     for (int f : c.outputFormats)
         formats << QString::number(f);
-    const QVariantList values = {key.dev, key.wall, c.maxRows, c.maxColumns, c.ledSupport,
-                                 formats.join(QLatin1Char(',')), c.freeWnd, c.wndMode,
-                                 c.ledMaxLines, c.ledTextLimit, c.maxSceneNum, c.maxPaneNum,
-                                 c.minWndWidth, c.minWndHeight, c.maxLedNum, c.overlap,
-                                 c.splitMode, c.wndControl};
+    const QVariantList values = {key.dev,
+                                 key.wall,
+                                 c.maxRows,
+                                 c.maxColumns,
+                                 c.ledSupport,
+                                 formats.join(QLatin1Char(',')),
+                                 c.freeWnd,
+                                 c.wndMode,
+                                 c.ledMaxLines,
+                                 c.ledTextLimit,
+                                 c.maxSceneNum,
+                                 c.maxPaneNum,
+                                 c.minWndWidth,
+                                 c.minWndHeight,
+                                 c.maxLedNum,
+                                 c.overlap,
+                                 c.splitMode,
+                                 c.wndControl};
     const int rc = WriteInTransaction(core().store(), [&](QSqlQuery& q) {
-        if (!q.prepare(QStringLiteral(
-                "INSERT OR REPLACE INTO wall_capability(dev_id, wall_id, max_rows, max_cols,"
-                " led_support, output_formats, free_wnd, wnd_mode, led_max_lines, led_text_limit,"
-                " max_scenes, max_panes, min_wnd_width, min_wnd_height, max_leds, overlap,"
-                " split_mode, wnd_control) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                " ?, ?)")))
-            return false;
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec())
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT OR REPLACE INTO wall_capability(dev_id, wall_id,"
+                                         " max_rows, max_cols, led_support, output_formats,"
+                                         " free_wnd, wnd_mode, led_max_lines, led_text_limit,"
+                                         " max_scenes, max_panes, min_wnd_width, min_wnd_height,"
+                                         " max_leds, overlap, split_mode, wnd_control) VALUES(?,"
+                                         " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          values))
             return false;
         if (wall.kind != WALL_KIND_DX)
             return true;
-        if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO adu_capability(dev_id, max_wall_num)"
-                                      " VALUES(?, ?)")))
-            return false;
-        q.bindValue(0, key.dev);
-        q.bindValue(1, c.maxWallNum);
-        return q.exec();
+        return RunStatement(q,
+                            QStringLiteral("INSERT OR REPLACE INTO adu_capability(dev_id,"
+                                           " max_wall_num) VALUES(?, ?)"),
+                            {key.dev, c.maxWallNum});
     });
     if (rc != 0)
         return false;

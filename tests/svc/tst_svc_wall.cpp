@@ -47,19 +47,22 @@ void TestSvcWall::demoWalls()
     const std::vector<CVideoWallInfo> w(walls.begin(), walls.end());
     QCOMPARE(QString::fromStdString(w[0].name), QStringLiteral("DC Wall 大屏"));
     QCOMPARE(w[0].kind, int(WALL_KIND_DC));
-    QCOMPARE((std::vector<int>{w[0].columns, w[0].rows, w[0].videoFmt}), (std::vector<int>{2, 2, 20}));
+    QCOMPARE((std::vector<int>{w[0].columns, w[0].rows, w[0].videoFmt}),
+             (std::vector<int>{2, 2, 20}));
     QCOMPARE(int(w[0].bindMap.size()), 3);
     QVERIFY(w[0].bindMap.count(3) == 0); // screen 3 is not bound
     QCOMPARE(w[1].kind, int(WALL_KIND_DECARD));
-    QCOMPARE((std::vector<int>{w[1].columns, w[1].rows, w[1].videoFmt}), (std::vector<int>{2, 1, 18}));
+    QCOMPARE((std::vector<int>{w[1].columns, w[1].rows, w[1].videoFmt}),
+             (std::vector<int>{2, 1, 18}));
 
     const CVideoWallInfo& d1 = w[2];
     QCOMPARE(d1.decoderId, 8LL);
     QCOMPARE(int(d1.bindMap.size()), 4);
     QCOMPARE(d1.bindMap.at(4).chnId, MakeChannelId(8, 3));
-    QCOMPARE((std::vector<int>{d1.irregularEdge, d1.screenWidth, d1.screenHeight, d1.lastColWidth,
-                               d1.lastRowHeight}),
-             (std::vector<int>{1, 1920, 1080, 1280, 720}));
+    QCOMPARE(
+        (std::vector<int>{
+            d1.irregularEdge, d1.screenWidth, d1.screenHeight, d1.lastColWidth, d1.lastRowHeight}),
+        (std::vector<int>{1, 1920, 1080, 1280, 720}));
     const CVideoWallInfo& adu = w[3];
     QCOMPARE((std::vector<int>{adu.columns, adu.rows, adu.videoFmt}), (std::vector<int>{4, 2, 14}));
     QCOMPARE(int(adu.bindMap.size()), 8);
@@ -105,9 +108,18 @@ void TestSvcWall::capabilities()
     record.decoderId = decoder;
     CADUCapability c;
     QCOMPARE(svc()->VideoWallGetCap(record, c), 0);
-    QCOMPARE((QList<int>{c.wndMode, c.wndControl, c.splitMode, c.overlap, c.maxPaneNum,
-                         c.maxLedNum, c.maxSceneNum, c.minWndWidth, c.minWndHeight,
-                         c.ledMaxLines, c.ledTextLimit, c.maxWallNum}),
+    QCOMPARE((QList<int>{c.wndMode,
+                         c.wndControl,
+                         c.splitMode,
+                         c.overlap,
+                         c.maxPaneNum,
+                         c.maxLedNum,
+                         c.maxSceneNum,
+                         c.minWndWidth,
+                         c.minWndHeight,
+                         c.ledMaxLines,
+                         c.ledTextLimit,
+                         c.maxWallNum}),
              values);
     QVERIFY(!c.outputFormats.empty());
 }
@@ -192,7 +204,10 @@ namespace {
 // Keeps copies of the events, as the client's observers do.
 struct WallEventCopies : IObserver<CEventBean>
 {
-    void Update(CEventBean* event) override { copies.push_back(std::make_unique<CEventBean>(*event)); }
+    void Update(CEventBean* event) override
+    {
+        copies.push_back(std::make_unique<CEventBean>(*event));
+    }
     std::vector<std::unique_ptr<CEventBean>> copies;
 };
 } // namespace
@@ -226,7 +241,8 @@ void TestSvcWall::setCapabilityRaisesWallEvent()
 void TestSvcWall::wndEventItemsOwnedByTheCopy()
 {
     WallEventCopies events;
-    QCOMPARE(svc()->AttachServiceEvent(&events, std::list<int>{EVT_GROUP_DECODER, EVT_GROUP_WALL}), 0);
+    QCOMPARE(svc()->AttachServiceEvent(&events, std::list<int>{EVT_GROUP_DECODER, EVT_GROUP_WALL}),
+             0);
     QCOMPARE(SvcTest::ObserverCount(EVT_GROUP_WALL), 1);
     {
         CEventBean sent;
@@ -236,7 +252,8 @@ void TestSvcWall::wndEventItemsOwnedByTheCopy()
         SvcTest::InjectEvent(EVT_GROUP_WALL, sent);
     } // the sender's record is gone before delivery
     SvcTest::FlushEvents();
-    QCOMPARE(svc()->DetachServiceEvent(&events, std::list<int>{EVT_GROUP_DECODER, EVT_GROUP_WALL}), 0);
+    QCOMPARE(svc()->DetachServiceEvent(&events, std::list<int>{EVT_GROUP_DECODER, EVT_GROUP_WALL}),
+             0);
     QCOMPARE(SvcTest::ObserverCount(EVT_GROUP_WALL), 0);
     QCOMPARE(int(events.copies.size()), 1);
     const CEventBean& got = *events.copies[0];

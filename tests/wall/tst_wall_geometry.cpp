@@ -78,16 +78,16 @@ void TestWallGeometry::canvasSize_data()
     QTest::addColumn<QSize>("output");
     QTest::addColumn<QSize>("canvas");
 
-    QTest::newRow("2x2 of 1080p, wide widget") << GridWall(2, 2, 20) << QSize(333, 300)
-                                               << QSize(3840, 2160) << QSize(333, 186);
-    QTest::newRow("2x2 of 1080p, tall output") << GridWall(2, 2, 20) << QSize(1000, 301)
-                                               << QSize(3840, 2160) << QSize(533, 301);
+    QTest::newRow("2x2 of 1080p, wide widget")
+        << GridWall(2, 2, 20) << QSize(333, 300) << QSize(3840, 2160) << QSize(333, 186);
+    QTest::newRow("2x2 of 1080p, tall output")
+        << GridWall(2, 2, 20) << QSize(1000, 301) << QSize(3840, 2160) << QSize(533, 301);
     QTest::newRow("irregular edges") << IrregularWall(2, 2, 1920, 1080, 1280, 720)
                                      << QSize(640, 480) << QSize(3200, 1800) << QSize(640, 360);
     QTest::newRow("no columns") << GridWall(0, 2, 20) << QSize(333, 300) << QSize(0, 2160)
                                 << QSize(0, 0);
-    QTest::newRow("unknown format") << GridWall(2, 2, 27) << QSize(333, 300) << QSize(0, 0)
-                                    << QSize(0, 0);
+    QTest::newRow("unknown format")
+        << GridWall(2, 2, 27) << QSize(333, 300) << QSize(0, 0) << QSize(0, 0);
     QTest::newRow("empty widget") << GridWall(2, 2, 20) << QSize(0, 0) << QSize(3840, 2160)
                                   << QSize(0, 0);
 }
@@ -111,18 +111,16 @@ void TestWallGeometry::conversions_data()
     QTest::addColumn<int>("canvasX");
     QTest::addColumn<int>("backX");
 
-    QTest::newRow("2x2, 333 wide") << GridWall(2, 2, 20) << QSize(333, 300) << 10080 << 166
-                                   << 10049;
+    QTest::newRow("2x2, 333 wide")
+        << GridWall(2, 2, 20) << QSize(333, 300) << 10080 << 166 << 10049;
     QTest::newRow("2x2, origin") << GridWall(2, 2, 20) << QSize(333, 300) << 0 << 0 << 0;
-    QTest::newRow("2x2, far edge") << GridWall(2, 2, 20) << QSize(333, 300) << 20160 << 333
-                                   << 20160;
+    QTest::newRow("2x2, far edge")
+        << GridWall(2, 2, 20) << QSize(333, 300) << 20160 << 333 << 20160;
     // 1920, 1920, 1280 in 1024: the last column begins at 768.
-    QTest::newRow("last column 1280, inside it")
-        << IrregularWall(3, 1, 1920, 1080, 1280, 1080) << QSize(1024, 1000) << 25200 << 896
-        << 25200;
-    QTest::newRow("last column 1280, before it")
-        << IrregularWall(3, 1, 1920, 1080, 1280, 1080) << QSize(1024, 1000) << 10080 << 384
-        << 10080;
+    QTest::newRow("last column 1280, inside it") << IrregularWall(3, 1, 1920, 1080, 1280, 1080)
+                                                 << QSize(1024, 1000) << 25200 << 896 << 25200;
+    QTest::newRow("last column 1280, before it") << IrregularWall(3, 1, 1920, 1080, 1280, 1080)
+                                                 << QSize(1024, 1000) << 10080 << 384 << 10080;
 }
 
 void TestWallGeometry::conversions()
@@ -186,7 +184,8 @@ void TestWallGeometry::zeroDivisorsLogAndReturn()
     QVERIFY(SvcTest::HasLogLine(4, "Invalid param"));
 
     SvcTest::ClearLog();
-    const WallGeometry noLastColumn = Geometry(IrregularWall(2, 2, 1920, 1080, 0, 720), QSize(300, 300));
+    const WallGeometry noLastColumn =
+        Geometry(IrregularWall(2, 2, 1920, 1080, 0, 720), QSize(300, 300));
     QCOMPARE(noLastColumn.pixel2Pos(r), r);
     QVERIFY(SvcTest::HasLogLine(4, "Invalid param"));
     QCOMPARE(noLastColumn.screen2PosX(noLastColumn.canvasWidth()), 10080);
@@ -222,7 +221,8 @@ void TestWallGeometry::edgeZones_data()
     QTest::newRow("top band") << QPoint(150, 52) << 0 << int(Qt::SizeVerCursor);
     QTest::newRow("bottom band") << QPoint(150, 149) << 1 << int(Qt::SizeVerCursor);
     QTest::newRow("inside the left band's depth") << QPoint(103, 100) << 8 << int(Qt::ArrowCursor);
-    QTest::newRow("inside the bottom band's depth") << QPoint(150, 146) << 8 << int(Qt::ArrowCursor);
+    QTest::newRow("inside the bottom band's depth")
+        << QPoint(150, 146) << 8 << int(Qt::ArrowCursor);
     QTest::newRow("middle") << QPoint(150, 100) << 8 << int(Qt::ArrowCursor);
 }
 
@@ -254,18 +254,18 @@ void TestWallGeometry::resizeStopsAtMinimum_data()
 
     // A widget from (100, 50) to (199, 149) with a minimum of 30 × 20.
     const QRect g(QPoint(100, 50), QPoint(199, 149));
-    QTest::newRow("bottom-left, stops") << 5 << QPoint(180, 120)
-                                        << QRect(QPoint(100, 50), QPoint(199, 119));
-    QTest::newRow("bottom-left, moves") << 5 << QPoint(160, 120)
-                                        << QRect(QPoint(160, 50), QPoint(199, 119));
-    QTest::newRow("top-right, stops") << 7 << QPoint(150, 135)
-                                      << QRect(QPoint(100, 50), QPoint(149, 149));
-    QTest::newRow("top-left, moves both") << 4 << QPoint(90, 40)
-                                          << QRect(QPoint(90, 40), QPoint(199, 149));
-    QTest::newRow("left, past the canvas") << 2 << QPoint(-10, 60)
-                                           << QRect(QPoint(0, 50), QPoint(199, 149));
-    QTest::newRow("bottom-right, past the canvas") << 6 << QPoint(400, 300)
-                                                   << QRect(QPoint(100, 50), QPoint(333, 186));
+    QTest::newRow("bottom-left, stops")
+        << 5 << QPoint(180, 120) << QRect(QPoint(100, 50), QPoint(199, 119));
+    QTest::newRow("bottom-left, moves")
+        << 5 << QPoint(160, 120) << QRect(QPoint(160, 50), QPoint(199, 119));
+    QTest::newRow("top-right, stops")
+        << 7 << QPoint(150, 135) << QRect(QPoint(100, 50), QPoint(149, 149));
+    QTest::newRow("top-left, moves both")
+        << 4 << QPoint(90, 40) << QRect(QPoint(90, 40), QPoint(199, 149));
+    QTest::newRow("left, past the canvas")
+        << 2 << QPoint(-10, 60) << QRect(QPoint(0, 50), QPoint(199, 149));
+    QTest::newRow("bottom-right, past the canvas")
+        << 6 << QPoint(400, 300) << QRect(QPoint(100, 50), QPoint(333, 186));
     QTest::newRow("top edge") << 0 << QPoint(150, 60) << QRect(QPoint(100, 60), QPoint(199, 149));
 }
 
@@ -274,8 +274,8 @@ void TestWallGeometry::resizeStopsAtMinimum()
     QFETCH(int, zone);
     QFETCH(QPoint, cursor);
     QFETCH(QRect, result);
-    QCOMPARE(WallRectRules::ResizeRect(zone, QRect(QPoint(100, 50), QPoint(199, 149)), cursor,
-                                       QSize(30, 20), 333, 186),
+    QCOMPARE(WallRectRules::ResizeRect(
+                 zone, QRect(QPoint(100, 50), QPoint(199, 149)), cursor, QSize(30, 20), 333, 186),
              result);
 }
 
@@ -307,14 +307,14 @@ void TestWallGeometry::clampToWall_data()
         return QRect(QPoint(x1, y1), QPoint(x2, y2));
     };
     QTest::newRow("inside") << corners(100, 200, 10080, 10080) << corners(100, 200, 10080, 10080);
-    QTest::newRow("past the right edge") << corners(15000, 0, 25000, 5000)
-                                         << corners(10159, 0, 20160, 5000);
-    QTest::newRow("past the bottom, wider than the wall") << corners(0, 10000, 100, 40000)
-                                                          << corners(0, 0, 100, 20160);
-    QTest::newRow("negative left edge") << corners(-3000, 0, 7000, 5000)
-                                        << corners(0, 0, 10001, 5000);
-    QTest::newRow("negative, cut at the wall") << corners(-3000, -100, 19000, 5000)
-                                               << corners(0, 0, 20160, 5101);
+    QTest::newRow("past the right edge")
+        << corners(15000, 0, 25000, 5000) << corners(10159, 0, 20160, 5000);
+    QTest::newRow("past the bottom, wider than the wall")
+        << corners(0, 10000, 100, 40000) << corners(0, 0, 100, 20160);
+    QTest::newRow("negative left edge")
+        << corners(-3000, 0, 7000, 5000) << corners(0, 0, 10001, 5000);
+    QTest::newRow("negative, cut at the wall")
+        << corners(-3000, -100, 19000, 5000) << corners(0, 0, 20160, 5101);
 }
 
 void TestWallGeometry::clampToWall()

@@ -54,14 +54,18 @@ void TestWallPaneBase::init()
     m_canvas->setGeometry(100, 100, 333, 300);
     m_pane = new WallPaneBase(m_geometry.maxXPos(), m_geometry.maxYPos(), m_canvas.get());
     const WallGeometry* g = &m_geometry;
-    connect(m_pane, &WallPaneBase::convert_pos_2_screen, this,
-            [g](const QRect& r, QRect& out) { out = g->pos2Screen(r); });
-    connect(m_pane, &WallPaneBase::convert_screen_2_pos_x, this,
-            [g](const int& p, qint32& out) { out = g->screen2PosX(p); });
-    connect(m_pane, &WallPaneBase::convert_screen_2_pos_y, this,
-            [g](const int& p, qint32& out) { out = g->screen2PosY(p); });
-    connect(m_pane, &WallPaneBase::get_canvas_size, this,
-            [g](QSize& size) { size = QSize(g->canvasWidth(), g->canvasHeight()); });
+    connect(m_pane, &WallPaneBase::convert_pos_2_screen, this, [g](const QRect& r, QRect& out) {
+        out = g->pos2Screen(r);
+    });
+    connect(m_pane, &WallPaneBase::convert_screen_2_pos_x, this, [g](const int& p, qint32& out) {
+        out = g->screen2PosX(p);
+    });
+    connect(m_pane, &WallPaneBase::convert_screen_2_pos_y, this, [g](const int& p, qint32& out) {
+        out = g->screen2PosY(p);
+    });
+    connect(m_pane, &WallPaneBase::get_canvas_size, this, [g](QSize& size) {
+        size = QSize(g->canvasWidth(), g->canvasHeight());
+    });
     m_moved.clear();
     connect(m_pane, &WallPaneBase::pane_moved, this, [this](QRect& r) { m_moved << r; });
     m_pane->setPosRect(QRect(QPoint(0, 0), QPoint(10080, 10080)));
@@ -79,8 +83,13 @@ void TestWallPaneBase::mouse(QEvent::Type type, const QPoint& global, Qt::MouseB
                                      : type == QEvent::MouseMove && button == Qt::NoButton
                                          ? Qt::NoButton
                                          : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(type,
+                      local,
+                      local,
+                      global,
+                      type == QEvent::MouseMove ? Qt::NoButton : button,
+                      buttons,
+                      Qt::NoModifier);
     QApplication::sendEvent(m_pane, &event);
 }
 
@@ -161,15 +170,21 @@ void TestWallPaneBase::cornerResizeStopsAtMinimum()
     mouse(QEvent::MouseButtonRelease, globalOf(QPoint(100, 60)));
     QCOMPARE(m_pane->edgeZone(), 8);
     QCOMPARE(m_moved.size(), 1);
-    QCOMPARE(m_moved.first(), QRect(QPoint(m_geometry.screen2PosX(100), 0),
-                                    QPoint(10080, m_geometry.screen2PosY(59))));
+    QCOMPARE(
+        m_moved.first(),
+        QRect(QPoint(m_geometry.screen2PosX(100), 0), QPoint(10080, m_geometry.screen2PosY(59))));
 }
 
 void TestWallPaneBase::rightPressIsTaken()
 {
     const QPoint at = globalOf(QPoint(80, 40));
     const QPoint local = m_pane->mapFromGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, local, local, at, Qt::RightButton, Qt::RightButton,
+    QMouseEvent press(QEvent::MouseButtonPress,
+                      local,
+                      local,
+                      at,
+                      Qt::RightButton,
+                      Qt::RightButton,
                       Qt::NoModifier);
     press.ignore();
     QApplication::sendEvent(m_pane, &press);

@@ -29,7 +29,10 @@ private slots:
     void setAndGetArea();
 
 private:
-    CustomEdit* edit(const char* name) const { return m_dlg->findChild<CustomEdit*>(QLatin1String(name)); }
+    CustomEdit* edit(const char* name) const
+    {
+        return m_dlg->findChild<CustomEdit*>(QLatin1String(name));
+    }
     void type(const char* name, const QString& text)
     {
         edit(name)->setText(text);
@@ -53,10 +56,11 @@ void TestWallScreenInfo::initTestCase()
 void TestWallScreenInfo::init()
 {
     m_messages = std::make_unique<MessageProbe>();
-    m_dlg = std::make_unique<WallScreenInfo>(&m_minWidth, &m_minHeight, &m_maxWidth, &m_maxHeight,
-                                             nullptr);
+    m_dlg = std::make_unique<WallScreenInfo>(
+        &m_minWidth, &m_minHeight, &m_maxWidth, &m_maxHeight, nullptr);
     m_areas.clear();
-    connect(m_dlg.get(), &WallScreenInfo::sig_AreaChanged, this, [this](QRect& r) { m_areas << r; });
+    connect(
+        m_dlg.get(), &WallScreenInfo::sig_AreaChanged, this, [this](QRect& r) { m_areas << r; });
 }
 
 void TestWallScreenInfo::cleanup()
@@ -111,12 +115,13 @@ void TestWallScreenInfo::okChecks_data()
 
     QTest::newRow("height empty") << QStringList{"0", "0", "400", ""} << 0
                                   << QStringList{QStringLiteral("Please complete the settings.")};
-    QTest::newRow("one pixel too wide") << QStringList{"1920", "0", "1921", "300"} << 0
-                                        << QStringList{QStringLiteral("Width/height exceeds the range.")};
+    QTest::newRow("one pixel too wide")
+        << QStringList{"1920", "0", "1921", "300"} << 0
+        << QStringList{QStringLiteral("Width/height exceeds the range.")};
     QTest::newRow("too high") << QStringList{"0", "1900", "400", "288"} << 0
                               << QStringList{QStringLiteral("Width/height exceeds the range.")};
-    QTest::newRow("right edge on the wall's edge") << QStringList{"1920", "0", "1920", "2160"}
-                                                   << 1 << QStringList();
+    QTest::newRow("right edge on the wall's edge")
+        << QStringList{"1920", "0", "1920", "2160"} << 1 << QStringList();
 }
 
 void TestWallScreenInfo::okChecks()
