@@ -17,7 +17,6 @@ enum tagVideoWallType {
     WALL_KIND_DX = 1,     // driven by one ADU
     WALL_KIND_DECARD = 2, // screens bound to outputs of decoding cards
 };
-using VideoWallKind = tagVideoWallType;
 
 // One screen of a wall is this many wall units wide and high.
 constexpr int WALL_UNITS_PER_SCREEN = 10080;
