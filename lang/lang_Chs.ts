@@ -3420,4 +3420,43 @@ Data folder: %2</source>
         <translation>打开声音</translation>
     </message>
 </context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
 </TS>

@@ -3419,4 +3419,43 @@ Data folder: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -40,4 +40,19 @@ public:
     static int IsPlayForward(int speed);
     // The factor of a play speed code (0.25 to 16, negative backward); 0 for unknown codes.
     static double GetPlaybackSpeedMagnification(int speed);
+
+    // ---- layouts and walls ----
+    // The pixel size of a decoder output format (0 to 26); false for any other code, which
+    // leaves width and height as they were.
+    static bool GetRealPixel(int videoFmt, int& width, int& height);
+    // A wall size for n screens: the fewest screens holding n, rows not above columns, the
+    // squarer of two such; at least 1 × 1.
+    static void GetDefaultWallLayout(int n, int& rows, int& columns);
+    // The panes a layout (VIDEO_LAYOUT_E 0 to 20) shows; 0 for any other.
+    static int GetWndCountByViewLayout(int layout);
+    // The stream that "automatic" (255) plays in a pane of the layout: main while a pane is a
+    // quarter of a screen or larger, else sub. Other streams stay as they are.
+    static int SwitchStreamId(int layout, int stream);
+    // As SwitchStreamId for a wall window: main only in a window of one pane.
+    static int SwitchWallStreamId(int layout, int stream);
 };

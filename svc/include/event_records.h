@@ -31,6 +31,21 @@ constexpr int EVT_PLAY_ERROR = 63;           // a play failed; lParam2 the error
 constexpr int EVT_PLAY_CHANNEL_CHANGED = 64; // the played channel changed; lParam1 the channel
 constexpr int EVT_PLAY_EVENT = 65;           // lParam1 the kind (PLAY_EVENT_...)
 constexpr long long PLAY_EVENT_END = 1;      // the recordings or the file ended; play stopped
+// Wall events. Group 2: 24 a channel for the alarm window (the channel's low 32 bits in
+// lParam1, its high 32 bits in lParam2); 44 a wall changed (lParam1 the wall id, lParam2 the
+// WALL_OP_...). Group 7: 45 the scene list of the wall lParam1 changed; 46 scenes switched,
+// 47 windows and 48 LED text windows changed (items, lParam2 the operation); 50 the alarm
+// window gives back what it showed.
+constexpr int EVT_WALL_ALARM_CHANNEL = 24;
+constexpr int EVT_WALL_CHANGED = 44;
+constexpr int EVT_WALL_SCENE_LIST_CHANGED = 45;
+constexpr int EVT_WALL_SCENE_SWITCHED = 46;
+constexpr int EVT_WALL_WND_CHANGED = 47;
+constexpr int EVT_WALL_LED_CHANGED = 48;
+constexpr int EVT_WALL_ALARM_RESTORE = 50;
+constexpr long long WALL_OP_ADDED = 0;
+constexpr long long WALL_OP_DELETED = 1;
+constexpr long long WALL_OP_MODIFIED = 2;
 // Event type of group 11: sequence resources were added, changed, enabled or deleted.
 constexpr int EVT_SEQUENCE_CHANGED = 60;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
@@ -60,6 +75,20 @@ struct CAlarmBean
     }
 };
 
+// One item of an event's value list: for the wall events 46 to 48 the wall id (46), window id
+// (47) or LED id (48), then the wall id (47, 48; 0 matches every wall).
+struct CEventValueItem
+{
+    long long id = 0;
+    long long wallId = 0;
+    long long value = 0;
+
+    bool operator==(const CEventValueItem& o) const
+    {
+        return id == o.id && wallId == o.wallId && value == o.value;
+    }
+};
+
 // An event of the library: its type and payload. The whole payload is held by value,
 // so a copy of the record is a copy of everything it carries.
 struct CEventBean
@@ -72,11 +101,12 @@ struct CEventBean
     std::vector<std::string> texts;  // a list payload (UTF-8)
     CAlarmBean alarm;                // an alarm payload
     CDownloadTaskBean downloadTask;  // a download task payload
+    std::vector<CEventValueItem> items; // a value list payload
 
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
                && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
-               && downloadTask == o.downloadTask;
+               && downloadTask == o.downloadTask && items == o.items;
     }
 };

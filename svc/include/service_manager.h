@@ -37,6 +37,7 @@ enum EventGroup {
     EVT_GROUP_SERVICE = 3,
     EVT_GROUP_PRESET = 5,
     EVT_GROUP_ALARM = 6,
+    EVT_GROUP_WALL = 7,       // wall scenes, windows and LEDs: 45 to 48, 50
     EVT_GROUP_SESSION = 8,
     EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
@@ -249,6 +250,20 @@ public:
     int VideoWallGetDevWallNum(long long deviceId);
     // Non-zero when a wall of this kind uses the device.
     int CheckDecDevWallExist(long long deviceId, int wallKind);
+
+    // ---- video walls: walls, scenes, windows, LEDs ----
+    // Every wall by id; the list is emptied first.
+    int VideoWallGetList(std::list<CVideoWallInfo>& walls);
+    int VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall);
+    // The limits of the wall's decoder, by the record's kind and decoder: an ADU's for a DX
+    // wall, the wall's own otherwise; a record never saved gets those of its kind.
+    int VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability& capability);
+    int VideoWallGetCurScene(WALL_ID wallId, tagVideoWallType kind, CVideoWallScene& scene);
+    // The windows of the wall's current scene by layer, then id.
+    int VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& wnds);
+    int VideoWallGetSceneWnd(WALL_ID wallId, int wndId, CVideoWallSceneWndBean& wnd);
+    // The LED text windows of the wall's current scene by id.
+    int VideoWallGetLEDList(WALL_ID wallId, std::list<CVideoWallLEDBean>& leds);
 
     // ---- copying settings to other sources and cameras ----
     // Stores the linkage of an alarm type (and alarm input) for each listed device or

@@ -15,6 +15,9 @@ int FillOutputModes(Store& store, std::list<CChannelBean>& outputs);
 // Tells the observers of group 2 that decoders (40) or their outputs (41) changed.
 void RaiseDecoderEvent(Dispatcher& dispatcher, int eventType);
 
+// How many walls an ADU carries: its stored limit, or the default; -1 when reading fails.
+int AduMaxWalls(Store& store, long long deviceId);
+
 // Whether the device is a decoding device (device class 1).
 bool IsDecoder(Store& store, long long deviceId);
 

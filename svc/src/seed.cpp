@@ -1,5 +1,7 @@
 #include "seed.h"
 
+#include "wall_seed.h"
+
 #include "svc_types.h"
 #include "device_records.h"
 
@@ -446,8 +448,10 @@ bool seedDecoderWalls(QSqlDatabase& db)
         int screen;
         DEV_ID dev;
         int index;
-    } binds[] = {{1, 1, 34, 0}, {1, 2, 31, 1}, {2, 1, 33, 0}, {2, 2, 33, 1},
-                 {3, 1, 8, 0},  {4, 1, 9, 0},  {4, 2, 9, 1}};
+    } binds[] = {{1, 1, 34, 0}, {1, 2, 31, 1}, {1, 4, 31, 2}, {2, 1, 33, 0}, {2, 2, 33, 1},
+                 {3, 1, 8, 0},  {3, 2, 8, 1},  {3, 3, 8, 2},  {3, 4, 8, 3},  {4, 1, 9, 0},
+                 {4, 2, 9, 1},  {4, 3, 9, 2},  {4, 4, 9, 3},  {4, 5, 9, 4},  {4, 6, 9, 5},
+                 {4, 7, 9, 6},  {4, 8, 9, 7}};
     for (const auto& b : binds) {
         q.prepare(QStringLiteral("INSERT INTO video_wall_bind(wall_id, screen_no, chn_id) VALUES(?, ?, ?)"));
         q.addBindValue(b.wall);
@@ -456,7 +460,7 @@ bool seedDecoderWalls(QSqlDatabase& db)
         if (!q.exec())
             return false;
     }
-    return true;
+    return SeedDemoWallScenes(db);
 }
 
 // Tags and a lock of the lobby camera's centre recordings yesterday: two tags share a time,
@@ -622,7 +626,8 @@ bool SeedFixture(QSqlDatabase& db)
             return false;
     }
     return seedUsers(s) && seedCloudAccounts(db)
-           && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}});
+           && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}})
+           && SeedFixtureWalls(db);
 }
 
 } // namespace omnilo::svc

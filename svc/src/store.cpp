@@ -58,7 +58,43 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS adu_capability (dev_id INTEGER PRIMARY KEY,"
     " max_wall_num INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL,"
-    " dev_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL)",
+    " dev_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL,"
+    " col_count INTEGER NOT NULL DEFAULT 1, row_count INTEGER NOT NULL DEFAULT 1,"
+    " video_fmt INTEGER NOT NULL DEFAULT 20, irregular INTEGER NOT NULL DEFAULT 0,"
+    " screen_width INTEGER NOT NULL DEFAULT 0, screen_height INTEGER NOT NULL DEFAULT 0,"
+    " last_col_width INTEGER NOT NULL DEFAULT 0, last_row_height INTEGER NOT NULL DEFAULT 0,"
+    " cur_scene INTEGER NOT NULL DEFAULT 0, group_seq_running INTEGER NOT NULL DEFAULT 0,"
+    " group_seq_id INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS video_wall_output_mode (wall_id INTEGER NOT NULL,"
+    " screen_no INTEGER NOT NULL, mode INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
+    "CREATE TABLE IF NOT EXISTS wall_capability (dev_id INTEGER NOT NULL, wall_id INTEGER NOT NULL,"
+    " max_rows INTEGER NOT NULL, max_cols INTEGER NOT NULL, led_support INTEGER NOT NULL,"
+    " output_formats TEXT NOT NULL, free_wnd INTEGER NOT NULL, wnd_mode INTEGER NOT NULL,"
+    " led_max_lines INTEGER NOT NULL, led_text_limit INTEGER NOT NULL,"
+    " max_scenes INTEGER NOT NULL, max_panes INTEGER NOT NULL, min_wnd_width INTEGER NOT NULL,"
+    " min_wnd_height INTEGER NOT NULL, max_leds INTEGER NOT NULL, overlap INTEGER NOT NULL,"
+    " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL, PRIMARY KEY (dev_id, wall_id))",
+    "CREATE TABLE IF NOT EXISTS video_wall_scene (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS video_wall_wnd (wall_id INTEGER NOT NULL, scene_id INTEGER NOT NULL,"
+    " wnd_id INTEGER NOT NULL, marker INTEGER NOT NULL, wnd_no INTEGER NOT NULL,"
+    " locked INTEGER NOT NULL, name TEXT NOT NULL, layout INTEGER NOT NULL,"
+    " layer INTEGER NOT NULL, x1 INTEGER NOT NULL, y1 INTEGER NOT NULL, x2 INTEGER NOT NULL,"
+    " y2 INTEGER NOT NULL, output INTEGER NOT NULL, full_screen INTEGER NOT NULL,"
+    " seq_id INTEGER NOT NULL, seq_paused INTEGER NOT NULL,"
+    " PRIMARY KEY (wall_id, scene_id, wnd_id))",
+    "CREATE TABLE IF NOT EXISTS video_wall_pane (wall_id INTEGER NOT NULL,"
+    " scene_id INTEGER NOT NULL, wnd_id INTEGER NOT NULL, pane_idx INTEGER NOT NULL,"
+    " chn_id INTEGER NOT NULL, chn_type INTEGER NOT NULL, stream INTEGER NOT NULL,"
+    " state INTEGER NOT NULL, task_id INTEGER NOT NULL, preset INTEGER NOT NULL,"
+    " PRIMARY KEY (wall_id, scene_id, wnd_id, pane_idx))",
+    "CREATE TABLE IF NOT EXISTS video_wall_led (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
+    " scene_id INTEGER NOT NULL, enable INTEGER NOT NULL, save_flag INTEGER NOT NULL,"
+    " x1 INTEGER NOT NULL, y1 INTEGER NOT NULL, x2 INTEGER NOT NULL, y2 INTEGER NOT NULL,"
+    " back_color INTEGER NOT NULL, transparency INTEGER NOT NULL, font INTEGER NOT NULL,"
+    " font_size INTEGER NOT NULL, font_color INTEGER NOT NULL, spacing INTEGER NOT NULL,"
+    " h_align INTEGER NOT NULL, v_align INTEGER NOT NULL, move_mode INTEGER NOT NULL,"
+    " move_speed INTEGER NOT NULL, text TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_bind (wall_id INTEGER NOT NULL,"
     " screen_no INTEGER NOT NULL, chn_id INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
     "CREATE TABLE IF NOT EXISTS alarm_link (src_id INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"

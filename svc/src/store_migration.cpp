@@ -19,7 +19,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
     static const std::vector<Step> steps = {
         &StoreMigration::addDeclared, // 1: the tables of the first versioned store
         &StoreMigration::addDeclared, // 2: sequences, screen states, recording tags and locks
-        &StoreMigration::addDeclared, // 3: the channels' frame step flag
+        &StoreMigration::addDeclared, // 3: the channels' frame step flag; wall sizes, capabilities,
+                                      //    scenes, windows, LEDs
     };
     return steps;
 }

@@ -59,6 +59,14 @@ void RaiseDecoderEvent(Dispatcher& dispatcher, int eventType)
     dispatcher.post(EVT_GROUP_DECODER, event);
 }
 
+int AduMaxWalls(Store& store, long long deviceId)
+{
+    int maxWalls = kDefaultMaxWalls;
+    const bool ok = SelectRows(store, QStringLiteral("SELECT max_wall_num FROM adu_capability WHERE dev_id = ?"),
+                               {deviceId}, [&maxWalls](const QSqlQuery& q) { maxWalls = q.value(0).toInt(); });
+    return ok ? maxWalls : -1;
+}
+
 bool IsDecoder(Store& store, long long deviceId)
 {
     bool ok = false;

@@ -10,6 +10,7 @@
 #include "rec_plan_records.h"
 #include "session_records.h"
 #include "svc_types.h"
+#include "wall_records.h"
 
 #include <list>
 #include <string>
@@ -99,6 +100,10 @@ bool ClearLogicGroups();
 bool SetOutputModes(long long outputId, const std::vector<int>& modes);
 // Sets how many walls an ADU can carry and raises event 40 of group 2.
 bool SetAduMaxWalls(long long deviceId, int maxWalls);
+
+// Walls. Replaces the limits VideoWallGetCap answers for the wall (for a DX wall those of its
+// ADU, shared by the ADU's walls) and raises event 44 of group 2 (modified) for the wall.
+bool SetWallCapability(long long wallId, const CADUCapability& capability);
 
 // Video. The frame clock ticks every 40 ms while it runs (the library's default); tests
 // start with it stopped and step it.

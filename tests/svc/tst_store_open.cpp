@@ -133,6 +133,12 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO adu_capability(dev_id, max_wall_num) VALUES(900, 2)",
     "INSERT OR IGNORE INTO video_wall(id, kind, dev_id, name) VALUES(900, 1, 900, 'Kept')",
     "INSERT OR IGNORE INTO video_wall_bind(wall_id, screen_no, chn_id) VALUES(900, 0, 900)",
+    "INSERT OR IGNORE INTO video_wall_output_mode(wall_id, screen_no, mode) VALUES(900, 1, 18)",
+    "INSERT OR IGNORE INTO video_wall_scene(id, wall_id, name) VALUES(900, 900, 'Kept')",
+    "INSERT OR IGNORE INTO video_wall_led(id, wall_id, scene_id, enable, save_flag, x1, y1, x2,"
+    " y2, back_color, transparency, font, font_size, font_color, spacing, h_align, v_align,"
+    " move_mode, move_speed, text) VALUES(900, 900, 0, 1, 1, 0, 0, 10080, 2520, 0, 0, 0, 7,"
+    " 255, 1, 0, 0, 0, 1, 'Kept')",
     "INSERT OR IGNORE INTO alarm_link(src_id, alarm_type, input_name, cfg)"
     " VALUES(900, 1, 'in', '{}')",
     "INSERT OR IGNORE INTO rec_plan(chn_id, plan) VALUES(900, '{}')",
@@ -199,20 +205,24 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("dropped");
-    QTest::addColumn<QStringList>("droppedColumns"); // "table.column"
     const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
                              QStringLiteral("record_lock")};
-    const QStringList columnsSince2{QStringLiteral("channel.frame_step")};
-    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList()
-                                    << QStringList();
-    QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 << columnsSince2;
-    QTest::newRow("version 2, without the channels' frame step")
-        << QString() << 2 << QStringList() << columnsSince2;
-    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList() << QStringList();
+    // A table, or a table's column as "table.column".
+    QStringList since2{QStringLiteral("channel.frame_step"), QStringLiteral("video_wall_output_mode"), QStringLiteral("wall_capability"),
+                       QStringLiteral("video_wall_scene"), QStringLiteral("video_wall_wnd"),
+                       QStringLiteral("video_wall_pane"), QStringLiteral("video_wall_led")};
+    for (const char* column : {"col_count", "row_count", "video_fmt", "irregular", "screen_width",
+                               "screen_height", "last_col_width", "last_row_height", "cur_scene",
+                               "group_seq_running", "group_seq_id"})
+        since2 << QLatin1String("video_wall.") + QLatin1String(column);
+    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
+    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
+    QTest::newRow("version 2, without the frame step and the wall tables and columns")
+        << QString() << 2 << since2;
+    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
-        << "store_unversioned.sql" << 0 << QStringList() << QStringList();
+        << "store_unversioned.sql" << 0 << QStringList();
 }
 
 void TstStoreOpen::olderStoreKeepsEveryRow()
@@ -220,19 +230,18 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     QFETCH(QString, fixture);
     QFETCH(int, version);
     QFETCH(QStringList, dropped);
-    QFETCH(QStringList, droppedColumns);
     if (fixture.isEmpty()) {
         QVERIFY(SvcTest::ResetStore(SvcTest::Site::Fixture));
         CServiceManager::DelInstance();
         const Peek peek;
         for (const char* statement : kOneRowEach)
             QVERIFY(peek.exec(QString::fromUtf8(statement)));
-        for (const QString& table : dropped)
-            QVERIFY(peek.exec(QStringLiteral("DROP TABLE %1").arg(table)));
-        for (const QString& column : droppedColumns)
-            QVERIFY(peek.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
-                                  .arg(column.section(QLatin1Char('.'), 0, 0),
-                                       column.section(QLatin1Char('.'), 1))));
+        for (const QString& dropping : dropped) {
+            const QStringList part = dropping.split(QLatin1Char('.'));
+            QVERIFY(peek.exec(part.size() == 2 ? QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                                     .arg(part.at(0), part.at(1))
+                                               : QStringLiteral("DROP TABLE %1").arg(dropping)));
+        }
     } else {
         QVERIFY(WriteStore(fixture));
     }
@@ -254,7 +263,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     std::list<long long> history;
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
-    if (!droppedColumns.isEmpty()) {
+    if (dropped.contains(QStringLiteral("channel.frame_step"))) {
         // Channels of an older store can step frames, as they could before.
         CChannelBean channel;
         QCOMPARE(Svc()->GetChnInfo(1, channel), 0);
@@ -264,8 +273,11 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
 
     const Peek peek;
     QCOMPARE(peek.version(), SvcTest::LatestStoreVersion());
-    for (const QString& table : dropped)
-        QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)));
+    for (const QString& item : dropped) {
+        const QStringList part = item.split(QLatin1Char('.'));
+        QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(%1) FROM %2")
+                              .arg(part.size() == 2 ? part.at(1) : QStringLiteral("*"), part.at(0))));
+    }
     const Rows after = TableRows(peek, columns);
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "wall_records.h"
+
+namespace omnilo::svc {
+
+class Dispatcher;
+class Store;
+
+// The store's row that holds a wall's limits: an ADU's own for a DX wall, the wall's for the
+// other kinds.
+struct WallCapKey
+{
+    DEV_ID dev = 0;
+    WALL_ID wall = 0;
+};
+WallCapKey WallCapKeyOf(const CVideoWallInfo& wall);
+
+// Tells the observers of group 2 that a wall changed (event 44 with the operation).
+void RaiseWallChanged(Dispatcher& dispatcher, WALL_ID wallId, long long operation);
+
+} // namespace omnilo::svc
