@@ -8,6 +8,7 @@
 
 #include <QMutex>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,18 @@ public:
     void setCtrlPanel(N_HWND handle, float bottom, float stripHeight, float stripWidth);
     int stopDigital(N_HWND handle);
 
+    // ---- digital zoom, 3D positioning and PTZ by mouse ----
+    int digitalStatus(N_HWND handle, int& on) const;
+    int toggleDigital(N_HWND handle);
+    int setDigitalDraw(N_HWND handle, bool on);
+    // The part of the picture shown, in the coordinates of `whole`.
+    int digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
+    int toggleOptics(N_HWND handle);
+    int areaZoomStatus(N_HWND handle) const;
+    // 0 when the handle plays a fisheye camera; 8 idle, 4 no fisheye.
+    int checkFisheye(N_HWND handle) const;
+    int cruiseState(CHN_ID channel) const;
+
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
     int setPlayTime(N_HWND handle, N_TIME_T time);
@@ -102,6 +115,8 @@ public:
     void setCapabilityOverride(N_HWND handle, std::optional<unsigned int> capability);
     // Statistics the handle reports while it plays, in place of the simulated ones.
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
+    void setAreaZoomStatus(N_HWND handle, int state);
+    void setCruiseState(CHN_ID channel, int state);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -129,6 +144,8 @@ private:
         std::shared_ptr<FileSource> file;
         std::shared_ptr<RecordingWriter> recorder;
         long long frames = 0;
+        bool zoomDraw = false;
+        QRectF zoomPart; // fractions of the picture; empty shows it whole
     };
 
     struct HandleSettings
@@ -137,6 +154,7 @@ private:
         float coveredBottom = 0;
         std::optional<unsigned int> capability;
         std::optional<CStreamStatBean> statistics;
+        int areaZoomStatus = 0;
     };
 
     void tick();
@@ -186,6 +204,7 @@ private:
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;
+    std::map<CHN_ID, int> m_cruiseStates;
     CVoiceStateInfo m_voice;
     N_HWND m_soundHandle = 0;
     quint64 m_generation = 0;
