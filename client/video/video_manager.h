@@ -39,7 +39,7 @@ public:
     int CurrentLayout() const { return m_layout; }
     bool IsMaximised() const { return m_maximised; }
     int MaximisedPane() const { return m_maximisedPane; }
-    LayoutManager* Layout() const { return m_engine; }
+    LayoutManager* Engine() const { return m_engine; }
     void GetCurView(CViewBean& view);
     void CloseAll();
     void StopPane(int pane);

@@ -270,7 +270,7 @@ void TestVideoManager::swapMovesWidgetsCellsAndSelection()
     QCOMPARE(dragged->styleSheet(), QLatin1String(VideoManager::SelectedFrameStyle()));
     QCOMPARE(target->styleSheet(), QLatin1String(VideoManager::NormalFrameStyle()));
     QCOMPARE(ArgsOf("AvSetScreenWnd"), std::vector<std::string>{"0"});
-    QCOMPARE(grid->Layout()->Panes().at(3), static_cast<QWidget*>(dragged));
+    QCOMPARE(grid->Engine()->Panes().at(3), static_cast<QWidget*>(dragged));
     QCOMPARE(grid->Pane(3)->GetPlayHwnd(), draggedHandle);
 
     // A relayout keeps the exchange: list index is pane index.

@@ -1,0 +1,95 @@
+// Layout switches of a pane grid on the UI thread, with the layout's geometry applied.
+// Goals: a switch among layouts 3, 15 and 20 of existing panes under 16 ms; the first switch
+// from 3 to 20, which creates 60 panes, under 500 ms. Run it offscreen:
+//   QT_QPA_PLATFORM=offscreen ./bench_pane_grid
+#include "shell/client_startup.h"
+#include "video/video_manager.h"
+
+#include "service_manager.h"
+#include "svc_test_control.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<VideoManager> ShownGrid()
+{
+    auto grid = std::make_unique<VideoManager>();
+    grid->resize(1280, 800);
+    grid->show();
+    grid->Init(0, true, 0);
+    QApplication::processEvents();
+    return grid;
+}
+
+// One switch as the operator sees it: the layout set and its geometry laid out.
+double TimedSwitch(VideoManager& grid, VIDEO_LAYOUT_E layout)
+{
+    QElapsedTimer timer;
+    timer.start();
+    grid.SetPaneLayout(layout);
+    QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void BM_FirstSwitchCreates60Panes(benchmark::State& state)
+{
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = ShownGrid();
+        state.ResumeTiming();
+        const double ms = TimedSwitch(*grid, LAYOUT_64);
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1000);
+        state.PauseTiming();
+        grid.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["goal_ms"] = 500;
+}
+BENCHMARK(BM_FirstSwitchCreates60Panes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SwitchExistingPanes(benchmark::State& state)
+{
+    auto grid = ShownGrid();
+    TimedSwitch(*grid, LAYOUT_64);
+    const VIDEO_LAYOUT_E cycle[] = {LAYOUT_4, LAYOUT_16, LAYOUT_64, LAYOUT_16, LAYOUT_4, LAYOUT_64};
+    size_t next = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        const double ms = TimedSwitch(*grid, cycle[next++ % std::size(cycle)]);
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["goal_ms"] = 16;
+}
+BENCHMARK(BM_SwitchExistingPanes)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataDir;
+    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    // The panes as the client shows them, under its style sheet.
+    QString sheet;
+    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
+        app.setStyleSheet(sheet);
+    SvcTest::ResetStore(SvcTest::Site::Fixture);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CServiceManager::DelInstance();
+    return 0;
+}
