@@ -2,7 +2,7 @@
 // Goals: a switch among layouts 3, 15 and 20 of existing panes under 16 ms; the first switch
 // from 3 to 20, which creates 60 panes, under 500 ms. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_pane_grid
-#include "shell/client_startup.h"
+#include "bench_site.h"
 #include "video/video_manager.h"
 
 #include "service_manager.h"
@@ -80,16 +80,5 @@ BENCHMARK(BM_SwitchExistingPanes)->Iterations(60)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    // The panes as the client shows them, under its style sheet.
-    QString sheet;
-    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
-        app.setStyleSheet(sheet);
-    SvcTest::ResetStore(SvcTest::Site::Fixture);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunBenchmarksOnStyledPanes(argc, argv, SvcTest::Site::Fixture, false);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/client_startup.h"
+
 #include "service_manager.h"
 #include "svc_test_control.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -15,6 +18,24 @@ inline int RunBenchmarksOnFixtureSite(int argc, char** argv)
     qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     SvcTest::ResetStore(SvcTest::Site::Fixture);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+// Runs the registered benchmarks on panes as the client shows them, under its style sheet,
+// over a fresh site in a data folder of its own, with the video clock running or not.
+inline int RunBenchmarksOnStyledPanes(int argc, char** argv, SvcTest::Site site, bool videoClock)
+{
+    QTemporaryDir dataDir;
+    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QString sheet;
+    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
+        app.setStyleSheet(sheet);
+    SvcTest::ResetStore(site);
+    SvcTest::SetVideoClock(videoClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     CServiceManager::DelInstance();

@@ -3,7 +3,7 @@
 // it was due, and 99 % of the due frames shown. Run it offscreen and under Xvfb:
 //   QT_QPA_PLATFORM=offscreen ./bench_video_grid
 //   xvfb-run -a -s "-screen 0 1600x900x24" ./bench_video_grid
-#include "shell/client_startup.h"
+#include "bench_site.h"
 #include "video/video_play.h"
 
 #include "service_manager.h"
@@ -135,17 +135,5 @@ BENCHMARK(BM_VideoGrid)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    // The panes as the client shows them, under its style sheet.
-    QString sheet;
-    if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
-        app.setStyleSheet(sheet);
-    SvcTest::ResetStore(SvcTest::Site::Demo);
-    SvcTest::SetVideoClock(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunBenchmarksOnStyledPanes(argc, argv, SvcTest::Site::Demo, true);
 }

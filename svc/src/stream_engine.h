@@ -181,6 +181,8 @@ private:
     CPlayStatusBean statusLocked(N_HWND handle) const;
     unsigned int capabilityLocked(N_HWND handle) const;
     void stopIntercomLocked();
+    // Switches a 0-or-1 field of the handle's status, with event 62.
+    int toggleStatusFlag(N_HWND handle, int CPlayStatusBean::*flag);
     void stopSoundLocked();
     int areaWidth(N_HWND handle) const;
     FrameSpec frameSpec(N_HWND handle, const Session& session) const;

@@ -35,18 +35,23 @@ int StreamEngine::digitalStatus(N_HWND handle, int& on) const
     return 0;
 }
 
-int StreamEngine::toggleDigital(N_HWND handle)
+int StreamEngine::toggleStatusFlag(N_HWND handle, int CPlayStatusBean::*flag)
 {
     QMutexLocker lock(&m_mutex);
     Session* s = find(handle);
     if (!s)
         return SVC_ERR_NOT_FOUND;
     const CPlayStatusBean before = s->status;
-    s->status.digitalZoom = s->status.digitalZoom ? 0 : 1;
+    s->status.*flag = s->status.*flag ? 0 : 1;
     if (!s->status.digitalZoom)
         s->zoomPart = QRectF();
     changed(handle, before);
     return 0;
+}
+
+int StreamEngine::toggleDigital(N_HWND handle)
+{
+    return toggleStatusFlag(handle, &CPlayStatusBean::digitalZoom);
 }
 
 int StreamEngine::setDigitalDraw(N_HWND handle, bool on)
@@ -73,14 +78,7 @@ int StreamEngine::digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& 
 
 int StreamEngine::toggleOptics(N_HWND handle)
 {
-    QMutexLocker lock(&m_mutex);
-    Session* s = find(handle);
-    if (!s)
-        return SVC_ERR_NOT_FOUND;
-    const CPlayStatusBean before = s->status;
-    s->status.opticsZoom = s->status.opticsZoom ? 0 : 1;
-    changed(handle, before);
-    return 0;
+    return toggleStatusFlag(handle, &CPlayStatusBean::opticsZoom);
 }
 
 int StreamEngine::areaZoomStatus(N_HWND handle) const
