@@ -114,6 +114,10 @@ void TestVideoManager::initByScreen()
     QCOMPARE(grid->Pane(0)->IsLive(), live);
     QCOMPARE(grid->Pane(0)->ScreenId(), screen);
     QCOMPARE(grid->Pane(0)->styleSheet(), QLatin1String(VideoManager::NormalFrameStyle()));
+    // Placed into the grid, the picture area keeps the handle the library draws into.
+    QCOMPARE(N_HWND(grid->Pane(0)->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"))->winId()),
+             grid->Pane(0)->GetPlayHwnd());
+    QCOMPARE(grid->Pane(0)->parentWidget(), static_cast<QWidget*>(grid.get()));
     QCOMPARE(ArgsOf("AvSetLayout").back(), QStringLiteral("%1,%2").arg(screen).arg(layout).toStdString());
 }
 
