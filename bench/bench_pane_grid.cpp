@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen ./bench_pane_grid
 #include "bench_site.h"
 #include "video/video_manager.h"
+#include "video/video_play.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,6 +60,24 @@ void BM_FirstSwitchCreates60Panes(benchmark::State& state)
     state.counters["goal_ms"] = 500;
 }
 BENCHMARK(BM_FirstSwitchCreates60Panes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The share of the first switch that is the panes' own construction, for comparison.
+void BM_Construct60Panes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<std::unique_ptr<VideoPlay>> panes;
+        for (int i = 4; i < 64; ++i)
+            panes.push_back(std::make_unique<VideoPlay>(true, i, 0, nullptr, 3));
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        panes.clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Construct60Panes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SwitchExistingPanes(benchmark::State& state)
 {
