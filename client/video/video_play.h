@@ -156,6 +156,8 @@ public slots:
     void ResizeCtrlStatus();
     void OnViewCameraInfo();
     void mouseMoveSlot(QPoint pos);
+    // A rectangle drawn elsewhere, as if pressed and released on this pane.
+    void do3DZoom(QPoint press, QPoint release);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -197,6 +197,12 @@ void VideoPlay::mouseMoveSlot(QPoint pos)
     setCursor(m_ptz->CursorAt(pos));
 }
 
+void VideoPlay::do3DZoom(QPoint press, QPoint release)
+{
+    m_ptz->MousePress(press);
+    m_ptz->MouseRelease(release);
+}
+
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

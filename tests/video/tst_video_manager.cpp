@@ -15,6 +15,17 @@ using namespace PaneFixture;
 
 namespace {
 
+// A grid whose own double-click slot takes the panes' double clicks, as the playback grid's.
+class BlockingGrid : public VideoManager
+{
+    Q_OBJECT
+public slots:
+    void OnDoubleClickPane(int pane) { blocked.append(pane); }
+
+public:
+    QList<int> blocked;
+};
+
 int CreatedPanes(const VideoManager& grid)
 {
     int n = 0;
@@ -60,6 +71,7 @@ private slots:
     void selectionFollowsTheLayout();
     void doubleClickMaximisesAndRestores();
     void doubleClickOnSinglePaneLayout();
+    void derivedGridReceivesDoubleClicks();
     void pickTargetPane();
     void swapMovesWidgetsCellsAndSelection();
     void currentView();
@@ -226,6 +238,15 @@ void TestVideoManager::doubleClickOnSinglePaneLayout()
     grid->OnDoubleClickPane(0);
     QVERIFY(!grid->IsMaximised());
     QCOMPARE(ShownPanes(*grid), 1);
+}
+
+void TestVideoManager::derivedGridReceivesDoubleClicks()
+{
+    BlockingGrid grid;
+    grid.Init(1, false, 16);
+    emit grid.Pane(2)->double_click_pane(2);
+    QCOMPARE(grid.blocked, QList<int>{2});
+    QVERIFY(!grid.IsMaximised());
 }
 
 void TestVideoManager::pickTargetPane()
