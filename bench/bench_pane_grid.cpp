@@ -1,6 +1,7 @@
 // Layout switches of a pane grid on the UI thread, with the layout's geometry applied.
 // Goals: a switch among layouts 3, 15 and 20 of existing panes under 16 ms; the first switch
-// from 3 to 20, which creates 60 panes, under 500 ms. Run it offscreen:
+// from 3 to 20, which creates 60 panes, under 500 ms. Besides the wall time it reports the UI
+// thread's CPU time (ui_cpu_ms), which a loaded machine does not inflate. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_pane_grid
 #include "bench_site.h"
 #include "video/video_manager.h"
@@ -31,35 +32,64 @@ std::unique_ptr<VideoManager> ShownGrid()
     return grid;
 }
 
-// One switch as the operator sees it: the layout set and its geometry laid out.
-double TimedSwitch(VideoManager& grid, VIDEO_LAYOUT_E layout)
+struct SwitchTime
 {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// One switch as the operator sees it: the layout set and its geometry laid out.
+SwitchTime TimedSwitch(VideoManager& grid, VIDEO_LAYOUT_E layout)
+{
+    const double cpu = ThreadCpuMs();
     QElapsedTimer timer;
     timer.start();
     grid.SetPaneLayout(layout);
     QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpu};
 }
+
+// Per-run figures: worst wall time and the UI thread's mean and worst CPU time.
+struct SwitchFigures
+{
+    void Add(const SwitchTime& t)
+    {
+        worstWall = std::max(worstWall, t.wallMs);
+        worstCpu = std::max(worstCpu, t.cpuMs);
+        cpuSum += t.cpuMs;
+        ++count;
+    }
+    void Report(benchmark::State& state, double goalMs) const
+    {
+        state.counters["worst_ms"] = worstWall;
+        state.counters["ui_cpu_ms"] = count ? cpuSum / count : 0;
+        state.counters["ui_cpu_worst_ms"] = worstCpu;
+        state.counters["goal_ms"] = goalMs;
+    }
+    double worstWall = 0;
+    double worstCpu = 0;
+    double cpuSum = 0;
+    int count = 0;
+};
 
 void BM_FirstSwitchCreates60Panes(benchmark::State& state)
 {
-    double worst = 0;
+    SwitchFigures figures;
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = ShownGrid();
         state.ResumeTiming();
-        const double ms = TimedSwitch(*grid, LAYOUT_64);
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000);
+        const SwitchTime t = TimedSwitch(*grid, LAYOUT_64);
+        figures.Add(t);
+        state.SetIterationTime(t.wallMs / 1000);
         state.PauseTiming();
         grid.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["goal_ms"] = 500;
+    figures.Report(state, 500);
 }
-BENCHMARK(BM_FirstSwitchCreates60Panes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSwitchCreates60Panes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The share of the first switch that is the panes' own construction, for comparison.
 void BM_Construct60Panes(benchmark::State& state)
@@ -85,14 +115,13 @@ void BM_SwitchExistingPanes(benchmark::State& state)
     TimedSwitch(*grid, LAYOUT_64);
     const VIDEO_LAYOUT_E cycle[] = {LAYOUT_4, LAYOUT_16, LAYOUT_64, LAYOUT_16, LAYOUT_4, LAYOUT_64};
     size_t next = 0;
-    double worst = 0;
+    SwitchFigures figures;
     for (auto _ : state) {
-        const double ms = TimedSwitch(*grid, cycle[next++ % std::size(cycle)]);
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000);
+        const SwitchTime t = TimedSwitch(*grid, cycle[next++ % std::size(cycle)]);
+        figures.Add(t);
+        state.SetIterationTime(t.wallMs / 1000);
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["goal_ms"] = 16;
+    figures.Report(state, 16);
 }
 BENCHMARK(BM_SwitchExistingPanes)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,18 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
+
+// CPU time of the calling thread in milliseconds: on a loaded machine the wall time also
+// counts the waits for a core.
+inline double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
 
 // Runs the registered benchmarks against the small fixture site in a data folder of its own.
 inline int RunBenchmarksOnFixtureSite(int argc, char** argv)

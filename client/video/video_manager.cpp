@@ -109,7 +109,9 @@ void VideoManager::CreatePane(int pane)
     }
     if (m_panes[size_t(pane)])
         return;
-    auto* created = new VideoPlay(m_live, pane, m_screen, nullptr, 3);
+    // Made a child of the grid at once: a top-level pane placed later would have its native
+    // windows torn down and made again by the reparenting, the better part of a switch to 64.
+    auto* created = new VideoPlay(m_live, pane, m_screen, this, 3);
     created->setStyleSheet(QLatin1String(NormalFrameStyle()));
     m_panes[size_t(pane)] = created;
     m_handles[size_t(pane)] = created->GetPlayHwnd();
