@@ -9,7 +9,18 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
+
+// CPU time of the calling thread in milliseconds: on a loaded machine the wall time also
+// counts the waits for a core.
+inline double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
 
 // Runs the registered benchmarks against the small fixture site in a data folder of its own.
 inline int RunBenchmarksOnFixtureSite(int argc, char** argv)
@@ -24,9 +35,9 @@ inline int RunBenchmarksOnFixtureSite(int argc, char** argv)
     return 0;
 }
 
-// Runs the registered benchmarks on widgets under the client's style sheet, against the demo
-// site in a data folder of its own, its video clock running or standing.
-inline int RunStyledBenchmarksOnDemoSite(int argc, char** argv, bool videoClock)
+// Runs the registered benchmarks on panes as the client shows them, under its style sheet,
+// over a fresh site in a data folder of its own, with the video clock running or not.
+inline int RunBenchmarksOnStyledPanes(int argc, char** argv, SvcTest::Site site, bool videoClock)
 {
     QTemporaryDir dataDir;
     qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
@@ -34,7 +45,7 @@ inline int RunStyledBenchmarksOnDemoSite(int argc, char** argv, bool videoClock)
     QString sheet;
     if (ClientStartup::ReadStyleSheet(ClientStartup::StyleSheetPath(), sheet))
         app.setStyleSheet(sheet);
-    SvcTest::ResetStore(SvcTest::Site::Demo);
+    SvcTest::ResetStore(site);
     SvcTest::SetVideoClock(videoClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -138,5 +138,5 @@ BENCHMARK(BM_Timeline)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTim
 int main(int argc, char** argv)
 {
     // The forms as the client shows them, under its style sheet.
-    return RunStyledBenchmarksOnDemoSite(argc, argv, false);
+    return RunBenchmarksOnStyledPanes(argc, argv, SvcTest::Site::Demo, false);
 }

@@ -28,13 +28,6 @@ namespace {
 constexpr int kSide = 8;
 constexpr int kRunMs = 10000;
 
-double ThreadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
 void RunFor(int ms)
 {
     QEventLoop loop;
@@ -135,6 +128,5 @@ BENCHMARK(BM_VideoGrid)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    // The panes as the client shows them, under its style sheet.
-    return RunStyledBenchmarksOnDemoSite(argc, argv, true);
+    return RunBenchmarksOnStyledPanes(argc, argv, SvcTest::Site::Demo, true);
 }

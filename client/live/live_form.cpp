@@ -1,11 +1,20 @@
 #include "live/live_form.h"
 
 #include "video/playing_registry.h"
+#include "video/video_manager.h"
+
+#include <QVBoxLayout>
 
 LiveForm::LiveForm(int screen, QWidget* parent)
     : PageForm(parent)
     , nScreenId(screen)
+    , m_grid(new VideoManager(this))
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid);
+    m_grid->Init(screen, true, 0);
 }
 
 void LiveForm::GetCurView(CViewBean& view)

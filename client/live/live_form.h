@@ -6,8 +6,10 @@
 
 #include <list>
 
-// A live view page, bound to the pane-grid screen it is built with. Empty until its
-// subsystem is built: it has no panes, so it plays nothing and never goes full screen.
+// A live view page, bound to the pane-grid screen it is built with. So far it holds only
+// its grid of panes, which play what is dropped on them; it never goes full screen.
+class VideoManager;
+
 class LiveForm : public PageForm
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     void OnPlayView(CViewBean& view);
     void RecoverHistory(std::list<CHN_ID>& ids);
     COMMON_ID CurrentViewId() const { return m_view.id; }
+    VideoManager* Grid() const { return m_grid; }
 
     // The live pages' playing map, written by the panes of screens 0, 2, 3 and 4.
     static void addPlayingWnd(CHN_ID channel, N_HWND window);
@@ -35,4 +38,5 @@ signals:
 
 private:
     CViewBean m_view;
+    VideoManager* m_grid; // owned by the page
 };

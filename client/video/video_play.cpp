@@ -71,6 +71,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->label->setMinimumSize(20, 20);
 
     connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
+    SetUpPointer();
     RefreshPlayStatus();
     Svc()->AttachServiceEvent(this, EVT_GROUP_PLAY);
 }
@@ -555,7 +556,7 @@ void VideoPlay::RestoreHover()
 bool VideoPlay::PointerInside() const
 {
     const QPoint corner = mapToGlobal(QPoint(0, 0));
-    const QPoint cursor = QCursor::pos();
+    const QPoint cursor = CursorPos();
     return corner.x() < cursor.x() && cursor.x() < corner.x() + width() &&
            corner.y() < cursor.y() && cursor.y() < corner.y() + height();
 }

@@ -6,11 +6,19 @@
 #include "service_manager.h"
 #include "view_records.h"
 
+#include <QDateTime>
+#include <QPoint>
 #include <QWidget>
+
+#include <list>
 
 class ActionManager;
 class CustomSlider;
+class QDrag;
 class QLabel;
+class QMenu;
+class QMimeData;
+class QUrl;
 class QPushButton;
 class VideoBackThread;
 class VideoBackground;
@@ -75,6 +83,21 @@ public:
     // The library's play events, on its dispatcher thread.
     void Update(CEventBean* event) override;
 
+    // ---- pointer, drag and drop ----
+    // Where the pointer is, in global coordinates; tests replace it.
+    using CursorReader = QPoint (*)();
+    static void SetCursorReader(CursorReader reader);
+    // Runs a pane drag to its end; tests replace it.
+    using DragRunner = Qt::DropAction (*)(QDrag* drag);
+    static void SetDragRunner(DragRunner runner);
+    VideoPtzManager* GetPtzManager() const { return m_ptz; }
+    const CPlayStatusBean& PlayStatus() const { return m_status->playStatus; }
+    QPoint PressPos() const { return m_pressPos; }
+    void SetMenuToOwner(bool on) { m_menuToOwner = on; }
+    bool IsFisheyeOn() const;
+    void ResetFisheyeMouse();
+    void StartPaneDrag();
+
 signals:
     // To the worker, queued.
     void play_live(N_HWND handle, CHN_ID channel, int stream);
@@ -105,6 +128,19 @@ signals:
     void sys_config();
     void close_all_inthread();
     void snap_all();
+    // Pointer, drag and drop.
+    void click_pane(int paneIndex);
+    void double_click_pane(int paneIndex);
+    void mouse_move_in_pane();
+    void swap_wnd(int src, int dst);
+    void play_videochn(int paneIndex, CHN_ID channel);
+    void play_group(std::list<CHN_ID>& channels);
+    void play_audio(CHN_ID channel);
+    void screen_contextmenuevent(QMenu& menu);
+    // The grid's pop-ups and frame.
+    void show_ptz(int paneIndex);
+    void show_fisheye(int paneIndex);
+    void set_panestyle(int paneIndex);
 
 public slots:
     void RefreshPlayStatus();
@@ -119,10 +155,24 @@ public slots:
     void OnSetCtrlPanel();
     void ResizeCtrlStatus();
     void OnViewCameraInfo();
+    void mouseMoveSlot(QPoint pos);
+    // A rectangle drawn elsewhere, as if pressed and released on this pane.
+    void do3DZoom(QPoint press, QPoint release);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildForm();
@@ -136,6 +186,12 @@ private:
     void RestoreHover();
     CHN_ID PaneChannel() const;
     bool PointerInside() const;
+    void SetUpPointer();
+    static QPoint CursorPos();
+    bool HasContent() const;
+    bool OffersContextMenu() const;
+    void DropFiles(const QList<QUrl>& urls);
+    void DropTreeNode(const QMimeData* data);
 
     Ui::VideoPlay* ui; // owned
     int m_paneIndex;
@@ -158,4 +214,7 @@ private:
     VideoSeqDisplay* m_seq = nullptr;         // owned
     QString m_errorText;
     PendingEvents m_pendingEvents;
+    QPoint m_pressPos;
+    qint64 m_lastResizeMs = -1; // when a child of the picture last resized
+    bool m_menuToOwner = false;
 };

@@ -36,6 +36,8 @@ public:
     static std::string GetLocalTimeString4(N_TIME_T t);
     // Shows the file (UTF-8 path) selected in the system's file browser.
     static int SelectAssignedFile(const std::string& path);
+    // The panes a pane layout shows (tagVideoLayout); 4 for ids without an arrangement.
+    static int GetWndCountByViewLayout(int layout);
     // 1 when the play speed code plays forward, else 0.
     static int IsPlayForward(int speed);
     // The factor of a play speed code (0.25 to 16, negative backward); 0 for unknown codes.

@@ -6,6 +6,26 @@
 // Configuration records, read and written whole by id (GetSysConfig / SetSysConfig).
 // Texts are UTF-8.
 
+// id 0: video. shortPtz is the "Enable Short PTZ Control" switch of the panes.
+struct CVideoParam
+{
+    int processMode = 0;   // 0 short delay, 1 fluent, 3 ultra-low delay
+    int displayMode = 0;   // 0 high quality, 1 normal, 2 auto
+    int transProtocol = 0; // 0 UDP, 1 TCP
+    int gpuMode = 0;
+    int vcaRule = 0;
+    int shortPtz = 1;
+    int transPolicy = 0; // 0 forwarding first, 1 direct connection first
+
+    bool operator==(const CVideoParam& o) const
+    {
+        return processMode == o.processMode && displayMode == o.displayMode
+               && transProtocol == o.transProtocol && gpuMode == o.gpuMode
+               && vcaRule == o.vcaRule && shortPtz == o.shortPtz
+               && transPolicy == o.transPolicy;
+    }
+};
+
 // id 2: snapshots. The folder ends with a separator; empty means <data>/Snapshot/.
 struct CSnapshotParam
 {

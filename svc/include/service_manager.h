@@ -22,8 +22,10 @@
 #include <map>
 #include <string>
 
+class QPoint;
 class QPointF;
 class QRect;
+class QRectF;
 class QString;
 
 namespace omnilo::svc {
@@ -67,6 +69,8 @@ public:
                 const QString& text);
 
     // ---- configuration records ----
+    int GetSysConfig(int id, CVideoParam& param);
+    int SetSysConfig(int id, const CVideoParam& param);
     int GetSysConfig(int id, CStartupParam& param);
     int SetSysConfig(int id, const CStartupParam& param);
     int GetSysConfig(int id, CAlarmParam& param);
@@ -380,6 +384,30 @@ public:
     int PatrolDelElements(std::list<CBatchTaskResult>& items);
     int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
     int PtzGotoPreset(CHN_ID channel, int preset);
+
+    // ---- ptz and zoom by mouse ----
+    // A tagPtzCmd code to a PTZ camera; the call log keeps each one.
+    int PtzSetCommand(CHN_ID channel, int command);
+    int PtzGetCruiseStatus(CHN_ID channel, CIpcCruiseStatus& status);
+    // Digital zoom and the 3D positioning (optics) mode of a handle; each change of the
+    // status raises event 62.
+    int AvGetDigitalStatus(N_HWND handle, int& on);
+    int AvSetDigitalStatus(N_HWND handle); // toggles
+    int AvSetDigitalZoom(N_HWND handle, int on);
+    // Shows the part `shown` of the picture (in the coordinates of `whole`) scaled to the area.
+    int AvDigitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
+    int AvSetOpticsStatus(N_HWND handle); // toggles
+    int AvRefreshDisplay(N_HWND handle, int width, int height);
+    // The rectangle being drawn on a picture, in video-area pixels.
+    int AvMouseLBtnDown(N_HWND handle, const QPointF& point);
+    int AvMouseMove(N_HWND handle, const QPointF& point);
+    int AvMouseLBtnUp(N_HWND handle, const QPointF& point);
+    // 3D positioning onto a drawn area; direction 1 zooms out.
+    int AvAreaZoom(N_HWND handle, int direction, const CZoomAreaBean& area);
+    int AvGetAreaZoomStatus(N_HWND handle, int& state);
+    // The pointer in a fisheye view; the point in units of 0 to 10000 across the pane.
+    int AvFishEyeOnMouseEvent(N_HWND handle, tagFisheyeMouseMoveMode mode, int reserved,
+                              int delta, QPoint& point);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

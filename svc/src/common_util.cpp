@@ -151,3 +151,28 @@ int CCommonUtil::SelectAssignedFile(const std::string& path)
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
     return opened ? 0 : SVC_ERR_FAILED;
 }
+
+int CCommonUtil::GetWndCountByViewLayout(int layout)
+{
+    // The client's layout engine shows exactly these counts; ids without an arrangement of
+    // their own fall back to its 2 x 2.
+    switch (layout) {
+    case LAYOUT_1: return 1;
+    case LAYOUT_3: return 3;
+    case LAYOUT_5_2: return 5;
+    case LAYOUT_6: return 6;
+    case LAYOUT_7: return 7;
+    case LAYOUT_8: return 8;
+    case LAYOUT_9: return 9;
+    case LAYOUT_10_1:
+    case LAYOUT_10_2: return 10;
+    case LAYOUT_13: return 13;
+    case LAYOUT_16: return 16;
+    case LAYOUT_17: return 17;
+    case LAYOUT_25: return 25;
+    case LAYOUT_32: return 32;
+    case LAYOUT_36: return 36;
+    case LAYOUT_64: return 64;
+    default: return 4;
+    }
+}

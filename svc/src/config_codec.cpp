@@ -28,6 +28,18 @@ void get(const QJsonObject& o, const char* key, std::string& v)
 }
 
 template<class Record, class Visit>
+void visitVideo(Record& p, Visit visit)
+{
+    visit("processMode", p.processMode);
+    visit("displayMode", p.displayMode);
+    visit("transProtocol", p.transProtocol);
+    visit("gpuMode", p.gpuMode);
+    visit("vcaRule", p.vcaRule);
+    visit("shortPtz", p.shortPtz);
+    visit("transPolicy", p.transPolicy);
+}
+
+template<class Record, class Visit>
 void visitStartup(Record& p, Visit visit)
 {
     visit("autoLogin", p.autoLogin);
@@ -97,6 +109,16 @@ void read(const QJsonObject& o, Record& p, Visitor visitor)
 }
 
 } // namespace
+
+QJsonObject ToJson(const CVideoParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitVideo(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CVideoParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitVideo(r, v); });
+}
 
 QJsonObject ToJson(const CStartupParam& p)
 {

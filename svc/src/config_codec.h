@@ -8,6 +8,8 @@ namespace omnilo::svc {
 
 // Configuration records as stored: one JSON object per record id. Fields missing from a
 // stored object keep their defaults, so records read from an older store stay valid.
+QJsonObject ToJson(const CVideoParam& p);
+void FromJson(const QJsonObject& o, CVideoParam& p);
 QJsonObject ToJson(const CStartupParam& p);
 void FromJson(const QJsonObject& o, CStartupParam& p);
 QJsonObject ToJson(const CAlarmParam& p);

@@ -96,4 +96,20 @@ QImage PaintFrame(const FrameSpec& spec)
     return image;
 }
 
+QImage ZoomedFrame(const QImage& picture, const QRectF& part)
+{
+    if (part.isEmpty() || picture.isNull())
+        return picture;
+    const QSize size = picture.size();
+    const QRect cut = QRectF(part.x() * size.width(), part.y() * size.height(),
+                             part.width() * size.width(), part.height() * size.height())
+                          .toAlignedRect()
+                          .intersected(picture.rect());
+    if (cut.isEmpty() || cut == picture.rect())
+        return picture;
+    QImage zoomed = picture.copy(cut).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    zoomed.setDevicePixelRatio(picture.devicePixelRatio());
+    return zoomed;
+}
+
 } // namespace omnilo::svc

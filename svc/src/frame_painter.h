@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -29,5 +30,8 @@ struct FrameSpec
 // Draws the picture. Runs on the render pool, the writer threads and for snapshots, never
 // on the GUI thread.
 QImage PaintFrame(const FrameSpec& spec);
+// The part of a picture given in fractions of it (digital zoom), scaled back to the whole
+// picture's size; an empty part leaves the picture as it is.
+QImage ZoomedFrame(const QImage& picture, const QRectF& part);
 
 } // namespace omnilo::svc

@@ -267,6 +267,7 @@ int StreamEngine::stopDigital(N_HWND handle)
         return 0;
     const CPlayStatusBean before = s->status;
     s->status.digitalZoom = 0;
+    s->zoomPart = QRectF();
     changed(handle, before);
     return 0;
 }
@@ -434,6 +435,7 @@ void StreamEngine::reset()
         while (!m_sessions.empty())
             end(m_sessions.begin()->first, false);
         m_settings.clear();
+        m_cruiseStates.clear();
         m_voice = CVoiceStateInfo();
         m_soundHandle = 0;
         writers.swap(m_writers);
@@ -501,6 +503,7 @@ std::function<void()> StreamEngine::frameJob(
             toArea,
             area,
             spec = frameSpec(handle, s),
+            zoomPart = s.zoomPart,
             generation = s.generation,
             file = s.file,
             position = s.clock.position(),
@@ -517,7 +520,7 @@ std::function<void()> StreamEngine::frameJob(
             shown.pixelRatio = area.ratio;
             if (file)
                 shown.source = file->pictureAt(position, area.size);
-            m_slots.put(handle, generation, PaintFrame(shown), dueMs);
+            m_slots.put(handle, generation, ZoomedFrame(PaintFrame(shown), zoomPart), dueMs);
         }
     };
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -61,6 +62,18 @@ public:
     void setSmartStatus(N_HWND handle, bool on);
     void setSmartArea(N_HWND handle, bool drawMode, const QByteArray& cells);
 
+    // ---- digital zoom, 3D positioning and PTZ by mouse ----
+    int digitalStatus(N_HWND handle, int& on) const;
+    int toggleDigital(N_HWND handle);
+    int setDigitalDraw(N_HWND handle, bool on);
+    // The part of the picture shown, in the coordinates of `whole`.
+    int digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
+    int toggleOptics(N_HWND handle);
+    int areaZoomStatus(N_HWND handle) const;
+    // 0 when the handle plays a fisheye camera; 8 idle, 4 no fisheye.
+    int checkFisheye(N_HWND handle) const;
+    int cruiseState(CHN_ID channel) const;
+
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
     int setPlayTime(N_HWND handle, N_TIME_T time);
@@ -106,6 +119,8 @@ public:
     void setCapabilityOverride(N_HWND handle, std::optional<unsigned int> capability);
     // Statistics the handle reports while it plays, in place of the simulated ones.
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
+    void setAreaZoomStatus(N_HWND handle, int state);
+    void setCruiseState(CHN_ID channel, int state);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -133,6 +148,8 @@ private:
         std::shared_ptr<FileSource> file;
         std::shared_ptr<RecordingWriter> recorder;
         long long frames = 0;
+        bool zoomDraw = false;
+        QRectF zoomPart; // fractions of the picture; empty shows it whole
     };
 
     struct HandleSettings
@@ -144,6 +161,7 @@ private:
         bool smartStatus = false;
         bool smartDraw = false;
         QByteArray smartCells; // one byte a cell, row after row
+        int areaZoomStatus = 0;
     };
 
     void tick();
@@ -170,6 +188,8 @@ private:
     CPlayStatusBean statusLocked(N_HWND handle) const;
     unsigned int capabilityLocked(N_HWND handle) const;
     void stopIntercomLocked();
+    // Switches a 0-or-1 field of the handle's status, with event 62.
+    int toggleStatusFlag(N_HWND handle, int CPlayStatusBean::*flag);
     void stopSoundLocked();
     int areaWidth(N_HWND handle) const;
     FrameSpec frameSpec(N_HWND handle, const Session& session) const;
@@ -193,6 +213,7 @@ private:
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;
+    std::map<CHN_ID, int> m_cruiseStates;
     CVoiceStateInfo m_voice;
     N_HWND m_soundHandle = 0;
     quint64 m_generation = 0;

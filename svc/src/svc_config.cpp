@@ -20,6 +20,22 @@ int writeRecord(SvcCore& core, int id, const Record& record)
 
 } // namespace
 
+int CServiceManager::GetSysConfig(int id, CVideoParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_VIDEO)
+        return SVC_ERR_INVALID_PARAM;
+    return ReadConfigRecord(m_core->store(), id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CVideoParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_VIDEO)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
 int CServiceManager::GetSysConfig(int id, CStartupParam& param)
 {
     SVC_ENTER("GetSysConfig", id);

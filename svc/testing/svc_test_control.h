@@ -124,6 +124,11 @@ void ClearPlayCapability(N_HWND handle);
 void SetStreamStatistics(N_HWND handle, const CStreamStatBean& statistics);
 void ClearStreamStatistics(N_HWND handle);
 
+// PTZ by mouse: the cruise state PtzGetCruiseStatus reports for a channel (0 none runs),
+// and the area-zoom state AvGetAreaZoomStatus reports for a handle (0 until set).
+void SetCruiseState(long long channelId, int state);
+void SetAreaZoomStatus(N_HWND handle, int state);
+
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.
 struct FrameStats

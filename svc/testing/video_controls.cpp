@@ -53,6 +53,16 @@ void SetPlayCapability(N_HWND handle, unsigned int capability)
     engine().setCapabilityOverride(handle, capability);
 }
 
+void SetCruiseState(long long channelId, int state)
+{
+    engine().setCruiseState(channelId, state);
+}
+
+void SetAreaZoomStatus(N_HWND handle, int state)
+{
+    engine().setAreaZoomStatus(handle, state);
+}
+
 void ClearPlayCapability(N_HWND handle)
 {
     engine().setCapabilityOverride(handle, std::nullopt);

@@ -4,6 +4,9 @@
 #include "test_support.h"
 
 #include <QMutex>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <QtTest>
 
@@ -81,6 +84,27 @@ std::vector<int> typesOf(const std::vector<CEventBean>& events)
     return types;
 }
 
+// The share of pixels of two equally sized pictures that differ.
+double DifferingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col)
+            differing += x.pixel(col, row) != y.pixel(col, row) ? 1 : 0;
+    }
+    return double(differing) / (x.width() * x.height());
+}
+
+void PlayOn(const Pane& pane, CHN_ID channel)
+{
+    svc()->AvPlayLive(channel, pane.handle, STREAM_AUTO);
+    QCoreApplication::sendPostedEvents();
+}
+
 const CHN_ID kOnline = MakeChannelId(2, 1);        // NVR-32, two streams
 const CHN_ID kOnlineIpc = MakeChannelId(1, 0);     // Lobby Camera, three streams and audio
 const CHN_ID kOfflineCamera = MakeChannelId(2, 4); // online recorder, offline camera
@@ -113,6 +137,10 @@ private slots:
     void siteRecordsOfThePane();
     void smartAreaDrawnWhileStatusAndDrawModeAreOn();
     void frameStepFlagOfTheMiniRecorder();
+    void digitalAndOpticsToggleWithEvents();
+    void zoomShowsThePartScaledToTheArea();
+    void recordedMouseCalls();
+    void areaZoomStateAndFisheye();
 };
 
 void TestStreamEngine::init()
@@ -567,6 +595,101 @@ void TestStreamEngine::frameStepFlagOfTheMiniRecorder()
     QCOMPARE(svc()->DevGetChannelList(13, CHN_VIDEO, 0, channels), 0);
     QCOMPARE(int(channels.size()), 1);
     QCOMPARE(channels.front().frameStep, 0);
+void TestStreamEngine::digitalAndOpticsToggleWithEvents()
+{
+    Pane pane;
+    PlayOn(pane, kOnlineIpc);
+    int on = 5;
+    QCOMPARE(svc()->AvGetDigitalStatus(pane.handle, on), 0);
+    QCOMPARE(on, 0);
+    QCOMPARE(svc()->AvSetDigitalStatus(pane.handle), 0);
+    QCOMPARE(svc()->AvGetDigitalStatus(pane.handle, on), 0);
+    QCOMPARE(on, 1);
+    QCOMPARE(statusOf(pane.handle).digitalZoom, 1);
+    QCOMPARE(svc()->AvSetOpticsStatus(pane.handle), 0);
+    QCOMPARE(statusOf(pane.handle).opticsZoom, 1);
+    QCOMPARE(svc()->AvStopDigital(pane.handle), 0);
+    QCOMPARE(statusOf(pane.handle).digitalZoom, 0);
+    QCOMPARE(svc()->AvSetOpticsStatus(pane.handle), 0);
+    QCOMPARE(statusOf(pane.handle).opticsZoom, 0);
+
+    QCOMPARE(svc()->AvSetDigitalStatus(N_HWND(12345)), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(svc()->AvSetDigitalStatus(0), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(svc()->AvSetDigitalZoom(pane.handle, 2), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TestStreamEngine::zoomShowsThePartScaledToTheArea()
+{
+    // Two panes of one camera render the same picture at each step; one shows a quarter.
+    Pane plain;
+    Pane zoomed;
+    PlayOn(plain, kOnlineIpc);
+    PlayOn(zoomed, kOnlineIpc);
+    QCOMPARE(svc()->AvSetDigitalStatus(zoomed.handle), 0);
+    QCOMPARE(svc()->AvSetDigitalZoom(zoomed.handle, 1), 0);
+    QCOMPARE(svc()->AvDigitalZoom(zoomed.handle, QRectF(0, 0, 160, 120), QRectF(0, 0, 320, 240)),
+             0);
+    SvcTest::StepVideo(1);
+    const QImage whole = plain.grab();
+    const QImage part = zoomed.grab();
+    const QImage expected = whole.copy(0, 0, 160, 120).scaled(
+        whole.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(DifferingShare(part, whole) > 0.1);
+    QVERIFY2(DifferingShare(part, expected) < 0.05,
+             qPrintable(QString::number(DifferingShare(part, expected))));
+
+    // The whole area again, or the zoom switched off, shows the whole picture.
+    svc()->AvDigitalZoom(zoomed.handle, QRectF(0, 0, 320, 240), QRectF(0, 0, 320, 240));
+    SvcTest::StepVideo(1);
+    QVERIFY(DifferingShare(zoomed.grab(), plain.grab()) < 0.05);
+    svc()->AvDigitalZoom(zoomed.handle, QRectF(0, 0, 160, 120), QRectF(0, 0, 320, 240));
+    svc()->AvSetDigitalZoom(zoomed.handle, 0);
+    SvcTest::StepVideo(1);
+    QVERIFY(DifferingShare(zoomed.grab(), plain.grab()) < 0.05);
+}
+
+void TestStreamEngine::recordedMouseCalls()
+{
+    Pane pane;
+    PlayOn(pane, kOnlineIpc);
+    SvcTest::ClearCalls();
+    QCOMPARE(svc()->AvMouseLBtnDown(pane.handle, QPointF(1.5, 2)), 0);
+    QCOMPARE(svc()->AvMouseMove(pane.handle, QPointF(3, 4)), 0);
+    QCOMPARE(svc()->AvMouseLBtnUp(pane.handle, QPointF(5, 6)), 0);
+    QCOMPARE(svc()->AvRefreshDisplay(pane.handle, 320, 240), 0);
+    CZoomAreaBean area{10, 20, 30, 40, 320, 240};
+    QCOMPARE(svc()->AvAreaZoom(pane.handle, 1, area), 0);
+    const std::string h = std::to_string(pane.handle);
+    std::vector<std::string> calls;
+    for (const SvcTest::Call& call : SvcTest::Calls())
+        calls.push_back(call.op + "(" + call.args + ")");
+    QCOMPARE(calls,
+             (std::vector<std::string>{"AvMouseLBtnDown(" + h + ",1.5,2)",
+                                       "AvMouseMove(" + h + ",3,4)",
+                                       "AvMouseLBtnUp(" + h + ",5,6)",
+                                       "AvRefreshDisplay(" + h + ",320,240)",
+                                       "AvAreaZoom(" + h + ",1,10,20,30,40,320,240)"}));
+    QCOMPARE(svc()->AvMouseMove(0, QPointF()), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TestStreamEngine::areaZoomStateAndFisheye()
+{
+    Pane pane;
+    PlayOn(pane, kOnlineIpc);
+    int state = -1;
+    QCOMPARE(svc()->AvGetAreaZoomStatus(pane.handle, state), 0);
+    QCOMPARE(state, 0);
+    SvcTest::SetAreaZoomStatus(pane.handle, 3);
+    QCOMPARE(svc()->AvGetAreaZoomStatus(pane.handle, state), 0);
+    QCOMPARE(state, 3);
+
+    QPoint point(10, 20);
+    QCOMPARE(svc()->AvFishEyeOnMouseEvent(pane.handle, FISHEYE_MOUSE_PRESS, 0, 0, point),
+             int(SVC_ERR_NOT_SUPPORTED));
+    SvcTest::SetPlayCapability(pane.handle, PLAY_CAP_FISHEYE);
+    QCOMPARE(svc()->AvFishEyeOnMouseEvent(pane.handle, FISHEYE_MOUSE_WHEEL, 0, 120, point), 0);
+    QCOMPARE(svc()->AvFishEyeOnMouseEvent(N_HWND(777), FISHEYE_MOUSE_MOVE, 0, 0, point),
+             int(SVC_ERR_NOT_FOUND));
 }
 
 QTEST_MAIN(TestStreamEngine)

@@ -1,0 +1,430 @@
+#include "video/video_manager.h"
+
+#include "ui_video_manager.h"
+
+#include "video/layout_manager.h"
+#include "video/video_play.h"
+#include "video/video_play_status_bean.h"
+#include "video/video_ptz_manager.h"
+#include "video/video_seq_display.h"
+
+#include "base/svc.h"
+#include "base/sys_log.h"
+
+#include "common_util.h"
+
+#include <QGridLayout>
+
+namespace {
+
+// The grid shows one pane on screen 9 (face live), four everywhere else.
+int DefaultLayoutOfScreen(int screen)
+{
+    return screen == 9 ? LAYOUT_1 : LAYOUT_4;
+}
+
+void LogInvalidPane(int pane)
+{
+    OMNILO_LOG(3, QStringLiteral("Invalid pane [%1]").arg(pane));
+}
+
+} // namespace
+
+VideoManager::VideoManager(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::VideoManager)
+{
+    ui->setupUi(this);
+}
+
+VideoManager::~VideoManager()
+{
+    for (VideoPlay*& pane : m_panes) {
+        delete pane;
+        pane = nullptr;
+    }
+    delete m_engine;
+    delete ui;
+}
+
+const char* VideoManager::NormalFrameStyle()
+{
+    return "#VideoFrame{border:1px solid #263040;}";
+}
+
+const char* VideoManager::SelectedFrameStyle()
+{
+    return "#VideoFrame{border:2px solid #ffb94b;}";
+}
+
+void VideoManager::Init(int screen, bool live, int paneCount)
+{
+    m_screen = screen;
+    m_live = live;
+    CreatePopups();
+    m_engine = new LayoutManager(ui->gridLayout);
+    SetDefaultLayout();
+    for (int i = 0; i < paneCount && i < kMaxPanes; ++i)
+        CreatePane(i);
+    if (paneCount > 0)
+        Svc()->AvSetScreenWnd(m_screen, m_handles.data());
+    RegisterPanes();
+    for (int i = 0; i < paneCount && i < kMaxPanes; ++i)
+        m_panes[size_t(i)]->RefreshPlayStatus();
+}
+
+void VideoManager::SetDefaultLayout()
+{
+    SetPaneLayout(VIDEO_LAYOUT_E(DefaultLayoutOfScreen(m_screen)));
+}
+
+void VideoManager::SetPaneLayoutByCount(int count)
+{
+    SetPaneLayout(VIDEO_LAYOUT_E(LayoutManager::LayoutForCount(count)));
+}
+
+VideoPlay* VideoManager::Pane(int pane) const
+{
+    return pane >= 0 && pane < kMaxPanes ? m_panes[size_t(pane)] : nullptr;
+}
+
+VideoPlay* VideoManager::GetSelPane() const
+{
+    return Pane(m_selected);
+}
+
+bool VideoManager::IsValidPane(int pane) const
+{
+    if (Pane(pane))
+        return true;
+    LogInvalidPane(pane);
+    return false;
+}
+
+void VideoManager::CreatePane(int pane)
+{
+    if (pane < 0 || pane >= kMaxPanes) {
+        LogInvalidPane(pane);
+        return;
+    }
+    if (m_panes[size_t(pane)])
+        return;
+    // Made a child of the grid at once: a top-level pane placed later would have its native
+    // windows torn down and made again by the reparenting, the better part of a switch to 64.
+    auto* created = new VideoPlay(m_live, pane, m_screen, this, 3);
+    created->setStyleSheet(QLatin1String(NormalFrameStyle()));
+    m_panes[size_t(pane)] = created;
+    m_handles[size_t(pane)] = created->GetPlayHwnd();
+    connectPaneSignals(pane);
+}
+
+void VideoManager::RegisterPanes()
+{
+    if (!m_engine)
+        return;
+    QList<QWidget*> panes;
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            panes.append(pane);
+    }
+    m_engine->SetPanes(panes);
+}
+
+void VideoManager::EnsurePanes(int count)
+{
+    bool created = false;
+    for (int i = 0; i < count && i < kMaxPanes; ++i) {
+        if (!m_panes[size_t(i)]) {
+            CreatePane(i);
+            created = true;
+        }
+    }
+    if (created) {
+        Svc()->AvSetScreenWnd(m_screen, m_handles.data());
+        RegisterPanes();
+    }
+}
+
+void VideoManager::connectPaneSignals(int pane)
+{
+    if (!IsValidPane(pane))
+        return;
+    VideoPlay* p = m_panes[size_t(pane)];
+    connect(p, &VideoPlay::swap_wnd, this, &VideoManager::OnSwapWnd);
+    connect(p, &VideoPlay::click_pane, this, &VideoManager::SetSelPane);
+    // By name, so that a derived grid's slot of the same name receives it.
+    connect(p, SIGNAL(double_click_pane(int)), this, SLOT(OnDoubleClickPane(int)));
+    connect(p, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
+    connect(p, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
+    connect(p, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
+    connect(p, &VideoPlay::sys_config, this, &VideoManager::OnSysCfg);
+    connect(p, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
+    connect(p, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
+    connect(p, &VideoPlay::size_changed, this, qOverload<int>(&VideoManager::resetPtzPos));
+    connect(p, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    connect(p, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+    connect(p, &VideoPlay::set_panestyle, this, &VideoManager::UpdatePaneSelStatus);
+    connect(p, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
+    connect(p, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
+    connect(this, &VideoManager::ptzOpened, p->GetPtzManager(), &VideoPtzManager::ptzOpenedSlot);
+}
+
+void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
+{
+    if (layout >= LAYOUT_M_N) {
+        OMNILO_LOG(3, QStringLiteral("Invalid layout [%1]").arg(int(layout)));
+        return;
+    }
+    if (layout == m_layout || !m_engine)
+        return;
+    LeaveMaximised();
+    const int count = CCommonUtil::GetWndCountByViewLayout(layout);
+    if (count > 0)
+        EnsurePanes(count);
+    m_engine->SetLayout(layout, false);
+    m_layout = layout;
+    Svc()->SetLastScreenState(m_screen, layout, -1);
+    ApplyServiceLayout();
+    if (m_selected >= count)
+        SetSelPane(0);
+    resetPtzPos();
+}
+
+void VideoManager::LeaveMaximised()
+{
+    if (!m_maximised)
+        return;
+    m_engine->Relayout();
+    m_maximised = false;
+    m_maximisedPane = -1;
+    SetMaximisedFlags();
+}
+
+void VideoManager::SetMaximisedFlags()
+{
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->SetMaximized(m_maximised);
+    }
+}
+
+void VideoManager::ApplyServiceLayout()
+{
+    if (m_engine->IsMaximised()) {
+        Svc()->AvSetLayout(m_screen, LAYOUT_1);
+        if (VideoPlay* selected = GetSelPane())
+            selected->ReevaluateStream();
+        return;
+    }
+    Svc()->AvSetLayout(m_screen, VIDEO_LAYOUT_E(m_engine->CurrentLayout()));
+    for (int i = 0; i < m_engine->VisibleCount() && i < kMaxPanes; ++i) {
+        if (m_panes[size_t(i)])
+            m_panes[size_t(i)]->ReevaluateStream();
+    }
+}
+
+void VideoManager::SetSelPane(int pane)
+{
+    if (!IsValidPane(pane))
+        return;
+    if (pane != m_selected)
+        UpdatePaneSelStatus(pane);
+    VideoPlay* selected = m_panes[size_t(pane)];
+    const CPlayStatusBean& status = *selected->GetPlayStatus();
+    FollowSelection(status.playType);
+    emit sel_chn(status.channel);
+    emit sel_pane_refresh();
+    VideoSeqDisplay* seq = selected->GetSeqDisplay();
+    if (seq && seq->IsRunning())
+        emit sel_patrol(int(seq->SequenceId()));
+}
+
+void VideoManager::UpdatePaneSelStatus(int pane)
+{
+    if (!IsValidPane(pane))
+        return;
+    if (VideoPlay* old = GetSelPane()) {
+        old->setStyleSheet(QLatin1String(NormalFrameStyle()));
+        old->ResetFisheyeMouse();
+    }
+    m_selected = pane;
+    VideoPlay* selected = m_panes[size_t(pane)];
+    selected->setStyleSheet(QLatin1String(selected->IsFisheyeOn() ? NormalFrameStyle()
+                                                                  : SelectedFrameStyle()));
+}
+
+void VideoManager::OnDoubleClickPane(int pane)
+{
+    if (!m_engine)
+        return;
+    if (m_maximised) {
+        m_engine->Relayout();
+        m_maximised = false;
+        m_maximisedPane = -1;
+    } else {
+        m_engine->MaximisePane(pane);
+        m_maximised = true;
+        m_maximisedPane = pane;
+    }
+    SetMaximisedFlags();
+    ApplyServiceLayout();
+    SetSelPane(pane);
+}
+
+void VideoManager::OnSwapWnd(int src, int dst)
+{
+    if (!IsValidPane(src) || !IsValidPane(dst) || !m_engine)
+        return;
+    VideoPlay*& a = m_panes[size_t(src)];
+    VideoPlay*& b = m_panes[size_t(dst)];
+    a->SetPaneIndex(dst);
+    b->SetPaneIndex(src);
+    std::swap(a, b);
+    m_handles[size_t(src)] = a->GetPlayHwnd();
+    m_handles[size_t(dst)] = b->GetPlayHwnd();
+    m_engine->SwapPanes(a, b);
+    // The selection moves with the dragged pane, now in slot dst.
+    for (VideoPlay* framed : {a, b, GetSelPane()}) {
+        if (framed)
+            framed->setStyleSheet(QLatin1String(NormalFrameStyle()));
+    }
+    m_selected = -1;
+    UpdatePaneSelStatus(dst);
+    Svc()->AvSetScreenWnd(m_screen, m_handles.data());
+}
+
+int VideoManager::PickTargetPane() const
+{
+    if (m_maximised)
+        return m_selected;
+    const int shown = m_engine ? m_engine->VisibleCount() : 0;
+    const auto idle = [](const VideoPlay* pane) {
+        return pane && pane->PlayStatus().playType == PLAY_TYPE_IDLE;
+    };
+    const VideoPlay* selected = GetSelPane();
+    if (idle(selected) && !selected->isHidden())
+        return m_selected;
+    for (int i = 0; i < shown && i < kMaxPanes; ++i) {
+        if (idle(m_panes[size_t(i)]))
+            return i;
+    }
+    if (m_selected >= 0 && m_selected < shown)
+        return m_selected;
+    return 0;
+}
+
+void VideoManager::CloseAll()
+{
+    if (m_screen < 0) {
+        OMNILO_LOG(3, QStringLiteral("Invalid screen [%1]").arg(m_screen));
+        return;
+    }
+    OnCloseAllInThread();
+    SetDefaultLayout();
+}
+
+void VideoManager::OnCloseAllInThread()
+{
+    if (!m_live) {
+        emit close_all_panel();
+        return;
+    }
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->StopPlay();
+    }
+    restoreLayout();
+}
+
+void VideoManager::restoreLayout()
+{
+    if (m_engine)
+        LeaveMaximised();
+    ClosePanels();
+}
+
+void VideoManager::StopPane(int pane)
+{
+    if (!IsValidPane(pane))
+        return;
+    m_panes[size_t(pane)]->StopPlay();
+    m_panes[size_t(pane)]->update();
+    OnCloseWnd(pane);
+}
+
+void VideoManager::SetFullScreenState(bool on)
+{
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->SetFullScreen(on);
+    }
+}
+
+void VideoManager::GetCurView(CViewBean& view)
+{
+    view.panes.clear();
+    const int layout = m_engine ? m_engine->CurrentLayout() : m_layout;
+    const int count = CCommonUtil::GetWndCountByViewLayout(layout);
+    for (int i = 0; i < kMaxPanes; ++i) {
+        CViewRes res;
+        if (i < count && m_panes[size_t(i)])
+            m_panes[size_t(i)]->GetPaneRes(res);
+        view.panes[i] = res;
+    }
+    view.layout = layout;
+}
+
+// ---- the pop-ups and grid actions: filled in with the PTZ, fisheye and camera panels ----
+
+void VideoManager::CreatePopups() {}
+
+void VideoManager::FollowSelection(int playType)
+{
+    Q_UNUSED(playType)
+}
+
+void VideoManager::ClosePanels() {}
+
+void VideoManager::OnShowPtz(int pane)
+{
+    Q_UNUSED(pane)
+}
+
+void VideoManager::onShowFisheye(int pane)
+{
+    Q_UNUSED(pane)
+}
+
+void VideoManager::OnRefreshPlayStatus(int pane)
+{
+    if (pane == m_selected && Pane(pane))
+        emit sel_pane_refresh();
+}
+
+void VideoManager::resetPtzPos(int pane)
+{
+    Q_UNUSED(pane)
+}
+
+void VideoManager::resetPtzPos() {}
+
+void VideoManager::OnCloseWnd(int pane)
+{
+    Q_UNUSED(pane)
+}
+
+void VideoManager::OnViewCameraInfo(int pane)
+{
+    Q_UNUSED(pane)
+}
+
+void VideoManager::OnSysCfg() {}
+
+void VideoManager::OnClickSnapAll() {}
+
+void VideoManager::SnapAll() {}
+
+void VideoManager::setDigitalOffSlot(int pane)
+{
+    Q_UNUSED(pane)
+}
