@@ -1,11 +1,13 @@
 #pragma once
 
 #include "video/pending_events.h"
+#include "video/playback_types.h"
 #include "video/video_play_status_bean.h"
 
 #include "service_manager.h"
 #include "view_records.h"
 
+#include <QDate>
 #include <QWidget>
 
 class ActionManager;
@@ -91,6 +93,8 @@ signals:
     void play_event(N_HWND handle, CEventBean* event);
     void play_trans(
         N_HWND handle, CHN_ID channel, N_TIME_T begin, N_TIME_T end, uint source, uint transcode);
+    // A day's records found elsewhere, handed straight to the playback controller.
+    void finished_search(CHN_ID channel, int code, QDate day, DAY_RECORD_MAP* records);
     // To the pane itself, queued from the library's thread.
     void report_event(CEventBean* event);
     // To the owners.
@@ -130,6 +134,7 @@ private:
     void ConnectParts();
     void ConnectActions();
     void ConnectWorker();
+    void ConnectWorkerSearches();
     void StartWorker();
     void UpdatePlayingRegistry(CHN_ID channel);
     void RefreshByPlayType(unsigned int capability);
