@@ -114,6 +114,8 @@ void VideoPlayWidget::SetGridCells(const int cells[kGridCellCount])
 
 void VideoPlayWidget::BuildGrid()
 {
+    m_place = OverlayGeometry::Place(
+        m_displayMode, size(), QSize(m_frameWidth, m_frameHeight), m_pan, m_place);
     m_cells = OverlayGeometry::GridCells(m_place.display);
 }
 
@@ -239,8 +241,6 @@ void VideoPlayWidget::resizeEvent(QResizeEvent* event)
     m_pan = QPointF();
     if (m_stopped)
         FillBlack();
-    m_place = OverlayGeometry::Place(
-        m_displayMode, size(), QSize(m_frameWidth, m_frameHeight), m_pan, m_place);
     if (m_smartGrid)
         BuildGrid();
     QWidget::resizeEvent(event);
