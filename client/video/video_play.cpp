@@ -727,6 +727,10 @@ void VideoPlay::ResetPanel()
     if (panel == PanePanel::NoVideoText) {
         m_errorText = tr("No Video");
         resetErrorMsg();
+    } else if (in.playType != PLAY_TYPE_IDLE && m_errorText == tr("No Video")) {
+        // Set while the play was starting; it must not stay over the picture.
+        m_errorText.clear();
+        ui->label->clear();
     }
     const bool label = panel == PanePanel::Label || panel == PanePanel::NoVideoText;
     ui->label->setVisible(label);

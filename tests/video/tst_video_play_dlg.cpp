@@ -83,6 +83,8 @@ void TestVideoPlayDlg::recordListPlaysWithTheSeekBar()
     QTRY_VERIFY(!seekBar->isHidden());
     QTRY_COMPARE(dlg.GetPane()->GetPlayStatus()->playType, int(PLAY_TYPE_RECORD));
     QCOMPARE(dlg.GetPane()->GetPlaybackMgr()->GetChannel(), kCamera);
+    // No day was searched, yet the picture plays: no "No Video" over it.
+    QTRY_COMPARE(dlg.GetPane()->ErrorText(), QString());
 
     // The seek bar follows the play time once a second; 10 s of a 100 s range is 100.
     SvcTest::StepVideo(250);
