@@ -61,7 +61,8 @@ int CbToBlue(int u)
 
 unsigned char Clamp(int sum)
 {
-    // The largest sums stay within the table: (255 - 16) * 1.164 + 2.017 * 127 < 640.
+    // Sums of the tables stay within it, from 1.164 * -16 + 2.017 * -128 to
+    // 1.164 * 239 + 2.017 * 127 (indexes 107 to 918); the guard is for other callers.
     int index = (sum >> 16) + 384;
     if (index < 0)
         index = 0;
@@ -86,6 +87,9 @@ bool ConvertFrame(const CVideoData& frame, QByteArray& rgb)
 
     const YuvTables& t = Tables();
     rgb.resize(width * height * 3);
+    // Every sum of the tables lands inside the clamp table (see Clamp), so the loop indexes
+    // it directly; one chroma pair serves the pixels of its 2 x 2 block.
+    const unsigned char* clamp = t.clamp.data() + 384;
     const auto* yPlane = reinterpret_cast<const unsigned char*>(frame.y.constData());
     const auto* uPlane = reinterpret_cast<const unsigned char*>(frame.u.constData());
     const auto* vPlane = reinterpret_cast<const unsigned char*>(frame.v.constData());
@@ -95,13 +99,17 @@ bool ConvertFrame(const CVideoData& frame, QByteArray& rgb)
         const unsigned char* uRow = uPlane + (row / 2) * chromaWidth;
         const unsigned char* vRow = vPlane + (row / 2) * chromaWidth;
         unsigned char* pixel = out + qint64(row) * width * 3;
-        for (int col = 0; col < width; ++col) {
-            const int u = uRow[col / 2];
-            const int v = vRow[col / 2];
-            const int y = t.y[yRow[col]];
-            *pixel++ = FrameTables::Clamp(y + t.crRed[v]);
-            *pixel++ = FrameTables::Clamp(y - t.crGreen[v] - t.cbGreen[u]);
-            *pixel++ = FrameTables::Clamp(y + t.cbBlue[u]);
+        for (int col = 0; col < width; col += 2) {
+            const int red = t.crRed[vRow[col / 2]];
+            const int green = t.crGreen[vRow[col / 2]] + t.cbGreen[uRow[col / 2]];
+            const int blue = t.cbBlue[uRow[col / 2]];
+            const int pairEnd = col + 1 < width ? col + 2 : col + 1; // an odd last column
+            for (int c = col; c < pairEnd; ++c) {
+                const int y = t.y[yRow[c]];
+                *pixel++ = clamp[(y + red) >> 16];
+                *pixel++ = clamp[(y - green) >> 16];
+                *pixel++ = clamp[(y + blue) >> 16];
+            }
         }
     }
     return true;
