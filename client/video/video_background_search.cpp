@@ -76,6 +76,14 @@ std::list<CHN_ID> SearchBgChannels(const QList<CHN_ID>& channels)
     return std::list<CHN_ID>(channels.begin(), channels.end());
 }
 
+// Every channel asked for gets an entry, an empty one where the library gave none.
+template<typename Map>
+void SearchBgEveryChannel(Map& map, const QList<CHN_ID>& channels)
+{
+    for (CHN_ID channel : channels)
+        map[channel];
+}
+
 } // namespace
 
 DAY_RECORD_MAP* VideoBackground::SearchDay(
@@ -252,8 +260,7 @@ void VideoBackground::OnSearchRecordTags(
                                end,
                                keyword.toUtf8().toStdString(),
                                *map);
-    for (CHN_ID channel : *owned)
-        (*map)[channel];
+    SearchBgEveryChannel(*map, *owned);
     emit finish_tagsearch(map);
 }
 
@@ -278,8 +285,7 @@ void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* channels,
         return;
     auto* map = new CHN_LOCK_MAP;
     Svc()->AvSearchLockedRecord(SearchBgChannels(*owned), begin, end, int(source), *map);
-    for (CHN_ID channel : *owned)
-        (*map)[channel];
+    SearchBgEveryChannel(*map, *owned);
     emit finish_locksearch(map);
 }
 

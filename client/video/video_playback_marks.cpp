@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 bool VideoPlaybackMgr::MarkTime(bool useGivenTime, N_TIME_T given, N_TIME_T& time)
 {
@@ -42,55 +43,56 @@ void VideoPlaybackMgr::EndLockMark()
 
 void VideoPlaybackMgr::RecordCut(bool start, bool cancel, bool useGivenTime, N_TIME_T time)
 {
-    if (cancel) {
-        EndClipMark();
-        return;
-    }
-    N_TIME_T mark = -1;
-    if (!MarkTime(useGivenTime, time, mark))
-        return;
-    m_status->SetClipping(start);
-    if (start) {
-        if (m_status->recordLocking)
-            EndLockMark();
-        m_clipBegin = mark;
-        emit setDownloadBeginTime(mark, m_paneIndex);
-        return;
-    }
-    const N_TIME_T begin = m_clipBegin;
-    m_clipBegin = -1;
-    emit resetDownloadStatus(m_paneIndex);
-    // In backward play the begin mark is the later time; it is handed on as marked.
-    if (begin != -1 && m_status->playStatus.channel != -1 && mark != -1)
-        emit record_cut(begin, mark);
-    else
-        PopInfo::Show(1, tr("Invalid parameters."));
+    Mark(MarkKind::Clip, start, cancel, useGivenTime, time);
 }
 
 void VideoPlaybackMgr::RecordLock(bool start, bool cancel, bool useGivenTime, N_TIME_T time)
 {
+    Mark(MarkKind::Lock, start, cancel, useGivenTime, time);
+}
+
+// Clips and lock spans are marked alike; at most one of the two is open at a time.
+void VideoPlaybackMgr::Mark(MarkKind kind, bool start, bool cancel, bool useGivenTime, N_TIME_T time)
+{
+    const bool clip = kind == MarkKind::Clip;
     if (cancel) {
-        EndLockMark();
+        clip ? EndClipMark() : EndLockMark();
         return;
     }
     N_TIME_T mark = -1;
     if (!MarkTime(useGivenTime, time, mark))
         return;
-    m_status->SetRecordLocking(start);
+    if (clip)
+        m_status->SetClipping(start);
+    else
+        m_status->SetRecordLocking(start);
+    N_TIME_T& begin = clip ? m_clipBegin : m_lockBegin;
     if (start) {
-        if (m_status->clipping)
+        if (clip && m_status->recordLocking)
+            EndLockMark();
+        else if (!clip && m_status->clipping)
             EndClipMark();
-        m_lockBegin = mark;
-        emit setRecordLockBeginTime(mark, m_paneIndex);
+        begin = mark;
+        if (clip)
+            emit setDownloadBeginTime(mark, m_paneIndex);
+        else
+            emit setRecordLockBeginTime(mark, m_paneIndex);
         return;
     }
-    const N_TIME_T begin = m_lockBegin;
-    m_lockBegin = -1;
-    emit setRecordLockBeginTime(-1, m_paneIndex);
-    if (begin != -1 && m_status->playStatus.channel != -1 && mark != -1)
-        emit record_Lock(begin, mark);
+    const N_TIME_T from = std::exchange(begin, -1);
+    if (clip)
+        emit resetDownloadStatus(m_paneIndex);
     else
+        emit setRecordLockBeginTime(-1, m_paneIndex);
+    if (from == -1 || m_status->playStatus.channel == -1 || mark == -1) {
         PopInfo::Show(1, tr("Invalid parameters."));
+        return;
+    }
+    // In backward play the begin mark is the later time; it is handed on as marked.
+    if (clip)
+        emit record_cut(from, mark);
+    else
+        emit record_Lock(from, mark);
 }
 
 void VideoPlaybackMgr::ShowError(int code)

@@ -193,6 +193,8 @@ private:
     // The time a mark is set at: the given one, or the pane's play time (false when that
     // cannot be read, with a message).
     bool MarkTime(bool useGivenTime, N_TIME_T given, N_TIME_T& time);
+    enum class MarkKind { Clip, Lock };
+    void Mark(MarkKind kind, bool start, bool cancel, bool useGivenTime, N_TIME_T time);
     void EndClipMark();
     void EndLockMark();
     void ShowError(int code);

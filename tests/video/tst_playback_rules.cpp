@@ -1,40 +1,14 @@
 // The arithmetic of a pane's searches and playback controller: which storage a day plays
 // from, how answers and month marks merge, sorted insertion, calendar days and the seek bar.
+#include "playback_fixture.h"
+
 #include "video/playback_rules.h"
 
-#include <QDateTime>
 #include <QtTest>
 
-#include <ctime>
+using namespace PlaybackFixture;
 
 namespace {
-
-N_TIME_T At(const QDate& day, int hour, int minute = 0, int second = 0)
-{
-    return N_TIME_T(QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch());
-}
-
-CRecordBean Rec(N_TIME_T begin, N_TIME_T end)
-{
-    CRecordBean r;
-    r.beginTime = begin;
-    r.endTime = end;
-    return r;
-}
-
-CPlaybackTagInfo Tag(const char* id, N_TIME_T time)
-{
-    CPlaybackTagInfo t;
-    t.tagId = id;
-    t.tagTime = time;
-    return t;
-}
-
-void UseZone(const QByteArray& zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 const QDate kDay(2024, 3, 31); // summer time begins in Europe/Berlin
 

@@ -2,6 +2,7 @@
 // from, smart search results, the seek bar, closing, another channel's answers, the clip and
 // lock marks and the tag and lock caches, under UTC and under a zone with summer time.
 #include "pane_fixture.h"
+#include "playback_fixture.h"
 
 #include "../tree/panel_probe.h"
 
@@ -11,39 +12,26 @@
 #include "video/video_play_status_bean.h"
 #include "video/video_playback_mgr.h"
 
-#include <QDateTime>
 #include <QtTest>
 
-#include <ctime>
 #include <memory>
+
+using PlaybackFixture::At;
+using PlaybackFixture::UseZone;
 
 namespace {
 
 const CHN_ID kChannel = MakeChannelId(2, 5);
 const CHN_ID kOther = MakeChannelId(3, 1);
 
-N_TIME_T At(const QDate& day, int hour, int minute = 0, int second = 0)
-{
-    return N_TIME_T(QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch());
-}
-
 CRecordBean Rec(N_TIME_T begin, N_TIME_T end, int source = REC_SRC_CENTER)
 {
-    CRecordBean r;
-    r.chnId = kChannel;
-    r.beginTime = begin;
-    r.endTime = end;
-    r.recordSrc = source;
-    return r;
+    return PlaybackFixture::Rec(begin, end, kChannel, source);
 }
 
 CPlaybackTagInfo Tag(const char* id, N_TIME_T time)
 {
-    CPlaybackTagInfo t;
-    t.chnId = kChannel;
-    t.tagId = id;
-    t.tagTime = time;
-    return t;
+    return PlaybackFixture::Tag(id, time, kChannel);
 }
 
 CPlaybackLockInfo Lock(N_TIME_T begin, N_TIME_T end)
@@ -54,12 +42,6 @@ CPlaybackLockInfo Lock(N_TIME_T begin, N_TIME_T end)
     l.beginTime = begin;
     l.endTime = end;
     return l;
-}
-
-void UseZone(const QByteArray& zone)
-{
-    qputenv("TZ", zone);
-    tzset();
 }
 
 // A controller over a status record of its own, with every signal written down in order.

@@ -2,6 +2,7 @@
 // merged, the storage a day plays from, tags and locks after centre recordings, refused
 // requests, several channels, local recordings, month marks, and tags and locks written.
 #include "pane_fixture.h"
+#include "playback_fixture.h"
 
 #include "video/playback_rules.h"
 #include "video/video_background.h"
@@ -26,7 +27,7 @@ CServiceManager* svc()
 
 N_TIME_T At(const QDate& day, int hour = 0, int minute = 0, int second = 0)
 {
-    return N_TIME_T(QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch());
+    return PlaybackFixture::At(day, hour, minute, second);
 }
 
 bool HasRecords(CHN_ID channel, tagRecordSrc source, const QDate& day)
