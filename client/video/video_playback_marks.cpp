@@ -102,32 +102,14 @@ void VideoPlaybackMgr::ShowError(int code)
 
 void VideoPlaybackMgr::GetDayTags(const QDate& day, RECORDTAG_LIST& out)
 {
-    m_date = day;
-    out.clear();
-    if (m_channel == -1)
-        return;
-    const auto it = m_tags.constFind(day);
-    if (it != m_tags.constEnd()) {
-        out = *it;
-        emit reset_panel();
-        return;
-    }
-    emit search_tags(m_channel, day, uint(REC_SRC_CENTER));
+    if (ServeCachedDay(m_tags, day, out))
+        emit search_tags(m_channel, day, uint(REC_SRC_CENTER));
 }
 
 void VideoPlaybackMgr::GetDayLocks(const QDate& day, RECORDLOCK_LIST& out)
 {
-    m_date = day;
-    out.clear();
-    if (m_channel == -1)
-        return;
-    const auto it = m_locks.constFind(day);
-    if (it != m_locks.constEnd()) {
-        out = *it;
-        emit reset_panel();
-        return;
-    }
-    emit search_locks(m_channel, day, uint(REC_SRC_CENTER));
+    if (ServeCachedDay(m_locks, day, out))
+        emit search_locks(m_channel, day, uint(REC_SRC_CENTER));
 }
 
 void VideoPlaybackMgr::SearchDayTags(CHN_ID channel, const QDate& day, uint source)

@@ -115,16 +115,8 @@ void VideoPlaybackMgr::StopSliderTimer()
 
 bool VideoPlaybackMgr::GetDayRecords(const QDate& day, DAY_RECORD_MAP& out)
 {
-    m_date = day;
-    out.clear();
-    if (m_channel == -1)
+    if (!ServeCachedDay(m_records, day, out))
         return true;
-    const auto it = m_records.constFind(day);
-    if (it != m_records.constEnd()) {
-        out = *it;
-        emit reset_panel();
-        return true;
-    }
     emit search_record(m_channel, day, REC_SRC_CENTER | REC_SRC_DEVICE | REC_SRC_BACKUP,
                        m_recordType);
     return false;

@@ -186,6 +186,22 @@ public slots:
 
 private:
     bool PlayingBack() const;
+    // The day becomes the current date and out is emptied; a cached day is copied into out
+    // with reset_panel. True when the day must be searched for the channel.
+    template<typename List>
+    bool ServeCachedDay(const QMap<QDate, List>& cache, const QDate& day, List& out)
+    {
+        m_date = day;
+        out.clear();
+        if (m_channel == -1)
+            return false;
+        const auto it = cache.constFind(day);
+        if (it == cache.constEnd())
+            return true;
+        out = *it;
+        emit reset_panel();
+        return false;
+    }
     // The answer's channel becomes the one played back; another channel's days are dropped,
     // so that its lists are never served or merged for this one.
     void AdoptChannel(CHN_ID channel);
