@@ -84,6 +84,10 @@ VideoPlay::~VideoPlay()
     QMetaObject::invokeMethod(
         m_worker, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
     m_thread->wait();
+    // Answers the worker sent before it stopped still wait for the controller; they carry
+    // containers it owns. It takes them over here, telling nobody.
+    m_playback->blockSignals(true);
+    QCoreApplication::sendPostedEvents(m_playback, QEvent::MetaCall);
     Svc()->AvStopPlay(m_handle);
     // No event 62 will tell the page any more that this handle stopped.
     if (!m_status->limitedWindow) {

@@ -6,6 +6,7 @@
 
 #include "video/playback_rules.h"
 #include "video/video_background.h"
+#include "video/video_playback_mgr.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -167,6 +168,8 @@ private slots:
     void severalChannels();
     void monthMarks();
     void tagsAndLocksWritten();
+    void throughThePaneThread();
+    void deletingThePaneWaitsForItsSearch();
 
 private:
     QWidget m_area;
@@ -403,6 +406,88 @@ void TestWorkerSearches::tagsAndLocksWritten()
     worker.OnDelLock(new CPlaybackLockInfo(reports.lock));
     worker.OnDelLock(new CPlaybackLockInfo(reports.lock));
     QCOMPARE(reports.order, (QStringList{"addlock 0", "dellock 0", "dellock 8"}));
+}
+
+// Every request leaves the controller queued to the pane's worker thread and comes back
+// queued: the containers cross the threads by the names the signals carry.
+void TestWorkerSearches::throughThePaneThread()
+{
+    VideoPlay pane(false, 0, 1, nullptr, 3);
+    pane.resize(400, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+    QStringList seen;
+    using C = VideoPlaybackMgr;
+    connect(mgr, qOverload<QDate&, DAY_RECORD_MAP*, int>(&C::refresh_record), this,
+            [&](QDate&, DAY_RECORD_MAP* m, int) { seen << QStringLiteral("records %1").arg(m->size()); });
+    connect(mgr, qOverload<QDate, RECORDTAG_LIST&, int>(&C::refresh_recordTags), this,
+            [&](QDate, RECORDTAG_LIST&, int) { seen << QStringLiteral("day tags"); });
+    connect(mgr, qOverload<QDate, RECORDLOCK_LIST&, int>(&C::refresh_recordLocks), this,
+            [&](QDate, RECORDLOCK_LIST&, int) { seen << QStringLiteral("day locks"); });
+    connect(mgr, qOverload<CHN_TAG_MAP&>(&C::refresh_recordTags), this,
+            [&](CHN_TAG_MAP& m) { seen << QStringLiteral("tags %1").arg(m.size()); });
+    connect(mgr, qOverload<CHN_LOCK_MAP&>(&C::refresh_recordLocks), this,
+            [&](CHN_LOCK_MAP& m) { seen << QStringLiteral("locks %1").arg(m.size()); });
+    connect(mgr, qOverload<CHN_RECORD_MAP&>(&C::refresh_record), this,
+            [&](CHN_RECORD_MAP& m) { seen << QStringLiteral("local %1").arg(m.size()); });
+    connect(mgr, &C::refresh_picture, this,
+            [&](CHN_SNAP_MAP& m) { seen << QStringLiteral("pictures %1").arg(m.size()); });
+    connect(mgr, &C::refresh_alarmrecord, this,
+            [&](ALARM_RECORD_MAP* m) { seen << QStringLiteral("alarm %1").arg(m->size()); });
+    connect(mgr, &C::refresh_dailyrecresult, this,
+            [&](CRecMonthResult&) { seen << QStringLiteral("month"); });
+    connect(mgr, &C::add_taginfo, this, [&](CPlaybackTagInfo&, int) { seen << QStringLiteral("tag added"); });
+    connect(mgr, &C::add_lockinfo, this, [&](CPlaybackLockInfo&, int) { seen << QStringLiteral("lock added"); });
+
+    const QDate day = FindDay(kLobby, true, false, false);
+    QVERIFY(day.isValid());
+    mgr->SearchAndPlayback(kLobby, 7, REC_TYPE_NORMAL, day);
+    QTRY_COMPARE(seen, (QStringList{"records 3", "day tags", "day locks"}));
+    QTRY_COMPARE(pane.GetPlayStatus()->playType, int(PLAY_TYPE_RECORD));
+    QCOMPARE(mgr->GetChannel(), kLobby);
+    QTRY_COMPARE(mgr->GetCurrentSource(), REC_SRC_CENTER);
+
+    seen.clear();
+    const QList<CHN_ID> channels{kLobby, kNvr1};
+    const N_TIME_T from = At(day.addDays(-1));
+    const N_TIME_T to = At(day, 23, 59, 59);
+    mgr->SearchTags(channels, REC_SRC_CENTER, from, to, QString());
+    mgr->SearchLocks(channels, REC_SRC_CENTER, from, to);
+    mgr->SearchLocalRecord(channels, from, to);
+    mgr->SearchPicture(channels, from, to);
+    mgr->SearchAlarmRecord(channels, 3, REC_TYPE_NORMAL, from, to);
+    CRecMonthInfo month;
+    month.chnIds = {kLobby};
+    month.year = day.year();
+    month.month = day.month();
+    mgr->SearchRecDailyStatus(7, month);
+    CPlaybackTagInfo tag;
+    tag.chnId = kLobby;
+    tag.tagTime = At(day, 12);
+    tag.tagName = "Door";
+    mgr->AddTag(tag, REC_SRC_CENTER);
+    CPlaybackLockInfo lock;
+    lock.chnId = kLobby;
+    lock.beginTime = At(day, 12);
+    lock.endTime = At(day, 12, 30);
+    mgr->AddLock(lock);
+    QTRY_COMPARE(seen.size(), 10);
+    QCOMPARE(seen, (QStringList{"tags 2", "locks 2", "local 2", "pictures 2", "alarm 2", "month",
+                                "tag added", "day tags", "day locks", "lock added"}));
+    pane.StopPlay();
+}
+
+void TestWorkerSearches::deletingThePaneWaitsForItsSearch()
+{
+    auto pane = std::make_unique<VideoPlay>(false, 0, 1, nullptr, 3);
+    SvcTest::ClearCalls();
+    SvcTest::SetCallLatency("AvSearchRecord", 500);
+    pane->GetPlaybackMgr()->SearchRecord(kNvr1, 7, REC_TYPE_NORMAL, QDate::currentDate().addDays(-4));
+    QTRY_COMPARE(SvcTest::MaxConcurrentCalls("AvSearchRecord"), 3); // it runs
+    pane.reset();
+    // The library records a call as it returns: all three had returned.
+    QCOMPARE(SvcTest::CountCalls("AvSearchRecord"), 3);
 }
 
 QTEST_MAIN(TestWorkerSearches)
