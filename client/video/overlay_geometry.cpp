@@ -6,7 +6,10 @@
 
 namespace OverlayGeometry {
 
-Placement Place(int mode, const QSize& widget, const QSize& frame, const QPointF& pan,
+Placement Place(int mode,
+                const QSize& widget,
+                const QSize& frame,
+                const QPointF& pan,
                 const Placement& previous)
 {
     const int w = widget.width();
@@ -35,8 +38,8 @@ double SelectionZoom(const QSize& widget, const QRectF& selection)
 {
     if (selection.width() <= 0 || selection.height() <= 0)
         return 0;
-    const double f = std::min(widget.width() / selection.width(),
-                              widget.height() / selection.height());
+    const double f =
+        std::min(widget.width() / selection.width(), widget.height() / selection.height());
     return std::min(f, kMaxZoom);
 }
 
@@ -65,8 +68,11 @@ double WheelZoom(double factor, int delta)
     return std::clamp(factor + step, kMinZoom, kMaxZoom);
 }
 
-QPointF WheelPan(const QPointF& pointer, const QPointF& offset, const QPointF& pan,
-                 double oldFactor, double newFactor)
+QPointF WheelPan(const QPointF& pointer,
+                 const QPointF& offset,
+                 const QPointF& pan,
+                 double oldFactor,
+                 double newFactor)
 {
     const QPointF e = pointer - offset + pan;
     return e / oldFactor * newFactor - e + pan;

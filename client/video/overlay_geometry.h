@@ -25,7 +25,10 @@ struct Placement
 // Mode 0 stretches the picture over the widget; mode 1 keeps the frame's proportions and
 // centres it (on the long side of the widget it may overflow both edges); other modes keep
 // the previous placement. A frame without a size is stretched.
-Placement Place(int mode, const QSize& widget, const QSize& frame, const QPointF& pan,
+Placement Place(int mode,
+                const QSize& widget,
+                const QSize& frame,
+                const QPointF& pan,
                 const Placement& previous);
 
 // The zoom of a drawn selection: the widget over the selection, at most 20; 0 for an empty
@@ -40,8 +43,11 @@ QPointF ClampPan(const QPointF& pan, const QSizeF& size, double factor);
 // The factor after a wheel turn (a negative delta zooms in); -1 when the turn is ignored.
 double WheelZoom(double factor, int delta);
 // The pan that keeps the picture point under the pointer when the factor changes.
-QPointF WheelPan(const QPointF& pointer, const QPointF& offset, const QPointF& pan,
-                 double oldFactor, double newFactor);
+QPointF WheelPan(const QPointF& pointer,
+                 const QPointF& offset,
+                 const QPointF& pan,
+                 double oldFactor,
+                 double newFactor);
 
 // The 22 x 18 cells over the display rectangle, row after row; neighbours share a border.
 QVector<QRect> GridCells(const QRectF& display);

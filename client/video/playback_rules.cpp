@@ -115,9 +115,8 @@ namespace {
 template<typename List, typename Item, typename Key>
 void InsertByKey(List& list, const Item& item, Key key)
 {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const Item& other) {
-        return key(other) > key(item);
-    });
+    const auto at = std::find_if(
+        list.begin(), list.end(), [&](const Item& other) { return key(other) > key(item); });
     list.insert(at, item);
 }
 

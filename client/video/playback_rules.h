@@ -46,7 +46,8 @@ void MergeDay(DayRecordMap& cached, const DayRecordMap& fresh);
 int MergeMonthState(int a, int b);
 // Folds the answers of the storages into one; none gives a zeroed result carrying the
 // query's channels, year, month and requester.
-CRecMonthResult MergeMonthResults(const QList<CRecMonthResult>& results, const CRecMonthInfo& query);
+CRecMonthResult MergeMonthResults(const QList<CRecMonthResult>& results,
+                                  const CRecMonthInfo& query);
 
 // Tags by time and locks by begin: a new item goes before the first with a greater key,
 // so equal keys keep the order in which they came.

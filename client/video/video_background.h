@@ -67,8 +67,8 @@ public slots:
     // Searches (video_background_search.cpp). Each answers with one finish signal whose
     // container the receiver deletes.
     void OnStartSearch(CHN_ID channel, QDate day, uint mask, int recordType);
-    void OnSearchAndPlayback(
-        CSearchRecordInfo* request, uint mask, QDate day, N_HWND handle, int speed);
+    void
+    OnSearchAndPlayback(CSearchRecordInfo* request, uint mask, QDate day, N_HWND handle, int speed);
     void OnSmartSearchAndPlayback(CHN_ID channel,
                                   QDate day,
                                   uint mask,
@@ -132,8 +132,12 @@ private:
     bool ContinueInPlace(N_HWND handle, CHN_ID channel, N_TIME_T playTime, uint source);
     bool Closing() const { return m_closing; }
     // The day's storages of the mask searched at once; failed tells whether one failed.
-    DAY_RECORD_MAP* SearchDay(CHN_ID channel, const QDate& day, uint mask, int recordType,
-                              bool& failed, RECORD_SRC_E& first);
+    DAY_RECORD_MAP* SearchDay(CHN_ID channel,
+                              const QDate& day,
+                              uint mask,
+                              int recordType,
+                              bool& failed,
+                              RECORD_SRC_E& first);
     void SearchDayTagsAndLocks(CHN_ID channel, const QDate& day);
 
     bool m_sync = false;

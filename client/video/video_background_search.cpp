@@ -53,8 +53,7 @@ SearchBgChannelResult SearchBgOneChannel(const CSearchRecordInfo& request)
                               request.recordType,
                               request.beginTime,
                               request.endTime,
-                              result.list)
-        != 0)
+                              result.list) != 0)
         result.list.clear();
     return result;
 }
@@ -77,8 +76,7 @@ std::list<CHN_ID> SearchBgChannels(const QList<CHN_ID>& channels)
 }
 
 // Every channel asked for gets an entry, an empty one where the library gave none.
-template<typename Map>
-void SearchBgEveryChannel(Map& map, const QList<CHN_ID>& channels)
+template<typename Map> void SearchBgEveryChannel(Map& map, const QList<CHN_ID>& channels)
 {
     for (CHN_ID channel : channels)
         map[channel];
@@ -254,12 +252,8 @@ void VideoBackground::OnSearchRecordTags(
     if (Closing() || !owned)
         return;
     auto* map = new CHN_TAG_MAP;
-    Svc()->AvSearchChnsRecTags(SearchBgChannels(*owned),
-                               int(source),
-                               begin,
-                               end,
-                               keyword.toUtf8().toStdString(),
-                               *map);
+    Svc()->AvSearchChnsRecTags(
+        SearchBgChannels(*owned), int(source), begin, end, keyword.toUtf8().toStdString(), *map);
     SearchBgEveryChannel(*map, *owned);
     emit finish_tagsearch(map);
 }

@@ -13,8 +13,7 @@ namespace VideoMetaTypes {
 
 namespace {
 
-template<typename T>
-void RegisterAs(const char* name)
+template<typename T> void RegisterAs(const char* name)
 {
     qRegisterMetaType<T>(QMetaObject::normalizedType(name).constData());
 }

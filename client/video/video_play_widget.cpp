@@ -139,9 +139,7 @@ void VideoPlayWidget::paintEvent(QPaintEvent*)
     if (!m_picture.isNull() && !scaled.isEmpty()) {
         const QPixmap zoomed =
             m_picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        painter.drawPixmap(m_place.offset,
-                           zoomed,
-                           QRectF(m_pan, display.size()));
+        painter.drawPixmap(m_place.offset, zoomed, QRectF(m_pan, display.size()));
     }
     painter.setBrush(Qt::NoBrush);
     if (Selecting() || m_smartGrid) {
@@ -182,14 +180,15 @@ void VideoPlayWidget::mouseMoveEvent(QMouseEvent* event)
         };
         m_press = clampPoint(m_press);
         const QPointF move = clampPoint(m_move);
-        m_selection = QRectF(QPointF(std::min(m_press.x(), move.x()), std::min(m_press.y(), move.y())),
-                             QSizeF(std::abs(m_press.x() - move.x()), std::abs(m_press.y() - move.y())));
+        m_selection =
+            QRectF(QPointF(std::min(m_press.x(), move.x()), std::min(m_press.y(), move.y())),
+                   QSizeF(std::abs(m_press.x() - move.x()), std::abs(m_press.y() - move.y())));
         update();
     }
     if (Panning()) {
         m_current = event->localPos();
-        m_pan = OverlayGeometry::ClampPan(
-            m_pan - (m_current - m_last), m_place.display.size(), m_zoom);
+        m_pan =
+            OverlayGeometry::ClampPan(m_pan - (m_current - m_last), m_place.display.size(), m_zoom);
         m_last = m_current;
         update();
     }
@@ -229,8 +228,10 @@ void VideoPlayWidget::wheelEvent(QWheelEvent* event)
     if (next < 0)
         return;
     m_zoom = next;
-    m_pan = OverlayGeometry::ClampPan(
-        OverlayGeometry::WheelPan(at, m_place.offset, m_pan, old, next), m_place.display.size(), next);
+    m_pan =
+        OverlayGeometry::ClampPan(OverlayGeometry::WheelPan(at, m_place.offset, m_pan, old, next),
+                                  m_place.display.size(),
+                                  next);
     m_zoomed = true;
     update();
 }

@@ -72,7 +72,7 @@ private:
     CVideoData m_frame;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
-    QTimer* m_timer; // owned, child
+    QTimer* m_timer;  // owned, child
     QByteArray m_rgb; // RGB888 of the last frame, sized from it
     bool m_stopped = true;
     bool m_frameReady = false;

@@ -52,7 +52,8 @@ void VideoPlaybackMgr::RecordLock(bool start, bool cancel, bool useGivenTime, N_
 }
 
 // Clips and lock spans are marked alike; at most one of the two is open at a time.
-void VideoPlaybackMgr::Mark(MarkKind kind, bool start, bool cancel, bool useGivenTime, N_TIME_T time)
+void VideoPlaybackMgr::Mark(
+    MarkKind kind, bool start, bool cancel, bool useGivenTime, N_TIME_T time)
 {
     const bool clip = kind == MarkKind::Clip;
     if (cancel) {

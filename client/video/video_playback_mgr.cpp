@@ -117,8 +117,8 @@ bool VideoPlaybackMgr::GetDayRecords(const QDate& day, DAY_RECORD_MAP& out)
 {
     if (!ServeCachedDay(m_records, day, out))
         return true;
-    emit search_record(m_channel, day, REC_SRC_CENTER | REC_SRC_DEVICE | REC_SRC_BACKUP,
-                       m_recordType);
+    emit search_record(
+        m_channel, day, REC_SRC_CENTER | REC_SRC_DEVICE | REC_SRC_BACKUP, m_recordType);
     return false;
 }
 
@@ -128,7 +128,10 @@ void VideoPlaybackMgr::SearchRecord(CHN_ID channel, uint mask, int recordType, c
     emit search_record(channel, day, mask, recordType);
 }
 
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID channel, int code, QDate day, DAY_RECORD_MAP* records)
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID channel,
+                                         int code,
+                                         QDate day,
+                                         DAY_RECORD_MAP* records)
 {
     std::unique_ptr<DAY_RECORD_MAP> owned(records);
     AdoptChannel(channel);
@@ -161,9 +164,10 @@ void VideoPlaybackMgr::GetDayPlaySrc(const QDate& day, RECORD_SRC_E& source)
     }
     const auto it = m_records.constFind(day);
     if (it == m_records.constEnd()) {
-        OMNILO_LOG(3, QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
-                          .arg(day.toString(Qt::TextDate))
-                          .arg(int(source)));
+        OMNILO_LOG(3,
+                   QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
+                       .arg(day.toString(Qt::TextDate))
+                       .arg(int(source)));
         return;
     }
     const RECORD_SRC_E first = PlaybackRules::FirstSource(*it, RecordPlayRules::DayOfDate(day));
@@ -184,7 +188,9 @@ bool VideoPlaybackMgr::FindRecordList(const QDate& day, const RECORD_SRC_E& sour
     return true;
 }
 
-void VideoPlaybackMgr::SearchLocalRecord(const QList<CHN_ID>& channels, N_TIME_T begin, N_TIME_T end)
+void VideoPlaybackMgr::SearchLocalRecord(const QList<CHN_ID>& channels,
+                                         N_TIME_T begin,
+                                         N_TIME_T end)
 {
     emit search_record_local(new QList<CHN_ID>(channels), begin, end);
 }
@@ -202,7 +208,10 @@ void VideoPlaybackMgr::EmitSearchAndPlayback(CHN_ID channel, uint mask, const QD
     emit search_and_playback(request, mask, day, m_handle, speed);
 }
 
-void VideoPlaybackMgr::SearchAndPlayback(CHN_ID channel, uint mask, int recordType, const QDate& day)
+void VideoPlaybackMgr::SearchAndPlayback(CHN_ID channel,
+                                         uint mask,
+                                         int recordType,
+                                         const QDate& day)
 {
     m_sliderMode = false;
     m_recordType = recordType;
@@ -257,12 +266,13 @@ void VideoPlaybackMgr::PlayByTime(N_TIME_T time, RECORD_SRC_E source, int speed)
     }
     const auto list = cached->constFind(source);
     if (list == cached->constEnd()) {
-        OMNILO_LOG(3, QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(int(source)));
+        OMNILO_LOG(3,
+                   QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(int(source)));
         EmitSearchAndPlayback(m_channel, uint(source), day, speed);
         return;
     }
-    emit play_record(m_channel, new RECORD_LIST(*list), time, uint(source), m_recordType, m_handle,
-                     speed);
+    emit play_record(
+        m_channel, new RECORD_LIST(*list), time, uint(source), m_recordType, m_handle, speed);
 }
 
 void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel,
@@ -295,9 +305,10 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel,
     if (source != common->end()) {
         source->insert(source->end(), smart->second.begin(), smart->second.end());
     } else {
-        OMNILO_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
-                          .arg(dayText)
-                          .arg(int(smart->first)));
+        OMNILO_LOG(4,
+                   QStringLiteral("fail find related src record(date: %1, src: %2)")
+                       .arg(dayText)
+                       .arg(int(smart->first)));
     }
     emit refresh_record(day, common.get(), m_paneIndex);
 }
@@ -316,8 +327,9 @@ void VideoPlaybackMgr::PlaySmartByTime(N_TIME_T time, RECORD_SRC_E source)
     }
     const auto day = m_records.constFind(RecordPlayRules::DateOf(time));
     if (day == m_records.constEnd()) {
-        OMNILO_LOG(3, QStringLiteral("smart record can't find (date = %1).")
-                          .arg(QDateTime::fromSecsSinceEpoch(time).toString(Qt::TextDate)));
+        OMNILO_LOG(3,
+                   QStringLiteral("smart record can't find (date = %1).")
+                       .arg(QDateTime::fromSecsSinceEpoch(time).toString(Qt::TextDate)));
         return;
     }
     const auto list = day->constFind(source);
@@ -334,7 +346,10 @@ void VideoPlaybackMgr::PlaySmartByTime(N_TIME_T time, RECORD_SRC_E source)
     emit sig_norecord();
 }
 
-void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E source, N_TIME_T time, N_TIME_T threshold, int speed)
+void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E source,
+                                    N_TIME_T time,
+                                    N_TIME_T threshold,
+                                    int speed)
 {
     N_TIME_T t = 0;
     if (PlayingBack() && Svc()->AvGetPlayTime(m_handle, t) == 0 &&
@@ -410,7 +425,8 @@ void VideoPlaybackMgr::OnPlayFile(N_HWND handle, QString path)
     m_current.endTime = length;
     int speed = PLAY_SPEED_1;
     Svc()->AvGetPlaySpeed(handle, speed);
-    if (speed != m_status->playStatus.playSpeed && m_status->playStatus.playType != PLAY_TYPE_IDLE) {
+    if (speed != m_status->playStatus.playSpeed &&
+        m_status->playStatus.playType != PLAY_TYPE_IDLE) {
         m_status->playStatus.playSpeed = speed;
         emit set_play_speed(m_handle, speed);
     }

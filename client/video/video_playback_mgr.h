@@ -50,8 +50,12 @@ public:
     void SearchAndPlayback(CHN_ID channel, uint mask, int recordType, const QDate& day);
     void SearchAlarmRecord(
         const QList<CHN_ID>& channels, uint mask, int recordType, N_TIME_T begin, N_TIME_T end);
-    void RecordSmartSearch(
-        CHN_ID channel, uint mask, const QDate& day, N_BOOL* cells, int sensitivity, bool smartOnly);
+    void RecordSmartSearch(CHN_ID channel,
+                           uint mask,
+                           const QDate& day,
+                           N_BOOL* cells,
+                           int sensitivity,
+                           bool smartOnly);
     void PlayRecordList(CHN_ID channel, const RECORD_LIST& list, N_TIME_T begin, N_TIME_T end);
     void PlayByTime(N_TIME_T time, RECORD_SRC_E source, int speed);
     void PlaySmartByTime(N_TIME_T time, RECORD_SRC_E source);
@@ -114,8 +118,8 @@ signals:
     void add_lockinfo(CPlaybackLockInfo& lock, int paneIndex);
     void finish_del_lock(int paneIndex, CPlaybackLockInfo& lock);
     // To the worker, queued; heap objects belong to the worker.
-    void search_and_playback(
-        CSearchRecordInfo* request, uint mask, QDate day, N_HWND handle, int speed);
+    void
+    search_and_playback(CSearchRecordInfo* request, uint mask, QDate day, N_HWND handle, int speed);
     void search_record(CHN_ID channel, QDate day, uint mask, int recordType);
     void search_record_local(QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end);
     void search_picture(QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end);

@@ -15,7 +15,8 @@ inline N_TIME_T At(const QDate& day, int hour, int minute = 0, int second = 0)
     return N_TIME_T(QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch());
 }
 
-inline CRecordBean Rec(N_TIME_T begin, N_TIME_T end, CHN_ID channel = 0, int source = REC_SRC_CENTER)
+inline CRecordBean
+Rec(N_TIME_T begin, N_TIME_T end, CHN_ID channel = 0, int source = REC_SRC_CENTER)
 {
     CRecordBean r;
     r.chnId = channel;

@@ -36,7 +36,7 @@ private slots:
 void TestPlaybackRules::firstSource_data()
 {
     QTest::addColumn<QList<int>>("sources"); // storages holding the record
-    QTest::addColumn<int>("begin");           // seconds from the day's 00:00:00
+    QTest::addColumn<int>("begin");          // seconds from the day's 00:00:00
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("first");
     const int dayEnd = 86399;

@@ -36,8 +36,9 @@ void TestVideoPlayDlg::liveAsksForTheSubStream()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     SvcTest::ClearCalls();
     dlg.PlayLive(kCamera);
-    QTRY_COMPARE(ArgsOf("AvPlayLive"),
-                 std::vector<std::string>{std::to_string(kCamera) + "," + Hwnd(*dlg.GetPane()) + ",1"});
+    QTRY_COMPARE(
+        ArgsOf("AvPlayLive"),
+        std::vector<std::string>{std::to_string(kCamera) + "," + Hwnd(*dlg.GetPane()) + ",1"});
     QTRY_COMPARE(dlg.GetPane()->GetPlayStatus()->stream, int(STREAM_SUB));
     QCOMPARE(dlg.GetPane()->ScreenId(), 14);
 }
@@ -67,7 +68,8 @@ void TestVideoPlayDlg::recordListPlaysWithTheSeekBar()
     dlg.resize(400, 300);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* seekBar = dlg.GetPane()->findChild<CustomSlider*>(QStringLiteral("playbackInVideoSlider"));
+    auto* seekBar =
+        dlg.GetPane()->findChild<CustomSlider*>(QStringLiteral("playbackInVideoSlider"));
     QVERIFY(seekBar);
     QVERIFY(seekBar->isHidden());
 

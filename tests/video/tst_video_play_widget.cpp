@@ -179,8 +179,14 @@ void TestVideoPlayWidget::wheelStaysWithinLimits()
     widget.resize(400, 300);
     widget.OnSetDigitalZoom(true);
     const auto turn = [&](int delta) {
-        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(100, 100),
+                          QPointF(100, 100),
+                          QPoint(),
+                          QPoint(0, delta),
+                          Qt::NoButton,
+                          {},
+                          Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(&widget, &wheel);
     };
     turn(120); // away from the user: zooms out, and 1 is the floor
@@ -243,8 +249,8 @@ void TestVideoPlayWidget::fetchesTheFrameOfItsHandle()
     widget.updateVideo(); // nothing plays into it yet
     QVERIFY(!widget.FrameReady());
 
-    QCOMPARE(CServiceManager::GetInstance()->AvPlayLive(kCamera, N_HWND(widget.winId()), STREAM_SUB),
-             0);
+    QCOMPARE(
+        CServiceManager::GetInstance()->AvPlayLive(kCamera, N_HWND(widget.winId()), STREAM_SUB), 0);
     widget.updateVideo();
     QVERIFY(widget.FrameReady());
     widget.repaint();

@@ -63,61 +63,88 @@ struct Controller
     {
         using C = VideoPlaybackMgr;
         const auto note = [this](const QString& s) { log << s; };
-        QObject::connect(&mgr, &C::set_err_msg, [=](int c) { note(QStringLiteral("err %1").arg(c)); });
+        QObject::connect(
+            &mgr, &C::set_err_msg, [=](int c) { note(QStringLiteral("err %1").arg(c)); });
         QObject::connect(&mgr, &C::reset_panel, [=] { note(QStringLiteral("reset_panel")); });
         QObject::connect(&mgr, &C::sig_norecord, [=] { note(QStringLiteral("norecord")); });
-        QObject::connect(&mgr, &C::refresh_slider, [=](int p) { note(QStringLiteral("slider %1").arg(p)); });
+        QObject::connect(
+            &mgr, &C::refresh_slider, [=](int p) { note(QStringLiteral("slider %1").arg(p)); });
         QObject::connect(&mgr, &C::finish_setchannel, [=] { note(QStringLiteral("setchannel")); });
         QObject::connect(&mgr, &C::finish_close_playback, [=] { note(QStringLiteral("closed")); });
-        QObject::connect(&mgr, qOverload<QDate&, DAY_RECORD_MAP*, int>(&C::refresh_record),
+        QObject::connect(&mgr,
+                         qOverload<QDate&, DAY_RECORD_MAP*, int>(&C::refresh_record),
                          [=](QDate&, DAY_RECORD_MAP* m, int pane) {
                              note(QStringLiteral("records %1").arg(pane));
                              lastRecords = *m;
                          });
-        QObject::connect(&mgr, qOverload<QDate, RECORDTAG_LIST&, int>(&C::refresh_recordTags),
+        QObject::connect(&mgr,
+                         qOverload<QDate, RECORDTAG_LIST&, int>(&C::refresh_recordTags),
                          [=](QDate, RECORDTAG_LIST& t, int) {
                              note(QStringLiteral("tags"));
                              lastTags = t;
                          });
-        QObject::connect(&mgr, qOverload<QDate, RECORDLOCK_LIST&, int>(&C::refresh_recordLocks),
+        QObject::connect(&mgr,
+                         qOverload<QDate, RECORDLOCK_LIST&, int>(&C::refresh_recordLocks),
                          [=](QDate day, RECORDLOCK_LIST&, int) {
                              note(QStringLiteral("locks"));
                              lockDays << day;
                          });
-        QObject::connect(&mgr, &C::add_taginfo, [=](CPlaybackTagInfo&, int) { note(QStringLiteral("add_taginfo")); });
-        QObject::connect(&mgr, &C::add_lockinfo, [=](CPlaybackLockInfo&, int) { note(QStringLiteral("add_lockinfo")); });
-        QObject::connect(&mgr, &C::finish_del_lock, [=](int, CPlaybackLockInfo&) { note(QStringLiteral("del_lock")); });
+        QObject::connect(&mgr, &C::add_taginfo, [=](CPlaybackTagInfo&, int) {
+            note(QStringLiteral("add_taginfo"));
+        });
+        QObject::connect(&mgr, &C::add_lockinfo, [=](CPlaybackLockInfo&, int) {
+            note(QStringLiteral("add_lockinfo"));
+        });
+        QObject::connect(&mgr, &C::finish_del_lock, [=](int, CPlaybackLockInfo&) {
+            note(QStringLiteral("del_lock"));
+        });
         QObject::connect(&mgr, &C::search_record, [=](CHN_ID ch, QDate, uint mask, int) {
             note(QStringLiteral("search_record %1 %2").arg(ch).arg(mask));
         });
-        QObject::connect(&mgr, &C::search_and_playback,
+        QObject::connect(&mgr,
+                         &C::search_and_playback,
                          [=](CSearchRecordInfo* r, uint mask, QDate, N_HWND, int speed) {
                              note(QStringLiteral("search_and_playback %1 %2 %3")
-                                      .arg(r->chnIds.front()).arg(mask).arg(speed));
+                                      .arg(r->chnIds.front())
+                                      .arg(mask)
+                                      .arg(speed));
                              delete r;
                          });
+        QObject::connect(
+            &mgr,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&C::play_record),
+            [=](CHN_ID, RECORD_LIST* l, N_TIME_T, uint source, int, N_HWND, int) {
+                note(QStringLiteral("play_record %1 %2").arg(source).arg(l->size()));
+                delete l;
+            });
         QObject::connect(&mgr,
-                         qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&C::play_record),
-                         [=](CHN_ID, RECORD_LIST* l, N_TIME_T, uint source, int, N_HWND, int) {
-                             note(QStringLiteral("play_record %1 %2").arg(source).arg(l->size()));
-                             delete l;
-                         });
-        QObject::connect(&mgr, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&C::play_record),
+                         qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&C::play_record),
                          [=](CHN_ID, RECORD_LIST* l, N_TIME_T, N_HWND, int) {
                              note(QStringLiteral("play_list"));
                              delete l;
                          });
-        QObject::connect(&mgr, qOverload<CHN_ID, QDate, uint>(&C::search_tags),
+        QObject::connect(&mgr,
+                         qOverload<CHN_ID, QDate, uint>(&C::search_tags),
                          [=](CHN_ID, QDate, uint) { note(QStringLiteral("search_tags")); });
-        QObject::connect(&mgr, qOverload<CHN_ID, QDate, uint>(&C::search_locks),
+        QObject::connect(&mgr,
+                         qOverload<CHN_ID, QDate, uint>(&C::search_locks),
                          [=](CHN_ID, QDate, uint) { note(QStringLiteral("search_locks")); });
         QObject::connect(&mgr, &C::set_play_pos, [=](N_TIME_T t, N_HWND) { seekTo = t; });
-        QObject::connect(&mgr, &C::set_play_speed, [=](N_HWND, int s) { note(QStringLiteral("speed %1").arg(s)); });
+        QObject::connect(&mgr, &C::set_play_speed, [=](N_HWND, int s) {
+            note(QStringLiteral("speed %1").arg(s));
+        });
         QObject::connect(&mgr, &C::record_cut, [=](N_TIME_T b, N_TIME_T e) { cut = {b, e}; });
-        QObject::connect(&mgr, &C::setBtnLockStatus, [=](bool on) { note(QStringLiteral("lockbtn %1").arg(on)); });
-        QObject::connect(&mgr, &C::setRecordLockBeginTime, [=](N_TIME_T t, int) { note(QStringLiteral("lockbegin %1").arg(t)); });
-        QObject::connect(&mgr, &C::setDownloadBeginTime, [=](N_TIME_T t, int) { note(QStringLiteral("clipbegin %1").arg(t)); });
-        QObject::connect(&mgr, &C::resetDownloadStatus, [=](int) { note(QStringLiteral("clipreset")); });
+        QObject::connect(&mgr, &C::setBtnLockStatus, [=](bool on) {
+            note(QStringLiteral("lockbtn %1").arg(on));
+        });
+        QObject::connect(&mgr, &C::setRecordLockBeginTime, [=](N_TIME_T t, int) {
+            note(QStringLiteral("lockbegin %1").arg(t));
+        });
+        QObject::connect(&mgr, &C::setDownloadBeginTime, [=](N_TIME_T t, int) {
+            note(QStringLiteral("clipbegin %1").arg(t));
+        });
+        QObject::connect(
+            &mgr, &C::resetDownloadStatus, [=](int) { note(QStringLiteral("clipreset")); });
     }
 
     // The worker's answer to a day search.
@@ -299,8 +326,12 @@ void TestVideoPlaybackMgr::fullSmartSearchKeepsOneDay()
     CRecordBean hit = Rec(At(day, 9), At(day, 9, 0, 20));
     hit.recordType = REC_TYPE_SMART;
     c->Take();
-    c->mgr.OnFinishSmartSearch(kChannel, 0, day, new DAY_RECORD_MAP(common),
-                               new SMART_RESULT(REC_SRC_CENTER, {hit}), false);
+    c->mgr.OnFinishSmartSearch(kChannel,
+                               0,
+                               day,
+                               new DAY_RECORD_MAP(common),
+                               new SMART_RESULT(REC_SRC_CENTER, {hit}),
+                               false);
     QCOMPARE(c->Take(), QStringList{"records 2"});
     QCOMPARE(c->lastRecords[REC_SRC_CENTER], (RECORD_LIST{record, hit}));
 
@@ -310,8 +341,8 @@ void TestVideoPlaybackMgr::fullSmartSearchKeepsOneDay()
     QVERIFY(!c->mgr.GetDayRecords(kDay, out)); // the other day is gone
 
     // Smart only: the cached day with the hits appended; the cache keeps its lists.
-    c->mgr.OnFinishSmartSearch(kChannel, 0, day, new DAY_RECORD_MAP,
-                               new SMART_RESULT(REC_SRC_CENTER, {hit}), true);
+    c->mgr.OnFinishSmartSearch(
+        kChannel, 0, day, new DAY_RECORD_MAP, new SMART_RESULT(REC_SRC_CENTER, {hit}), true);
     QCOMPARE(c->lastRecords[REC_SRC_CENTER], (RECORD_LIST{record, hit}));
     QVERIFY(c->mgr.GetDayRecords(day, out));
     QCOMPARE(out[REC_SRC_CENTER], RECORD_LIST{record});
@@ -369,8 +400,8 @@ void TestVideoPlaybackMgr::anotherChannelEmptiesTheCaches()
     RECORDLOCK_LIST locks;
     c->mgr.GetDayLocks(kDay, locks);
     QCOMPARE(c->Take(),
-             (QStringList{QStringLiteral("search_record %1 7").arg(kOther), "search_tags",
-                          "search_locks"}));
+             (QStringList{
+                 QStringLiteral("search_record %1 7").arg(kOther), "search_tags", "search_locks"}));
 }
 
 void TestVideoPlaybackMgr::speedUnchangedSendsNothing()
@@ -429,7 +460,8 @@ void TestVideoPlaybackMgr::backwardClipKeepsItsOrder()
 void TestVideoPlaybackMgr::tagsOfADay()
 {
     c->Answer(kChannel, kDay, DAY_RECORD_MAP());
-    c->mgr.OnFinishTagSearch(0, kDay, new RECORDTAG_LIST{Tag("2", At(kDay, 9)), Tag("1", At(kDay, 8))});
+    c->mgr.OnFinishTagSearch(
+        0, kDay, new RECORDTAG_LIST{Tag("2", At(kDay, 9)), Tag("1", At(kDay, 8))});
     QCOMPARE(c->lastTags.front().tagId, std::string("1"));
     c->mgr.OnFinishAddTag(0, kDay, new CPlaybackTagInfo(Tag("3", At(kDay, 9))));
     c->mgr.OnFinishAddTag(0, kDay, new CPlaybackTagInfo(Tag("4", At(kDay, 9))));

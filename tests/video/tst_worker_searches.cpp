@@ -76,18 +76,21 @@ struct Reports
     explicit Reports(VideoBackground& w)
     {
         using W = VideoBackground;
-        QObject::connect(&w, &W::finish_recsearch, [this](CHN_ID, int code, QDate, DAY_RECORD_MAP* m) {
-            order << QStringLiteral("recsearch %1").arg(code);
-            recCode = code;
-            records = *m;
-            delete m;
-        });
-        QObject::connect(&w, qOverload<int, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch),
+        QObject::connect(
+            &w, &W::finish_recsearch, [this](CHN_ID, int code, QDate, DAY_RECORD_MAP* m) {
+                order << QStringLiteral("recsearch %1").arg(code);
+                recCode = code;
+                records = *m;
+                delete m;
+            });
+        QObject::connect(&w,
+                         qOverload<int, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch),
                          [this](int code, QDate, RECORDTAG_LIST* l) {
                              order << QStringLiteral("tagsearch %1").arg(code);
                              delete l;
                          });
-        QObject::connect(&w, qOverload<int, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch),
+        QObject::connect(&w,
+                         qOverload<int, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch),
                          [this](int code, QDate, RECORDLOCK_LIST* l) {
                              order << QStringLiteral("locksearch %1").arg(code);
                              delete l;
@@ -97,11 +100,12 @@ struct Reports
             tags = *m;
             delete m;
         });
-        QObject::connect(&w, qOverload<CHN_RECORD_MAP*>(&W::finish_search), [this](CHN_RECORD_MAP* m) {
-            order << QStringLiteral("local");
-            local = *m;
-            delete m;
-        });
+        QObject::connect(
+            &w, qOverload<CHN_RECORD_MAP*>(&W::finish_search), [this](CHN_RECORD_MAP* m) {
+                order << QStringLiteral("local");
+                local = *m;
+                delete m;
+            });
         QObject::connect(&w, &W::finish_alarmrec_search, [this](ALARM_RECORD_MAP* m) {
             order << QStringLiteral("alarm");
             alarm = *m;
@@ -112,15 +116,17 @@ struct Reports
             month = *r;
             delete r;
         });
-        QObject::connect(&w, &W::finish_smartsearch,
+        QObject::connect(&w,
+                         &W::finish_smartsearch,
                          [this](CHN_ID, int code, QDate, DAY_RECORD_MAP* m, SMART_RESULT* s, bool) {
                              order << QStringLiteral("smartsearch %1").arg(code);
                              smart = *s;
                              delete m;
                              delete s;
                          });
-        QObject::connect(&w, &W::finish_smartplay,
-                         [this](int code) { order << QStringLiteral("smartplay %1").arg(code); });
+        QObject::connect(&w, &W::finish_smartplay, [this](int code) {
+            order << QStringLiteral("smartplay %1").arg(code);
+        });
         QObject::connect(&w, &W::finish_playback, [this](int code, uint source) {
             order << QStringLiteral("playback %1 %2").arg(code).arg(source);
         });
@@ -129,12 +135,14 @@ struct Reports
             tag = *t;
             delete t;
         });
-        QObject::connect(&w, qOverload<int, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
+        QObject::connect(&w,
+                         qOverload<int, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
                          [this](int code, QDate, CPlaybackTagInfo* t, bool remove) {
                              order << QStringLiteral("modify_del day %1 %2").arg(code).arg(remove);
                              delete t;
                          });
-        QObject::connect(&w, qOverload<int, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
+        QObject::connect(&w,
+                         qOverload<int, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
                          [this](int code, CPlaybackTagInfo* t, bool remove) {
                              order << QStringLiteral("modify_del list %1 %2").arg(code).arg(remove);
                              delete t;
@@ -282,7 +290,8 @@ void TestWorkerSearches::searchAndPlay()
     auto* two = new CSearchRecordInfo;
     two->chnIds = {kLobby, kNvr1};
     worker.OnSearchAndPlayback(two, 7, QDate::currentDate().addDays(-3), Handle(), PLAY_SPEED_1);
-    worker.OnSearchAndPlayback(new CSearchRecordInfo, 7, QDate::currentDate(), Handle(), PLAY_SPEED_1);
+    worker.OnSearchAndPlayback(
+        new CSearchRecordInfo, 7, QDate::currentDate(), Handle(), PLAY_SPEED_1);
     QVERIFY(reports.order.isEmpty());
     QCOMPARE(SvcTest::Calls().size(), size_t(0));
 
@@ -338,7 +347,8 @@ void TestWorkerSearches::severalChannels()
     QVERIFY(reports.tags[kUnknown2].empty());
 
     SvcTest::ClearCalls();
-    worker.OnStartSearchLocalRec(new QList<CHN_ID>{kNvr1, kNvr1}, At(yesterday), At(QDate::currentDate()));
+    worker.OnStartSearchLocalRec(
+        new QList<CHN_ID>{kNvr1, kNvr1}, At(yesterday), At(QDate::currentDate()));
     QCOMPARE(reports.local.size(), size_t(1));
     QCOMPARE(reports.local.count(kNvr1), size_t(1));
 }
@@ -419,26 +429,44 @@ void TestWorkerSearches::throughThePaneThread()
     VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
     QStringList seen;
     using C = VideoPlaybackMgr;
-    connect(mgr, qOverload<QDate&, DAY_RECORD_MAP*, int>(&C::refresh_record), this,
-            [&](QDate&, DAY_RECORD_MAP* m, int) { seen << QStringLiteral("records %1").arg(m->size()); });
-    connect(mgr, qOverload<QDate, RECORDTAG_LIST&, int>(&C::refresh_recordTags), this,
+    connect(mgr,
+            qOverload<QDate&, DAY_RECORD_MAP*, int>(&C::refresh_record),
+            this,
+            [&](QDate&, DAY_RECORD_MAP* m, int) {
+                seen << QStringLiteral("records %1").arg(m->size());
+            });
+    connect(mgr,
+            qOverload<QDate, RECORDTAG_LIST&, int>(&C::refresh_recordTags),
+            this,
             [&](QDate, RECORDTAG_LIST&, int) { seen << QStringLiteral("day tags"); });
-    connect(mgr, qOverload<QDate, RECORDLOCK_LIST&, int>(&C::refresh_recordLocks), this,
+    connect(mgr,
+            qOverload<QDate, RECORDLOCK_LIST&, int>(&C::refresh_recordLocks),
+            this,
             [&](QDate, RECORDLOCK_LIST&, int) { seen << QStringLiteral("day locks"); });
-    connect(mgr, qOverload<CHN_TAG_MAP&>(&C::refresh_recordTags), this,
-            [&](CHN_TAG_MAP& m) { seen << QStringLiteral("tags %1").arg(m.size()); });
-    connect(mgr, qOverload<CHN_LOCK_MAP&>(&C::refresh_recordLocks), this,
-            [&](CHN_LOCK_MAP& m) { seen << QStringLiteral("locks %1").arg(m.size()); });
-    connect(mgr, qOverload<CHN_RECORD_MAP&>(&C::refresh_record), this,
-            [&](CHN_RECORD_MAP& m) { seen << QStringLiteral("local %1").arg(m.size()); });
-    connect(mgr, &C::refresh_picture, this,
-            [&](CHN_SNAP_MAP& m) { seen << QStringLiteral("pictures %1").arg(m.size()); });
-    connect(mgr, &C::refresh_alarmrecord, this,
-            [&](ALARM_RECORD_MAP* m) { seen << QStringLiteral("alarm %1").arg(m->size()); });
-    connect(mgr, &C::refresh_dailyrecresult, this,
-            [&](CRecMonthResult&) { seen << QStringLiteral("month"); });
-    connect(mgr, &C::add_taginfo, this, [&](CPlaybackTagInfo&, int) { seen << QStringLiteral("tag added"); });
-    connect(mgr, &C::add_lockinfo, this, [&](CPlaybackLockInfo&, int) { seen << QStringLiteral("lock added"); });
+    connect(mgr, qOverload<CHN_TAG_MAP&>(&C::refresh_recordTags), this, [&](CHN_TAG_MAP& m) {
+        seen << QStringLiteral("tags %1").arg(m.size());
+    });
+    connect(mgr, qOverload<CHN_LOCK_MAP&>(&C::refresh_recordLocks), this, [&](CHN_LOCK_MAP& m) {
+        seen << QStringLiteral("locks %1").arg(m.size());
+    });
+    connect(mgr, qOverload<CHN_RECORD_MAP&>(&C::refresh_record), this, [&](CHN_RECORD_MAP& m) {
+        seen << QStringLiteral("local %1").arg(m.size());
+    });
+    connect(mgr, &C::refresh_picture, this, [&](CHN_SNAP_MAP& m) {
+        seen << QStringLiteral("pictures %1").arg(m.size());
+    });
+    connect(mgr, &C::refresh_alarmrecord, this, [&](ALARM_RECORD_MAP* m) {
+        seen << QStringLiteral("alarm %1").arg(m->size());
+    });
+    connect(mgr, &C::refresh_dailyrecresult, this, [&](CRecMonthResult&) {
+        seen << QStringLiteral("month");
+    });
+    connect(mgr, &C::add_taginfo, this, [&](CPlaybackTagInfo&, int) {
+        seen << QStringLiteral("tag added");
+    });
+    connect(mgr, &C::add_lockinfo, this, [&](CPlaybackLockInfo&, int) {
+        seen << QStringLiteral("lock added");
+    });
 
     const QDate day = FindDay(kLobby, true, false, false);
     QVERIFY(day.isValid());
@@ -473,8 +501,17 @@ void TestWorkerSearches::throughThePaneThread()
     lock.endTime = At(day, 12, 30);
     mgr->AddLock(lock);
     QTRY_COMPARE(seen.size(), 10);
-    QCOMPARE(seen, (QStringList{"tags 2", "locks 2", "local 2", "pictures 2", "alarm 2", "month",
-                                "tag added", "day tags", "day locks", "lock added"}));
+    QCOMPARE(seen,
+             (QStringList{"tags 2",
+                          "locks 2",
+                          "local 2",
+                          "pictures 2",
+                          "alarm 2",
+                          "month",
+                          "tag added",
+                          "day tags",
+                          "day locks",
+                          "lock added"}));
     pane.StopPlay();
 }
 
@@ -483,7 +520,8 @@ void TestWorkerSearches::deletingThePaneWaitsForItsSearch()
     auto pane = std::make_unique<VideoPlay>(false, 0, 1, nullptr, 3);
     SvcTest::ClearCalls();
     SvcTest::SetCallLatency("AvSearchRecord", 500);
-    pane->GetPlaybackMgr()->SearchRecord(kNvr1, 7, REC_TYPE_NORMAL, QDate::currentDate().addDays(-4));
+    pane->GetPlaybackMgr()->SearchRecord(
+        kNvr1, 7, REC_TYPE_NORMAL, QDate::currentDate().addDays(-4));
     QTRY_COMPARE(SvcTest::MaxConcurrentCalls("AvSearchRecord"), 3); // it runs
     pane.reset();
     // The library records a call as it returns: all three had returned.
