@@ -177,6 +177,7 @@ private slots:
     void playByTime();
     void currentSourceWins();
     void fullSmartSearchKeepsOneDay();
+    void smartPlayAndRecordListsOfTheCache();
     void seekBar();
     void closeOrder();
     void anotherChannelEmptiesTheCaches();
@@ -350,6 +351,37 @@ void TestVideoPlaybackMgr::fullSmartSearchKeepsOneDay()
     c->Take();
     c->mgr.OnFinishSmartSearch(kChannel, 2005, day, new DAY_RECORD_MAP, new SMART_RESULT, false);
     QCOMPARE(c->Take(), QStringList{"err 2005"});
+}
+
+void TestVideoPlaybackMgr::smartPlayAndRecordListsOfTheCache()
+{
+    QStringList smartPlays;
+    QObject::connect(
+        &c->mgr, &VideoPlaybackMgr::play_smartrecord, [&](CHN_ID, N_TIME_T, uint source, N_HWND) {
+            smartPlays << QString::number(source);
+        });
+    c->mgr.PlaySmartByTime(At(kDay, 1), REC_SRC_CENTER); // no channel
+    DAY_RECORD_MAP map;
+    map[REC_SRC_CENTER] = {Rec(At(kDay, 1), At(kDay, 2))};
+    map[REC_SRC_DEVICE] = {};
+    c->Answer(kChannel, kDay, map);
+    c->Take();
+    c->mgr.PlaySmartByTime(At(kDay.addDays(1), 1), REC_SRC_CENTER); // day not cached
+    c->mgr.PlaySmartByTime(At(kDay, 1), REC_SRC_BACKUP);            // storage not cached
+    QVERIFY(c->Take().isEmpty());
+    QVERIFY(smartPlays.isEmpty());
+    c->mgr.PlaySmartByTime(At(kDay, 1, 30), REC_SRC_CENTER);
+    QCOMPARE(smartPlays, QStringList{"1"});
+    c->mgr.PlaySmartByTime(At(kDay, 2), REC_SRC_CENTER); // the record ends there
+    QCOMPARE(c->Take(), QStringList{"norecord"});
+
+    RECORD_SRC_E source = REC_SRC_CENTER;
+    QVERIFY(c->mgr.FindRecordList(kDay, source));
+    QVERIFY(!c->mgr.FindRecordList(kDay.addDays(1), source));
+    QVERIFY(c->Take().isEmpty());
+    source = REC_SRC_DEVICE;
+    QVERIFY(!c->mgr.FindRecordList(kDay, source));
+    QCOMPARE(c->Take(), QStringList{"norecord"});
 }
 
 void TestVideoPlaybackMgr::seekBar()
