@@ -96,9 +96,12 @@ void VideoPlaybackMgr::Mark(
         emit record_Lock(from, mark);
 }
 
-void VideoPlaybackMgr::ShowError(int code)
+bool VideoPlaybackMgr::Succeeded(int code)
 {
+    if (code == 0)
+        return true;
     PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
+    return false;
 }
 
 void VideoPlaybackMgr::GetDayTags(const QDate& day, RECORDTAG_LIST& out)
@@ -187,11 +190,7 @@ void VideoPlaybackMgr::OnFinishTagsSearch(CHN_TAG_MAP* tags)
 void VideoPlaybackMgr::OnFinishAddTag(int code, QDate day, CPlaybackTagInfo* tag)
 {
     std::unique_ptr<CPlaybackTagInfo> owned(tag);
-    if (code != 0) {
-        ShowError(code);
-        return;
-    }
-    if (!owned)
+    if (!Succeeded(code) || !owned)
         return;
     RECORDTAG_LIST& cached = m_tags[day];
     PlaybackRules::InsertTag(cached, *owned);
@@ -203,10 +202,8 @@ void VideoPlaybackMgr::OnFinishAddTag(int code, QDate day, CPlaybackTagInfo* tag
 void VideoPlaybackMgr::OnFinishModifyDelTag(int code, QDate day, CPlaybackTagInfo* tag, bool remove)
 {
     std::unique_ptr<CPlaybackTagInfo> owned(tag);
-    if (code != 0) {
-        ShowError(code);
+    if (!Succeeded(code))
         return;
-    }
     const auto cached = m_tags.find(day);
     if (cached == m_tags.end() || !owned) {
         OMNILO_LOG(3, QStringLiteral("modify del tag not find in map"));
@@ -229,10 +226,8 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int code, QDate day, CPlaybackTagInf
 void VideoPlaybackMgr::OnFinishModifyDelTag(int code, CPlaybackTagInfo* tag, bool remove)
 {
     std::unique_ptr<CPlaybackTagInfo> owned(tag);
-    if (code != 0) {
-        ShowError(code);
+    if (!Succeeded(code))
         return;
-    }
     if (owned)
         emit finish_tag_modify(*owned, remove);
 }
@@ -265,11 +260,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(CHN_LOCK_MAP* locks)
 void VideoPlaybackMgr::OnFinishAddLock(int code, CPlaybackLockInfo* lock)
 {
     std::unique_ptr<CPlaybackLockInfo> owned(lock);
-    if (code != 0) {
-        ShowError(code);
-        return;
-    }
-    if (!owned)
+    if (!Succeeded(code) || !owned)
         return;
     // A span marked in backward play ends before it begins: its days run the other way.
     for (const QDate& day : PlaybackRules::DatesOfSpan(owned->beginTime, owned->endTime)) {
@@ -284,11 +275,7 @@ void VideoPlaybackMgr::OnFinishAddLock(int code, CPlaybackLockInfo* lock)
 void VideoPlaybackMgr::OnFinishDelLock(int code, CPlaybackLockInfo* lock)
 {
     std::unique_ptr<CPlaybackLockInfo> owned(lock);
-    if (code != 0) {
-        ShowError(code);
-        return;
-    }
-    if (!owned)
+    if (!Succeeded(code) || !owned)
         return;
     for (const QDate& day : PlaybackRules::DatesOfSpan(owned->beginTime, owned->endTime)) {
         const auto cached = m_locks.find(day);

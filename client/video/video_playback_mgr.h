@@ -217,7 +217,8 @@ private:
     void Mark(MarkKind kind, bool start, bool cancel, bool useGivenTime, N_TIME_T time);
     void EndClipMark();
     void EndLockMark();
-    void ShowError(int code);
+    // A failed tag or lock change shows the code's text.
+    bool Succeeded(int code);
 
     VideoPlayStatusBean* m_status; // not owned
     N_HWND m_handle;
