@@ -3398,6 +3398,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <source>Failed to get playing time.</source>
+        <translation>获取播放时间失败。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters.</source>
+        <translation>参数无效。</translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>

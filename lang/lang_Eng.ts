@@ -3397,6 +3397,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <source>Failed to get playing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>

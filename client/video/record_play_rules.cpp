@@ -4,18 +4,18 @@
 
 namespace RecordPlayRules {
 
-namespace {
-
-QDate LocalDate(N_TIME_T t)
+QDate DateOf(N_TIME_T t)
 {
     return QDateTime::fromSecsSinceEpoch(t).date();
 }
 
-} // namespace
-
 DayWindow DayOf(N_TIME_T t)
 {
-    const QDate date = LocalDate(t);
+    return DayOfDate(DateOf(t));
+}
+
+DayWindow DayOfDate(const QDate& date)
+{
     DayWindow day;
     day.begin = N_TIME_T(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch());
     day.end = N_TIME_T(QDateTime(date, QTime(23, 59, 59)).toSecsSinceEpoch());
@@ -31,7 +31,7 @@ bool Qualifies(N_TIME_T begin, N_TIME_T end, const DayWindow& day, N_TIME_T play
 
 bool SameDate(N_TIME_T a, N_TIME_T b)
 {
-    return LocalDate(a) == LocalDate(b);
+    return DateOf(a) == DateOf(b);
 }
 
 SyncAction SyncStep(N_TIME_T t, N_TIME_T syncTime, N_TIME_T threshold, bool forward)

@@ -2,6 +2,8 @@
 
 #include "svc_types.h"
 
+class QDate;
+
 // The rules by which a pane's worker picks a recording to play and keeps a pane in step
 // with the others; kept apart from the worker so that they can be checked directly.
 namespace RecordPlayRules {
@@ -13,6 +15,9 @@ struct DayWindow
     N_TIME_T end = 0;
 };
 DayWindow DayOf(N_TIME_T t);
+DayWindow DayOfDate(const QDate& date);
+// The local date of a time.
+QDate DateOf(N_TIME_T t);
 
 // Whether a recording overlaps the day and lies ahead of the play time in the play
 // direction; a recording that ends exactly at the play time is behind it.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "video/playback_types.h"
+
 #include "service_manager.h"
 
+#include <QDate>
+#include <QList>
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 
@@ -53,6 +58,34 @@ public slots:
     void OnPlaybackSmart(
         CHN_ID channel, RECORD_LIST* list, N_TIME_T playTime, uint source, N_HWND handle);
 
+    // Tags and locks; the record travels back in the finish signal.
+    void OnAddTag(CPlaybackTagInfo* tag, uint source);
+    void OnModifyOrDelTag(CPlaybackTagInfo* tag, bool remove, bool fromTagList);
+    void OnAddLock(CPlaybackLockInfo* lock);
+    void OnDelLock(CPlaybackLockInfo* lock);
+
+    // Searches (video_background_search.cpp). Each answers with one finish signal whose
+    // container the receiver deletes.
+    void OnStartSearch(CHN_ID channel, QDate day, uint mask, int recordType);
+    void
+    OnSearchAndPlayback(CSearchRecordInfo* request, uint mask, QDate day, N_HWND handle, int speed);
+    void OnSmartSearchAndPlayback(CHN_ID channel,
+                                  QDate day,
+                                  uint mask,
+                                  N_HWND handle,
+                                  N_BOOL* cells,
+                                  int sensitivity,
+                                  bool smartOnly);
+    void OnAlarmRecordSearch(CSearchRecordInfo* request, uint mask);
+    void OnStartSearchLocalRec(QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end);
+    void OnStartSearchPic(QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end);
+    void OnSearchOneChnIdTag(CHN_ID channel, QDate day, uint source);
+    void OnSearchRecordTags(
+        QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end, uint source, QString keyword);
+    void OnSearchOneChnLock(CHN_ID channel, QDate day, uint source);
+    void OnSearchRecordLocks(QList<CHN_ID>* channels, N_TIME_T begin, N_TIME_T end, uint source);
+    void OnSearchRecDailyStatus(uint mask, CRecMonthInfo* query);
+
 signals:
     void finish_playback(int result, uint source);
     void finish_fileplayback(CHN_ID channel, int result);
@@ -60,6 +93,27 @@ signals:
     void finish_get_play_time(N_TIME_T time);
     void finish_smartplay(int result);
     void sig_norecord();
+
+    void finish_recsearch(CHN_ID channel, int code, QDate day, DAY_RECORD_MAP* records);
+    void finish_search(CHN_RECORD_MAP* records);
+    void finish_search(CHN_SNAP_MAP* pictures);
+    void finish_alarmrec_search(ALARM_RECORD_MAP* records);
+    void finish_smartsearch(CHN_ID channel,
+                            int code,
+                            QDate day,
+                            DAY_RECORD_MAP* records,
+                            SMART_RESULT* hits,
+                            bool smartOnly);
+    void finish_tagsearch(int code, QDate day, RECORDTAG_LIST* tags);
+    void finish_tagsearch(CHN_TAG_MAP* tags);
+    void finish_addtag(int code, QDate day, CPlaybackTagInfo* tag);
+    void finish_modify_del(int code, QDate day, CPlaybackTagInfo* tag, bool remove);
+    void finish_modify_del(int code, CPlaybackTagInfo* tag, bool remove);
+    void finish_rec_dailystatus(CRecMonthResult* result);
+    void finish_locksearch(int code, QDate day, RECORDLOCK_LIST* locks);
+    void finish_locksearch(CHN_LOCK_MAP* locks);
+    void finish_addlock(int code, CPlaybackLockInfo* lock);
+    void finish_dellock(int code, CPlaybackLockInfo* lock);
 
 private:
     struct ListPlay
@@ -77,6 +131,14 @@ private:
     // A request for the channel, day and source the pane already plays only moves it.
     bool ContinueInPlace(N_HWND handle, CHN_ID channel, N_TIME_T playTime, uint source);
     bool Closing() const { return m_closing; }
+    // The day's storages of the mask searched at once; failed tells whether one failed.
+    DAY_RECORD_MAP* SearchDay(CHN_ID channel,
+                              const QDate& day,
+                              uint mask,
+                              int recordType,
+                              bool& failed,
+                              RECORD_SRC_E& first);
+    void SearchDayTagsAndLocks(CHN_ID channel, const QDate& day);
 
     bool m_sync = false;
     std::atomic_bool m_closing{false};

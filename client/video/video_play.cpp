@@ -85,6 +85,10 @@ VideoPlay::~VideoPlay()
     QMetaObject::invokeMethod(
         m_worker, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
     m_thread->wait();
+    // Answers the worker sent before it stopped still wait for the controller; they carry
+    // containers it owns. It takes them over here, telling nobody.
+    m_playback->blockSignals(true);
+    QCoreApplication::sendPostedEvents(m_playback, QEvent::MetaCall);
     Svc()->AvStopPlay(m_handle);
     // No event 62 will tell the page any more that this handle stopped.
     if (!m_status->limitedWindow) {
@@ -237,6 +241,85 @@ void VideoPlay::ConnectWorker()
         w, &VideoBackground::finish_get_play_time, c, &VideoPlaybackMgr::OnFinishGetPlayTime, q);
     connect(w, &VideoBackground::finish_smartplay, c, &VideoPlaybackMgr::OnFinishSmartPlay, q);
     connect(w, &VideoBackground::sig_norecord, this, &VideoPlay::OnNoRecord, q);
+    ConnectWorkerSearches();
+}
+
+// The searches, tags and locks the controller asks the worker for, and the answers.
+void VideoPlay::ConnectWorkerSearches()
+{
+    const auto q = Qt::QueuedConnection;
+    VideoBackground* w = m_worker;
+    VideoPlaybackMgr* c = m_playback;
+    using W = VideoBackground;
+    using C = VideoPlaybackMgr;
+    connect(c, &C::search_record, w, &W::OnStartSearch, q);
+    connect(c, &C::search_and_playback, w, &W::OnSearchAndPlayback, q);
+    connect(c, &C::record_smartsearch, w, &W::OnSmartSearchAndPlayback, q);
+    connect(c, &C::search_alarmrec, w, &W::OnAlarmRecordSearch, q);
+    connect(c, &C::search_record_local, w, &W::OnStartSearchLocalRec, q);
+    connect(c, &C::search_picture, w, &W::OnStartSearchPic, q);
+    connect(c, &C::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
+    connect(c, qOverload<CHN_ID, QDate, uint>(&C::search_tags), w, &W::OnSearchOneChnIdTag, q);
+    connect(c,
+            qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&C::search_tags),
+            w,
+            &W::OnSearchRecordTags,
+            q);
+    connect(c, qOverload<CHN_ID, QDate, uint>(&C::search_locks), w, &W::OnSearchOneChnLock, q);
+    connect(c,
+            qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&C::search_locks),
+            w,
+            &W::OnSearchRecordLocks,
+            q);
+    connect(c, &C::add_tag, w, &W::OnAddTag, q);
+    connect(c, &C::modify_del_tag, w, &W::OnModifyOrDelTag, q);
+    connect(c, &C::add_lock, w, &W::OnAddLock, q);
+    connect(c, &C::del_lock, w, &W::OnDelLock, q);
+
+    connect(w, &W::finish_recsearch, c, &C::OnFinishRecSearch, q);
+    connect(this, &VideoPlay::finished_search, c, &C::OnFinishRecSearch, Qt::DirectConnection);
+    connect(w,
+            qOverload<CHN_RECORD_MAP*>(&W::finish_search),
+            c,
+            qOverload<CHN_RECORD_MAP*>(&C::OnFinishSearch),
+            q);
+    connect(w,
+            qOverload<CHN_SNAP_MAP*>(&W::finish_search),
+            c,
+            qOverload<CHN_SNAP_MAP*>(&C::OnFinishSearch),
+            q);
+    connect(w, &W::finish_alarmrec_search, c, &C::OnFinishAlarmSearch, q);
+    connect(w, &W::finish_smartsearch, c, &C::OnFinishSmartSearch, q);
+    connect(w, &W::finish_rec_dailystatus, c, &C::OnFinshRecDailyStatus, q);
+    connect(w,
+            qOverload<int, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch),
+            c,
+            &C::OnFinishTagSearch,
+            q);
+    connect(w, qOverload<CHN_TAG_MAP*>(&W::finish_tagsearch), c, &C::OnFinishTagsSearch, q);
+    connect(w, &W::finish_addtag, c, &C::OnFinishAddTag, q);
+    connect(w,
+            qOverload<int, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
+            c,
+            qOverload<int, QDate, CPlaybackTagInfo*, bool>(&C::OnFinishModifyDelTag),
+            q);
+    connect(w,
+            qOverload<int, CPlaybackTagInfo*, bool>(&W::finish_modify_del),
+            c,
+            qOverload<int, CPlaybackTagInfo*, bool>(&C::OnFinishModifyDelTag),
+            q);
+    connect(w,
+            qOverload<int, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch),
+            c,
+            qOverload<int, QDate, RECORDLOCK_LIST*>(&C::OnFinishLockSearch),
+            q);
+    connect(w,
+            qOverload<CHN_LOCK_MAP*>(&W::finish_locksearch),
+            c,
+            qOverload<CHN_LOCK_MAP*>(&C::OnFinishLockSearch),
+            q);
+    connect(w, &W::finish_addlock, c, &C::OnFinishAddLock, q);
+    connect(w, &W::finish_dellock, c, &C::OnFinishDelLock, q);
 }
 
 void VideoPlay::StartWorker()
@@ -649,6 +732,10 @@ void VideoPlay::ResetPanel()
     if (panel == PanePanel::NoVideoText) {
         m_errorText = tr("No Video");
         resetErrorMsg();
+    } else if (in.playType != PLAY_TYPE_IDLE && m_errorText == tr("No Video")) {
+        // Set while the play was starting; it must not stay over the picture.
+        m_errorText.clear();
+        ui->label->clear();
     }
     const bool label = panel == PanePanel::Label || panel == PanePanel::NoVideoText;
     ui->label->setVisible(label);

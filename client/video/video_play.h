@@ -1,6 +1,7 @@
 #pragma once
 
 #include "video/pending_events.h"
+#include "video/playback_types.h"
 #include "video/video_play_status_bean.h"
 
 #include "service_manager.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QPoint>
+#include <QDate>
 #include <QWidget>
 
 #include <list>
@@ -114,6 +116,8 @@ signals:
     void play_event(N_HWND handle, CEventBean* event);
     void play_trans(
         N_HWND handle, CHN_ID channel, N_TIME_T begin, N_TIME_T end, uint source, uint transcode);
+    // A day's records found elsewhere, handed straight to the playback controller.
+    void finished_search(CHN_ID channel, int code, QDate day, DAY_RECORD_MAP* records);
     // To the pane itself, queued from the library's thread.
     void report_event(CEventBean* event);
     // To the owners.
@@ -180,6 +184,7 @@ private:
     void ConnectParts();
     void ConnectActions();
     void ConnectWorker();
+    void ConnectWorkerSearches();
     void StartWorker();
     void UpdatePlayingRegistry(CHN_ID channel);
     void RefreshByPlayType(unsigned int capability);

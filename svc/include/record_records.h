@@ -8,8 +8,9 @@
 #include <map>
 #include <string>
 
-// The storage a recording comes from. Searches take a bit mask of these.
-enum tagRecordSrc {
+// The storage a recording comes from. Searches take a bit mask of these. Of int, so that
+// the "no storage" value 65535 some callers pass stays a value of the type.
+enum tagRecordSrc : int {
     REC_SRC_NONE = 0,
     REC_SRC_CENTER = 1,
     REC_SRC_DEVICE = 2,

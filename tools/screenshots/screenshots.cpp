@@ -1,7 +1,7 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
 // four video panes playing demo cameras (one of them offline), the sequence editor and the
-// playback timeline above its control bar.
+// playback timeline above its control bar, and the pop-up player playing demo recordings.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
@@ -14,11 +14,15 @@
 #include "shell/login_dlg.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
+#include "video/video_play_dlg.h"
 #include "video/video_play_status.h"
+#include "video/video_playback_mgr.h"
+#include "video/widget_form.h"
 
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -201,6 +205,36 @@ bool saveTimeline(const QString& file)
     return save(&window, file);
 }
 
+// The pop-up player in its preview window, playing the "Lobby Camera" recordings of the
+// latest past day that has some on the centre, with the seek bar over the first of them.
+bool savePopupPlayer(const QString& file)
+{
+    const CHN_ID lobby = 1;
+    RECORD_LIST records;
+    for (int back = 1; back < 30 && records.empty(); ++back) {
+        const QDate day = QDate::currentDate().addDays(-back);
+        const auto begin = N_TIME_T(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+        const auto end = N_TIME_T(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+        CServiceManager::GetInstance()->AvSearchRecord(lobby, 1, 18, begin, end, records);
+    }
+    if (records.empty())
+        return false;
+    WidgetForm form(false);
+    form.SetTitle(QStringLiteral("Lobby Camera"));
+    form.resize(560, 400);
+    form.show();
+    settle(300);
+    const CRecordBean& first = records.front();
+    form.GetPlayDlg()->PlayRecord(lobby, first.beginTime, first.endTime, records);
+    settle(1500);
+    // Seek to two fifths of the recording, as a drag of the seek bar would.
+    form.GetPlayDlg()->GetPane()->GetPlaybackMgr()->OnSetPlayPos(400);
+    settle(2500);
+    const bool ok = save(&form, file);
+    form.GetPlayDlg()->GetPane()->StopPlaySync();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -252,6 +286,7 @@ int main(int argc, char** argv)
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
+        ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
