@@ -50,8 +50,6 @@ public:
     // A wall size for n screens: the fewest screens holding n, rows not above columns, the
     // squarer of two such; at least 1 × 1.
     static void GetDefaultWallLayout(int n, int& rows, int& columns);
-    // The panes a layout (VIDEO_LAYOUT_E 0 to 20) shows; 0 for any other.
-    static int GetWndCountByViewLayout(int layout);
     // The stream that "automatic" (255) plays in a pane of the layout: main while a pane is a
     // quarter of a screen or larger, else sub. Other streams stay as they are.
     static int SwitchStreamId(int layout, int stream);

@@ -336,10 +336,6 @@ public:
     int AvCirSmartPaneCoord(N_HWND handle, const QRect& rect);
     // The rectangle being dragged; the second is kept for the callers and not read.
     int AvSetDrawWndSize(N_HWND handle, const QRect& rect, QRect& unused);
-    // The pointer on the handle's picture, in pane coordinates.
-    int AvMouseLBtnDown(N_HWND handle, const QPointF& point);
-    int AvMouseMove(N_HWND handle, const QPointF& point);
-    int AvMouseLBtnUp(N_HWND handle, const QPointF& point);
 
     // ---- snapshots and local recordings ----
     // Saves the handle's picture at the stream's size (CSnapshotParam); manual (1) ones go

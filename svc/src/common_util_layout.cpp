@@ -20,10 +20,6 @@ constexpr std::array<OutputPixels, 27> kOutputPixels = {{
     {2560, 1440}, {3840, 2160}, {3840, 2160},
 }};
 
-// Panes of the layouts 0 to 20, as the pane grids lay them out.
-constexpr std::array<int, 21> kLayoutPanes = {1, 2,  3,  4,  4,  5,  6,  5,  6,  7, 8,
-                                              9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
-
 const int kAutoStream = 255;
 
 } // namespace
@@ -53,13 +49,6 @@ void CCommonUtil::GetDefaultWallLayout(int n, int& rows, int& columns)
             columns = c;
         }
     }
-}
-
-int CCommonUtil::GetWndCountByViewLayout(int layout)
-{
-    if (layout < 0 || layout >= static_cast<int>(kLayoutPanes.size()))
-        return 0;
-    return kLayoutPanes[layout];
 }
 
 int CCommonUtil::SwitchStreamId(int layout, int stream)

@@ -5,7 +5,6 @@
 #include "stream_engine.h"
 #include "svc_core.h"
 
-#include <QPointF>
 #include <QRect>
 
 using namespace omnilo::svc;
@@ -35,11 +34,6 @@ std::string smartRectText(const QRect& r)
 {
     return std::to_string(r.left()) + ' ' + std::to_string(r.top()) + ' ' +
            std::to_string(r.right()) + ' ' + std::to_string(r.bottom());
-}
-
-std::string smartPointText(const QPointF& p)
-{
-    return std::to_string(qRound(p.x())) + ' ' + std::to_string(qRound(p.y()));
 }
 
 } // namespace
@@ -81,20 +75,3 @@ int CServiceManager::AvSetDrawWndSize(N_HWND handle, const QRect& rect, QRect& u
     return handle ? 0 : SVC_ERR_INVALID_PARAM;
 }
 
-int CServiceManager::AvMouseLBtnDown(N_HWND handle, const QPointF& point)
-{
-    SVC_ENTER("AvMouseLBtnDown", handle, smartPointText(point));
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CServiceManager::AvMouseMove(N_HWND handle, const QPointF& point)
-{
-    SVC_ENTER("AvMouseMove", handle, smartPointText(point));
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
-}
-
-int CServiceManager::AvMouseLBtnUp(N_HWND handle, const QPointF& point)
-{
-    SVC_ENTER("AvMouseLBtnUp", handle, smartPointText(point));
-    return handle ? 0 : SVC_ERR_INVALID_PARAM;
-}

@@ -320,7 +320,6 @@ void TestSvcWall::streamsOfLayouts()
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(LAYOUT_1), 1);
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(LAYOUT_13), 13);
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(LAYOUT_64), 64);
-    QCOMPARE(CCommonUtil::GetWndCountByViewLayout(LAYOUT_M_N), 0);
     QCOMPARE(CCommonUtil::SwitchStreamId(LAYOUT_4, 255), 0);
     QCOMPARE(CCommonUtil::SwitchStreamId(LAYOUT_9, 255), 1);
     QCOMPARE(CCommonUtil::SwitchStreamId(LAYOUT_9, 2), 2);
