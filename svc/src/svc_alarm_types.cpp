@@ -2,11 +2,14 @@
 // access-control groups.
 #include "service_manager.h"
 
+#include "config_codec.h"
+#include "config_store.h"
 #include "op_args.h"
 #include "site_rows.h"
 #include "store_transaction.h"
 #include "svc_core.h"
 
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -41,7 +44,12 @@ bool writeGroup(QSqlQuery& q, int group, const std::list<long long>& types)
 int CServiceManager::AlarmInitSubType()
 {
     SVC_ENTER("AlarmInitSubType");
-    // The simulated site keeps no sub-type names of its own yet: nothing to rebuild.
+    std::optional<QJsonObject> stored;
+    if (const int rc = ReadConfig(m_core->store(), CFG_LANGUAGE, stored))
+        return rc;
+    const QString code = stored ? stored->value(QStringLiteral("code")).toString()
+                                : QString::fromStdString(DefaultCustomizedInfo().defaultLanguage);
+    m_core->setSubTypesChinese(code == QLatin1String("Chs"));
     return 0;
 }
 

@@ -145,6 +145,8 @@ const char* const kOneRowEach[] = {
     " VALUES(900, 0, 900, 255, 0)",
     "INSERT OR IGNORE INTO screen_state(user_name, screen, layout, view)"
     " VALUES('kept', 0, 3, 0)",
+    "INSERT OR IGNORE INTO alarm(id, type, sub_type, source_id, source_name, alarm_time, level)"
+    " VALUES(4294967396, 501, -1, 900, 'Kept IPC', '2024-05-01 08:00:00', 2)",
     "INSERT OR IGNORE INTO record_tag(id, chn_id, source, tag_time, name)"
     " VALUES(900, 900, 1, 1700000000, 'Kept')",
     "INSERT OR IGNORE INTO record_lock(id, chn_id, source, begin_time, end_time)"
@@ -201,9 +203,11 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::addColumn<QStringList>("dropped");
     const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
-                             QStringLiteral("record_lock")};
+                             QStringLiteral("record_lock"), QStringLiteral("alarm")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1;
+    QTest::newRow("version 2, without the alarms") << QString() << 2
+                                                   << QStringList{QStringLiteral("alarm")};
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();
