@@ -5,8 +5,7 @@
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/pop_alarm_list.h"
 
-#include "service_manager.h"
-#include "svc_test_control.h"
+#include "bench_site.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -34,6 +33,31 @@ double ResidentMb()
                              : 0;
 }
 
+CAlarmBean FloodAlarm()
+{
+    CAlarmBean alarm;
+    alarm.alarmType = 501;
+    alarm.sourceId = (3LL << 32) | 2;
+    alarm.sourceName = "Flood 洪水";
+    alarm.alarmTime =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    return alarm;
+}
+
+// The first rows sorted and drawn load the readings table and the fonts (CJK fallbacks
+// included), once for the application: not part of a flood.
+void WarmUp(AlarmRecordForm& page, PopAlarmList& pop)
+{
+    SvcTest::InjectAlarm(FloodAlarm());
+    SvcTest::InjectAlarm(FloodAlarm());
+    SvcTest::FlushEvents();
+    QCoreApplication::processEvents();
+    page.findChild<AlarmRecordLatest*>()->OnRefreshAllDelay();
+    pop.OnRefreshAllDelay();
+    page.grab();
+    pop.grab();
+}
+
 // Raises `perSecond` alarms a second in steps of 10 ms until told to stop.
 void RaiseAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long long>& raised)
 {
@@ -41,10 +65,7 @@ void RaiseAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long long>&
     QElapsedTimer clock;
     clock.start();
     long long step = 0;
-    CAlarmBean alarm;
-    alarm.alarmType = 501;
-    alarm.sourceId = (3LL << 32) | 2;
-    alarm.sourceName = "Flood 洪水";
+    CAlarmBean alarm = FloodAlarm();
     while (!stop) {
         alarm.alarmTime =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
@@ -62,7 +83,10 @@ void RaiseAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long long>&
 
 void BM_AlarmFlood(benchmark::State& state)
 {
-    const int seconds = static_cast<int>(state.range(0));
+    // OMNILO_FLOOD_SECONDS shortens a trial run; the figures are those of 60 s.
+    const int seconds = qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS") > 10
+                            ? qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS")
+                            : static_cast<int>(state.range(0));
     const int perSecond = 1000;
     for (auto _ : state) {
         AlarmRecordForm page(nullptr);
@@ -72,11 +96,13 @@ void BM_AlarmFlood(benchmark::State& state)
         PopAlarmList pop(nullptr);
         pop.resize(800, 400);
         pop.show();
-        QCoreApplication::processEvents();
+        WarmUp(page, pop);
 
         std::atomic<bool> stop{false};
         std::atomic<long long> raised{0};
         qint64 worstLateMs = 0;
+        qint64 worstAtMs = 0;
+        int lateTicks = 0; // ticks more than 100 ms late
         double rssAt10 = 0;
         QElapsedTimer clock;
         QElapsedTimer tick;
@@ -85,7 +111,12 @@ void BM_AlarmFlood(benchmark::State& state)
         probe.setInterval(10);
         QEventLoop loop;
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            worstLateMs = std::max(worstLateMs, tick.restart() - 10);
+            const qint64 late = tick.restart() - 10;
+            lateTicks += late > 100 ? 1 : 0;
+            if (late > worstLateMs) {
+                worstLateMs = late;
+                worstAtMs = clock.elapsed();
+            }
             if (rssAt10 == 0 && clock.elapsed() >= 10000)
                 rssAt10 = ResidentMb();
             if (clock.elapsed() >= seconds * 1000)
@@ -109,6 +140,8 @@ void BM_AlarmFlood(benchmark::State& state)
         state.counters["latest_rows"] = latest->displayList().size();
         state.counters["popup_rows"] = pop.rowCount();
         state.counters["worst_stall_ms"] = double(worstLateMs);
+        state.counters["worst_at_s"] = double(worstAtMs) / 1000.0;
+        state.counters["stalls_over_100ms"] = lateTicks;
         state.counters["rss_10s_mb"] = rssAt10;
         state.counters["rss_end_mb"] = rssAtEnd;
         state.counters["rss_growth_pct"] = rssAt10 > 0 ? (rssAtEnd - rssAt10) * 100.0 / rssAt10 : 0;
@@ -120,14 +153,5 @@ BENCHMARK(BM_AlarmFlood)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SvcTest::ResetStore(SvcTest::Site::Demo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { return SvcTest::ResetStore(SvcTest::Site::Demo); });
 }

@@ -3,21 +3,43 @@
 #include <algorithm>
 #include <cmath>
 
-int PopAlarmTrimIndex(const QList<CAlarmBean>& alarms, const QDateTime& now)
+qint64 AlarmTimeSecs(const std::string& time)
 {
-    if (alarms.isEmpty())
+    // Read by hand: every arrival of a flood parses one, and a format parse costs more.
+    if (time.size() != 19 || time[4] != '-' || time[7] != '-' || time[10] != ' '
+        || time[13] != ':' || time[16] != ':')
         return -1;
-    QDateTime earliest = now;
+    bool ok = true;
+    auto number = [&time, &ok](int pos, int len) {
+        int value = 0;
+        for (int i = pos; i < pos + len; ++i) {
+            const char c = time[size_t(i)];
+            ok = ok && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime clock(number(11, 2), number(14, 2), number(17, 2));
+    if (!ok || !date.isValid() || !clock.isValid())
+        return -1;
+    return QDateTime(date, clock).toSecsSinceEpoch();
+}
+
+int PopAlarmTrimIndex(const QList<qint64>& times, qint64 now)
+{
+    if (times.isEmpty())
+        return -1;
+    qint64 earliest = now;
     int found = -1;
-    for (int i = 0; i < alarms.size(); ++i) {
-        const QDateTime t = QDateTime::fromString(QString::fromUtf8(alarms.at(i).alarmTime.c_str()),
-                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (t.isValid() && t < earliest) {
+    for (int i = 0; i < times.size(); ++i) {
+        const qint64 t = times.at(i);
+        if (t >= 0 && t < earliest) {
             earliest = t;
             found = i;
         }
     }
-    return found >= 0 ? found : alarms.size() - 1;
+    return found >= 0 ? found : times.size() - 1;
 }
 
 bool AlarmPlayIconHit(const QRect& cell, const QPoint& pos)

@@ -7,10 +7,15 @@
 #include <QRect>
 #include <QSize>
 
-// The row of a full pop-up list to drop: the earliest alarm time before now (the upper one
-// of equal times); when no time qualifies (device clocks ahead, times that do not parse),
-// the alarm received longest ago, so the list never grows. -1 for an empty list.
-int PopAlarmTrimIndex(const QList<CAlarmBean>& alarms, const QDateTime& now);
+// Seconds since 1970 of an alarm time "yyyy-MM-dd HH:mm:ss" in local time; -1 when it does
+// not parse.
+qint64 AlarmTimeSecs(const std::string& time);
+
+// The row of a full pop-up list to drop, given the alarm times in seconds (-1: did not
+// parse): the earliest time before now (the upper one of equal times); when no time
+// qualifies (device clocks ahead, times that do not parse), the alarm received longest ago,
+// so the list never grows. -1 for an empty list.
+int PopAlarmTrimIndex(const QList<qint64>& times, qint64 now);
 
 // Whether the pointer is on the play icon of a row whose preview cell is `cell`.
 bool AlarmPlayIconHit(const QRect& cell, const QPoint& pos);

@@ -1,16 +1,9 @@
 #include "alarm/alarmrecord_model_ex.h"
 
+#include "alarm/alarm_list_rules.h"
 #include "alarm/alarmrecord_form.h"
 
-#include <QDateTime>
 #include <QTableView>
-
-qint64 AlarmTimeSecs(const std::string& time)
-{
-    const QDateTime t = QDateTime::fromString(QString::fromUtf8(time.c_str()),
-                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t.isValid() ? t.toMSecsSinceEpoch() / 1000 : -1;
-}
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* list, QObject* parent)
     : ModelEx(view, parent)

@@ -45,7 +45,3 @@ signals:
 private:
     QList<CAlarmBean>* m_list; // not owned
 };
-
-// Seconds since 1970 of an alarm time "yyyy-MM-dd HH:mm:ss" in local time; -1 when it does
-// not parse.
-qint64 AlarmTimeSecs(const std::string& time);

@@ -77,6 +77,7 @@ void PopAlarmList::clearAlarms()
 {
     m_pending = 0;
     m_alarms.clear();
+    m_times.clear();
     m_refreshPending = false;
     m_model->Refresh();
 }
@@ -104,8 +105,12 @@ void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
         return;
     ++m_pending;
     m_alarms.prepend(*alarm);
-    if (m_alarms.size() > kMaxAlarms)
-        m_alarms.removeAt(PopAlarmTrimIndex(m_alarms, QDateTime::currentDateTime()));
+    m_times.prepend(AlarmTimeSecs(alarm->alarmTime));
+    if (m_alarms.size() > kMaxAlarms) {
+        const int trimmed = PopAlarmTrimIndex(m_times, QDateTime::currentSecsSinceEpoch());
+        m_alarms.removeAt(trimmed);
+        m_times.removeAt(trimmed);
+    }
     if (isVisible() && !m_refreshPending) {
         m_refreshPending = true;
         m_refreshTimer->start(kRefreshDelayMs);

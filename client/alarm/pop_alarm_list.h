@@ -65,6 +65,7 @@ protected:
 private:
     Ui::PopAlarmList* ui;         // owned
     QList<CAlarmBean> m_alarms;   // newest first
+    QList<qint64> m_times;        // their alarm times in seconds, parsed once
     ALarmRecordModelEx* m_model;  // owned
     QTimer* m_refreshTimer;       // owned
     bool m_refreshPending = false;

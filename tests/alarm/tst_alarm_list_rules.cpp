@@ -8,6 +8,8 @@ class TstAlarmListRules : public QObject
 {
     Q_OBJECT
 private slots:
+    void timeSecs_data();
+    void timeSecs();
     void trimIndex_data();
     void trimIndex();
     void playIconHit_data();
@@ -17,6 +19,28 @@ private slots:
     void zoomSteps();
     void zoomSource();
 };
+
+void TstAlarmListRules::timeSecs_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "2024-05-01 08:00:00" << true;
+    QTest::newRow("leap day") << "2024-02-29 23:59:59" << true;
+    QTest::newRow("no such day") << "2023-02-29 08:00:00" << false;
+    QTest::newRow("hour 24") << "2024-05-01 24:00:00" << false;
+    QTest::newRow("letters") << "2024-05-0a 08:00:00" << false;
+    QTest::newRow("slashes") << "2024/05/01 08:00:00" << false;
+    QTest::newRow("short") << "2024-05-01 8:00:00" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstAlarmListRules::timeSecs()
+{
+    QFETCH(QString, time);
+    QFETCH(bool, valid);
+    const QDateTime parsed = QDateTime::fromString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(AlarmTimeSecs(time.toStdString()), valid ? parsed.toSecsSinceEpoch() : -1);
+}
 
 void TstAlarmListRules::trimIndex_data()
 {
@@ -47,15 +71,10 @@ void TstAlarmListRules::trimIndex()
 {
     QFETCH(QStringList, times);
     QFETCH(int, removed);
-    QList<CAlarmBean> alarms;
-    for (const QString& t : times) {
-        CAlarmBean a;
-        a.alarmTime = t.toStdString();
-        alarms.append(a);
-    }
-    const QDateTime now = QDateTime::fromString(QStringLiteral("2024-05-01 12:00:00"),
-                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    QCOMPARE(PopAlarmTrimIndex(alarms, now), removed);
+    QList<qint64> secs;
+    for (const QString& t : times)
+        secs.append(AlarmTimeSecs(t.toStdString()));
+    QCOMPARE(PopAlarmTrimIndex(secs, AlarmTimeSecs("2024-05-01 12:00:00")), removed);
 }
 
 void TstAlarmListRules::playIconHit_data()
