@@ -41,16 +41,21 @@ bool writeGroup(QSqlQuery& q, int group, const std::list<long long>& types)
 
 } // namespace
 
-int CServiceManager::AlarmInitSubType()
+int omnilo::svc::SvcCore::loadSubTypeLanguage()
 {
-    SVC_ENTER("AlarmInitSubType");
     std::optional<QJsonObject> stored;
-    if (const int rc = ReadConfig(m_core->store(), CFG_LANGUAGE, stored))
+    if (const int rc = ReadConfig(store(), CFG_LANGUAGE, stored))
         return rc;
     const QString code = stored ? stored->value(QStringLiteral("code")).toString()
                                 : QString::fromStdString(DefaultCustomizedInfo().defaultLanguage);
-    m_core->setSubTypesChinese(code == QLatin1String("Chs"));
+    m_subTypeLanguage = code == QLatin1String("Chs") ? 1 : 0;
     return 0;
+}
+
+int CServiceManager::AlarmInitSubType()
+{
+    SVC_ENTER("AlarmInitSubType");
+    return m_core->loadSubTypeLanguage();
 }
 
 int CServiceManager::GetAlarmType(int group, std::list<long long>& types)

@@ -81,9 +81,17 @@ public:
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
     SiteActivity& activity() { return m_activity; }
-    // The language of the alarm sub-type names, as AlarmInitSubType last set it.
-    bool subTypesChinese() const { return m_subTypesChinese; }
-    void setSubTypesChinese(bool on) { m_subTypesChinese = on; }
+    // The language of the alarm sub-type names: read from the language code (901) on first
+    // use and again by AlarmInitSubType; 0, or the code of a failed read.
+    int loadSubTypeLanguage();
+    bool subTypesChinese()
+    {
+        if (m_subTypeLanguage < 0)
+            loadSubTypeLanguage();
+        return m_subTypeLanguage == 1;
+    }
+    // The store was replaced: read the language again on next use.
+    void forgetSubTypeLanguage() { m_subTypeLanguage = -1; }
 
     // Records the call and answers a forced failure; 0 lets the operation run.
     int enter(const char* op, std::string args = std::string());
@@ -120,7 +128,7 @@ private:
     Dispatcher m_dispatcher;
     AlarmStore m_alarms{m_store, m_dispatcher};
     SiteActivity m_activity{m_store, m_alarms};
-    std::atomic<bool> m_subTypesChinese{false};
+    std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
 

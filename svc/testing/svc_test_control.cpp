@@ -26,6 +26,7 @@ bool ResetStore(Site site)
     c.activity().stop();
     c.alarms().flush();
     c.alarms().forgetIds();
+    c.forgetSubTypeLanguage();
     c.streams().reset();
     c.dispatcher().flush();
     c.clearFaults();

@@ -57,6 +57,7 @@ private slots:
     void headerToggle();
     void acknowledgeChecked();
     void acknowledgeFailureKeepsAll();
+    void failedUserQueryKeepsIds();
     void operatorMayNotAcknowledge();
     void soundSwitch();
 
@@ -314,6 +315,30 @@ void TstAlarmRecordLatest::acknowledgeFailureKeepsAll()
     CAlarmBean stored;
     QVERIFY(SvcTest::StoredAlarm(2, stored));
     QCOMPARE(stored.state, 0);
+}
+
+void TstAlarmRecordLatest::failedUserQueryKeepsIds()
+{
+    // The name only shows: the ids are acknowledged whatever the user query gives.
+    NewList();
+    const qint64 high = (7LL << 32) | 3;
+    Fill({Alarm(high, TimeAt(1)), Alarm(3, TimeAt(2))});
+    ALarmRecordModelEx* model = m_list->model();
+    model->setData(model->index(RowOf(high), 0), Qt::Checked, Qt::CheckStateRole);
+    SvcTest::FailNext("SessionQueryUserInfo", 2023);
+    SvcTest::ClearCalls();
+    OnAckDialog([](AlarmRecordConfirmDlg* dlg) {
+        QVERIFY(dlg->findChild<QLineEdit*>(QStringLiteral("userEdit"))->text().isEmpty());
+        PressButton(dlg, "btnOk");
+    });
+    m_list->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: The user is offline."});
+    QCOMPARE(SvcTest::CountCalls("AlarmCheck"), 1);
+    CAlarmBean stored;
+    QVERIFY(SvcTest::StoredAlarm(high, stored));
+    QCOMPARE(stored.state, 1);
+    QCOMPARE(m_list->fullList().size(), 1);
+    QCOMPARE(m_list->fullList().first().alarmId, 3LL);
 }
 
 void TstAlarmRecordLatest::operatorMayNotAcknowledge()

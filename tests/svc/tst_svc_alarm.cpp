@@ -206,6 +206,10 @@ void TstSvcAlarm::subTypeNames()
     QCOMPARE(Svc()->AlarmInitSubType(), 0);
     QCOMPARE(Svc()->AlarmGetSubTypeName(100401, name), 0);
     QCOMPARE(QString::fromStdString(name), QStringLiteral("防区入侵"));
+    // A library started on a stored language names the sub types in it from the first call.
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->AlarmGetSubTypeName(100501, name), 0);
+    QCOMPARE(QString::fromStdString(name), QStringLiteral("门被强行打开"));
     QCOMPARE(Svc()->SetSysConfig(CFG_LANGUAGE, std::string("Eng")), 0);
     QCOMPARE(Svc()->AlarmInitSubType(), 0);
 }
