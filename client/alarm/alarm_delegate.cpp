@@ -36,6 +36,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         const int w = AlarmRecordForm::TextPixelWidth(painter, levelText);
         const int cx = (r.left() + r.right()) / 2;
         const int d = (r.bottom() - r.top() - 11) / 2;
+        painter->setPen(text.color());
         painter->drawText(QPoint(cx - w - 11, r.top() + d + 11), levelText);
         painter->setPen(Qt::white);
         painter->setBrush(AlarmRecordForm::AlarmLevelColor(level));
