@@ -77,6 +77,12 @@ void ALarmRecordModelEx::Filter(const QString&)
         m_view->setRowHidden(row, !m_levels.contains(m_list->at(row).level));
 }
 
+void ALarmRecordModelEx::sort(int column, Qt::SortOrder order)
+{
+    if (column != ColCheck)
+        ModelEx::sort(column, order);
+}
+
 void ALarmRecordModelEx::OnChangePos(int a, int b)
 {
     if (m_list && a >= 0 && b >= 0 && a < m_list->size() && b < m_list->size())

@@ -23,6 +23,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // Rows are shown by level, whatever the keyword.
     void Filter(const QString& keyword) override;
+    // A press on the check column's header checks rows; it keeps the order sorted before.
+    void sort(int column, Qt::SortOrder order) override;
 
     // Reached by the owners directly. Ids keep all 64 bits, so that alarms above 2^31 are
     // told apart.

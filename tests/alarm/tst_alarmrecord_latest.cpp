@@ -242,15 +242,20 @@ void TstAlarmRecordLatest::headerToggle()
     QCOMPARE(m_list->model()->m_checkIds.size(), 3);
     pressCheckColumn();
     QVERIFY(m_list->model()->m_checkIds.isEmpty());
+    // The rows stay sorted by alarm time: a later alarm with an earlier time goes below.
+    Raise(Alarm(4, TimeAt(0), 0));
+    Deliver();
+    m_list->OnRefreshAllDelay();
+    QCOMPARE(m_list->displayList().last().alarmId, 4LL);
 
     // With level 2 hidden, every press checks the shown rows again.
     const QList<AlarmLevelCheck*> levels = m_list->findChildren<AlarmLevelCheck*>();
     levels.at(1)->setChecked(false);
     emit levels.at(1)->clicked();
     pressCheckColumn();
-    QCOMPARE(m_list->model()->m_checkIds, (QList<qint64>{1}));
+    QCOMPARE(m_list->model()->m_checkIds, (QList<qint64>{1, 4}));
     pressCheckColumn();
-    QCOMPARE(m_list->model()->m_checkIds, (QList<qint64>{1}));
+    QCOMPARE(m_list->model()->m_checkIds, (QList<qint64>{1, 4}));
 }
 
 void TstAlarmRecordLatest::acknowledgeChecked()
