@@ -11,6 +11,7 @@
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 
+#include "bench_site.h"
 #include "service_manager.h"
 #include "svc_test_control.h"
 
@@ -328,16 +329,7 @@ BENCHMARK(BM_CheckRoot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!SvcTest::SeedLargeSite(kDevices, kChannelsPerDevice))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_panel.reset();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunWidgetBenchmarks(
+        argc, argv, [] { return SvcTest::SeedLargeSite(kDevices, kChannelsPerDevice); },
+        [] { g_panel.reset(); });
 }

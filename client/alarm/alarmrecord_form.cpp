@@ -1,7 +1,11 @@
 #include "alarm/alarmrecord_form.h"
+#include "ui_alarmrecord_form.h"
 
+#include "base/svc.h"
 #include "base/sys_log.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QtGlobal>
 
 namespace {
@@ -38,7 +42,7 @@ const AlarmTypeName kAlarmTypeNames[] = {
     {508, QT_TRANSLATE_NOOP("AlarmRecordForm", "IPC Offline")},
     {601, QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input Started")},
     {602, QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input Ended")},
-    // The names of their sub types are not kept yet: the group word stands for them.
+    // Their sub type names the text when the library knows one.
     {701, QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel")},
     {801, QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control")},
     {901, QT_TRANSLATE_NOOP("AlarmRecordForm", "Audio Detection Started")},
@@ -66,13 +70,80 @@ const AlarmTypeName kAlarmTypeNames[] = {
     {1200, QT_TRANSLATE_NOOP("AlarmRecordForm", "Manual Alarm")},
 };
 
+
+const char* const kAlarmGroupTexts[] = {
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Device"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "System"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Video Channel"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "VCA"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "External Alarm"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Event"),
+};
+const int kFirstAlarmGroup = 5000;
+
+const QRgb kAlarmLevelColors[] = {qRgb(255, 0, 0), qRgb(250, 66, 9), qRgb(255, 120, 0),
+                                  qRgb(254, 173, 16), qRgb(255, 206, 57)};
+
 } // namespace
+
+AlarmRecordForm::AlarmRecordForm(QWidget* parent)
+    : PageForm(parent)
+    , ui(new Ui::AlarmRecordForm)
+{
+    ui->setupUi(this);
+}
+
+AlarmRecordForm::~AlarmRecordForm()
+{
+    delete ui;
+}
+
+void AlarmRecordForm::initPage()
+{
+    ui->oLatestForm->ResetAfterLogin();
+    ui->oHistoryForm->resetView();
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void AlarmRecordForm::setCurrentTab(int index)
+{
+    if (index == 0 || index == 1)
+        ui->tabWidget->setCurrentIndex(index);
+}
+
+int AlarmRecordForm::currentTab() const
+{
+    return ui->tabWidget->currentIndex();
+}
+
+const QString& AlarmRecordForm::AckStateText(bool acknowledged)
+{
+    static QString text;
+    text = acknowledged ? tr("Acknowledged") : tr("Not Acknowledged");
+    return text;
+}
+
+const QString& AlarmRecordForm::PictureStateText(int state)
+{
+    static QString text;
+    text = state != 0 ? tr("Exist") : tr("None");
+    return text;
+}
 
 const QString& AlarmRecordForm::AlarmTypeText(bool device, int type, qint64 subType)
 {
     Q_UNUSED(device)
-    Q_UNUSED(subType)
     static QString text;
+    if (type == 701 || type == 801) {
+        std::string name;
+        if (Svc()->AlarmGetSubTypeName(subType, name) == 0) {
+            text = QString::fromUtf8(name.c_str());
+            return text;
+        }
+    }
     for (const AlarmTypeName& name : kAlarmTypeNames) {
         if (name.type == type) {
             text = tr(name.text);
@@ -81,5 +152,52 @@ const QString& AlarmRecordForm::AlarmTypeText(bool device, int type, qint64 subT
     }
     OMNILO_LOG(4, QStringLiteral("Invalid alarm type [%1]").arg(type));
     text.clear();
+    return text;
+}
+
+const QString& AlarmRecordForm::AlarmGroupText(int group)
+{
+    static QString text;
+    const int i = group - kFirstAlarmGroup;
+    text = i >= 0 && i < int(sizeof(kAlarmGroupTexts) / sizeof(kAlarmGroupTexts[0]))
+               ? tr(kAlarmGroupTexts[i])
+               : QString();
+    return text;
+}
+
+const QString& AlarmRecordForm::AlarmLevelText(int level)
+{
+    static QString text;
+    if (level >= 0 && level <= 4) {
+        text = tr("Level %1").arg(level + 1);
+    } else {
+        OMNILO_LOG(4, QStringLiteral("Invalid alarm level [%1]").arg(level));
+        text.clear();
+    }
+    return text;
+}
+
+QColor AlarmRecordForm::AlarmLevelColor(int level)
+{
+    return level >= 0 && level <= 4 ? QColor(kAlarmLevelColors[level]) : QColor(Qt::white);
+}
+
+int AlarmRecordForm::TextPixelWidth(QPainter* painter, const QString& text)
+{
+    if (!painter)
+        return 0;
+    const QFontInfo info = painter->fontInfo();
+    const QFont font(info.family(), info.pointSize());
+    return QFontMetrics(font).boundingRect(text).width();
+}
+
+const QString& AlarmRecordForm::EmergencyBellText(int kind)
+{
+    static QString text;
+    switch (kind) {
+    case 0: text = tr("Seho Emergency Bell"); break;
+    case 1: text = tr("Hitec Emergency Bell"); break;
+    default: text.clear(); break;
+    }
     return text;
 }

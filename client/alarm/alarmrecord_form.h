@@ -2,30 +2,39 @@
 
 #include "base/page_form.h"
 
-// The alarm records page: latest alarms (tab 0) and the history (tab 1). Empty until its
-// subsystem is built.
+#include <QColor>
+
+class QPainter;
+
+namespace Ui {
+class AlarmRecordForm;
+}
+
+// The alarm records page: latest alarms (tab 0) and the history (tab 1), and the texts of
+// alarm codes that every alarm window shows.
 class AlarmRecordForm : public PageForm
 {
     Q_OBJECT
 public:
-    explicit AlarmRecordForm(QWidget* parent)
-        : PageForm(parent)
-    {
-    }
+    explicit AlarmRecordForm(QWidget* parent);
+    ~AlarmRecordForm() override;
 
-    void initPage() override {}
+    void initPage() override;
+    void setCurrentTab(int index);
+    int currentTab() const;
 
-    void setCurrentTab(int index)
-    {
-        if (index == 0 || index == 1)
-            m_tab = index;
-    }
-    int currentTab() const { return m_tab; }
-
-    // The translated text of an alarm type; empty for a type it does not know. The flag
-    // has no effect. The result is shared and overwritten by the next call (UI thread only).
+    // The texts are kept in one static string per function, overwritten by the next call
+    // (UI thread only): callers copy them at once.
+    static const QString& AckStateText(bool acknowledged);
+    static const QString& PictureStateText(int state);
+    // The flag has no effect. 701 and 801 take the sub type's name from the library.
     static const QString& AlarmTypeText(bool device, int type, qint64 subType);
+    static const QString& AlarmGroupText(int group);
+    static const QString& AlarmLevelText(int level);
+    static QColor AlarmLevelColor(int level);
+    static int TextPixelWidth(QPainter* painter, const QString& text);
+    static const QString& EmergencyBellText(int kind);
 
 private:
-    int m_tab = 0;
+    Ui::AlarmRecordForm* ui; // owned
 };

@@ -1,47 +1,85 @@
 #include "alarm/pop_alarm_list.h"
+#include "ui_pop_alarm_list.h"
 
-#include "service_manager.h"
+#include "alarm/alarm_delegate.h"
+#include "alarm/alarm_list_rules.h"
+#include "alarm/alarmrecord_model_ex.h"
 
+#include "base/svc.h"
+
+#include <QDateTime>
 #include <QHeaderView>
-#include <QMouseEvent>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QVBoxLayout>
+#include <QTimer>
+
+namespace {
+const int kPopRowHeight = 36;
+}
 
 PopAlarmList::PopAlarmList(QWidget* parent)
     : QWidget(parent)
-    , m_view(new QTableView(this))
-    , m_model(new QStandardItemModel(0, 2, this))
-    , m_previewParent(m_view)
+    , ui(new Ui::PopAlarmList)
+    , m_model(nullptr)
+    , m_refreshTimer(new QTimer)
+    , m_previewParent(nullptr)
 {
-    m_model->setHorizontalHeaderLabels({tr("Alarm Time"), tr("Alarm Source")});
-    m_view->setModel(m_model);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->setColumnWidth(0, 160);
-    m_view->viewport()->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FramePop"));
+    AlarmRecordViewEx* list = ui->alarmList;
+    m_previewParent = list;
+    m_model = new ALarmRecordModelEx(list, &m_alarms, nullptr);
+    m_model->m_levels = {0, 1, 2, 3, 4};
+    list->setModel(m_model);
+    list->setItemDelegate(new AlarmDelegate(this, list, &m_alarms));
+    list->hideColumn(ALarmRecordModelEx::ColCheck);
+    list->setColumnWidth(ALarmRecordModelEx::ColTime, 180);
+    list->setColumnWidth(ALarmRecordModelEx::ColSource, 200);
+    list->setColumnWidth(ALarmRecordModelEx::ColType, 200);
+    list->setColumnWidth(ALarmRecordModelEx::ColRemarks, 150);
+    list->hideColumn(ALarmRecordModelEx::ColRemarks);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->setDefaultSectionSize(kPopRowHeight);
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmAttachEvent(this);
-    svc->AttachServiceEvent(this, EVT_GROUP_ALARM);
+    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport,
+            Qt::QueuedConnection);
+    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport,
+            Qt::QueuedConnection);
+    connect(list, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
+    connect(list, &AlarmRecordViewEx::hideViewSig, m_model, &ALarmRecordModelEx::hideViewSlot);
+    // The list keeps the order of arrival.
+    list->setSortingEnabled(false);
+    connect(list->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &PopAlarmList::onHeaderClicked);
+    connect(list, &QTableView::entered, this, &PopAlarmList::mouseEnterListView);
+    connect(list, &AlarmRecordViewEx::openPreviewSig, m_model, &ALarmRecordModelEx::openPreviewSlot);
+
+    m_refreshTimer->setSingleShot(true);
+    connect(m_refreshTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+
+    Svc()->AlarmAttachEvent(this);
+    Svc()->AttachServiceEvent(this, EVT_GROUP_ALARM);
 }
 
 PopAlarmList::~PopAlarmList()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmDetachEvent(this);
-    svc->DetachServiceEvent(this, EVT_GROUP_ALARM);
+    Svc()->AlarmDetachEvent(this);
+    Svc()->DetachServiceEvent(this, EVT_GROUP_ALARM);
+    delete m_refreshTimer;
+    delete ui;
+    delete m_model;
+}
+
+AlarmRecordViewEx* PopAlarmList::view() const
+{
+    return ui->alarmList;
 }
 
 void PopAlarmList::clearAlarms()
 {
     m_pending = 0;
-    m_model->removeRows(0, m_model->rowCount());
+    m_alarms.clear();
+    m_times.clear();
+    m_refreshPending = false;
+    m_model->Refresh();
 }
 
 int PopAlarmList::rowCount() const
@@ -51,30 +89,64 @@ int PopAlarmList::rowCount() const
 
 void PopAlarmList::Update(CAlarmBean* alarm)
 {
+    if (alarm)
+        emit alarm_report(new CAlarmBean(*alarm));
+}
+
+void PopAlarmList::Update(CEventBean* event)
+{
+    if (event)
+        emit event_report(new CEventBean(*event));
+}
+
+void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
+{
     if (!alarm)
         return;
-    const CAlarmBean copy = *alarm;
-    QMetaObject::invokeMethod(this, [this, copy] { AddAlarm(copy); }, Qt::QueuedConnection);
-}
-
-void PopAlarmList::Update(CEventBean*)
-{
-    // The alarm events of group 6 change nothing this list shows.
-}
-
-void PopAlarmList::AddAlarm(const CAlarmBean& alarm)
-{
     ++m_pending;
-    m_model->insertRow(0, {new QStandardItem(QString::fromUtf8(alarm.alarmTime.c_str())),
-                           new QStandardItem(QString::fromUtf8(alarm.sourceName.c_str()))});
+    m_alarms.prepend(*alarm);
+    m_times.prepend(AlarmTimeSecs(alarm->alarmTime));
+    if (m_alarms.size() > kMaxAlarms) {
+        const int trimmed = PopAlarmTrimIndex(m_times, QDateTime::currentSecsSinceEpoch());
+        m_alarms.removeAt(trimmed);
+        m_times.removeAt(trimmed);
+    }
+    if (isVisible() && !m_refreshPending) {
+        m_refreshPending = true;
+        m_refreshTimer->start(kRefreshDelayMs);
+    }
+    delete alarm;
 }
 
-bool PopAlarmList::eventFilter(QObject* watched, QEvent* event)
+void PopAlarmList::OnEventReport(CEventBean* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_view->indexAt(mouse->pos()).isValid())
-            emit showAlarmRecSig();
-    }
-    return QWidget::eventFilter(watched, event);
+    // The alarm mail of group 6 is sent by the mail thread, which this list will own.
+    delete event;
+}
+
+void PopAlarmList::showAlarmRecFromView()
+{
+    emit showAlarmRecSig();
+}
+
+void PopAlarmList::onHeaderClicked(int)
+{
+    ui->alarmList->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void PopAlarmList::mouseEnterListView(const QModelIndex& index)
+{
+    m_model->SetHoverRow(index.row());
+}
+
+void PopAlarmList::OnRefreshAllDelay()
+{
+    m_refreshPending = false;
+    m_model->Refresh();
+}
+
+void PopAlarmList::showEvent(QShowEvent* event)
+{
+    OnRefreshAllDelay();
+    QWidget::showEvent(event);
 }

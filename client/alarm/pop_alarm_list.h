@@ -1,27 +1,40 @@
 #pragma once
 
+#include "alarm/alarmrecord_view_ex.h"
+
 #include "event_records.h"
 #include "observer.h"
 
+#include <QList>
+#include <QModelIndex>
 #include <QWidget>
 
-class QStandardItemModel;
-class QTableView;
+class ALarmRecordModelEx;
+class QTimer;
 
-// The pop-up list of incoming alarms, newest first. Observes the library's alarms and
-// its alarm events (group 6) from construction to destruction.
+namespace Ui {
+class PopAlarmList;
+}
+
+// The ten newest alarms of the main window's pop-up area, in the order they arrived. Observes
+// the library's alarms and its alarm events (group 6) from construction to destruction.
 class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    static const int kMaxAlarms = 10;
+    static const int kRefreshDelayMs = 1000;
+
     explicit PopAlarmList(QWidget* parent);
     ~PopAlarmList() override;
 
-    // Empties the list and its count of pending alarms.
+    // Empties the list and its count of alarms received since.
     void clearAlarms();
     int pendingCount() const { return m_pending; }
     int rowCount() const;
-    QTableView* view() const { return m_view; }
+    AlarmRecordViewEx* view() const;
+    ALarmRecordModelEx* model() const { return m_model; }
+    const QList<CAlarmBean>& alarms() const { return m_alarms; }
 
     // The widget under which the linked-video previews of an alarm open; the list's own
     // view until the owner hands another.
@@ -33,17 +46,29 @@ public:
     void Update(CEventBean* event) override;
 
 signals:
-    // The user double-clicked an alarm with the left button.
+    // The user double-clicked the list with the left button.
     void showAlarmRecSig();
+    void alarm_report(CAlarmBean* alarm);
+    void event_report(CEventBean* event);
+
+public slots:
+    void OnAlarmReport(CAlarmBean* alarm);
+    void OnEventReport(CEventBean* event);
+    void showAlarmRecFromView();
+    void onHeaderClicked(int section);
+    void mouseEnterListView(const QModelIndex& index);
+    void OnRefreshAllDelay();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void AddAlarm(const CAlarmBean& alarm);
-
-    QTableView* m_view;           // child
-    QStandardItemModel* m_model;  // child
+    Ui::PopAlarmList* ui;         // owned
+    QList<CAlarmBean> m_alarms;   // newest first
+    QList<qint64> m_times;        // their alarm times in seconds, parsed once
+    ALarmRecordModelEx* m_model;  // owned
+    QTimer* m_refreshTimer;       // owned
+    bool m_refreshPending = false;
     QWidget* m_previewParent;     // not owned
     int m_pending = 0;
 };

@@ -65,13 +65,17 @@ struct CAlarmBean
     std::string sourceName;   // UTF-8
     std::string alarmTime;    // "yyyy-MM-dd hh:mm:ss"
     int level = 0;
-    int state = 0;
+    int state = 0;            // non-zero: acknowledged
+    std::string ackUser;      // UTF-8, who acknowledged
+    std::string ackTime;      // "yyyy-MM-dd HH:mm:ss"
+    std::string remarks;      // UTF-8, given when acknowledging
 
     bool operator==(const CAlarmBean& o) const
     {
         return alarmId == o.alarmId && alarmType == o.alarmType && alarmSubType == o.alarmSubType
                && sourceId == o.sourceId && sourceName == o.sourceName
-               && alarmTime == o.alarmTime && level == o.level && state == o.state;
+               && alarmTime == o.alarmTime && level == o.level && state == o.state
+               && ackUser == o.ackUser && ackTime == o.ackTime && remarks == o.remarks;
     }
 };
 
@@ -87,6 +91,12 @@ struct CEventValueItem
     {
         return id == o.id && wallId == o.wallId && value == o.value;
     }
+};
+
+// One picture that an alarm's linkage captured: its address for AlarmSaveSnapshotFile.
+struct CAlarmSnapshotPic
+{
+    std::string url;
 };
 
 // An event of the library: its type and payload. The whole payload is held by value,

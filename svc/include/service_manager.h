@@ -237,9 +237,20 @@ public:
     int DevGetDiskStatus(long long deviceId, CDiskListInfo& disks);
 
     // ---- alarm events ----
-    // Every alarm of the site is reported to the attached observers.
+    // Every alarm of the site is stored, then reported to the attached observers.
     int AlarmAttachEvent(IObserver<CAlarmBean>* observer);
     int AlarmDetachEvent(IObserver<CAlarmBean>* observer);
+
+    // ---- stored alarms ----
+    // Acknowledges the alarms for the logged-in user with the remark (UTF-8), all or none.
+    int AlarmCheck(std::list<long long>& ids, const char* remark);
+    // The name of an alarm sub type in the language AlarmInitSubType last took.
+    int AlarmGetSubTypeName(long long subType, std::string& name);
+    // The addresses of the pictures the alarm's linkage captured; the list is emptied first.
+    int AlarmFindAlarmSnapShotURL(long long sourceId, int time, ALARM_TYPE_E type,
+                                  std::list<CAlarmSnapshotPic>& pictures);
+    // Writes the picture of the address to path + ".jpg" (path in UTF-8).
+    int AlarmSaveSnapshotFile(std::string url, std::string path);
 
     // ---- batch tasks ----
     // Stops a download task that is running or waiting; its new state arrives as event 69.

@@ -10,6 +10,7 @@ using COMMON_ID = long long;
 using ORG_ID = long long; // an organisation, logic group or favourites folder
 using N_TIME_T = int;
 using N_HWND = unsigned long long; // a widget's WId
+using ALARM_TYPE_E = int;          // an alarm type code
 
 inline DEV_ID DevIdOfChannel(CHN_ID chn)
 {

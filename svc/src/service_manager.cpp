@@ -74,12 +74,18 @@ int CServiceManager::StartupService()
         if (ok && code != 0)
             return code;
     }
-    return m_core->openStore();
+    const int rc = m_core->openStore();
+    // The demo site's own activity; OMNILO_DEMO_ACTIVITY=0 keeps it quiet (tests).
+    if (rc == 0 && qgetenv("OMNILO_DEMO_ACTIVITY") != "0")
+        m_core->activity().start();
+    return rc;
 }
 
 int CServiceManager::CleanupService()
 {
     SVC_ENTER("CleanupService");
+    m_core->activity().stop();
+    m_core->alarms().flush();
     m_core->dispatcher().stop();
     m_core->setSession({});
     return 0;

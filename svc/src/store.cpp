@@ -122,6 +122,11 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS record_lock_chn ON record_lock (chn_id, begin_time)",
     "CREATE TABLE IF NOT EXISTS screen_state (user_name TEXT NOT NULL, screen INTEGER NOT NULL,"
     " layout INTEGER NOT NULL, view INTEGER NOT NULL, PRIMARY KEY (user_name, screen))",
+    "CREATE TABLE IF NOT EXISTS alarm (id INTEGER PRIMARY KEY, type INTEGER NOT NULL,"
+    " sub_type INTEGER NOT NULL, source_id INTEGER NOT NULL, source_name TEXT NOT NULL,"
+    " alarm_time TEXT NOT NULL, level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
+    " ack_user TEXT NOT NULL DEFAULT '', ack_time TEXT NOT NULL DEFAULT '',"
+    " remarks TEXT NOT NULL DEFAULT '')",
 };
 
 const char kFileName[] = "omnilo.db";

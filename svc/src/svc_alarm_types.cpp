@@ -2,11 +2,14 @@
 // access-control groups.
 #include "service_manager.h"
 
+#include "config_codec.h"
+#include "config_store.h"
 #include "op_args.h"
 #include "site_rows.h"
 #include "store_transaction.h"
 #include "svc_core.h"
 
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -38,11 +41,21 @@ bool writeGroup(QSqlQuery& q, int group, const std::list<long long>& types)
 
 } // namespace
 
+int omnilo::svc::SvcCore::loadSubTypeLanguage()
+{
+    std::optional<QJsonObject> stored;
+    if (const int rc = ReadConfig(store(), CFG_LANGUAGE, stored))
+        return rc;
+    const QString code = stored ? stored->value(QStringLiteral("code")).toString()
+                                : QString::fromStdString(DefaultCustomizedInfo().defaultLanguage);
+    m_subTypeLanguage = code == QLatin1String("Chs") ? 1 : 0;
+    return 0;
+}
+
 int CServiceManager::AlarmInitSubType()
 {
     SVC_ENTER("AlarmInitSubType");
-    // The simulated site keeps no sub-type names of its own yet: nothing to rebuild.
-    return 0;
+    return m_core->loadSubTypeLanguage();
 }
 
 int CServiceManager::GetAlarmType(int group, std::list<long long>& types)

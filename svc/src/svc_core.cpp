@@ -22,7 +22,11 @@ SvcCore::SvcCore() = default;
 
 SvcCore::~SvcCore()
 {
-    // The engine's recordings still raise their events through the dispatcher.
+    // The engine's recordings and the queued alarms still raise their events through the
+    // dispatcher.
+    m_activity.stop();
+    m_alarms.flush();
+    m_alarms.stop();
     m_streams.reset();
     m_dispatcher.stop();
     m_store.close();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "alarm_store.h"
 #include "channel_index.h"
 #include "dispatcher.h"
+#include "site_activity.h"
 #include "store.h"
 
 #include "user_records.h"
@@ -9,6 +11,8 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
 
 #include <map>
 #include <memory>
@@ -73,6 +77,21 @@ public:
     ChannelIndex& channelIndex() { return m_channelIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
+    // Every alarm of the site passes here: stored, then reported.
+    AlarmStore& alarms() { return m_alarms; }
+    // The demo timer.
+    SiteActivity& activity() { return m_activity; }
+    // The language of the alarm sub-type names: read from the language code (901) on first
+    // use and again by AlarmInitSubType; 0, or the code of a failed read.
+    int loadSubTypeLanguage();
+    bool subTypesChinese()
+    {
+        if (m_subTypeLanguage < 0)
+            loadSubTypeLanguage();
+        return m_subTypeLanguage == 1;
+    }
+    // The store was replaced: read the language again on next use.
+    void forgetSubTypeLanguage() { m_subTypeLanguage = -1; }
 
     // Records the call and answers a forced failure; 0 lets the operation run.
     int enter(const char* op, std::string args = std::string());
@@ -107,6 +126,9 @@ private:
     Store m_store;
     ChannelIndex m_channelIndex;
     Dispatcher m_dispatcher;
+    AlarmStore m_alarms{m_store, m_dispatcher};
+    SiteActivity m_activity{m_store, m_alarms};
+    std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
 

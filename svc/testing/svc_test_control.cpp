@@ -23,6 +23,10 @@ namespace SvcTest {
 bool ResetStore(Site site)
 {
     SvcCore& c = core();
+    c.activity().stop();
+    c.alarms().flush();
+    c.alarms().forgetIds();
+    c.forgetSubTypeLanguage();
     c.streams().reset();
     c.dispatcher().flush();
     c.clearFaults();
@@ -77,7 +81,61 @@ void InjectAlarmSound(int on)
 
 void InjectAlarm(const CAlarmBean& alarm)
 {
-    core().dispatcher().post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
+    core().alarms().raise(alarm);
+}
+
+bool RaiseDemoAlarm(unsigned int seed)
+{
+    return core().activity().raiseAlarm(seed);
+}
+
+void SetDemoActivity(bool on)
+{
+    if (on)
+        core().activity().start();
+    else
+        core().activity().stop();
+}
+
+bool DemoActivityRunning()
+{
+    return core().activity().isRunning();
+}
+
+bool StoredAlarm(long long id, CAlarmBean& alarm)
+{
+    core().alarms().flush();
+    Store& store = core().store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("SELECT type, sub_type, source_id, source_name, alarm_time, level,"
+                             " state, ack_user, ack_time, remarks FROM alarm WHERE id = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return false;
+    alarm.alarmId = id;
+    alarm.alarmType = q.value(0).toInt();
+    alarm.alarmSubType = q.value(1).toInt();
+    alarm.sourceId = q.value(2).toLongLong();
+    alarm.sourceName = q.value(3).toString().toStdString();
+    alarm.alarmTime = q.value(4).toString().toStdString();
+    alarm.level = q.value(5).toInt();
+    alarm.state = q.value(6).toInt();
+    alarm.ackUser = q.value(7).toString().toStdString();
+    alarm.ackTime = q.value(8).toString().toStdString();
+    alarm.remarks = q.value(9).toString().toStdString();
+    return true;
+}
+
+long long StoredAlarmCount()
+{
+    core().alarms().flush();
+    Store& store = core().store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM alarm")) && q.next()
+               ? q.value(0).toLongLong()
+               : -1;
 }
 
 bool SetDownloadTask(const CDownloadTaskBean& task)
@@ -90,6 +148,7 @@ bool SetDownloadTask(const CDownloadTaskBean& task)
 
 void FlushEvents()
 {
+    core().alarms().flush();
     core().dispatcher().flush();
 }
 

@@ -57,8 +57,17 @@ int MaxConcurrentCalls(const std::string& op);
 // Events, delivered on the dispatcher thread like the library's own.
 void InjectEvent(int group, const CEventBean& event);
 void InjectAlarmSound(int on);
-// An alarm of the site, reported to the alarm observers.
+// An alarm of the site, raised as the demo timer raises one: stored (an id of 0 gets one),
+// then reported to the alarm observers. FlushEvents waits for both.
 void InjectAlarm(const CAlarmBean& alarm);
+// One alarm of the demo timer now, chosen by the seed; false when no source is online.
+bool RaiseDemoAlarm(unsigned int seed);
+// The demo timer (off after ResetStore).
+void SetDemoActivity(bool on);
+bool DemoActivityRunning();
+// The stored alarm of this id, with its acknowledgement; false when none is stored.
+bool StoredAlarm(long long id, CAlarmBean& alarm);
+long long StoredAlarmCount();
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
 // How many observers are attached to an event group.

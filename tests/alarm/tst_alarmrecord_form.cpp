@@ -1,7 +1,11 @@
-// The alarm type texts of the alarm records page.
+// The alarm texts of the alarm records page, and the page itself after a login.
 #include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
+#include "alarm/alarmrecord_model_ex.h"
+#include "base/svc.h"
 #include "test_support.h"
 
+#include <QTabWidget>
 #include <QtTest>
 
 class TstAlarmRecordForm : public QObject
@@ -11,6 +15,10 @@ private slots:
     void initTestCase();
     void alarmTypeText_data();
     void alarmTypeText();
+    void otherTexts_data();
+    void otherTexts();
+    void levelColor();
+    void pageAfterLogin();
 };
 
 void TstAlarmRecordForm::initTestCase()
@@ -27,7 +35,12 @@ void TstAlarmRecordForm::alarmTypeText_data()
     QTest::newRow("device") << 19 << -1LL << "Device Offline";
     QTest::newRow("sub type does not matter") << 303 << 42LL << "IP Conflict";
     QTest::newRow("last row") << 1200 << -1LL << "Manual Alarm";
-    QTest::newRow("alarm control panel") << 701 << 5LL << "Alarm Control Panel";
+    QTest::newRow("zone with a name") << 701 << 100401LL << "Zone Intrusion";
+    QTest::newRow("host sub type outside the zones") << 701 << 200101LL << "Mains Power Lost";
+    QTest::newRow("zone without a name") << 701 << 100999LL << "Alarm Control Panel";
+    QTest::newRow("unknown zone") << 701 << 5LL << "Alarm Control Panel";
+    QTest::newRow("door with a name") << 801 << 100501LL << "Door Forced Open";
+    QTest::newRow("unknown door") << 801 << -1LL << "Door Access Control";
     QTest::newRow("gap in the table") << 2 << -1LL << "";
     QTest::newRow("zero") << 0 << -1LL << "";
     QTest::newRow("negative") << -501 << -1LL << "";
@@ -44,6 +57,92 @@ void TstAlarmRecordForm::alarmTypeText()
     const bool logged =
         SvcTest::HasLogLine(4, QStringLiteral("Invalid alarm type [%1]").arg(type).toStdString());
     QCOMPARE(logged, text.isEmpty());
+}
+
+void TstAlarmRecordForm::otherTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logLine"); // empty: nothing logged
+
+    QTest::newRow("group 5000") << "group" << 5000 << "Device" << "";
+    QTest::newRow("group 5007") << "group" << 5007 << "External Alarm" << "";
+    QTest::newRow("group 4999") << "group" << 4999 << "" << "";
+    QTest::newRow("group 5009") << "group" << 5009 << "" << "";
+    QTest::newRow("level 0") << "level" << 0 << "Level 1" << "";
+    QTest::newRow("level 4") << "level" << 4 << "Level 5" << "";
+    QTest::newRow("level 5") << "level" << 5 << "" << "Invalid alarm level [5]";
+    QTest::newRow("level -1") << "level" << -1 << "" << "Invalid alarm level [-1]";
+    QTest::newRow("picture -3") << "picture" << -3 << "Exist" << "";
+    QTest::newRow("picture 0") << "picture" << 0 << "None" << "";
+    QTest::newRow("acknowledged") << "ack" << 1 << "Acknowledged" << "";
+    QTest::newRow("not acknowledged") << "ack" << 0 << "Not Acknowledged" << "";
+    QTest::newRow("bell 1") << "bell" << 1 << "Hitec Emergency Bell" << "";
+    QTest::newRow("bell 2") << "bell" << 2 << "" << "";
+}
+
+void TstAlarmRecordForm::otherTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QString, logLine);
+
+    SvcTest::ClearLog();
+    QString got;
+    if (kind == QLatin1String("group"))
+        got = AlarmRecordForm::AlarmGroupText(value);
+    else if (kind == QLatin1String("level"))
+        got = AlarmRecordForm::AlarmLevelText(value);
+    else if (kind == QLatin1String("picture"))
+        got = AlarmRecordForm::PictureStateText(value);
+    else if (kind == QLatin1String("ack"))
+        got = AlarmRecordForm::AckStateText(value != 0);
+    else
+        got = AlarmRecordForm::EmergencyBellText(value);
+    QCOMPARE(got, text);
+    if (logLine.isEmpty())
+        QVERIFY(SvcTest::LogLines().empty());
+    else
+        QVERIFY(SvcTest::HasLogLine(4, logLine.toStdString()));
+}
+
+void TstAlarmRecordForm::levelColor()
+{
+    QCOMPARE(AlarmRecordForm::AlarmLevelColor(0), QColor(255, 0, 0));
+    QCOMPARE(AlarmRecordForm::AlarmLevelColor(3), QColor(254, 173, 16));
+    QCOMPARE(AlarmRecordForm::AlarmLevelColor(5), QColor(Qt::white));
+    QCOMPARE(AlarmRecordForm::AlarmLevelColor(-1), QColor(Qt::white));
+    // The shared text is overwritten by the next call.
+    const QString& first = AlarmRecordForm::AlarmLevelText(0);
+    AlarmRecordForm::AlarmLevelText(1);
+    QCOMPARE(first, QStringLiteral("Level 2"));
+}
+
+void TstAlarmRecordForm::pageAfterLogin()
+{
+    AlarmRecordForm page(nullptr);
+    auto* tabs = page.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Latest Alarm"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("History"));
+    QCOMPARE(page.currentTab(), 1);
+    page.setCurrentTab(2);
+    page.setCurrentTab(-1);
+    QCOMPARE(page.currentTab(), 1);
+
+    auto* latest = page.findChild<AlarmRecordLatest*>(QStringLiteral("oLatestForm"));
+    CAlarmBean alarm;
+    alarm.alarmTime = "2024-05-01 08:00:00";
+    SvcTest::InjectAlarm(alarm);
+    SvcTest::FlushEvents();
+    QTRY_COMPARE(latest->fullList().size(), 1);
+
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    page.initPage();
+    QCOMPARE(page.currentTab(), 0);
+    QVERIFY(latest->fullList().isEmpty());
+    QCOMPARE(latest->model()->rowCount(), 0);
 }
 
 QTEST_MAIN(TstAlarmRecordForm)

@@ -151,6 +151,8 @@ const char* const kOneRowEach[] = {
     " VALUES(900, 0, 900, 255, 0)",
     "INSERT OR IGNORE INTO screen_state(user_name, screen, layout, view)"
     " VALUES('kept', 0, 3, 0)",
+    "INSERT OR IGNORE INTO alarm(id, type, sub_type, source_id, source_name, alarm_time, level)"
+    " VALUES(4294967396, 501, -1, 900, 'Kept IPC', '2024-05-01 08:00:00', 2)",
     "INSERT OR IGNORE INTO record_tag(id, chn_id, source, tag_time, name)"
     " VALUES(900, 900, 1, 1700000000, 'Kept')",
     "INSERT OR IGNORE INTO record_lock(id, chn_id, source, begin_time, end_time)"
@@ -209,7 +211,8 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
                              QStringLiteral("record_lock")};
     // A table, or a table's column as "table.column".
-    QStringList since2{QStringLiteral("channel.frame_step"), QStringLiteral("video_wall_output_mode"), QStringLiteral("wall_capability"),
+    QStringList since2{QStringLiteral("channel.frame_step"), QStringLiteral("alarm"),
+                       QStringLiteral("video_wall_output_mode"), QStringLiteral("wall_capability"),
                        QStringLiteral("video_wall_scene"), QStringLiteral("video_wall_wnd"),
                        QStringLiteral("video_wall_pane"), QStringLiteral("video_wall_led")};
     for (const char* column : {"col_count", "row_count", "video_fmt", "irregular", "screen_width",
@@ -218,7 +221,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
         since2 << QLatin1String("video_wall.") + QLatin1String(column);
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
-    QTest::newRow("version 2, without the frame step and the wall tables and columns")
+    QTest::newRow("version 2, without the frame step, the alarms and the wall tables and columns")
         << QString() << 2 << since2;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")

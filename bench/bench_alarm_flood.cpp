@@ -1,0 +1,157 @@
+// A flood of alarms, 1000 a second, through the library into the shown alarm records page
+// (Latest Alarm tab) and the pop-up list: the longest stall of the UI thread, the resident
+// memory, what is stored and what is listed.
+#include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
+#include "alarm/pop_alarm_list.h"
+
+#include "bench_site.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+double ResidentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                             : 0;
+}
+
+CAlarmBean FloodAlarm()
+{
+    CAlarmBean alarm;
+    alarm.alarmType = 501;
+    alarm.sourceId = (3LL << 32) | 2;
+    alarm.sourceName = "Flood 洪水";
+    alarm.alarmTime =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    return alarm;
+}
+
+// The first rows sorted and drawn load the readings table and the fonts (CJK fallbacks
+// included), once for the application: not part of a flood.
+void WarmUp(AlarmRecordForm& page, PopAlarmList& pop)
+{
+    SvcTest::InjectAlarm(FloodAlarm());
+    SvcTest::InjectAlarm(FloodAlarm());
+    SvcTest::FlushEvents();
+    QCoreApplication::processEvents();
+    page.findChild<AlarmRecordLatest*>()->OnRefreshAllDelay();
+    pop.OnRefreshAllDelay();
+    page.grab();
+    pop.grab();
+}
+
+// Raises `perSecond` alarms a second in steps of 10 ms until told to stop.
+void RaiseAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long long>& raised)
+{
+    const int perStep = perSecond / 100;
+    QElapsedTimer clock;
+    clock.start();
+    long long step = 0;
+    CAlarmBean alarm = FloodAlarm();
+    while (!stop) {
+        alarm.alarmTime =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        for (int i = 0; i < perStep; ++i) {
+            alarm.level = int(raised % 5);
+            SvcTest::InjectAlarm(alarm);
+            ++raised;
+        }
+        ++step;
+        const qint64 due = step * 10 - clock.elapsed();
+        if (due > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(due));
+    }
+}
+
+void BM_AlarmFlood(benchmark::State& state)
+{
+    // OMNILO_FLOOD_SECONDS shortens a trial run; the figures are those of 60 s.
+    const int seconds = qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS") > 10
+                            ? qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS")
+                            : static_cast<int>(state.range(0));
+    const int perSecond = 1000;
+    for (auto _ : state) {
+        AlarmRecordForm page(nullptr);
+        page.resize(1280, 720);
+        page.initPage();
+        page.show();
+        PopAlarmList pop(nullptr);
+        pop.resize(800, 400);
+        pop.show();
+        WarmUp(page, pop);
+
+        std::atomic<bool> stop{false};
+        std::atomic<long long> raised{0};
+        qint64 worstLateMs = 0;
+        qint64 worstAtMs = 0;
+        int lateTicks = 0; // ticks more than 100 ms late
+        double rssAt10 = 0;
+        QElapsedTimer clock;
+        QElapsedTimer tick;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(10);
+        QEventLoop loop;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 late = tick.restart() - 10;
+            lateTicks += late > 100 ? 1 : 0;
+            if (late > worstLateMs) {
+                worstLateMs = late;
+                worstAtMs = clock.elapsed();
+            }
+            if (rssAt10 == 0 && clock.elapsed() >= 10000)
+                rssAt10 = ResidentMb();
+            if (clock.elapsed() >= seconds * 1000)
+                loop.quit();
+        });
+        clock.start();
+        tick.start();
+        probe.start();
+        std::thread raiser(RaiseAlarms, perSecond, std::ref(stop), std::ref(raised));
+        loop.exec();
+        const double rssAtEnd = ResidentMb();
+        stop = true;
+        raiser.join();
+        SvcTest::FlushEvents();
+        QCoreApplication::processEvents();
+
+        auto* latest = page.findChild<AlarmRecordLatest*>();
+        latest->OnRefreshAllDelay();
+        state.counters["raised"] = double(raised);
+        state.counters["stored"] = double(SvcTest::StoredAlarmCount());
+        state.counters["latest_rows"] = latest->displayList().size();
+        state.counters["popup_rows"] = pop.rowCount();
+        state.counters["worst_stall_ms"] = double(worstLateMs);
+        state.counters["worst_at_s"] = double(worstAtMs) / 1000.0;
+        state.counters["stalls_over_100ms"] = lateTicks;
+        state.counters["rss_10s_mb"] = rssAt10;
+        state.counters["rss_end_mb"] = rssAtEnd;
+        state.counters["rss_growth_pct"] = rssAt10 > 0 ? (rssAtEnd - rssAt10) * 100.0 / rssAt10 : 0;
+    }
+}
+BENCHMARK(BM_AlarmFlood)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { return SvcTest::ResetStore(SvcTest::Site::Demo); });
+}

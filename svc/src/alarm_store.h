@@ -1,0 +1,56 @@
+#pragma once
+
+#include "event_records.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace omnilo::svc {
+
+class Dispatcher;
+class Store;
+
+// Every alarm of the site on its way to the observers: written into the store in batches on
+// a thread of its own, then reported. A flood of alarms queues here, so neither the raiser
+// nor the dispatcher waits for SQLite.
+class AlarmStore
+{
+public:
+    AlarmStore(Store& store, Dispatcher& dispatcher);
+    ~AlarmStore();
+
+    // Queues the alarm; an id of 0 gets the next free one, above 2^32. A repeated id is
+    // stored once and reported again.
+    void raise(CAlarmBean alarm);
+    // Returns once every alarm raised before the call is written and handed to the
+    // dispatcher.
+    void flush();
+    // Drops what is queued and ends the thread; raise() then drops its alarms.
+    void stop();
+    // The store was replaced: the next id is read again.
+    void forgetIds();
+
+private:
+    void run();
+    void writeBatch(const std::vector<CAlarmBean>& batch);
+    long long storedMaxId();
+
+    Store& m_store;           // not owned
+    Dispatcher& m_dispatcher; // not owned
+
+    std::mutex m_mutex; // guards everything below
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<CAlarmBean> m_queue;
+    std::uint64_t m_raised = 0;  // alarms queued so far
+    std::uint64_t m_handled = 0; // of those, written and reported
+    long long m_nextId = 0;      // 0: not read from the store yet
+    bool m_stopped = false;
+    std::thread m_thread;
+};
+
+} // namespace omnilo::svc
