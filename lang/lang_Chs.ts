@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警等级</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
     <name>AboutDlg</name>
     <message>
         <source>Version:</source>
@@ -184,6 +215,36 @@
     <message>
         <source>Up to %1 channels are allowed.</source>
         <translation>最多允许%1个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation>确认报警 </translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -387,6 +448,146 @@
     <message>
         <source>Manual Alarm</source>
         <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>Exist</source>
+        <translation>有</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation>Seho 紧急按钮</translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation>Hitec 紧急按钮</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警等级过滤</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Total 0 image(s)</source>
+        <translation>共 0 张图片</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>第 1 页</translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation>共 %1 张图片</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation>没有图片。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Failed to save the image.</source>
+        <translation>图片保存失败。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
     </message>
 </context>
 <context>
@@ -1709,17 +1910,6 @@ Data folder: %2</source>
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
-    </message>
-</context>
-<context>
-    <name>PopAlarmList</name>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
     </message>
 </context>
 <context>
