@@ -298,7 +298,9 @@ void TestVideoPlay::viewResources()
     pane->GetPaneRes(saved);
     QCOMPARE(saved.resType, 7);
     pane->PlayLive(RecorderCamera(1), STREAM_AUTO);
-    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+    // The pane played live already: wait for the status of this play, chosen by the library.
+    QTRY_COMPARE(pane->GetPlayStatus()->autoStream, 1);
+    QCOMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
     pane->GetPaneRes(saved);
     QCOMPARE(saved.resType, 0);
     QCOMPARE(saved.channel, RecorderCamera(1));
