@@ -19,6 +19,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
     static const std::vector<Step> steps = {
         &StoreMigration::addDeclared, // 1: the tables of the first versioned store
         &StoreMigration::addDeclared, // 2: sequences, screen states, recording tags and locks
+        &StoreMigration::addDeclared, // 3: device texts and address mode, names within groups
     };
     return steps;
 }

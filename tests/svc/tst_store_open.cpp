@@ -199,14 +199,24 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("statements"); // run after the drops
     const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
                              QStringLiteral("record_lock")};
-    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
-    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1;
-    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
+    const QStringList since2{QStringLiteral("ALTER TABLE device DROP COLUMN device_config"),
+                             QStringLiteral("ALTER TABLE device DROP COLUMN alt_address"),
+                             QStringLiteral("ALTER TABLE device DROP COLUMN address_mode"),
+                             QStringLiteral("ALTER TABLE logic_group_channel DROP COLUMN name"),
+                             QStringLiteral("DROP INDEX channel_name")};
+    QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList()
+                                    << QStringList();
+    QTest::newRow("version 1, without the tables added since")
+        << QString() << 1 << since1 << since2;
+    QTest::newRow("version 2, without the columns added since")
+        << QString() << 2 << QStringList() << since2;
+    QTest::newRow("latest tables, no version") << QString() << 0 << QStringList() << QStringList();
     QTest::newRow("before columns were added, no version")
-        << "store_unversioned.sql" << 0 << QStringList();
+        << "store_unversioned.sql" << 0 << QStringList() << QStringList();
 }
 
 void TstStoreOpen::olderStoreKeepsEveryRow()
@@ -214,6 +224,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     QFETCH(QString, fixture);
     QFETCH(int, version);
     QFETCH(QStringList, dropped);
+    QFETCH(QStringList, statements);
     if (fixture.isEmpty()) {
         QVERIFY(SvcTest::ResetStore(SvcTest::Site::Fixture));
         CServiceManager::DelInstance();
@@ -222,6 +233,8 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
             QVERIFY(peek.exec(QString::fromUtf8(statement)));
         for (const QString& table : dropped)
             QVERIFY(peek.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        for (const QString& statement : statements)
+            QVERIFY2(peek.exec(statement), qPrintable(statement));
     } else {
         QVERIFY(WriteStore(fixture));
     }
