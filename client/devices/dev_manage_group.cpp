@@ -6,7 +6,6 @@
 #include "common/pop_info.h"
 #include "common/txt_rc.h"
 #include "devices/device_groups.h"
-#include "devices/group_info.h"
 #include "tree/treemodel.h"
 
 #include <QItemSelectionModel>
@@ -120,23 +119,8 @@ void DevManageGroup::on_pushTreeItemButton(long button, QModelIndex& index)
 
 void DevManageGroup::on_oAddGroupBtn_clicked()
 {
-    if (!m_hasRight)
-        return;
-    GroupInfo dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString name = dialog.getGroupName();
-    if (DeviceGroups::IsDefaultGroupName(name)) {
-        DeviceGroups::ShowError(SVC_ERR_NAME_IN_USE);
-        return;
-    }
-    CGroupBean group;
-    group.name = name.toUtf8().toStdString();
-    if (const int rc = Svc()->GroupAddElement(group)) {
-        DeviceGroups::ShowError(rc);
-        return;
-    }
-    refreshGroupList();
+    if (m_hasRight && DeviceGroups::AddGroup(this))
+        refreshGroupList();
 }
 
 void DevManageGroup::modifyGroup(ORG_ID id)
@@ -146,15 +130,10 @@ void DevManageGroup::modifyGroup(ORG_ID id)
     CGroupBean group;
     if (Svc()->GroupGetElement(id, group) != 0)
         return;
-    GroupInfo dialog(this);
-    dialog.setGroupName(QString::fromUtf8(group.name.c_str()));
-    if (dialog.exec() != QDialog::Accepted)
+    const QString stored = QString::fromUtf8(group.name.c_str());
+    QString name;
+    if (!DeviceGroups::AskGroupName(this, &stored, name))
         return;
-    const QString name = dialog.getGroupName();
-    if (DeviceGroups::IsDefaultGroupName(name)) {
-        DeviceGroups::ShowError(SVC_ERR_NAME_IN_USE);
-        return;
-    }
     group.name = name.toUtf8().toStdString();
     if (const int rc = Svc()->GroupModifyElement(group)) {
         DeviceGroups::ShowError(rc);

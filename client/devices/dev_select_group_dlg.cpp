@@ -4,7 +4,6 @@
 #include "base/svc.h"
 #include "common/pop_info.h"
 #include "devices/device_groups.h"
-#include "devices/group_info.h"
 #include "tree/treemodel.h"
 
 #include <QIcon>
@@ -66,21 +65,8 @@ void DevSelectGroupDlg::on_cancleBtn_clicked()
 
 void DevSelectGroupDlg::on_addBtn_clicked()
 {
-    GroupInfo dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString name = dialog.getGroupName();
-    if (DeviceGroups::IsDefaultGroupName(name)) {
-        DeviceGroups::ShowError(SVC_ERR_NAME_IN_USE);
-        return;
-    }
-    CGroupBean group;
-    group.name = name.toUtf8().toStdString();
-    if (const int rc = Svc()->GroupAddElement(group)) {
-        DeviceGroups::ShowError(rc);
-        return;
-    }
-    BuildGroupTree();
+    if (DeviceGroups::AddGroup(this))
+        BuildGroupTree();
 }
 
 void DevSelectGroupDlg::onFilterGroup(const QString& text)

@@ -1,7 +1,9 @@
 #include "devices/device_groups.h"
 
+#include "base/svc.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
+#include "devices/group_info.h"
 #include "tree/tree_item.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,35 @@ void FillGroupNode(const CGroupBean& group, TreeItem& node)
 void ShowError(int code)
 {
     PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
+bool AskGroupName(QWidget* parent, const QString* current, QString& name)
+{
+    GroupInfo dialog(parent);
+    if (current)
+        dialog.setGroupName(*current);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = dialog.getGroupName();
+    if (IsDefaultGroupName(name)) {
+        ShowError(SVC_ERR_NAME_IN_USE);
+        return false;
+    }
+    return true;
+}
+
+bool AddGroup(QWidget* parent)
+{
+    QString name;
+    if (!AskGroupName(parent, nullptr, name))
+        return false;
+    CGroupBean group;
+    group.name = name.toUtf8().toStdString();
+    if (const int rc = Svc()->GroupAddElement(group)) {
+        ShowError(rc);
+        return false;
+    }
+    return true;
 }
 
 } // namespace DeviceGroups

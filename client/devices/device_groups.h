@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QWidget;
 class TreeItem;
 
 // What the group pages and dialogs share about device groups.
@@ -20,5 +21,10 @@ QString DisplayName(const CGroupBean& group);
 void FillGroupNode(const CGroupBean& group, TreeItem& node);
 // A failure message with the error text of the code.
 void ShowError(int code);
+// Asks for a group name (starting from current when given); false when the operator
+// cancelled or chose the default group's name, which has then been reported.
+bool AskGroupName(QWidget* parent, const QString* current, QString& name);
+// Asks for a name and adds the group; true when it was added, failures reported.
+bool AddGroup(QWidget* parent);
 
 } // namespace DeviceGroups

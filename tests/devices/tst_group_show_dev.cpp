@@ -197,6 +197,7 @@ void TestGroupShowDev::deleteSendsTheCheckedMemberIds()
     QCOMPARE(lastCallArgs("GroupDeleteCamera"), memberArgs({MakeChannelId(2, 1), MakeChannelId(2, 3)}));
     QCOMPARE(m_table->rows().size(), 3);
     QVERIFY(m_table->model()->m_lstCheckedId.isEmpty());
+    EventHelpers::Deliver(); // the reload on the delete's event 35
 
     // A failed delete says why and leaves rows and checks.
     check(0);
