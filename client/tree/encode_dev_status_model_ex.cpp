@@ -54,8 +54,11 @@ QVariant EncodeDevStatusModelEx::display(const CDevStatusBean& row, int column) 
             return tr("IPC");
         return tr("Unknown");
     case 2:
-        // The device record has one address text.
-        return device ? QString::fromUtf8(row.device.address.c_str()) : QString();
+        if (!device)
+            return QString();
+        return QString::fromUtf8((row.device.altAddress.empty() ? row.device.address
+                                                                : row.device.altAddress)
+                                     .c_str());
     case 3:
         return row.IsOnline();
     case 4:

@@ -108,6 +108,8 @@ struct CCustomizedInfo
     std::string copyright;
     std::string version;
     int mobileApp = 0;
+    int cloudDevice = 0;     // 1 offers the cloud device page
+    int networkKeyboard = 0; // 1 offers the network keyboard page
 
     bool operator==(const CCustomizedInfo& o) const
     {
@@ -115,6 +117,7 @@ struct CCustomizedInfo
                && defaultLanguage == o.defaultLanguage
                && hideCustomerService == o.hideCustomerService && userManual == o.userManual
                && webAddress == o.webAddress && copyright == o.copyright && version == o.version
-               && mobileApp == o.mobileApp;
+               && mobileApp == o.mobileApp && cloudDevice == o.cloudDevice
+               && networkKeyboard == o.networkKeyboard;
     }
 };

@@ -51,6 +51,28 @@ struct CDeviceBean
     }
 };
 
+// A camera of a device group: its channel and its name within the group.
+struct CGroupCamera
+{
+    CHN_ID id = 0;
+    std::string name; // UTF-8; the channel's name until renamed in the group
+
+    bool operator==(const CGroupCamera& o) const { return id == o.id && name == o.name; }
+};
+
+// A device group: a logic group below the logic root -1; 1 is the default group.
+struct CGroupBean
+{
+    ORG_ID id = 0;
+    std::string name; // UTF-8
+    std::vector<CGroupCamera> cameras; // in the group's order
+
+    bool operator==(const CGroupBean& o) const
+    {
+        return id == o.id && name == o.name && cameras == o.cameras;
+    }
+};
+
 // Device kinds of DevGetDeviceList.
 enum DeviceKind {
     DEV_KIND_ENCODE = 0, // device classes 0, 4 and 5

@@ -229,6 +229,28 @@ public:
     int GetSubDevList(long long deviceId, std::list<CDeviceBean>& devices);
     int GetChnInfo(long long channelId, CChannelBean& channel);
 
+    // ---- device groups ----
+    // Every device group with its cameras: the logic groups below the logic root -1, the
+    // default group 1 first, nested ones flat in tree order. The second argument is kept for
+    // the callers.
+    int GroupQueryElement(std::list<CGroupBean>& groups, int type);
+    int GroupGetElement(long long groupId, CGroupBean& group);
+    // A new group below the root, last; its id is written back.
+    int GroupAddElement(CGroupBean& group);
+    // Renames the group; its cameras stay.
+    int GroupModifyElement(const CGroupBean& group);
+    // Deletes the group with its cameras.
+    int GroupDelElement(long long groupId);
+    // Puts the cameras (codes of DevGetAllDevAndCameraMap, or an IP camera device's
+    // deviceCode) into the group, all or none; a camera in another group moves.
+    int GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras);
+    // Renames a camera within its group: memberId is its channel id as the group lists it.
+    int GroupSetCamera(long long memberId, const CDeviceBean& device);
+    // Takes the cameras, by their channel ids as listed, out of their groups; all or none.
+    int GroupDeleteCamera(std::list<long long>& memberIds);
+    // Opens the remote configuration of a device (the low 32 bits of the id).
+    int DevGotoRemoteConfig(long long deviceId, int page);
+
     // ---- device status ----
     // Every device with its video channels as cameras, by device id.
     int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& devices);

@@ -75,6 +75,8 @@ void visitCustomized(Record& p, Visit visit)
     visit("copyright", p.copyright);
     visit("version", p.version);
     visit("mobileApp", p.mobileApp);
+    visit("cloudDevice", p.cloudDevice);
+    visit("networkKeyboard", p.networkKeyboard);
 }
 
 template<class Record, class Visit>

@@ -257,7 +257,10 @@ bool seedSubDevicesAndKeys(QSqlDatabase& db)
         "UPDATE device SET parent_id = 12 WHERE id IN (35, 36)",
         "UPDATE device SET parent_id = 26 WHERE id = 27",
         "UPDATE device SET parent_id = 37 WHERE id = 28",
-        "UPDATE device SET device_code = printf('IPC%06d', id) WHERE dev_type IN (2, 36868)",
+        // The spare camera has not been given its code yet: the group import leaves it out.
+        "UPDATE device SET device_code = printf('IPC%06d', id) WHERE dev_type IN (2, 36868)"
+        " AND id <> 29",
+        "UPDATE device SET alt_address = 'nvr32.omnilo.example' WHERE id = 2",
         "UPDATE device SET lookup_key = printf('CLD%06d', id)"
         " WHERE dev_type BETWEEN 36867 AND 36871 AND dev_type <> 36870",
         "UPDATE device SET lookup_key = (SELECT p.lookup_key FROM device p"
@@ -326,7 +329,12 @@ bool seedLogicGroups(QSqlDatabase& db)
         if (!q.exec())
             return false;
     }
-    return true;
+    // A camera of the default group renamed within it.
+    q.prepare(QStringLiteral("UPDATE logic_group_channel SET name = ? WHERE group_id = 1"
+                             " AND chn_id = ?"));
+    q.addBindValue(QString::fromUtf8("Main Entrance 主入口"));
+    q.addBindValue(MakeChannelId(2, 1));
+    return q.exec();
 }
 
 // Cloud accounts: one with devices online (1), offline (0) and not reachable yet (2), one

@@ -27,7 +27,8 @@ const char* const kSchema[] = {
     " password TEXT, model TEXT, serial TEXT, version TEXT, order_no INTEGER NOT NULL DEFAULT 0,"
     " update_flag INTEGER NOT NULL DEFAULT 0, cap_flags INTEGER NOT NULL DEFAULT 0,"
     " owner_key INTEGER NOT NULL DEFAULT 1, device_code TEXT NOT NULL DEFAULT '',"
-    " lookup_key TEXT NOT NULL DEFAULT '')",
+    " lookup_key TEXT NOT NULL DEFAULT '', device_config TEXT NOT NULL DEFAULT '',"
+    " alt_address TEXT NOT NULL DEFAULT '', address_mode INTEGER NOT NULL DEFAULT 1)",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
@@ -35,10 +36,12 @@ const char* const kSchema[] = {
     " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
+    "CREATE INDEX IF NOT EXISTS channel_name ON channel(name)",
     "CREATE TABLE IF NOT EXISTS logic_group (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"
     " kind INTEGER NOT NULL, name TEXT NOT NULL, order_no INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS logic_group_channel (group_id INTEGER NOT NULL,"
-    " chn_id INTEGER NOT NULL, order_no INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (group_id, chn_id))",
+    " chn_id INTEGER NOT NULL, order_no INTEGER NOT NULL DEFAULT 0, name TEXT,"
+    " PRIMARY KEY (group_id, chn_id))",
     "CREATE TABLE IF NOT EXISTS usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
     " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS user_permission (user_id INTEGER NOT NULL,"

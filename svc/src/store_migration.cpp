@@ -20,7 +20,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 1: the tables of the first versioned store
         &StoreMigration::addDeclared, // 2: sequences, screen states, recording tags and locks
         &StoreMigration::addDeclared, // 3: the channels' frame step flag; wall sizes, capabilities,
-                                      //    scenes, windows, LEDs; the alarms of the site
+                                      //    scenes, windows, LEDs; the alarms of the site; device
+                                      //    texts and address mode, names within groups
     };
     return steps;
 }

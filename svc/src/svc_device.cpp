@@ -26,7 +26,8 @@ int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
 
 // The channels of one type of an owner (a logic group), read with the owner in
 // one query: no row at all means there is no such owner. The capability bits above 0xfff
-// of useType keep only the channels that have them all.
+// of useType keep only the channels that have them all. The second column, where not null,
+// is the channel's name within the owner.
 int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
                         unsigned int useType, std::list<CChannelBean>& channels)
 {
@@ -36,9 +37,11 @@ int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagCh
     const bool ok = SelectRows(store, sql, {static_cast<int>(type), owner},
                                [&](const QSqlQuery& q) {
                                    ownerFound = true;
-                                   if (q.value(1).isNull())
+                                   if (q.value(2).isNull())
                                        return;
-                                   CChannelBean channel = ReadChannel(q, 1);
+                                   CChannelBean channel = ReadChannel(q, 2);
+                                   if (!q.value(1).isNull())
+                                       channel.name = q.value(1).toString().toUtf8().toStdString();
                                    if ((channel.capFlags & capMask) == capMask)
                                        found.push_back(channel);
                                });
@@ -90,7 +93,7 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
     channels.clear();
     return selectOwnedChannels(
         m_core->store(),
-        QStringLiteral("SELECT lg.id, %1 FROM logic_group lg"
+        QStringLiteral("SELECT lg.id, g.name, %1 FROM logic_group lg"
                        " LEFT JOIN logic_group_channel g ON g.group_id = lg.id"
                        " LEFT JOIN channel c ON c.id = g.chn_id AND c.chn_type = ?"
                        " WHERE lg.id = ? ORDER BY g.order_no, c.id")
@@ -143,6 +146,10 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
                                           .arg(QLatin1String(kChannelColumns)),
                                       {channelId}, found))
         return rc;
+    // A decoding output comes with its output modes.
+    if (!found.empty() && found.front().chnType == CHN_DECODE)
+        if (const int rc = FillOutputModes(m_core->store(), found))
+            return rc;
     if (ChannelIndexOf(channelId) != 0) {
         if (found.empty())
             return SVC_ERR_NOT_FOUND;

@@ -4,12 +4,11 @@
 #include "op_args.h"
 #include "store_transaction.h"
 #include "svc_core.h"
+#include "tree_change.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <functional>
-#include <memory>
 #include <sstream>
 
 using namespace omnilo::svc;
@@ -35,28 +34,9 @@ int CServiceManager::GetCollectRoot(long long& rootId)
 
 namespace {
 
-// 1 when the query's first row has a non-zero first column, 0 when not, -1 on failure.
-int firstFlag(QSqlQuery& q, const QString& sql, const QVariantList& binds)
-{
-    if (!RunStatement(q, sql, binds))
-        return -1;
-    return q.next() && q.value(0).toLongLong() != 0 ? 1 : 0;
-}
-
 bool groupExists(QSqlQuery& q, long long id)
 {
-    return firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE id = ?"), {id}) == 1;
-}
-
-// One change in a transaction; on success the observers of group 0 hear of it.
-int change(SvcCore& core, int eventType, const std::function<int(QSqlQuery&)>& body)
-{
-    if (const int rc = InTransaction(core.store(), body))
-        return rc;
-    auto event = std::make_shared<CEventBean>();
-    event->eventType = eventType;
-    core.dispatcher().post(EVT_GROUP_DEVICE, event);
-    return 0;
+    return QueryFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE id = ?"), {id}) == 1;
 }
 
 } // namespace
@@ -67,10 +47,10 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
     if (org.name.empty())
         return SVC_ERR_INVALID_PARAM;
     long long newId = 0;
-    const int rc = change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+    const int rc = ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
         if (org.parentId != 0 && !groupExists(q, org.parentId))
             return int(SVC_ERR_NOT_FOUND);
-        if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"
+        if (QueryFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"
                                         " AND name = ?"),
                       {org.parentId, QString::fromStdString(org.name)}) != 0)
             return int(SVC_ERR_NAME_EXISTS);
@@ -98,7 +78,7 @@ int CServiceManager::ModifyOrgInfo(const COrgBean& org)
     SVC_ENTER("ModifyOrgInfo", org.id, org.name);
     if (org.name.empty())
         return SVC_ERR_INVALID_PARAM;
-    return change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+    return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
         if (!groupExists(q, org.id))
             return int(SVC_ERR_NOT_FOUND);
         if (!RunStatement(q, QStringLiteral("UPDATE logic_group SET name = ? WHERE id = ?"),
@@ -116,11 +96,11 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& orgIds)
     SVC_ENTER("BatchDeleteOrgInfo", ids.str());
     if (orgIds.empty())
         return SVC_ERR_INVALID_PARAM;
-    return change(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
+    return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
         for (long long id : orgIds) {
             if (!groupExists(q, id))
                 return int(SVC_ERR_NOT_FOUND);
-            if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"),
+            if (QueryFlag(q, QStringLiteral("SELECT COUNT(*) FROM logic_group WHERE parent_id = ?"),
                           {id}) != 0)
                 return int(SVC_ERR_INVALID_PARAM);
             if (!RunStatement(q, QStringLiteral("DELETE FROM logic_group_channel WHERE group_id = ?"), {id})
@@ -136,11 +116,11 @@ int CServiceManager::AvAddChnsByOrg(long long orgId, const std::list<long long>&
     SVC_ENTER("AvAddChnsByOrg", orgId, channelIds.size());
     if (channelIds.empty())
         return SVC_ERR_INVALID_PARAM;
-    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+    return ChangeAndNotify(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
         if (!groupExists(q, orgId))
             return int(SVC_ERR_NOT_FOUND);
         for (long long chn : channelIds) {
-            if (firstFlag(q, QStringLiteral("SELECT COUNT(*) FROM channel WHERE id = ?"), {chn}) != 1)
+            if (QueryFlag(q, QStringLiteral("SELECT COUNT(*) FROM channel WHERE id = ?"), {chn}) != 1)
                 return int(SVC_ERR_CAMERA_NOT_EXIST);
             if (!RunStatement(q, QStringLiteral("INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id,"
                                        " order_no) SELECT ?, ?, COALESCE(MAX(order_no), 0) + 1"
@@ -155,7 +135,7 @@ int CServiceManager::AvAddChnsByOrg(long long orgId, const std::list<long long>&
 int CServiceManager::AvDelChnsByOrg(long long orgId, const std::list<long long>& channelIds)
 {
     SVC_ENTER("AvDelChnsByOrg", orgId, channelIds.size());
-    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+    return ChangeAndNotify(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
         if (!groupExists(q, orgId))
             return int(SVC_ERR_NOT_FOUND);
         for (long long chn : channelIds) {
@@ -171,7 +151,7 @@ int CServiceManager::AvDelChnsByOrg(long long orgId, const std::list<long long>&
 int CServiceManager::AvDelOneChn(long long channelId)
 {
     SVC_ENTER("AvDelOneChn", channelId);
-    return change(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
+    return ChangeAndNotify(*m_core, EVT_FAVORITES_CHANGED, [&](QSqlQuery& q) {
         if (!RunStatement(q, QStringLiteral("DELETE FROM logic_group_channel WHERE chn_id = ? AND group_id"
                                    " IN (SELECT id FROM logic_group WHERE kind = ?)"),
                  {channelId, static_cast<int>(ORG_FAVORITES)}))

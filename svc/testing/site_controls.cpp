@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 using namespace omnilo::svc;
 
@@ -116,9 +117,16 @@ bool SetDeviceState(long long deviceId, int state)
                && exec(db, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
                        {state, deviceId});
     });
-    if (changed && IsDecoder(core().store(), deviceId))
+    if (!changed)
+        return false;
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_DEVICE_STATUS;
+    event->lParam1 = deviceId;
+    event->lParam2 = state;
+    core().dispatcher().post(EVT_GROUP_DEVICE, event);
+    if (IsDecoder(core().store(), deviceId))
         RaiseDecoderEvent(core().dispatcher(), EVT_DECODER_CHANGED);
-    return changed;
+    return true;
 }
 
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)

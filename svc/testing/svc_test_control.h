@@ -97,8 +97,8 @@ bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>&
 // A fresh store whose site is `devices` devices with `channelsPerDevice` video channels
 // each, in organisations of 50 devices below one root; users as in the fixture.
 bool SeedLargeSite(int devices, int channelsPerDevice);
-// Sets the state of a device and of all its channels; for a decoder also raises event 40
-// of group 2.
+// Sets the state of a device and of all its channels and raises event 0 of group 0 (lParam1
+// the device, lParam2 the state); for a decoder also event 40 of group 2.
 bool SetDeviceState(long long deviceId, int state);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.

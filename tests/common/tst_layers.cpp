@@ -27,7 +27,9 @@ int layerOf(const QString& folder)
 // needs another's dialog, the lower layers offer it or the shell wires the two.
 const QSet<QString>& allowedSideways()
 {
-    static const QSet<QString> allowed;
+    // The device management page hosts the cloud device and network keyboard pages.
+    static const QSet<QString> allowed = {QStringLiteral("devices>cloud"),
+                                          QStringLiteral("devices>keyboard")};
     return allowed;
 }
 

@@ -291,7 +291,8 @@ void TestOrgDevice::changesRaiseTheTreeEvent()
     QVERIFY(recorder.Types().isEmpty()); // queries change nothing
     QVERIFY(SvcTest::SetDeviceState(4, 0));
     SvcTest::FlushEvents();
-    QCOMPARE(recorder.Types(), QList<int>{EVT_DEVICE_TREE_CHANGED});
+    // The tree changed, then the device's status event.
+    QCOMPARE(recorder.Types(), (QList<int>{EVT_DEVICE_TREE_CHANGED, EVT_DEVICE_STATUS}));
     CChannelBean channel;
     QCOMPARE(svc()->GetChnInfo(MakeChannelId(4, 0), channel), 0);
     QCOMPARE(channel.state, 0);

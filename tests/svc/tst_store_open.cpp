@@ -210,7 +210,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since1{QStringLiteral("patrol"), QStringLiteral("patrol_res"),
                              QStringLiteral("screen_state"), QStringLiteral("record_tag"),
                              QStringLiteral("record_lock")};
-    // A table, or a table's column as "table.column".
+    // A table, a table's column as "table.column", or an index as "index.name".
     QStringList since2{QStringLiteral("channel.frame_step"), QStringLiteral("alarm"),
                        QStringLiteral("video_wall_output_mode"), QStringLiteral("wall_capability"),
                        QStringLiteral("video_wall_scene"), QStringLiteral("video_wall_wnd"),
@@ -219,9 +219,12 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                                "screen_height", "last_col_width", "last_row_height", "cur_scene",
                                "group_seq_running", "group_seq_id"})
         since2 << QLatin1String("video_wall.") + QLatin1String(column);
+    since2 << QStringLiteral("device.device_config") << QStringLiteral("device.alt_address")
+           << QStringLiteral("device.address_mode") << QStringLiteral("logic_group_channel.name")
+           << QStringLiteral("index.channel_name");
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
-    QTest::newRow("version 2, without the frame step, the alarms and the wall tables and columns")
+    QTest::newRow("version 2, without the columns, tables and indexes added since")
         << QString() << 2 << since2;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
@@ -241,9 +244,12 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
             QVERIFY(peek.exec(QString::fromUtf8(statement)));
         for (const QString& dropping : dropped) {
             const QStringList part = dropping.split(QLatin1Char('.'));
-            QVERIFY(peek.exec(part.size() == 2 ? QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
-                                                     .arg(part.at(0), part.at(1))
-                                               : QStringLiteral("DROP TABLE %1").arg(dropping)));
+            const QString statement =
+                part.size() != 2 ? QStringLiteral("DROP TABLE %1").arg(dropping)
+                : part.at(0) == QLatin1String("index")
+                    ? QStringLiteral("DROP INDEX %1").arg(part.at(1))
+                    : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(part.at(0), part.at(1));
+            QVERIFY2(peek.exec(statement), qPrintable(statement));
         }
     } else {
         QVERIFY(WriteStore(fixture));

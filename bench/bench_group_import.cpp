@@ -1,0 +1,112 @@
+// The group import dialog over a large site: 2,000 recorders with 32 cameras each. Opening
+// the dialog (both trees read and built, the dialog shown) and filtering its encoder tree
+// keystroke by keystroke. Goals: open within 500 ms, a keystroke within 16 ms.
+#include "common/pinyin_manager.h"
+#include "devices/group_import.h"
+
+#include "service_manager.h"
+#include "svc_test_control.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kImportDevices = 2000;
+const int kImportChannelsPerDevice = 32;
+
+void settleImport()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<GroupImport> openImport()
+{
+    std::unique_ptr<GroupImport> dialog(new GroupImport(nullptr));
+    dialog->SelectGroup(1);
+    dialog->show();
+    settleImport();
+    return dialog;
+}
+
+// The first opening: the pinyin of every name is new.
+void BM_OpenImportFirst(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        PinyinManager::GetInstance()->ClearCache();
+        state.ResumeTiming();
+        std::unique_ptr<GroupImport> dialog = openImport();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenImportFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OpenImport(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<GroupImport> dialog = openImport();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An operator types a keyword into the encoder filter and takes it back.
+void BM_ImportFilterKeystroke(benchmark::State& state)
+{
+    const QString keyword = QStringLiteral("nvr-1234 gate");
+    QStringList strokes;
+    for (int i = 1; i <= keyword.size(); ++i)
+        strokes << keyword.left(i);
+    for (int i = keyword.size() - 1; i >= 0; --i)
+        strokes << keyword.left(i);
+    std::unique_ptr<GroupImport> dialog = openImport();
+    int stroke = 0;
+    for (auto _ : state) {
+        dialog->onFilterEnc(strokes.at(stroke++ % strokes.size()));
+        settleImport();
+    }
+}
+BENCHMARK(BM_ImportFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(26);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataDir;
+    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!SvcTest::SeedLargeSite(kImportDevices, kImportChannelsPerDevice))
+        return 1;
+    // The default group holds the first recorders' cameras.
+    COrgBean root;
+    root.id = -1;
+    root.name = "Logic Root";
+    COrgBean group;
+    group.id = 1;
+    group.parentId = -1;
+    group.kind = ORG_LOGIC_GROUP;
+    group.name = "default";
+    std::vector<long long> members;
+    for (int d = 1; d <= 8; ++d)
+        for (int i = 0; i < kImportChannelsPerDevice; ++i)
+            members.push_back(MakeChannelId(d, i));
+    if (!SvcTest::SetLogicGroup(root, {}) || !SvcTest::SetLogicGroup(group, members))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CServiceManager::DelInstance();
+    return 0;
+}

@@ -1,0 +1,273 @@
+#include "devices/group_import.h"
+#include "ui_group_import.h"
+
+#include "base/svc.h"
+#include "common/my_messag_box.h"
+#include "common/pop_info.h"
+#include "devices/device_groups.h"
+#include "devices/group_info.h"
+#include "tree/treemodel.h"
+
+#include <QCursor>
+#include <QToolTip>
+
+#include <map>
+
+namespace {
+
+constexpr int kRenameMemberButton = 100;
+constexpr int kDeleteMemberButton = 101;
+
+const QString& cameraIcon(bool online)
+{
+    static const QString on = QStringLiteral(":/pic/tree_node/chn_video.png");
+    static const QString off = QStringLiteral(":/pic/tree_node/chn_video_offline.png");
+    return online ? on : off;
+}
+
+QStringList cloudOverlay(int deviceType)
+{
+    if (deviceType >= 36867 && deviceType <= 36871)
+        return {QStringLiteral(":/pic/status/cloud_sign.png")};
+    return {};
+}
+
+bool isIpCameraDevice(int deviceType)
+{
+    return deviceType == 2 || deviceType == 36868;
+}
+
+// A node for the import trees; the model computes its pinyin as it adds it.
+void fillImportNode(TreeItem& node, const QVariant& id, const QString& name, int type,
+                    const QString& icon, const QStringList& overlays)
+{
+    node.bean.id = id;
+    node.bean.name = name;
+    node.bean.nodeType = type;
+    node.icon = icon;
+    node.overlays = overlays;
+}
+
+} // namespace
+
+GroupImport::GroupImport(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::GroupImport)
+{
+    ui->setupUi(this);
+    ui->ImportLeftFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->ImportRightFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->ImportLeftTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->ImportRightTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnImportAll->setObjectName(QStringLiteral("btnStep1"));
+    ui->btnImportSel->setObjectName(QStringLiteral("btnStep1"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(ui->oGroupTree, &TreeViewEx::click_left_button, this,
+            &GroupImport::on_pushTreeItemButton);
+    connect(ui->oGroupTree, &TreeViewEx::mouse_over_button, this,
+            &GroupImport::OnMouseOverTreeButton);
+    connect(ui->oEncFilter, &SearchEdit::input_changed, this, &GroupImport::onFilterEnc);
+    connect(ui->oGroupFilter, &SearchEdit::input_changed, this, &GroupImport::onFilterGroup);
+
+    m_pEncModel = new TreeModel(ui->oEncTree, true, false, false, false, 0, nullptr);
+    ui->oEncTree->setModel(m_pEncModel);
+    BuildEncTree();
+    m_pGroupModel = new TreeModel(ui->oGroupTree, false, false, false, false, 0, nullptr);
+    ui->oGroupTree->setModel(m_pGroupModel);
+    BuildGroupTree();
+}
+
+GroupImport::~GroupImport()
+{
+    delete m_pEncModel;
+    delete m_pGroupModel;
+    delete ui;
+}
+
+void GroupImport::BuildEncTree()
+{
+    m_pEncModel->BeginUpdate(false);
+    std::map<long long, std::list<CCameraInfo>> devices;
+    if (Svc()->DevGetAllDevAndCameraMap(devices) == 0) {
+        TreeItem tmpl(nullptr);
+        fillImportNode(tmpl, QString(), tr("IPC"), TREE_NODE_FOLDER,
+                       QStringLiteral(":/pic/widget/folder_expand.png"), {});
+        TreeItem* ipcFolder = m_pEncModel->AddItem(&tmpl, nullptr);
+        for (const auto& entry : devices) {
+            CDeviceBean device;
+            if (Svc()->DevGetElement(entry.first, device) != 0 || !IsOnlineState(device.status))
+                continue;
+            const QStringList overlays = cloudOverlay(device.deviceType);
+            const QString name = QString::fromUtf8(device.name.c_str());
+            if (isIpCameraDevice(device.deviceType)) {
+                if (device.deviceCode.empty())
+                    continue;
+                fillImportNode(tmpl, QString::fromUtf8(device.deviceCode.c_str()), name,
+                               TREE_NODE_VIDEO, cameraIcon(true), overlays);
+            } else {
+                fillImportNode(tmpl, QString(), name, TREE_NODE_DEVICE,
+                               QStringLiteral(":/pic/tree_node/encode_device.png"), {});
+            }
+            TreeItem* parent = m_pEncModel->AddItem(&tmpl, isIpCameraDevice(device.deviceType)
+                                                               ? ipcFolder
+                                                               : nullptr);
+            for (const CCameraInfo& camera : entry.second) {
+                fillImportNode(tmpl, QString::fromUtf8(camera.code.c_str()),
+                               QString::fromUtf8(camera.name.c_str()), TREE_NODE_VIDEO,
+                               cameraIcon(camera.status == 1), overlays);
+                m_pEncModel->AddItem(&tmpl, parent);
+            }
+        }
+    }
+    m_pEncModel->EndUpdate(false, false);
+    m_pEncModel->Refresh();
+    ui->oEncTree->expandAll();
+}
+
+void GroupImport::BuildGroupTree()
+{
+    // Selected again by id and kind: a member's id may equal a group's.
+    const TreeItem* currentNode = m_pGroupModel->GetCurrentItem();
+    const QVariant current = currentNode ? currentNode->bean.id : QVariant();
+    const int currentType = currentNode ? currentNode->bean.nodeType : 0;
+    m_pGroupModel->BeginUpdate(false);
+    std::list<CGroupBean> groups;
+    const bool read = Svc()->GroupQueryElement(groups, 1) == 0;
+    if (read) {
+        TreeItem tmpl(nullptr);
+        tmpl.SetButtons({{kRenameMemberButton, QStringLiteral(":/pic/button/edit_normal.png")},
+                         {kDeleteMemberButton, QStringLiteral(":/pic/button/del_normal.png")}});
+        for (const CGroupBean& group : groups) {
+            TreeItem groupTmpl(nullptr);
+            DeviceGroups::FillGroupNode(group, groupTmpl);
+            TreeItem* groupNode = m_pGroupModel->AddItem(&groupTmpl, nullptr);
+            for (const CGroupCamera& camera : group.cameras) {
+                CDeviceBean device;
+                const DEV_ID dev = static_cast<qint32>(camera.id & 0xffffffff);
+                if (Svc()->DevGetElement(dev, device) != 0)
+                    continue;
+                fillImportNode(tmpl, QVariant::fromValue(static_cast<qulonglong>(camera.id)),
+                               QString::fromUtf8(camera.name.c_str()), TREE_NODE_VIDEO,
+                               cameraIcon(IsOnlineState(device.status)),
+                               cloudOverlay(device.deviceType));
+                m_pGroupModel->AddItem(&tmpl, groupNode);
+            }
+        }
+    }
+    m_pGroupModel->EndUpdate(false, false);
+    m_pGroupModel->Refresh();
+    if (read && current.isValid())
+        m_pGroupModel->SelectItem(current, currentType);
+    ui->oGroupTree->viewport()->update();
+}
+
+void GroupImport::SelectGroup(int id)
+{
+    m_pGroupModel->SelectItem(id, TREE_NODE_ANY);
+}
+
+void GroupImport::on_btnImportAll_clicked()
+{
+    QList<TreeItem*> all;
+    m_pEncModel->GetAllItems(nullptr, all);
+    std::list<CCameraInfo> cameras;
+    for (const TreeItem* node : qAsConst(all)) {
+        const QString code = node->bean.id.toString();
+        if (!code.isEmpty())
+            cameras.push_back({code.toUtf8().toStdString(), node->bean.name.toUtf8().toStdString()});
+    }
+    ImportCameras(cameras);
+}
+
+void GroupImport::on_btnImportSel_clicked()
+{
+    QList<TreeItem*> checked;
+    m_pEncModel->GetCheckedItems(checked, TREE_NODE_VIDEO);
+    std::list<CCameraInfo> cameras;
+    // Last checked first, as the marks are taken off.
+    for (auto it = checked.crbegin(); it != checked.crend(); ++it) {
+        const QString code = (*it)->bean.id.toString();
+        if (!code.isEmpty())
+            cameras.push_back(
+                {code.toUtf8().toStdString(), (*it)->bean.name.toUtf8().toStdString()});
+    }
+    m_pEncModel->UncheckAll();
+    ui->oEncTree->viewport()->update();
+    ImportCameras(cameras);
+}
+
+void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
+{
+    if (cameras.empty())
+        return;
+    const TreeItem* node = m_pGroupModel->GetCurrentItem();
+    if (!node) {
+        PopInfo::Show(1, tr("Please select a group."));
+        return;
+    }
+    if (!m_pGroupModel->IsRoot(node->parent()))
+        node = node->parent();
+    bool ok = false;
+    const long long group = node->bean.id.toLongLong(&ok);
+    const int rc = Svc()->GroupImportCamera(ok ? group : 0, cameras);
+    BuildGroupTree();
+    PopInfo::Show(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
+}
+
+void GroupImport::on_pushTreeItemButton(long button, QModelIndex&)
+{
+    const TreeItem* node = m_pGroupModel->GetCurrentItem();
+    if (!node || node->bean.id.userType() != QMetaType::ULongLong)
+        return;
+    const qlonglong member = static_cast<qlonglong>(node->bean.id.toULongLong());
+    if (button == kDeleteMemberButton)
+        deleteMember(member);
+    else if (button == kRenameMemberButton)
+        renameMember(member, node->bean.name);
+}
+
+void GroupImport::deleteMember(qlonglong member)
+{
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    std::list<long long> members{member};
+    if (const int rc = Svc()->GroupDeleteCamera(members))
+        DeviceGroups::ShowError(rc);
+    BuildGroupTree();
+}
+
+void GroupImport::renameMember(qlonglong member, const QString& name)
+{
+    GroupInfo dialog(this);
+    dialog.setGroupName(name);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CDeviceBean device;
+    if (Svc()->DevGetElement(static_cast<qint32>(member & 0xffffffff), device) != 0)
+        return;
+    device.name = dialog.getGroupName().toUtf8().toStdString();
+    if (const int rc = Svc()->GroupSetCamera(member, device)) {
+        DeviceGroups::ShowError(rc);
+        return;
+    }
+    BuildGroupTree();
+}
+
+void GroupImport::OnMouseOverTreeButton(int button)
+{
+    if (button == kDeleteMemberButton)
+        QToolTip::showText(QCursor::pos(), tr("Delete"));
+    else if (button == kRenameMemberButton)
+        QToolTip::showText(QCursor::pos(), tr("Rename"));
+}
+
+void GroupImport::onFilterEnc(const QString& text)
+{
+    m_pEncModel->Filter(text);
+}
+
+void GroupImport::onFilterGroup(const QString& text)
+{
+    m_pGroupModel->Filter(text);
+}

@@ -1,0 +1,120 @@
+// The device management page: device kinds bound to their pages, the group tab, rights.
+#include "devices/dev_manage_form.h"
+#include "devices/dev_manage_group.h"
+#include "devices/dev_manage_widget_group.h"
+#include "devices/group_show_dev.h"
+
+#include "service_manager.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestDevManageForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void entriesBoundToTheirPages_data();
+    void entriesBoundToTheirPages();
+    void groupTabShowsTheClickedGroup();
+    void initPageUpdatesRights();
+    void hostFormConnectsNothing();
+};
+
+void TestDevManageForm::init()
+{
+    TestSupport::FreshSite();
+}
+
+void TestDevManageForm::cleanup()
+{
+    SvcTest::ClearOverrides();
+}
+
+void TestDevManageForm::entriesBoundToTheirPages_data()
+{
+    QTest::addColumn<int>("cloud");
+    QTest::addColumn<int>("keyboard");
+    QTest::addColumn<QStringList>("pages");
+    const QString enc = QStringLiteral("oPageEncode");
+    const QString dec = QStringLiteral("oPageDecord");
+    QTest::newRow("neither") << 0 << 0 << QStringList{enc, dec};
+    QTest::newRow("cloud") << 1 << 0 << QStringList{enc, dec, QStringLiteral("oPageCloud")};
+    QTest::newRow("keyboard") << 2 << 1 << QStringList{enc, dec, QStringLiteral("oPageKeybard")};
+    QTest::newRow("both") << 1 << 1
+                          << QStringList{enc, dec, QStringLiteral("oPageCloud"),
+                                         QStringLiteral("oPageKeybard")};
+}
+
+void TestDevManageForm::entriesBoundToTheirPages()
+{
+    QFETCH(int, cloud);
+    QFETCH(int, keyboard);
+    QFETCH(QStringList, pages);
+    CCustomizedInfo info;
+    QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(CFG_CUSTOMIZED, info), 0);
+    QCOMPARE(info.cloudDevice, 0); // the demo site offers neither
+    info.cloudDevice = cloud;
+    info.networkKeyboard = keyboard;
+    SvcTest::SetCustomizedInfo(info);
+    DevManageForm page(nullptr);
+    QListWidget* kinds = page.findChild<QListWidget*>(QStringLiteral("oDevType"));
+    QStackedWidget* stack = page.findChild<QStackedWidget*>(QStringLiteral("oDevList"));
+    QCOMPARE(stack->count(), 4);
+    QCOMPARE(kinds->count(), pages.size());
+    QCOMPARE(kinds->currentRow(), -1);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("oPageEncode"));
+    QCOMPARE(page.findChild<QTabWidget*>()->currentIndex(), 0);
+    QCOMPARE(page.findChild<QTabWidget*>()->tabText(1), QStringLiteral("Group"));
+    for (int row = pages.size() - 1; row >= 0; --row) {
+        kinds->setCurrentRow(row);
+        QCOMPARE(stack->currentWidget()->objectName(), pages.at(row));
+    }
+}
+
+void TestDevManageForm::groupTabShowsTheClickedGroup()
+{
+    DevManageForm page(nullptr);
+    GroupShowDev* table = page.findChild<GroupShowDev*>(QStringLiteral("oGroupWidgetView"));
+    QCOMPARE(table->currentGroup(), ORG_ID(1));
+    emit page.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"))->sendGroupId(13);
+    QCOMPARE(table->currentGroup(), ORG_ID(13));
+    QCOMPARE(table->rows().size(), 6);
+}
+
+void TestDevManageForm::initPageUpdatesRights()
+{
+    DevManageForm page(nullptr);
+    const auto buttons = page.findChildren<QPushButton*>();
+    SvcTest::SetPermission(28, false);
+    page.initPage();
+    int withoutRights = 0;
+    for (const QPushButton* b : buttons)
+        withoutRights += b->toolTip() == QStringLiteral("No Rights") ? 1 : 0;
+    QCOMPARE(withoutRights, 7); // four of the table, three of the list
+    SvcTest::SetPermission(28, true);
+    page.initPage();
+    for (const QPushButton* b : buttons)
+        QVERIFY(b->toolTip() != QStringLiteral("No Rights"));
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("oGroupAddBtn"))->isEnabled());
+}
+
+void TestDevManageForm::hostFormConnectsNothing()
+{
+    devManage_widgetGroup host(nullptr);
+    GroupShowDev* table = host.findChild<GroupShowDev*>(QStringLiteral("oGroupWidgetView"));
+    emit host.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"))->sendGroupId(13);
+    QCOMPARE(table->currentGroup(), ORG_ID(1));
+    QCOMPARE(table->rows().size(), 5);
+}
+
+QTEST_MAIN(TestDevManageForm)
+#include "tst_dev_manage_form.moc"
