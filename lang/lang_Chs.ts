@@ -915,6 +915,110 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation>电视墙分辨率</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>DevSelectGroupDlg</name>
+    <message>
+        <source>Select Group</source>
+        <translation>选择分组</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择分组。</translation>
+    </message>
+</context>
+<context>
     <name>DevStatusViewDelegate</name>
     <message>
         <source>Online</source>
@@ -1147,6 +1251,146 @@ Data folder: %2</source>
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
         <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入通道</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation>导入选中</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择分组。</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>GroupInfo</name>
+    <message>
+        <source>Group Info</source>
+        <translation>分组信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The name too long.</source>
+        <translation>名称过长。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入通道</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>通道信息</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation>删除设备可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3902,13 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>devManage_widgetGroup</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 </TS>
