@@ -24,7 +24,7 @@ class StreamEngine;
 
 struct CallRecord
 {
-    std::string op;
+    const char* op; // the operation's name, a literal: a tree logs thousands of calls a rebuild
     std::string args;
 };
 
@@ -74,7 +74,8 @@ public:
     // The stream engine, made on first use.
     StreamEngine& streams();
 
-    // Records the call and answers a forced failure; 0 lets the operation run.
+    // Records the call and answers a forced failure; 0 lets the operation run. op is a
+    // string literal, kept as it is.
     int enter(const char* op, std::string args = std::string());
 
     void log(int level, const char* file, int line, const QString& text);
