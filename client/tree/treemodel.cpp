@@ -144,12 +144,17 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 
 void TreeModel::BeginUpdate(bool keepState)
 {
-    Clear(keepState);
+    clear(keepState, true);
     beginResetModel();
     m_updating = true;
 }
 
 void TreeModel::Clear(bool keepState)
+{
+    clear(keepState, false);
+}
+
+void TreeModel::clear(bool keepState, bool keepNodes)
 {
     if (!m_root->hasChildren())
         return;
@@ -165,12 +170,7 @@ void TreeModel::Clear(bool keepState)
             m_currentKey = GetItemKey(GetCurrentItem());
         }
         m_expandedKeys.clear();
-        QList<TreeItem*> all;
-        GetAllItems(nullptr, all);
-        for (TreeItem* item : qAsConst(all)) {
-            if (item->IsExpanded())
-                m_expandedKeys.insert(GetItemKey(item));
-        }
+        rememberExpanded(m_root);
         if (m_view) {
             m_verticalPos = m_view->verticalScrollBar()->value();
             if (m_horizontalScroll)
@@ -181,13 +181,30 @@ void TreeModel::Clear(bool keepState)
     m_checked.Clear();
     m_previousChecked.clear();
     beginRemoveRows(QModelIndex(), 0, m_root->childCount() - 1);
-    const QList<TreeItem*> top = m_root->m_children;
-    m_root->m_children.clear();
-    qDeleteAll(top);
+    if (keepNodes) {
+        deletePrevious(); // of a rebuild that never ended
+        // A rebuild mostly adds the same records again: their nodes are taken over, with
+        // their memory, pinyin and filter forms, instead of deleted and made anew.
+        m_root->reuse(nullptr);
+        m_withPrevious.append(m_root);
+    } else {
+        const QList<TreeItem*> top = m_root->m_children;
+        m_root->m_children.clear();
+        qDeleteAll(top);
+    }
     endRemoveRows();
     m_nodeToSelect = nullptr;
     m_nodesToCheck.clear();
     m_nodesToExpand.clear();
+}
+
+void TreeModel::rememberExpanded(const TreeItem* node)
+{
+    for (const TreeItem* child : node->m_children) {
+        if (child->IsExpanded())
+            m_expandedKeys.insert(GetItemKey(child));
+        rememberExpanded(child);
+    }
 }
 
 TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
@@ -196,8 +213,16 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
         return nullptr;
     if (!parent)
         parent = m_root;
-    auto* node = new TreeItem(parent);
-    node->SetBean(tmpl->bean);
+    TreeItem* node = takePrevious(parent, tmpl->bean);
+    if (node) {
+        node->reuse(parent);
+        if (!node->m_previousChildren.isEmpty())
+            m_withPrevious.append(node);
+        node->resetBean(tmpl->bean);
+    } else {
+        node = new TreeItem(parent);
+        node->SetBean(tmpl->bean);
+    }
     node->SetButtons(tmpl->Buttons());
     node->SetHoverIcons(tmpl->HoverIcons());
     node->icon = tmpl->icon;
@@ -219,6 +244,36 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
         m_nodeToSelect = node;
     }
     return node;
+}
+
+TreeItem* TreeModel::takePrevious(TreeItem* parent, const CTreeItemBean& record)
+{
+    // Records come in the order they came before; a few added or gone are looked past.
+    const int kLookAhead = 16;
+    QList<TreeItem*>& previous = parent->m_previousChildren;
+    const int end = qMin(previous.size(), parent->m_previousAt + kLookAhead);
+    if (parent->m_previousAt >= end)
+        return nullptr;
+    const qlonglong id = record.IdValue();
+    for (int i = parent->m_previousAt; i < end; ++i) {
+        TreeItem* node = previous.at(i);
+        if (node && node->bean.nodeType == record.nodeType && node->bean.IdValue() == id) {
+            previous[i] = nullptr;
+            parent->m_previousAt = i + 1;
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void TreeModel::deletePrevious()
+{
+    for (TreeItem* node : qAsConst(m_withPrevious)) {
+        qDeleteAll(node->m_previousChildren);
+        node->m_previousChildren.clear();
+        node->m_previousAt = 0;
+    }
+    m_withPrevious.clear();
 }
 
 void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
@@ -267,9 +322,10 @@ void TreeModel::EndUpdate(bool sort, bool restore)
 {
     if (sort)
         SortItems(m_root, false);
+    deletePrevious();
     endResetModel();
     m_updating = false;
-    clearHiddenFlags(m_root);
+    m_anyHidden = false; // every node is new or reused, and shown
     if (restore) {
         if (m_checkable) {
             for (TreeItem* node : qAsConst(m_nodesToCheck)) {
@@ -421,6 +477,12 @@ QVariant TreeModel::GetCurrentId() const
 
 void TreeModel::clearHiddenFlags(TreeItem* node)
 {
+    // Rebuilt trees start with nothing hidden: no walk over every node then.
+    if (node == m_root) {
+        if (!m_anyHidden)
+            return;
+        m_anyHidden = false;
+    }
     for (TreeItem* child : qAsConst(node->m_children)) {
         child->m_hidden = false;
         clearHiddenFlags(child);
@@ -633,6 +695,7 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
     if (item->m_hidden == hidden)
         return; // the view is told only of changes: a keystroke changes few rows
     item->m_hidden = hidden;
+    m_anyHidden = m_anyHidden || hidden;
     if (m_view && m_view->model() == this)
         m_view->setRowHidden(item->row(), indexOf(item->parent()), hidden);
 }
