@@ -17,11 +17,10 @@ int ChannelIndex::channels(
 {
     QMutexLocker lock(&store.mutex());
     // Writers hold the lock, so the count cannot move between this check and the read.
-    const quint64 changes = store.changes() + 1; // never 0, which nothing has read yet
-    if (m_changes != changes) {
+    if (!m_read.current(store)) {
         if (const int rc = readSite(store))
             return rc;
-        m_changes = changes;
+        m_read.taken(store);
     }
     const auto found = m_devices.find(deviceId);
     if (found == m_devices.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device_records.h"
+#include "store.h"
 
 #include <QtGlobal>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace omnilo::svc {
-
-class Store;
 
 // The channels of every device of the site by type, read with one query and kept while the
 // store does not change: a tree asks for every channel type of every device on each rebuild.
@@ -32,7 +31,7 @@ private:
 
     int readSite(Store& store);
 
-    quint64 m_changes = 0; // the store's count (plus one) when the site below was read
+    StoreReading m_read;
     std::vector<CChannelBean> m_channels; // as the table lists them
     std::vector<quint32> m_order; // m_channels by device, type and channel index
     std::unordered_map<long long, quint32> m_devices; // the device's entry in m_ranges

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel_index.h"
+#include "device_index.h"
 #include "dispatcher.h"
 #include "store.h"
 
@@ -71,6 +72,8 @@ public:
     Dispatcher& dispatcher() { return m_dispatcher; }
     // The devices' channels as last read; guarded by the store's lock.
     ChannelIndex& channelIndex() { return m_channelIndex; }
+    // The organisations' devices as last read; guarded by the store's lock.
+    DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
 
@@ -107,6 +110,7 @@ public:
 private:
     Store m_store;
     ChannelIndex m_channelIndex;
+    DeviceIndex m_deviceIndex;
     Dispatcher m_dispatcher;
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
