@@ -41,6 +41,7 @@ void TreeItem::reuse(TreeItem* parent)
     qDeleteAll(m_previousChildren);
     m_previousChildren.clear();
     m_previousChildren.swap(m_children);
+    m_children.reserve(m_previousChildren.size()); // mostly as many come back
     m_previousAt = 0;
     textRole = 0;
     m_expanded = false;

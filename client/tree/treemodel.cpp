@@ -200,7 +200,11 @@ void TreeModel::clear(bool keepState, bool keepNodes)
 
 void TreeModel::rememberExpanded(const TreeItem* node)
 {
-    for (const TreeItem* child : node->m_children) {
+    const QList<TreeItem*>& children = node->m_children;
+    for (int i = 0; i < children.size(); ++i) {
+        if (i + 4 < children.size())
+            __builtin_prefetch(&children.at(i + 4)->m_children);
+        const TreeItem* child = children.at(i);
         if (child->IsExpanded())
             m_expandedKeys.insert(GetItemKey(child));
         rememberExpanded(child);
@@ -246,6 +250,19 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
     return node;
 }
 
+namespace {
+
+// Asks for a node's memory ahead of its turn: a rebuild visits tens of thousands of nodes
+// spread over the heap, and waiting for each one costs more than the work on it.
+void prefetchNode(const TreeItem* node)
+{
+    const char* at = reinterpret_cast<const char*>(node);
+    for (size_t line = 0; line < sizeof(TreeItem); line += 64)
+        __builtin_prefetch(at + line, 1);
+}
+
+} // namespace
+
 TreeItem* TreeModel::takePrevious(TreeItem* parent, const CTreeItemBean& record)
 {
     // Records come in the order they came before; a few added or gone are looked past.
@@ -260,6 +277,11 @@ TreeItem* TreeModel::takePrevious(TreeItem* parent, const CTreeItemBean& record)
         if (node && node->bean.nodeType == record.nodeType && node->bean.IdValue() == id) {
             previous[i] = nullptr;
             parent->m_previousAt = i + 1;
+            // The next node was asked for a turn ago; its name is compared soon.
+            if (i + 1 < previous.size() && previous.at(i + 1))
+                __builtin_prefetch(previous.at(i + 1)->m_pinyinOf.constData());
+            if (i + 2 < previous.size() && previous.at(i + 2))
+                prefetchNode(previous.at(i + 2));
             return node;
         }
     }
