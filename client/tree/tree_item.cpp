@@ -29,10 +29,16 @@ void TreeItem::resetBean(const CTreeItemBean& record)
         return;
     }
     // The kept name is the same text; keeping its string keeps the filter's form of it.
-    QList<PinyinToken> pinyin = std::move(bean.pinyin);
+    // Swapped out and back, the kept strings are not counted up and down.
+    QString name;
+    QList<PinyinToken> pinyin;
+    name.swap(bean.name);
+    pinyin.swap(bean.pinyin);
     bean = record;
-    bean.name = m_pinyinOf;
-    bean.pinyin = std::move(pinyin);
+    bean.name.swap(name);
+    bean.pinyin.swap(pinyin);
+    if (!bean.name.isSharedWith(m_pinyinOf))
+        bean.name = m_pinyinOf; // the name had more appended after its pinyin was made
 }
 
 void TreeItem::reuse(TreeItem* parent)

@@ -144,6 +144,7 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 
 void TreeModel::BeginUpdate(bool keepState)
 {
+    m_keysParent = nullptr;
     clear(keepState, true);
     beginResetModel();
     m_updating = true;
@@ -237,9 +238,15 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
     if (m_expandedKeys.contains(key))
         m_nodesToExpand.append(node);
     if (m_checkable) {
+        // Siblings come one after another: the parent is looked up once for all of them.
+        // Its own key joined the set, if at all, when it was added, before its children.
+        if (parent != m_keysParent) {
+            m_keysParent = parent;
+            m_keysParentChecked = m_checkedKeys.contains(GetItemKey(parent));
+        }
         if (m_checkedKeys.contains(key)) {
             m_nodesToCheck.append(node);
-        } else if (m_checkedKeys.contains(GetItemKey(parent))) {
+        } else if (m_keysParentChecked) {
             // A node new under a checked parent comes back checked, and so do its children.
             m_checkedKeys.insert(key);
             m_nodesToCheck.append(node);
@@ -279,7 +286,7 @@ TreeItem* TreeModel::takePrevious(TreeItem* parent, const CTreeItemBean& record)
             parent->m_previousAt = i + 1;
             // The next node was asked for a turn ago; its name is compared soon.
             if (i + 1 < previous.size() && previous.at(i + 1))
-                __builtin_prefetch(previous.at(i + 1)->m_pinyinOf.constData());
+                __builtin_prefetch(previous.at(i + 1)->m_pinyinOf.data_ptr()); // not read
             if (i + 2 < previous.size() && previous.at(i + 2))
                 prefetchNode(previous.at(i + 2));
             return node;
@@ -728,6 +735,15 @@ void TreeModel::Filter(const QString& keyword)
     m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
     m_filterText = keyword;
     m_hiddenFor = keyword;
+    if (keyword.isEmpty() && !m_anyHidden) {
+        // Every row shows already; of the walk only the repair of checked parents is left,
+        // and it reads their children alone.
+        for (TreeItem* item : m_checked.Items()) {
+            if (item->hasChildren() && !allVisibleChildrenChecked(item))
+                m_checked.RemoveAll(item);
+        }
+        return;
+    }
     const KeywordMatch match(keyword);
     for (TreeItem* top : qAsConst(m_root->m_children)) {
         if (m_keepHidden && top->m_hidden)
@@ -740,7 +756,9 @@ void TreeModel::Filter(const QString& keyword)
         }
     }
     m_keepHidden = false;
-    if (!keyword.isEmpty() && m_view)
+    if (keyword.isEmpty())
+        m_anyHidden = false; // the walk showed every row
+    else if (m_view)
         m_view->expandAll();
 }
 

@@ -135,4 +135,6 @@ private:
     // While rebuilding: the nodes whose previous children may still hold nodes to delete.
     QVector<TreeItem*> m_withPrevious;
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
+    const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
+    bool m_keysParentChecked = false;       // whether its key is among the checked keys
 };
