@@ -773,7 +773,14 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
 bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
 {
     bool anyVisible = false;
-    for (TreeItem* child : qAsConst(parent->m_children)) {
+    const QList<TreeItem*>& children = parent->m_children;
+    for (int i = 0; i < children.size(); ++i) {
+        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn.
+        if (i + 4 < children.size())
+            __builtin_prefetch(&children.at(i + 4)->m_filterName);
+        if (i + 2 < children.size())
+            KeywordMatch::Prefetch(children.at(i + 2)->m_filterName);
+        TreeItem* child = children.at(i);
         if (m_keepHidden && child->m_hidden)
             continue;
         if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
