@@ -17,11 +17,8 @@ int ChannelIndex::channels(
 {
     QMutexLocker lock(&store.mutex());
     // Writers hold the lock, so the count cannot move between this check and the read.
-    if (!m_read.current(store)) {
-        if (const int rc = readSite(store))
-            return rc;
-        m_read.taken(store);
-    }
+    if (const int rc = m_read.refresh(store, [&] { return readSite(store); }))
+        return rc;
     const auto found = m_devices.find(deviceId);
     if (found == m_devices.end())
         return SVC_ERR_NOT_FOUND;

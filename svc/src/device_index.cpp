@@ -12,11 +12,8 @@ int DeviceIndex::devices(Store& store, long long orgId, std::list<CDeviceBean>& 
 {
     QMutexLocker lock(&store.mutex());
     // Writers hold the lock, so the count cannot move between this check and the read.
-    if (!m_read.current(store)) {
-        if (const int rc = readSite(store))
-            return rc;
-        m_read.taken(store);
-    }
+    if (const int rc = m_read.refresh(store, [&] { return readSite(store); }))
+        return rc;
     const auto found = m_orgs.find(orgId);
     if (found == m_orgs.end())
         return 0;

@@ -234,11 +234,7 @@ namespace {
 TreeItem* addDressed(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
 {
     TreeItem tmpl(nullptr);
-    tmpl.bean.id = spec.id;
-    tmpl.bean.name = QString::fromUtf8(spec.name);
-    tmpl.bean.nodeType = spec.type;
-    tmpl.bean.status = spec.status;
-    tmpl.bean.sortKey = spec.sortKey;
+    SetSpec(tmpl, spec);
     tmpl.icon = QStringLiteral(":/icon/%1.png").arg(spec.status);
     if (spec.status)
         tmpl.overlays << QStringLiteral(":/overlay/%1.png").arg(spec.status);
