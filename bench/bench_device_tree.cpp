@@ -2,7 +2,8 @@
 // nodes). Building the tree, rebuilding it after a change event, and filtering it keystroke
 // by keystroke while it is shown. Each figure is also given as a ratio ("x_bare") to a bare
 // QStandardItemModel of the same shape and names built into a shown QTreeView in the same
-// run, so that figures of machines of different speed compare.
+// run, so that figures of machines of different speed compare; and by the CPU time of the
+// calling thread ("cpu_ms", "cpu_x_bare"), which other work on a shared machine disturbs less.
 #include "common/pinyin_manager.h"
 #include "common/txt_rc.h"
 #include "tree/device_panel.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -47,7 +49,12 @@ BenchPanel* panel()
         g_panel.reset(new BenchPanel);
         g_panel->resize(320, 900);
         g_panel->show();
-        QApplication::processEvents();
+        // A panel rebuilds itself 10 ms after it is shown: that rebuild belongs to no
+        // measurement, so it runs here.
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 100)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return g_panel.get();
 }
@@ -59,21 +66,36 @@ void settle()
     QApplication::processEvents();
 }
 
-// Wall time of the timed part of each iteration, for the ratio to the bare model.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Wall and CPU time of the timed part of each iteration, for the ratios to the bare model.
 class BenchStopwatch
 {
 public:
-    void Start() { m_timer.start(); }
+    void Start()
+    {
+        m_cpuStart = threadCpuMs();
+        m_timer.start();
+    }
     void Stop()
     {
         m_total += m_timer.nsecsElapsed();
+        m_cpuTotal += threadCpuMs() - m_cpuStart;
         ++m_runs;
     }
     double MeanMs() const { return m_runs ? m_total / 1e6 / m_runs : 0.0; }
+    double MeanCpuMs() const { return m_runs ? m_cpuTotal / m_runs : 0.0; }
 
 private:
     QElapsedTimer m_timer;
     qint64 m_total = 0;
+    double m_cpuStart = 0;
+    double m_cpuTotal = 0;
     int m_runs = 0;
 };
 
@@ -133,12 +155,18 @@ void appendBare(QStandardItem* parent, const BareNode& node, QHash<QString, QIco
         appendBare(item, child, icons);
 }
 
-// The yardstick: the same names and icons into a plain model that a shown view shows, the
-// top level expanded, the view laid out and painted. The median of five builds.
-double bareBuildMs()
+struct BareFigures
 {
-    static double median = 0;
-    if (median > 0)
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+// The yardstick: the same names and icons into a plain model that a shown view shows, the
+// top level expanded, the view laid out and painted. The medians of five builds.
+const BareFigures& bareBuild()
+{
+    static BareFigures median;
+    if (median.ms > 0)
         return median;
     const BareNode names = siteNames();
     QTreeView view;
@@ -146,7 +174,9 @@ double bareBuildMs()
     view.show();
     QApplication::processEvents();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int run = 0; run < 5; ++run) {
+        const double cpuStart = threadCpuMs();
         QElapsedTimer timer;
         timer.start();
         auto* model = new QStandardItemModel;
@@ -158,18 +188,23 @@ double bareBuildMs()
         QApplication::processEvents();
         QApplication::processEvents();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
         view.setModel(nullptr);
         delete model;
     }
     std::sort(times.begin(), times.end());
-    median = times.at(times.size() / 2);
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    median.ms = times.at(times.size() / 2);
+    median.cpuMs = cpuTimes.at(cpuTimes.size() / 2);
     return median;
 }
 
 void reportRatio(benchmark::State& state, const BenchStopwatch& watch)
 {
     state.counters["ms"] = watch.MeanMs();
-    state.counters["x_bare"] = watch.MeanMs() / bareBuildMs();
+    state.counters["x_bare"] = watch.MeanMs() / bareBuild().ms;
+    state.counters["cpu_ms"] = watch.MeanCpuMs();
+    state.counters["cpu_x_bare"] = watch.MeanCpuMs() / bareBuild().cpuMs;
 }
 
 int nodeCount()
@@ -205,8 +240,9 @@ BENCHMARK(BM_ChannelQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_BareModelBuild(benchmark::State& state)
 {
     for (auto _ : state)
-        state.SetIterationTime(bareBuildMs() / 1e3);
-    state.counters["ms"] = bareBuildMs();
+        state.SetIterationTime(bareBuild().ms / 1e3);
+    state.counters["ms"] = bareBuild().ms;
+    state.counters["cpu_ms"] = bareBuild().cpuMs;
 }
 BENCHMARK(BM_BareModelBuild)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

@@ -102,6 +102,7 @@ bool PinyinManager::LoadReadings(const QString& path)
 {
     m_readings.clear();
     m_cache.clear();
+    ++m_readingsLoaded;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));

@@ -22,6 +22,9 @@ public:
     // The tokens of the lower-cased text, computed once per text and kept.
     void ToPinyin(const QString& text, QList<PinyinToken>& out);
     void ClearCache();
+    // Changes whenever the reading table is replaced: a list kept with this value still
+    // reads the name as ToPinyin would.
+    quint32 Readings() const { return m_readingsLoaded; }
 
     // -1, 0 or 1 as a sorts before, equal to, or after b.
     static int CompareLists(const QList<PinyinToken>& a, const QList<PinyinToken>& b);
@@ -34,6 +37,7 @@ private:
     PinyinManager& operator=(const PinyinManager&) = delete;
 
     QMap<ushort, QString> m_readings;
+    quint32 m_readingsLoaded = 0;
     // By the text as given: the trees ask for the same names on every rebuild, and a hash
     // of the name costs less than lower-casing it.
     QHash<QString, QList<PinyinToken>> m_cache;

@@ -26,16 +26,17 @@ QString StoreTime(const QDateTime& time)
 }
 
 // Built once per picture and shared: a tree asks for one of a few for each of its nodes.
+// name is one of the literals below, so its address names it: a tree asks for tens of
+// thousands of icons a rebuild.
 QString TreeIcon(const char* name, bool online)
 {
-    static thread_local QHash<QByteArray, QString> built[2];
-    QHash<QByteArray, QString>& paths = built[online ? 1 : 0];
-    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
-    auto found = paths.constFind(key);
+    static thread_local QHash<const char*, QString> built[2];
+    QHash<const char*, QString>& paths = built[online ? 1 : 0];
+    auto found = paths.constFind(name);
     if (found == paths.constEnd()) {
-        found = paths.insert(QByteArray(name),
-                             QStringLiteral(":/pic/tree_node/") + QLatin1String(name) +
-                                 (online ? QLatin1String(".png") : QLatin1String("_offline.png")));
+        found = paths.insert(name, QStringLiteral(":/pic/tree_node/") + QLatin1String(name) +
+                                       (online ? QLatin1String(".png")
+                                               : QLatin1String("_offline.png")));
     }
     return found.value();
 }

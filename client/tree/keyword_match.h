@@ -23,6 +23,11 @@ public:
     explicit KeywordMatch(const QString& keyword);
 
     bool IsEmpty() const { return m_keyword.isEmpty(); }
+    // Asks for the memory of a kept form before it is read, without reading it.
+    static void Prefetch(const Name& kept)
+    {
+        __builtin_prefetch(const_cast<QString&>(kept.m_lowerLatin).data_ptr());
+    }
     bool In(const QString& name) const;
     // The same, with the name's kept form.
     bool In(const QString& name, Name& kept) const;

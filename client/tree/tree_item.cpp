@@ -9,12 +9,54 @@ TreeItem::TreeItem(TreeItem* parent)
 TreeItem::~TreeItem()
 {
     qDeleteAll(m_children);
+    qDeleteAll(m_previousChildren);
 }
 
 void TreeItem::SetBean(const CTreeItemBean& record)
 {
     bean = record;
-    PinyinManager::GetInstance()->ToPinyin(bean.name, bean.pinyin);
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    pinyin->ToPinyin(bean.name, bean.pinyin);
+    m_pinyinOf = bean.name;
+    m_pinyinReadings = pinyin->Readings();
+}
+
+void TreeItem::resetBean(const CTreeItemBean& record)
+{
+    if (m_pinyinOf.isNull() || m_pinyinOf != record.name
+        || m_pinyinReadings != PinyinManager::GetInstance()->Readings()) {
+        SetBean(record);
+        return;
+    }
+    // The kept name is the same text; keeping its string keeps the filter's form of it.
+    // Swapped out and back, the kept strings are not counted up and down.
+    QString name;
+    QList<PinyinToken> pinyin;
+    name.swap(bean.name);
+    pinyin.swap(bean.pinyin);
+    bean = record;
+    bean.name.swap(name);
+    bean.pinyin.swap(pinyin);
+    if (!bean.name.isSharedWith(m_pinyinOf))
+        bean.name = m_pinyinOf; // the name had more appended after its pinyin was made
+}
+
+void TreeItem::reuse(TreeItem* parent)
+{
+    m_parent = parent;
+    qDeleteAll(m_previousChildren);
+    m_previousChildren.clear();
+    m_previousChildren.swap(m_children);
+    m_children.reserve(m_previousChildren.size()); // mostly as many come back
+    m_previousAt = 0;
+    textRole = 0;
+    m_expanded = false;
+    m_paintedRect = QRect();
+    m_buttonsLeft = 0;
+    m_hoverButton = -1;
+    m_row = -1;
+    m_hidden = false;
+    m_removed = false;
 }
 
 void TreeItem::appendChild(TreeItem* child)

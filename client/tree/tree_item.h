@@ -61,6 +61,14 @@ private:
     friend class TreeModel;
     friend class TreeCheckSet;
 
+    // Makes a node of the tree before a rebuild a node of the rebuilt one, under parent,
+    // as a new node would be: its old children wait in m_previousChildren for their own
+    // records.
+    void reuse(TreeItem* parent);
+    // SetBean for a reused node: the pinyin is kept while the name is the text it was made
+    // from.
+    void resetBean(const CTreeItemBean& record);
+
     TreeItem* m_parent; // not owned
     QList<TreeItem*> m_children; // owned
     QList<TreeItemButton> m_buttons;
@@ -78,4 +86,11 @@ private:
     quint32 m_checkGeneration = 0;
     bool m_removed = false;
     KeywordMatch::Name m_filterName; // the name as the filter last read it
+    QString m_pinyinOf;             // the name the pinyin was made from
+    quint32 m_pinyinReadings = 0;   // the pinyin manager's readings it was made with
+
+    // While the model rebuilds: the children before the rebuild, taken over one by one by
+    // the records they stood for (null once taken), and where the next is looked for.
+    QList<TreeItem*> m_previousChildren;
+    int m_previousAt = 0;
 };

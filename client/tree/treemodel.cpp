@@ -144,12 +144,18 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 
 void TreeModel::BeginUpdate(bool keepState)
 {
-    Clear(keepState);
+    m_keysParent = nullptr;
+    clear(keepState, true);
     beginResetModel();
     m_updating = true;
 }
 
 void TreeModel::Clear(bool keepState)
+{
+    clear(keepState, false);
+}
+
+void TreeModel::clear(bool keepState, bool keepNodes)
 {
     if (!m_root->hasChildren())
         return;
@@ -165,12 +171,7 @@ void TreeModel::Clear(bool keepState)
             m_currentKey = GetItemKey(GetCurrentItem());
         }
         m_expandedKeys.clear();
-        QList<TreeItem*> all;
-        GetAllItems(nullptr, all);
-        for (TreeItem* item : qAsConst(all)) {
-            if (item->IsExpanded())
-                m_expandedKeys.insert(GetItemKey(item));
-        }
+        rememberExpanded(m_root);
         if (m_view) {
             m_verticalPos = m_view->verticalScrollBar()->value();
             if (m_horizontalScroll)
@@ -181,13 +182,34 @@ void TreeModel::Clear(bool keepState)
     m_checked.Clear();
     m_previousChecked.clear();
     beginRemoveRows(QModelIndex(), 0, m_root->childCount() - 1);
-    const QList<TreeItem*> top = m_root->m_children;
-    m_root->m_children.clear();
-    qDeleteAll(top);
+    if (keepNodes) {
+        deletePrevious(); // of a rebuild that never ended
+        // A rebuild mostly adds the same records again: their nodes are taken over, with
+        // their memory, pinyin and filter forms, instead of deleted and made anew.
+        m_root->reuse(nullptr);
+        m_withPrevious.append(m_root);
+    } else {
+        const QList<TreeItem*> top = m_root->m_children;
+        m_root->m_children.clear();
+        qDeleteAll(top);
+    }
     endRemoveRows();
     m_nodeToSelect = nullptr;
     m_nodesToCheck.clear();
     m_nodesToExpand.clear();
+}
+
+void TreeModel::rememberExpanded(const TreeItem* node)
+{
+    const QList<TreeItem*>& children = node->m_children;
+    for (int i = 0; i < children.size(); ++i) {
+        if (i + 4 < children.size())
+            __builtin_prefetch(&children.at(i + 4)->m_children);
+        const TreeItem* child = children.at(i);
+        if (child->IsExpanded())
+            m_expandedKeys.insert(GetItemKey(child));
+        rememberExpanded(child);
+    }
 }
 
 TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
@@ -196,8 +218,16 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
         return nullptr;
     if (!parent)
         parent = m_root;
-    auto* node = new TreeItem(parent);
-    node->SetBean(tmpl->bean);
+    TreeItem* node = takePrevious(parent, tmpl->bean);
+    if (node) {
+        node->reuse(parent);
+        if (!node->m_previousChildren.isEmpty())
+            m_withPrevious.append(node);
+        node->resetBean(tmpl->bean);
+    } else {
+        node = new TreeItem(parent);
+        node->SetBean(tmpl->bean);
+    }
     node->SetButtons(tmpl->Buttons());
     node->SetHoverIcons(tmpl->HoverIcons());
     node->icon = tmpl->icon;
@@ -208,9 +238,15 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
     if (m_expandedKeys.contains(key))
         m_nodesToExpand.append(node);
     if (m_checkable) {
+        // Siblings come one after another: the parent is looked up once for all of them.
+        // Its own key joined the set, if at all, when it was added, before its children.
+        if (parent != m_keysParent) {
+            m_keysParent = parent;
+            m_keysParentChecked = m_checkedKeys.contains(GetItemKey(parent));
+        }
         if (m_checkedKeys.contains(key)) {
             m_nodesToCheck.append(node);
-        } else if (m_checkedKeys.contains(GetItemKey(parent))) {
+        } else if (m_keysParentChecked) {
             // A node new under a checked parent comes back checked, and so do its children.
             m_checkedKeys.insert(key);
             m_nodesToCheck.append(node);
@@ -219,6 +255,54 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
         m_nodeToSelect = node;
     }
     return node;
+}
+
+namespace {
+
+// Asks for a node's memory ahead of its turn: a rebuild visits tens of thousands of nodes
+// spread over the heap, and waiting for each one costs more than the work on it.
+void prefetchNode(const TreeItem* node)
+{
+    const char* at = reinterpret_cast<const char*>(node);
+    for (size_t line = 0; line < sizeof(TreeItem); line += 64)
+        __builtin_prefetch(at + line, 1);
+}
+
+} // namespace
+
+TreeItem* TreeModel::takePrevious(TreeItem* parent, const CTreeItemBean& record)
+{
+    // Records come in the order they came before; a few added or gone are looked past.
+    const int kLookAhead = 16;
+    QList<TreeItem*>& previous = parent->m_previousChildren;
+    const int end = qMin(previous.size(), parent->m_previousAt + kLookAhead);
+    if (parent->m_previousAt >= end)
+        return nullptr;
+    const qlonglong id = record.IdValue();
+    for (int i = parent->m_previousAt; i < end; ++i) {
+        TreeItem* node = previous.at(i);
+        if (node && node->bean.nodeType == record.nodeType && node->bean.IdValue() == id) {
+            previous[i] = nullptr;
+            parent->m_previousAt = i + 1;
+            // The next node was asked for a turn ago; its name is compared soon.
+            if (i + 1 < previous.size() && previous.at(i + 1))
+                __builtin_prefetch(previous.at(i + 1)->m_pinyinOf.data_ptr()); // not read
+            if (i + 2 < previous.size() && previous.at(i + 2))
+                prefetchNode(previous.at(i + 2));
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void TreeModel::deletePrevious()
+{
+    for (TreeItem* node : qAsConst(m_withPrevious)) {
+        qDeleteAll(node->m_previousChildren);
+        node->m_previousChildren.clear();
+        node->m_previousAt = 0;
+    }
+    m_withPrevious.clear();
 }
 
 void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
@@ -267,9 +351,10 @@ void TreeModel::EndUpdate(bool sort, bool restore)
 {
     if (sort)
         SortItems(m_root, false);
+    deletePrevious();
     endResetModel();
     m_updating = false;
-    clearHiddenFlags(m_root);
+    m_anyHidden = false; // every node is new or reused, and shown
     if (restore) {
         if (m_checkable) {
             for (TreeItem* node : qAsConst(m_nodesToCheck)) {
@@ -421,6 +506,12 @@ QVariant TreeModel::GetCurrentId() const
 
 void TreeModel::clearHiddenFlags(TreeItem* node)
 {
+    // Rebuilt trees start with nothing hidden: no walk over every node then.
+    if (node == m_root) {
+        if (!m_anyHidden)
+            return;
+        m_anyHidden = false;
+    }
     for (TreeItem* child : qAsConst(node->m_children)) {
         child->m_hidden = false;
         clearHiddenFlags(child);
@@ -633,6 +724,7 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
     if (item->m_hidden == hidden)
         return; // the view is told only of changes: a keystroke changes few rows
     item->m_hidden = hidden;
+    m_anyHidden = m_anyHidden || hidden;
     if (m_view && m_view->model() == this)
         m_view->setRowHidden(item->row(), indexOf(item->parent()), hidden);
 }
@@ -643,6 +735,15 @@ void TreeModel::Filter(const QString& keyword)
     m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
     m_filterText = keyword;
     m_hiddenFor = keyword;
+    if (keyword.isEmpty() && !m_anyHidden) {
+        // Every row shows already; of the walk only the repair of checked parents is left,
+        // and it reads their children alone.
+        for (TreeItem* item : m_checked.Items()) {
+            if (item->hasChildren() && !allVisibleChildrenChecked(item))
+                m_checked.RemoveAll(item);
+        }
+        return;
+    }
     const KeywordMatch match(keyword);
     for (TreeItem* top : qAsConst(m_root->m_children)) {
         if (m_keepHidden && top->m_hidden)
@@ -655,7 +756,9 @@ void TreeModel::Filter(const QString& keyword)
         }
     }
     m_keepHidden = false;
-    if (!keyword.isEmpty() && m_view)
+    if (keyword.isEmpty())
+        m_anyHidden = false; // the walk showed every row
+    else if (m_view)
         m_view->expandAll();
 }
 
@@ -670,7 +773,14 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
 bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
 {
     bool anyVisible = false;
-    for (TreeItem* child : qAsConst(parent->m_children)) {
+    const QList<TreeItem*>& children = parent->m_children;
+    for (int i = 0; i < children.size(); ++i) {
+        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn.
+        if (i + 4 < children.size())
+            __builtin_prefetch(&children.at(i + 4)->m_filterName);
+        if (i + 2 < children.size())
+            KeywordMatch::Prefetch(children.at(i + 2)->m_filterName);
+        TreeItem* child = children.at(i);
         if (m_keepHidden && child->m_hidden)
             continue;
         if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {

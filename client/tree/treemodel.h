@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QList>
 #include <QSet>
+#include <QVector>
 #include <QString>
 
 class KeywordMatch;
@@ -98,6 +99,13 @@ private:
     void selectItem(const QVariant& id, int nodeType, TreeItem* parent);
     void sortChildren(TreeItem* node, bool descending);
     void clearHiddenFlags(TreeItem* node);
+    void clear(bool keepState, bool keepNodes);
+    void rememberExpanded(const TreeItem* node);
+    // The node of the tree before the rebuild that stood for the record under parent, or
+    // null; taken out of the parent's previous children.
+    TreeItem* takePrevious(TreeItem* parent, const CTreeItemBean& record);
+    // Deletes the nodes of the tree before the rebuild that no record took over.
+    void deletePrevious();
     void deleteRemoved();
     void expandTopLevel();
     void restoreScroll(bool vertical);
@@ -124,4 +132,9 @@ private:
 
     bool m_updating = false;
     QList<TreeItem*> m_removed; // pruned while rebuilding; deleted when it ends
+    // While rebuilding: the nodes whose previous children may still hold nodes to delete.
+    QVector<TreeItem*> m_withPrevious;
+    bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
+    const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
+    bool m_keysParentChecked = false;       // whether its key is among the checked keys
 };

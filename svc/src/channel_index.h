@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device_records.h"
+#include "store.h"
 
 #include <QtGlobal>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace omnilo::svc {
-
-class Store;
 
 // The channels of every device of the site by type, read with one query and kept while the
 // store does not change: a tree asks for every channel type of every device on each rebuild.
@@ -25,13 +24,27 @@ public:
     channels(Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out);
 
 private:
-    // A device's channels by type (0 to 9), each type in channel order.
-    using ByType = std::array<std::vector<CChannelBean>, CHN_RING + 1>;
+    static const int kTypes = CHN_RING + 1; // the types asked for: 0 to 9
+
+    // Where a device's channels stand in m_order: type t at [first[t], first[t + 1]).
+    using Ranges = std::array<quint32, kTypes + 1>;
 
     int readSite(Store& store);
 
-    quint64 m_changes = 0; // the store's count (plus one) when the devices below were read
-    std::unordered_map<long long, ByType> m_devices;
+    StoreReading m_read;
+    std::vector<CChannelBean> m_channels; // as the table lists them
+    std::vector<quint32> m_order; // m_channels by device, type and channel index
+    std::unordered_map<long long, quint32> m_devices; // the device's entry in m_ranges
+    std::vector<Ranges> m_ranges;
+
+    // Where a row of m_channels goes, while the site is read.
+    struct Place
+    {
+        quint32 device;
+        int type;
+        long long index;
+    };
+    std::vector<Place> m_places;
 };
 
 } // namespace omnilo::svc

@@ -95,7 +95,9 @@ struct QueryRow
 
 CChannelBean ReadChannel(const QSqlQuery& q, int first)
 {
-    return ReadChannelOf(QueryRow{q}, first);
+    CChannelBean c;
+    ReadChannelInto(QueryRow{q}, first, c);
+    return c;
 }
 
 bool SelectRows(Store& store, const QString& sql, const QVariantList& binds,

@@ -27,11 +27,11 @@ CDeviceBean ReadDevice(const QSqlQuery& q);
 // The channel's columns start at column first.
 CChannelBean ReadChannel(const QSqlQuery& q, int first = 0);
 
-// The same from any row that answers integer(column) and text(column), UTF-8.
+// The same from any row that answers integer(column) and text(column), UTF-8, into a
+// record in place: the record has no move, so a whole site read copies no names twice.
 template<class Row>
-CChannelBean ReadChannelOf(const Row& row, int first)
+void ReadChannelInto(const Row& row, int first, CChannelBean& c)
 {
-    CChannelBean c;
     c.id = row.integer(first);
     c.chnType = int(row.integer(first + 1));
     c.state = int(row.integer(first + 2));
@@ -45,7 +45,6 @@ CChannelBean ReadChannelOf(const Row& row, int first)
     c.streamCount = int(row.integer(first + 10));
     c.audioChannel = row.integer(first + 11);
     c.frameStep = int(row.integer(first + 12));
-    return c;
 }
 
 class Store;

@@ -63,4 +63,28 @@ private:
     std::shared_ptr<ThreadConnections> m_connections;
 };
 
+// What a copy of some of the store's rows was read at: the copy is current while the
+// store's count of changes stays. Used under the store's lock.
+class StoreReading
+{
+public:
+    bool current(const Store& store) const { return m_changes == store.changes() + 1; }
+    // The copy was read now.
+    void taken(const Store& store) { m_changes = store.changes() + 1; } // never 0, unread
+    // Reads the copy again with read() when the store changed since: 0, or read()'s failure.
+    template<class Read>
+    int refresh(const Store& store, Read read)
+    {
+        if (current(store))
+            return 0;
+        if (const int rc = read())
+            return rc;
+        taken(store);
+        return 0;
+    }
+
+private:
+    quint64 m_changes = 0;
+};
+
 } // namespace omnilo::svc

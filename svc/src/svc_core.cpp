@@ -18,7 +18,13 @@ const size_t kMaxCalls = 100000;
 const size_t kMaxLogLines = 20000;
 } // namespace
 
-SvcCore::SvcCore() = default;
+SvcCore::SvcCore()
+{
+    // The log's memory is taken and written once here: a page first written during a call
+    // costs more than the call, and a tree rebuild makes tens of thousands of calls.
+    m_calls.resize(kMaxCalls);
+    m_calls.clear();
+}
 
 SvcCore::~SvcCore()
 {

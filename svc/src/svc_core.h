@@ -2,6 +2,7 @@
 
 #include "alarm_store.h"
 #include "channel_index.h"
+#include "device_index.h"
 #include "dispatcher.h"
 #include "site_activity.h"
 #include "store.h"
@@ -28,7 +29,7 @@ class StreamEngine;
 
 struct CallRecord
 {
-    std::string op;
+    const char* op; // the operation's name, a literal: a tree logs thousands of calls a rebuild
     std::string args;
 };
 
@@ -75,6 +76,8 @@ public:
     Dispatcher& dispatcher() { return m_dispatcher; }
     // The devices' channels as last read; guarded by the store's lock.
     ChannelIndex& channelIndex() { return m_channelIndex; }
+    // The organisations' devices as last read; guarded by the store's lock.
+    DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
     // Every alarm of the site passes here: stored, then reported.
@@ -93,7 +96,8 @@ public:
     // The store was replaced: read the language again on next use.
     void forgetSubTypeLanguage() { m_subTypeLanguage = -1; }
 
-    // Records the call and answers a forced failure; 0 lets the operation run.
+    // Records the call and answers a forced failure; 0 lets the operation run. op is a
+    // string literal, kept as it is.
     int enter(const char* op, std::string args = std::string());
 
     void log(int level, const char* file, int line, const QString& text);
@@ -125,6 +129,7 @@ public:
 private:
     Store m_store;
     ChannelIndex m_channelIndex;
+    DeviceIndex m_deviceIndex;
     Dispatcher m_dispatcher;
     AlarmStore m_alarms{m_store, m_dispatcher};
     SiteActivity m_activity{m_store, m_alarms};

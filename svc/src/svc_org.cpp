@@ -57,13 +57,8 @@ int CServiceManager::OrgGetDevList(long long orgId, std::list<CDeviceBean>& devi
     SVC_ENTER("OrgGetDevList", orgId);
     devices.clear();
     std::list<CDeviceBean> found;
-    const bool ok = SelectRows(
-        m_core->store(),
-        QStringLiteral("SELECT %1 FROM device d WHERE d.org_id = ? ORDER BY d.order_no, d.id")
-            .arg(QLatin1String(kDeviceColumns)),
-        {orgId}, [&found](const QSqlQuery& q) { found.push_back(ReadDevice(q)); });
-    if (!ok)
-        return SVC_ERR_DB_OPERATE;
+    if (const int rc = m_core->deviceIndex().devices(m_core->store(), orgId, found))
+        return rc;
     devices.swap(found);
     return 0;
 }

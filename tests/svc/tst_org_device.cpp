@@ -57,6 +57,7 @@ private slots:
     void organisations();
     void channelsByType();
     void listedChannelsMatchTheirOwnRecord();
+    void listedDevicesMatchTheirOwnRecord();
     void elements();
     void channelIdReadsItsDevice();
     void subDevicesListTheirParent_data();
@@ -64,7 +65,7 @@ private slots:
     void textKeysOfDevices();
     void logicGroups();
     void changesRaiseTheTreeEvent();
-    void channelListsFollowEveryChange();
+    void siteListsFollowEveryChange();
     void largeSite();
 
 private:
@@ -131,6 +132,37 @@ void TestOrgDevice::listedChannelsMatchTheirOwnRecord()
     }
     QVERIFY(compared > 50);
     QVERIFY(withAudio > 0);
+}
+
+// The device lists come from the whole-site read too, DevGetElement from a query of its own.
+void TestOrgDevice::listedDevicesMatchTheirOwnRecord()
+{
+    int compared = 0;
+    std::list<COrgBean> orgs;
+    QCOMPARE(svc()->OrgGetOrgList(1, orgs), 0);
+    orgs.push_back(COrgBean());
+    orgs.back().id = 1;
+    for (const COrgBean& org : orgs) {
+        std::list<CDeviceBean> devices;
+        QCOMPARE(svc()->OrgGetDevList(org.id, devices), 0);
+        const CDeviceBean* before = nullptr;
+        for (const CDeviceBean& listed : devices) {
+            CDeviceBean own;
+            QCOMPARE(svc()->DevGetElement(listed.id, own), 0);
+            QVERIFY2(listed == own, qPrintable(QString::number(listed.id)));
+            QCOMPARE(listed.orgId, org.id);
+            if (before) {
+                QVERIFY(std::make_pair(before->orderNo, before->id)
+                        < std::make_pair(listed.orderNo, listed.id));
+            }
+            before = &listed;
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 20);
+    std::list<CDeviceBean> none{CDeviceBean()};
+    QCOMPARE(svc()->OrgGetDevList(999, none), 0);
+    QVERIFY(none.empty());
 }
 
 void TestOrgDevice::elements()
@@ -301,7 +333,7 @@ void TestOrgDevice::changesRaiseTheTreeEvent()
 
 // The lists are kept between queries: a write through any thread's connection, and a new
 // store, must show in the next one.
-void TestOrgDevice::channelListsFollowEveryChange()
+void TestOrgDevice::siteListsFollowEveryChange()
 {
     auto videoStates = [this](long long device) {
         std::list<CChannelBean> channels;
@@ -311,15 +343,34 @@ void TestOrgDevice::channelListsFollowEveryChange()
             states << c.state;
         return states;
     };
+    auto deviceStates = [this](long long org) {
+        std::list<CDeviceBean> devices;
+        const int rc = svc()->OrgGetDevList(org, devices);
+        QList<long long> states{rc};
+        for (const CDeviceBean& d : devices)
+            states << d.id << d.status;
+        return states;
+    };
+    CDeviceBean device;
+    QCOMPARE(svc()->DevGetElement(4, device), 0);
+    const QList<long long> online = deviceStates(device.orgId);
+    QVERIFY(online.contains(4));
     QCOMPARE(videoStates(4).size(), 2);
     QVERIFY(SvcTest::SetDeviceState(4, 2005));
     QCOMPARE(videoStates(4), (QList<int>{0, 2005}));
+    QList<long long> offline = online;
+    offline[offline.indexOf(4) + 1] = 2005;
+    QCOMPARE(deviceStates(device.orgId), offline);
     std::thread writer([] { SvcTest::SetDeviceState(4, 0); });
     writer.join();
     QCOMPARE(videoStates(4), (QList<int>{0, 0}));
+    QList<long long> back = online;
+    back[back.indexOf(4) + 1] = 0;
+    QCOMPARE(deviceStates(device.orgId), back);
     QVERIFY(SvcTest::SeedLargeSite(3, 2));
     QCOMPARE(videoStates(4), QList<int>{int(SVC_ERR_NOT_FOUND)});
     QCOMPARE(videoStates(3), (QList<int>{0, 0, 0}));
+    QCOMPARE(deviceStates(100), (QList<long long>{0, 1, 0, 2, 0, 3, 0}));
 }
 
 void TestOrgDevice::largeSite()

@@ -16,14 +16,20 @@ struct NodeSpec
     int sortKey = 0;
 };
 
-inline TreeItem* AddSpec(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
+// The record of a node as the spec describes it.
+inline void SetSpec(TreeItem& tmpl, const NodeSpec& spec)
 {
-    TreeItem tmpl(nullptr);
     tmpl.bean.id = spec.id;
     tmpl.bean.name = QString::fromUtf8(spec.name);
     tmpl.bean.nodeType = spec.type;
     tmpl.bean.status = spec.status;
     tmpl.bean.sortKey = spec.sortKey;
+}
+
+inline TreeItem* AddSpec(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
+{
+    TreeItem tmpl(nullptr);
+    SetSpec(tmpl, spec);
     TreeItem* node = model.AddItem(&tmpl, parent);
     for (const NodeSpec& child : spec.children)
         AddSpec(model, child, node);

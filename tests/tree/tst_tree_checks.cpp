@@ -19,6 +19,7 @@ private slots:
     void checkGoesDownAndUp();
     void uncheckingOneChildUnchecksAncestors();
     void filterLimitsWhatAParentChecks();
+    void emptyKeywordRepairsCheckedParents();
     void setCheckedIds();
     void setCheckedIdsEmptyResetsAndRefilters();
     void checkedIdsInTreeOrderAndUnique();
@@ -131,6 +132,16 @@ void TestTreeChecks::filterLimitsWhatAParentChecks()
     QCOMPARE(stateOf(11), Qt::Unchecked);
     QCOMPARE(stateOf(1), Qt::Unchecked);
     QCOMPARE(checked(TREE_NODE_ORG | TREE_NODE_DEVICE), (QList<qlonglong>{12}));
+}
+
+// With nothing hidden too: a parent that joined the set without its children leaves it.
+void TestTreeChecks::emptyKeywordRepairsCheckedParents()
+{
+    m_model->SetCheckedIds({11, 12, kB1, kB2}, TREE_NODE_DEVICE | TREE_NODE_VIDEO, false);
+    QCOMPARE(checked(TREE_NODE_DEVICE), (QList<qlonglong>{11, 12}));
+    m_model->Filter(QString());
+    QCOMPARE(checked(TREE_NODE_DEVICE), QList<qlonglong>{12});
+    QCOMPARE(stateOf(12), Qt::Checked);
 }
 
 void TestTreeChecks::setCheckedIds()

@@ -9,7 +9,11 @@
 #include "tree_fixture.h"
 
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 class TestTreeModel : public QObject
 {
@@ -26,6 +30,8 @@ private slots:
     void clearOnEmptyTreeKeepsRememberedState();
     void rebuildWithoutRestore();
     void prunedNodesAreForgotten();
+    void rebuildShowsWhatAFreshBuildShows();
+    void rebuildFollowsNewReadings();
     void sortOrder();
     void sortDescending();
     void lookups();
@@ -34,6 +40,7 @@ private slots:
 private:
     std::vector<NodeSpec> bigTree() const;
     void makeModel(bool checkable, bool horizontalScroll = false);
+    QStringList describe(TreeModel& model, TreeViewEx& view) const;
 
     TreeViewEx* m_view = nullptr;
     TreeModel* m_model = nullptr;
@@ -219,6 +226,159 @@ void TestTreeModel::prunedNodesAreForgotten()
     QList<qlonglong> ids;
     m_model->GetCheckedIds(ids, ~0, false, false);
     QVERIFY(ids.isEmpty());
+}
+
+namespace {
+
+// A node as the panels add it: icon, overlays, buttons and hover icons from its status.
+TreeItem* addDressed(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
+{
+    TreeItem tmpl(nullptr);
+    SetSpec(tmpl, spec);
+    tmpl.icon = QStringLiteral(":/icon/%1.png").arg(spec.status);
+    if (spec.status)
+        tmpl.overlays << QStringLiteral(":/overlay/%1.png").arg(spec.status);
+    QList<TreeItemButton> buttons;
+    for (int b = 0; b < spec.status % 3; ++b)
+        buttons.append({b, QStringLiteral(":/button/%1.png").arg(b)});
+    tmpl.SetButtons(buttons);
+    tmpl.SetHoverIcons(QStringList(QStringLiteral(":/hover/%1.png").arg(spec.status)));
+    TreeItem* node = model.AddItem(&tmpl, parent);
+    for (const NodeSpec& child : spec.children)
+        addDressed(model, child, node);
+    return node;
+}
+
+void buildDressed(TreeModel& model, const std::vector<NodeSpec>& top)
+{
+    model.BeginUpdate(false);
+    for (const NodeSpec& spec : top)
+        addDressed(model, spec, nullptr);
+    model.EndUpdate(false, false);
+}
+
+} // namespace
+
+// Everything a node shows or carries, one line a node in tree order.
+QStringList TestTreeModel::describe(TreeModel& model, TreeViewEx& view) const
+{
+    QStringList lines;
+    std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex index = model.index(row, 0, parent);
+            const TreeItem* item = model.ItemOf(index);
+            QStringList pinyin;
+            for (const PinyinToken& token : item->bean.pinyin)
+                pinyin << QString::number(token.found) + token.text;
+            QStringList buttons;
+            for (const TreeItemButton& button : item->Buttons())
+                buttons << QString::number(button.id) + button.icon;
+            lines << QStringLiteral("%1%2 %3 %4 [%5] %6/%7 %8 [%9] [%10] [%11] %12 %13 %14 %15 %16 "
+                                    "%17 %18")
+                         .arg(QString(depth, QLatin1Char(' ')))
+                         .arg(item->bean.IdValue())
+                         .arg(item->bean.nodeType)
+                         .arg(item->bean.name, pinyin.join(QLatin1Char(',')))
+                         .arg(item->bean.status)
+                         .arg(item->bean.sortKey)
+                         .arg(item->icon, item->overlays.join(QLatin1Char(',')),
+                              buttons.join(QLatin1Char(',')),
+                              item->HoverIcons().join(QLatin1Char(',')))
+                         .arg(item->textRole)
+                         .arg(item->HoverButton())
+                         .arg(item->ButtonsLeft())
+                         .arg(item->row())
+                         .arg(int(item->IsExpanded()) * 10 + int(view.isExpanded(index)))
+                         .arg(int(view.isRowHidden(row, parent)))
+                         .arg(model.data(index, Qt::CheckStateRole).toInt());
+            walk(index, depth + 1);
+        }
+    };
+    walk(QModelIndex(), 0);
+    return lines;
+}
+
+// A rebuild takes the nodes of the tree before it over: whatever changed, and whatever the
+// view did to the old nodes, it shows what a new model of the same records shows.
+void TestTreeModel::rebuildShowsWhatAFreshBuildShows()
+{
+    makeModel(true);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    std::vector<NodeSpec> before = bigTree();
+    NodeSpec& busy = before[0].children[2]; // device 13: more cameras than looked ahead
+    for (int c = 7; c <= 40; ++c)
+        busy.children.push_back({MakeChannelId(13, c), "Camera", TREE_NODE_VIDEO});
+    before[0].children[0].children[1].name = "Gate";
+    buildDressed(*m_model, before);
+    m_view->expand(IndexOf(*m_model, 11));
+    m_view->expand(IndexOf(*m_model, 22));
+    Find(*m_model, 11)->textRole = 2;
+    Find(*m_model, 11)->SetHoverButton(1);
+    Find(*m_model, 11)->SetButtonsLeft(40);
+    m_model->setData(IndexOf(*m_model, 23), Qt::Checked, Qt::CheckStateRole);
+    m_model->Filter(QStringLiteral("gate"));
+    QCoreApplication::processEvents();
+
+    std::vector<NodeSpec> after = before;
+    NodeSpec& north = after[0];
+    north.children[0].children[1].name = "走廊 Lobby";                  // renamed
+    north.children[0].children[2].status = 5;                          // offline, new icon
+    north.children[2].children.insert(north.children[2].children.begin(),
+                                      {MakeChannelId(13, 99), "First", TREE_NODE_VIDEO});
+    north.children.erase(north.children.begin() + 1);                  // device 12 gone
+    north.children.insert(north.children.begin(), {10, "New", TREE_NODE_DEVICE, {}, 2}); // added
+    NodeSpec& south = after[1];
+    south.children[1].children.push_back(south.children[0].children[0]); // camera moved
+    south.children[0].children.erase(south.children[0].children.begin());
+    south.children[3].children[0].type = TREE_NODE_AUDIO;              // same id, other type
+    std::reverse(south.children.begin(), south.children.end());        // devices reordered
+    buildDressed(*m_model, after);
+
+    TreeViewEx freshView;
+    freshView.resize(m_view->size());
+    freshView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&freshView));
+    TreeModel fresh(&freshView, true, false, true, false, 0, nullptr);
+    freshView.setModel(&fresh);
+    buildDressed(fresh, after);
+    QCoreApplication::processEvents();
+    QCOMPARE(describe(*m_model, *m_view), describe(fresh, freshView));
+
+    // The filter reads the new names, not what it kept of the old ones.
+    for (const QString& keyword : {QStringLiteral("gate"), QStringLiteral("LOBBY"), QString()}) {
+        m_model->Filter(keyword);
+        fresh.Filter(keyword);
+        QCoreApplication::processEvents();
+        QCOMPARE(describe(*m_model, *m_view), describe(fresh, freshView));
+    }
+    freshView.setModel(nullptr);
+}
+
+// A name that stays the same reads as the reading table now says.
+void TestTreeModel::rebuildFollowsNewReadings()
+{
+    makeModel(false);
+    const std::vector<NodeSpec> tree{{1, "王 Hall", TREE_NODE_ORG, {{2, "王", TREE_NODE_VIDEO}}}};
+    Build(*m_model, tree, false);
+    const QList<PinyinToken> wang = Find(*m_model, 2)->bean.pinyin;
+    QCOMPARE(wang.at(0), (PinyinToken{true, QStringLiteral("wang")}));
+
+    QTemporaryDir dir;
+    QFile readings(dir.filePath(QStringLiteral("readings.txt")));
+    QVERIFY(readings.open(QIODevice::WriteOnly));
+    readings.write("U+738B\tkMandarin\thuáng\n");
+    readings.close();
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    QVERIFY(pinyin->LoadReadings(readings.fileName()));
+    Build(*m_model, tree, false);
+    QList<PinyinToken> expected;
+    pinyin->ToPinyin(QStringLiteral("王"), expected);
+    QCOMPARE(Find(*m_model, 2)->bean.pinyin, expected);
+    QCOMPARE(Find(*m_model, 2)->bean.pinyin.at(0), (PinyinToken{true, QStringLiteral("huang")}));
+    QVERIFY(Find(*m_model, 1)->bean.pinyin != wang);
+    QVERIFY(pinyin->LoadReadings(
+        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
 }
 
 void TestTreeModel::sortOrder()
