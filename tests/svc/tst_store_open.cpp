@@ -44,6 +44,13 @@ public:
         qWarning() << sql << q.lastError().text();
         return false;
     }
+    bool hasIndex(const QString& name) const
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        q.addBindValue(name);
+        return q.exec() && q.next();
+    }
     int version() const
     {
         QSqlQuery q(db());
@@ -284,6 +291,10 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     QCOMPARE(peek.version(), SvcTest::LatestStoreVersion());
     for (const QString& item : dropped) {
         const QStringList part = item.split(QLatin1Char('.'));
+        if (part.size() == 2 && part.at(0) == QLatin1String("index")) {
+            QVERIFY2(peek.hasIndex(part.at(1)), qPrintable(item));
+            continue;
+        }
         QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(%1) FROM %2")
                               .arg(part.size() == 2 ? part.at(1) : QStringLiteral("*"), part.at(0))));
     }
