@@ -127,6 +127,8 @@ const char* const kSchema[] = {
     " alarm_time TEXT NOT NULL, level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
     " ack_user TEXT NOT NULL DEFAULT '', ack_time TEXT NOT NULL DEFAULT '',"
     " remarks TEXT NOT NULL DEFAULT '')",
+    // Searches page the alarms newest first.
+    "CREATE INDEX IF NOT EXISTS alarm_time_id ON alarm (alarm_time, id)",
 };
 
 const char kFileName[] = "omnilo.db";
