@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm_link_records.h"
+#include "alarm_query_records.h"
 #include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
@@ -273,6 +274,14 @@ public:
                                   std::list<CAlarmSnapshotPic>& pictures);
     // Writes the picture of the address to path + ".jpg" (path in UTF-8).
     int AlarmSaveSnapshotFile(std::string url, std::string path);
+    // Counts the alarms the condition matches and keeps them as the session's last counted
+    // result, newest first, for AlarmGetElement.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, int& total);
+    // Records start to start + count - 1 of the last counted result; the list is emptied first.
+    int AlarmGetElement(int start, unsigned int count, std::list<CAlarmBean>& alarms);
+    // At most cond.count matching alarms from cond.offset, newest first; the list is emptied
+    // first. Leaves the last counted result alone.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
 
     // ---- batch tasks ----
     // Stops a download task that is running or waiting; its new state arrives as event 69.

@@ -33,10 +33,12 @@ public:
     void stop();
     // The store was replaced: the next id is read again.
     void forgetIds();
+    // Writes alarms that carry their ids straight into the store, in one transaction
+    // (history and benchmarks); the next raised id is read again.
+    void writeBatch(const std::vector<CAlarmBean>& batch);
 
 private:
     void run();
-    void writeBatch(const std::vector<CAlarmBean>& batch);
     long long storedMaxId();
 
     Store& m_store;           // not owned

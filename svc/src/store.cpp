@@ -130,6 +130,9 @@ const char* const kSchema[] = {
     " alarm_time TEXT NOT NULL, level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
     " ack_user TEXT NOT NULL DEFAULT '', ack_time TEXT NOT NULL DEFAULT '',"
     " remarks TEXT NOT NULL DEFAULT '')",
+    // Searches page the alarms newest first.
+    "CREATE INDEX IF NOT EXISTS alarm_time_id ON alarm (alarm_time, id, type, level, state,"
+    " sub_type)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -199,6 +199,20 @@ void SvcCore::setSession(const SessionState& s)
 {
     QMutexLocker lock(&m_mutex);
     m_session = s;
+    if (s.status != 1)
+        m_alarmSearch = AlarmSearch(); // a search belongs to its session
+}
+
+AlarmSearch SvcCore::alarmSearch() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_alarmSearch;
+}
+
+void SvcCore::setAlarmSearch(const AlarmSearch& search)
+{
+    QMutexLocker lock(&m_mutex);
+    m_alarmSearch = search;
 }
 
 void SvcCore::setPermissionOverride(int permission, std::optional<bool> granted)

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <atomic>
 
@@ -59,6 +60,16 @@ struct SessionState
     std::string cloudAccount; // empty: no cloud account
     int cloudArea = 1;
     bool viaCloud = false;    // the VMS session was opened through the cloud account
+};
+
+// A stored-alarm search fixed by its count: the filter as SQL with its values, and the
+// newest alarm id it saw, so that alarms arriving later do not shift its pages.
+struct AlarmSearch
+{
+    bool valid = false;
+    QString where;
+    QVariantList binds;
+    long long maxId = 0;
 };
 
 // The library's inner state behind the facade.
@@ -119,6 +130,10 @@ public:
     SessionState session() const;
     void setSession(const SessionState& s);
 
+    // The session's last counted alarm search (AlarmQueryElement with a total).
+    AlarmSearch alarmSearch() const;
+    void setAlarmSearch(const AlarmSearch& search);
+
     // Overrides of the logged-in user's permissions and the UI capabilities.
     void setPermissionOverride(int permission, std::optional<bool> granted);
     std::optional<bool> permissionOverride(int permission) const;
@@ -145,6 +160,7 @@ private:
     std::map<std::string, int> m_maxInFlight;
     std::vector<LogRecord> m_log;
     SessionState m_session;
+    AlarmSearch m_alarmSearch;
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;
     QString m_storeFailure; // the last failure logged

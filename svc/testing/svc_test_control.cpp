@@ -127,6 +127,16 @@ bool StoredAlarm(long long id, CAlarmBean& alarm)
     return true;
 }
 
+long long StoredAlarmMaxId()
+{
+    Store& store = core().store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    return q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM alarm")) && q.next()
+               ? q.value(0).toLongLong()
+               : 0;
+}
+
 long long StoredAlarmCount()
 {
     core().alarms().flush();

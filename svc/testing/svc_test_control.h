@@ -68,6 +68,14 @@ bool DemoActivityRunning();
 // The stored alarm of this id, with its acknowledgement; false when none is stored.
 bool StoredAlarm(long long id, CAlarmBean& alarm);
 long long StoredAlarmCount();
+// The largest stored alarm id, 0 when none.
+long long StoredAlarmMaxId();
+// Writes the alarms straight into the store, without reporting them; an id of 0 gets the
+// next free one.
+void StoreAlarms(std::vector<CAlarmBean> alarms);
+// Stores n alarms spread over the 30 days before now, chosen by the seed: types of the
+// camera and device groups, five levels, a third acknowledged.
+void FillAlarms(int n, unsigned int seed);
 // Waits until every event injected or raised so far has reached its observers.
 void FlushEvents();
 // How many observers are attached to an event group.

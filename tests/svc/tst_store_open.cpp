@@ -233,6 +233,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
         << QString() << 2 << since2;
+    QTest::newRow("version 3, before the alarm search index") << QString() << 3 << QStringList();
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -1,0 +1,27 @@
+#include "csv_line.h"
+
+QString CsvLine::Field(const QString& text)
+{
+    static const QString kSpecial = QStringLiteral(",\"\r\n");
+    bool quote = false;
+    for (const QChar c : text) {
+        if (kSpecial.contains(c)) {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote)
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+QByteArray CsvLine::Join(const QStringList& fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& f : fields)
+        quoted << Field(f);
+    return quoted.join(QLatin1Char(',')).toUtf8() + '\n';
+}

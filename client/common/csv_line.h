@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// One line of a CSV file: UTF-8, fields joined with ",", a field holding a comma, a double
+// quote or a line break quoted with its quotes doubled, so no text breaks the row.
+class CsvLine
+{
+public:
+    static QByteArray Join(const QStringList& fields);
+    static QString Field(const QString& text);
+};

@@ -1,0 +1,76 @@
+// CSV lines read back by an RFC 4180 reader: commas, quotes, line breaks and Chinese text
+// stay inside their field.
+#include "common/csv_line.h"
+
+#include <QtTest>
+
+namespace {
+
+// Reads a whole CSV text into rows of fields.
+QList<QStringList> ReadCsv(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TstCsvLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsBack();
+    void plainFieldsUnchanged();
+};
+
+void TstCsvLine::readsBack()
+{
+    const QList<QStringList> rows{
+        {"2024-05-01 08:00:00", QStringLiteral("大门, east"), "say \"hi\"", "two\nlines", "cr\r"},
+        {"", QStringLiteral("已处理"), "\"", ",", "end"},
+    };
+    QByteArray file;
+    for (const QStringList& r : rows)
+        file += CsvLine::Join(r);
+    QVERIFY(!file.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(file.endsWith('\n'));
+    QCOMPARE(ReadCsv(file), rows);
+}
+
+void TstCsvLine::plainFieldsUnchanged()
+{
+    QCOMPARE(CsvLine::Join({"Alarm Time", "Level 1", "a b"}), QByteArray("Alarm Time,Level 1,a b\n"));
+    QCOMPARE(CsvLine::Field(QStringLiteral("x\"y")), QStringLiteral("\"x\"\"y\""));
+}
+
+QTEST_GUILESS_MAIN(TstCsvLine)
+#include "tst_csv_line.moc"

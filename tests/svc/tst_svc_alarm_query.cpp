@@ -1,0 +1,211 @@
+// Searching the stored alarms: every filter key and comparison, the counted result that
+// paging reads, and the batches of an export.
+#include "service_manager.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+qint64 SecsOf(const char* time)
+{
+    return QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toSecsSinceEpoch();
+}
+
+CAlarmBean QueryAlarm(long long id, const char* time, int type, int level, const char* source,
+                      int subType = -1)
+{
+    CAlarmBean a;
+    a.alarmId = id;
+    a.alarmType = type;
+    a.alarmSubType = subType;
+    a.sourceId = id;
+    a.sourceName = source;
+    a.alarmTime = time;
+    a.level = level;
+    return a;
+}
+
+// Six alarms, newest first by id 6 .. 1.
+std::vector<CAlarmBean> QueryFixture()
+{
+    std::vector<CAlarmBean> v{
+        QueryAlarm(1, "2024-05-01 08:00:00", 501, 0, "Gate 大门"),
+        QueryAlarm(2, "2024-05-01 09:00:00", 503, 1, "100% yard_2"),
+        QueryAlarm(3, "2024-05-01 10:00:00", 505, 2, "1000 yardX2"),
+        QueryAlarm(4, "2024-05-02 08:00:00", 801, 3, "Door", 100401),
+        QueryAlarm(5, "2024-05-02 09:00:00", 19, 4, "NVR", -1),
+        QueryAlarm(6, "2024-05-03 08:00:00", 501, 2, "Gate 大门"),
+    };
+    v[2].state = 1;
+    v[2].ackUser = "张三";
+    v[2].remarks = "ok";
+    v[4].state = 1;
+    v[4].ackUser = "admin";
+    return v;
+}
+
+CAlarmQueryCond Cond(std::list<CAlarmQueryCondItem> items)
+{
+    CAlarmQueryCond c;
+    c.items = std::move(items);
+    c.items.push_back({1, 7, ""});
+    c.count = 20;
+    return c;
+}
+
+QList<long long> Ids(const std::list<CAlarmBean>& alarms)
+{
+    QList<long long> ids;
+    for (const CAlarmBean& a : alarms)
+        ids << a.alarmId;
+    return ids;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::list<CAlarmQueryCondItem>)
+
+class TstSvcAlarmQuery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void filters_data();
+    void filters();
+    void refused();
+    void pagingReadsLastCount();
+    void exportBatches();
+};
+
+void TstSvcAlarmQuery::init()
+{
+    TestSupport::FreshSite();
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    SvcTest::StoreAlarms(QueryFixture());
+}
+
+void TstSvcAlarmQuery::filters_data()
+{
+    QTest::addColumn<std::list<CAlarmQueryCondItem>>("items");
+    QTest::addColumn<QList<long long>>("ids");
+    const std::string may2 = std::to_string(SecsOf("2024-05-02 08:00:00"));
+    QTest::newRow("none") << std::list<CAlarmQueryCondItem>{} << QList<long long>{6, 5, 4, 3, 2, 1};
+    QTest::newRow("time from") << std::list<CAlarmQueryCondItem>{{1, 3, may2}}
+                               << QList<long long>{6, 5, 4};
+    QTest::newRow("time until") << std::list<CAlarmQueryCondItem>{{1, 4, may2}}
+                                << QList<long long>{4, 3, 2, 1};
+    QTest::newRow("type list") << std::list<CAlarmQueryCondItem>{{2, 9, "501,19"}}
+                               << QList<long long>{6, 5, 1};
+    QTest::newRow("type empty list") << std::list<CAlarmQueryCondItem>{{2, 9, ""}}
+                                     << QList<long long>{};
+    QTest::newRow("source contains") << std::list<CAlarmQueryCondItem>{{3, 5, "大门"}}
+                                     << QList<long long>{6, 1};
+    QTest::newRow("percent literal") << std::list<CAlarmQueryCondItem>{{3, 5, "0%"}}
+                                     << QList<long long>{2};
+    QTest::newRow("underscore literal") << std::list<CAlarmQueryCondItem>{{3, 5, "d_2"}}
+                                        << QList<long long>{2};
+    QTest::newRow("level list") << std::list<CAlarmQueryCondItem>{{4, 9, "0,2"}}
+                                << QList<long long>{6, 3, 1};
+    QTest::newRow("no level") << std::list<CAlarmQueryCondItem>{{4, 9, ""}} << QList<long long>{};
+    QTest::newRow("acknowledged") << std::list<CAlarmQueryCondItem>{{5, 0, "1"}}
+                                  << QList<long long>{5, 3};
+    QTest::newRow("not acknowledged") << std::list<CAlarmQueryCondItem>{{5, 0, "0"}}
+                                      << QList<long long>{6, 4, 2, 1};
+    QTest::newRow("user") << std::list<CAlarmQueryCondItem>{{6, 0, "张三"}} << QList<long long>{3};
+    QTest::newRow("sub type") << std::list<CAlarmQueryCondItem>{{10, 9, "100401,100402"}}
+                              << QList<long long>{4};
+    QTest::newRow("together") << std::list<CAlarmQueryCondItem>{{3, 5, "Gate"}, {2, 9, "501"},
+                                                                {4, 9, "0,1,2"}, {5, 0, "0"},
+                                                                {1, 3, may2}}
+                              << QList<long long>{6};
+    QTest::newRow("quote in text") << std::list<CAlarmQueryCondItem>{{3, 5, "' OR 1=1 --"}}
+                                   << QList<long long>{};
+}
+
+void TstSvcAlarmQuery::filters()
+{
+    QFETCH(std::list<CAlarmQueryCondItem>, items);
+    QFETCH(QList<long long>, ids);
+    int total = -1;
+    QCOMPARE(Svc()->AlarmQueryElement(Cond(items), total), 0);
+    QCOMPARE(total, ids.size());
+    std::list<CAlarmBean> page;
+    QCOMPARE(Svc()->AlarmGetElement(0, 50, page), 0);
+    QCOMPARE(Ids(page), ids);
+}
+
+void TstSvcAlarmQuery::refused()
+{
+    int total = 0;
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{7, 0, "1"}}), total), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{4, 5, "1"}}), total), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{4, 9, "1,x"}}), total), int(SVC_ERR_INVALID_PARAM));
+    std::list<CAlarmBean> page;
+    // Nothing counted in this session yet.
+    QCOMPARE(Svc()->AlarmGetElement(0, 5, page), int(SVC_ERR_INVALID_PARAM));
+    SvcTest::FailNext("AlarmQueryElement", SVC_ERR_DB_OPERATE);
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({}), total), int(SVC_ERR_DB_OPERATE));
+}
+
+void TstSvcAlarmQuery::pagingReadsLastCount()
+{
+    int total = 0;
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{4, 9, "0,1,2"}}), total), 0);
+    QCOMPARE(total, 4);
+    // Alarms arriving after the count do not shift its pages.
+    SvcTest::StoreAlarms({QueryAlarm(0, "2024-06-01 08:00:00", 501, 0, "Late")});
+    std::list<CAlarmBean> page;
+    QCOMPARE(Svc()->AlarmGetElement(2, 2, page), 0);
+    QCOMPARE(Ids(page), (QList<long long>{2, 1}));
+    QCOMPARE(Svc()->AlarmGetElement(4, 2, page), 0);
+    QVERIFY(page.empty());
+    // An export batch leaves the counted result alone.
+    CAlarmQueryCond other = Cond({{5, 0, "1"}});
+    QCOMPARE(Svc()->AlarmQueryElement(other, page), 0);
+    QCOMPARE(Ids(page), (QList<long long>{5, 3}));
+    QCOMPARE(Svc()->AlarmGetElement(0, 1, page), 0);
+    QCOMPARE(Ids(page), QList<long long>{6});
+    // The next count replaces it.
+    QCOMPARE(Svc()->AlarmQueryElement(other, total), 0);
+    QCOMPARE(total, 2);
+    QCOMPARE(Svc()->AlarmGetElement(0, 10, page), 0);
+    QCOMPARE(Ids(page), (QList<long long>{5, 3}));
+    const CAlarmBean& first = page.front();
+    QCOMPARE(first.ackUser, std::string("admin"));
+    QCOMPARE(first.alarmTime, std::string("2024-05-02 09:00:00"));
+    // A logout forgets it.
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QVERIFY(Svc()->AlarmGetElement(0, 10, page) != 0);
+}
+
+void TstSvcAlarmQuery::exportBatches()
+{
+    SvcTest::FillAlarms(450, 7);
+    CAlarmQueryCond cond = Cond({});
+    int total = 0;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, total), 0);
+    QCOMPARE(total, 456);
+    QList<long long> seen;
+    cond.count = 200;
+    for (cond.offset = 0; cond.offset < total; cond.offset += 200) {
+        std::list<CAlarmBean> batch;
+        QCOMPARE(Svc()->AlarmQueryElement(cond, batch), 0);
+        seen << Ids(batch);
+    }
+    QCOMPARE(seen.size(), 456);
+    std::list<CAlarmBean> all;
+    QCOMPARE(Svc()->AlarmGetElement(0, 1000, all), 0);
+    QCOMPARE(seen, Ids(all));
+}
+
+QTEST_GUILESS_MAIN(TstSvcAlarmQuery)
+#include "tst_svc_alarm_query.moc"
