@@ -219,10 +219,13 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                                "screen_height", "last_col_width", "last_row_height", "cur_scene",
                                "group_seq_running", "group_seq_id"})
         since2 << QLatin1String("video_wall.") + QLatin1String(column);
+    const QStringList since3{QStringLiteral("view_def"), QStringLiteral("view_pane")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
-    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
+    QTest::newRow("version 1, without the tables added since")
+        << QString() << 1 << since1 + since2 + since3;
     QTest::newRow("version 2, without the frame step, the alarms and the wall tables and columns")
-        << QString() << 2 << since2;
+        << QString() << 2 << since2 + since3;
+    QTest::newRow("version 3, without the views") << QString() << 3 << since3;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();
