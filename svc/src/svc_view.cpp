@@ -6,6 +6,7 @@
 #include "site_rows.h"
 #include "store_transaction.h"
 #include "svc_core.h"
+#include "view_rows.h"
 
 #include <QMap>
 #include <QSqlQuery>
@@ -58,39 +59,6 @@ int checkViewNameFree(QSqlQuery& q, const CViewBean& view, long long self)
                       {QString::fromStdString(view.name), kViewCustomKind, self}))
         return SVC_ERR_DB_OPERATE;
     return q.next() ? int(SVC_ERR_NAME_IN_USE) : 0;
-}
-
-bool writeViewRows(QSqlQuery& q, const CViewBean& view)
-{
-    if (!RunStatement(q,
-                      QStringLiteral("INSERT OR REPLACE INTO view_def(id, kind, layout, name, remarks)"
-                                     " VALUES(?, ?, ?, ?, ?)"),
-                      {view.id,
-                       view.kind,
-                       view.layout,
-                       QString::fromStdString(view.name),
-                       QString::fromStdString(view.remarks)}))
-        return false;
-    if (!RunStatement(q, QStringLiteral("DELETE FROM view_pane WHERE view_id = ?"), {view.id}))
-        return false;
-    for (const auto& pane : view.panes) {
-        const CViewRes& res = pane.second;
-        // The whole 64-bit channel id: a recorder's cameras differ in the high half.
-        if (!RunStatement(q,
-                          QStringLiteral("INSERT INTO view_pane(view_id, pane, res_type, seq_id,"
-                                         " chn_id, stream, preset, dev_key)"
-                                         " VALUES(?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {view.id,
-                           pane.first,
-                           res.resType,
-                           res.seqId,
-                           qlonglong(res.channel),
-                           res.stream,
-                           res.preset,
-                           QString::fromStdString(res.devKey)}))
-            return false;
-    }
-    return true;
 }
 
 CViewBean viewFromRow(const QSqlQuery& q)
@@ -199,7 +167,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
             !q.next())
             return int(SVC_ERR_DB_OPERATE);
         stored.id = qMax<long long>(q.value(0).toLongLong(), 6);
-        return writeViewRows(q, stored) ? 0 : int(SVC_ERR_DB_OPERATE);
+        return WriteViewRows(q, stored) ? 0 : int(SVC_ERR_DB_OPERATE);
     });
     if (rc != 0)
         return rc;
@@ -224,7 +192,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
             return int(SVC_ERR_NOT_FOUND);
         if (const int taken = checkViewNameFree(q, view, view.id))
             return taken;
-        return writeViewRows(q, view) ? 0 : int(SVC_ERR_DB_OPERATE);
+        return WriteViewRows(q, view) ? 0 : int(SVC_ERR_DB_OPERATE);
     });
     if (rc == 0)
         raiseViewChanged(*m_core);
@@ -248,8 +216,7 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& items)
                 item.m_nResult = SVC_ERR_NOT_FOUND;
                 continue;
             }
-            if (!RunStatement(q, QStringLiteral("DELETE FROM view_pane WHERE view_id = ?"), {item.m_llId}) ||
-                !RunStatement(q, QStringLiteral("DELETE FROM view_def WHERE id = ?"), {item.m_llId}))
+            if (!DeleteViewRows(q, item.m_llId))
                 return int(SVC_ERR_DB_OPERATE);
             item.m_nResult = 0;
             changed = true;
