@@ -1789,6 +1789,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MultiSeqEditDlg</name>
+    <message>
+        <source>Sequence Display Interval(s)</source>
+        <translation>轮巡显示间隔(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>OK</source>
@@ -3863,6 +3878,44 @@ Data folder: %2</source>
     <message>
         <source>Turn Audio On</source>
         <translation>打开声音</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MultiSeqEditDlg</name>
+    <message>
+        <source>Sequence Display Interval(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>OK</source>
@@ -3861,6 +3876,44 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

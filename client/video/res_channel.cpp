@@ -18,3 +18,8 @@ CHN_ID ResolveResChannel(CHN_ID channel, const std::string& devKey)
                    .arg(channel));
     return channel;
 }
+
+std::string ResDevKeyOf(CHN_ID channel, const std::string& deviceKey)
+{
+    return ChannelIndexOf(channel) == 0 ? deviceKey : std::string();
+}

@@ -429,7 +429,7 @@ void VideoPlay::GetPaneRes(CViewRes& res)
     res.stream = status.autoStream ? STREAM_AUTO : status.stream;
     CDeviceBean device;
     if (Svc()->DevGetElement(DevIdOfChannel(status.channel), device) == 0) {
-        res.devKey = device.lookupKey;
+        res.devKey = ResDevKeyOf(status.channel, device.lookupKey);
     } else {
         OMNILO_LOG(4, QStringLiteral("Get DeviceBean fail."));
         res.devKey.clear();

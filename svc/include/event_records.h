@@ -48,6 +48,8 @@ constexpr int EVT_WALL_ALARM_RESTORE = 50;
 constexpr long long WALL_OP_ADDED = 0;
 constexpr long long WALL_OP_DELETED = 1;
 constexpr long long WALL_OP_MODIFIED = 2;
+// Event type of group 10: views were added, changed or deleted.
+constexpr int EVT_VIEW_CHANGED = 59;
 // Event type of group 11: sequence resources were added, changed, enabled or deleted.
 constexpr int EVT_SEQUENCE_CHANGED = 60;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the

@@ -8,6 +8,7 @@
 #include "event_records.h"
 #include "observer.h"
 #include "patrol_records.h"
+#include "view_records.h"
 #include "play_records.h"
 #include "ptz_records.h"
 #include "rec_plan_records.h"
@@ -42,6 +43,7 @@ enum EventGroup {
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_WALL = 7,       // wall scenes, windows and LEDs: 45 to 48, 50
     EVT_GROUP_SESSION = 8,
+    EVT_GROUP_VIEW = 10,      // saved views: 59
     EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67
@@ -422,6 +424,17 @@ public:
     int PatrolDelElements(std::list<CBatchTaskResult>& items);
     int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
     int PtzGotoPreset(CHN_ID channel, int preset);
+
+    // ---- views ----
+    // The built-in views (ids 1 to 5) first, then the others by id; withPanes 0 leaves the
+    // bindings out.
+    int ViewQueryElement(std::list<CViewBean>& views, int withPanes);
+    int ViewGetElement(long long id, CViewBean& view);
+    // The changes raise event 59 of group 10; a new view is stored with kind 1 and its id
+    // written into the record. The built-in views cannot be changed (4).
+    int ViewAddElement(CViewBean& view);
+    int ViewModifyElement(CViewBean& view);
+    int ViewDelElements(std::list<CBatchTaskResult>& items);
 
     // ---- ptz and zoom by mouse ----
     // A tagPtzCmd code to a PTZ camera; the call log keeps each one.

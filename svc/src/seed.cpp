@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <vector>
 
 namespace omnilo::svc {
 
@@ -571,6 +572,93 @@ bool seedPatrols(QSqlDatabase& db)
                            {3, 4, 0, 0, 0, ""}});
 }
 
+struct ViewSeed
+{
+    long long id;
+    int kind;
+    int layout;
+    const char* name;
+};
+
+struct ViewPaneSeed
+{
+    long long view;
+    int pane;
+    int resType;
+    int seqId;
+    DEV_ID dev;
+    int index;
+    int stream;
+    int preset;
+    const char* devKey;
+};
+
+bool seedViewRows(QSqlDatabase& db, std::initializer_list<ViewSeed> views,
+                  std::initializer_list<ViewPaneSeed> panes)
+{
+    QSqlQuery q(db);
+    for (const ViewSeed& v : views) {
+        q.prepare(QStringLiteral("INSERT INTO view_def(id, kind, layout, name) VALUES(?, ?, ?, ?)"));
+        q.addBindValue(v.id);
+        q.addBindValue(v.kind);
+        q.addBindValue(v.layout);
+        q.addBindValue(QString::fromUtf8(v.name));
+        if (!q.exec())
+            return false;
+    }
+    for (const ViewPaneSeed& p : panes) {
+        q.prepare(QStringLiteral("INSERT INTO view_pane(view_id, pane, res_type, seq_id, chn_id,"
+                                 " stream, preset, dev_key) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(p.view);
+        q.addBindValue(p.pane);
+        q.addBindValue(p.resType);
+        q.addBindValue(p.seqId);
+        q.addBindValue(p.dev ? MakeChannelId(p.dev, p.index) : 0LL);
+        q.addBindValue(p.stream);
+        q.addBindValue(p.preset);
+        q.addBindValue(QString::fromUtf8(p.devKey));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+// The built-in splits of 1, 4, 9, 16 and 25 panes.
+const std::initializer_list<ViewSeed> kBuiltInViews = {{1, 0, 0, "1-Split"},
+                                                       {2, 0, 3, "4-Split"},
+                                                       {3, 0, 11, "9-Split"},
+                                                       {4, 0, 15, "16-Split"},
+                                                       {5, 0, 17, "25-Split"}};
+
+// Views: the built-ins, a kind-0 record no list shows, custom views of cameras, recorder
+// channels, a preset, sequences and a cloud camera by its device code, and an imported view.
+bool seedViews(QSqlDatabase& db)
+{
+    if (!seedViewRows(db, kBuiltInViews, {}))
+        return false;
+    std::vector<ViewPaneSeed> overview;
+    for (int pane = 0; pane < 25; ++pane)
+        overview.push_back({10, pane, 0, 0, 3, pane, 255, 0, ""});
+    for (const ViewPaneSeed& p : overview) {
+        if (!seedViewRows(db, {}, {p}))
+            return false;
+    }
+    return seedViewRows(db,
+                        {{6, 0, 0, "Reserved"},
+                         {7, 1, 3, "大堂 Lobby"},
+                         {8, 1, 11, "Sequences"},
+                         {9, 1, 0, "Cloud 云"},
+                         {10, 1, 17, "Overview 全景"},
+                         {11, 2, 0, "Imported"}},
+                        {{7, 0, 0, 0, 1, 0, 255, 0, ""},
+                         {7, 1, 0, 0, 2, 3, 1, 0, ""},
+                         {7, 2, 0, 0, 10, 0, 0, 5, ""},
+                         {8, 0, 1, 1, 0, 0, 255, 0, ""},
+                         {8, 1, 1, 2, 0, 0, 255, 0, ""},
+                         {9, 0, 0, 0, 27, 0, 255, 0, "CLD00002601"},
+                         {11, 0, 0, 0, 1, 0, 255, 0, ""}});
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -617,7 +705,7 @@ bool SeedDemoSite(QSqlDatabase& db)
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
-           && seedTagsAndLocks(db);
+           && seedTagsAndLocks(db) && seedViews(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -635,6 +723,9 @@ bool SeedFixture(QSqlDatabase& db)
     }
     return seedUsers(s) && seedCloudAccounts(db)
            && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}})
+           && seedViewRows(db, kBuiltInViews, {})
+           && seedViewRows(db, {{6, 1, 3, "View"}},
+                           {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db);
 }
 

@@ -115,6 +115,12 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS patrol_res (patrol_id INTEGER NOT NULL, order_no INTEGER NOT NULL,"
     " chn_id INTEGER NOT NULL, stream INTEGER NOT NULL, preset INTEGER NOT NULL,"
     " dev_key TEXT NOT NULL DEFAULT '', PRIMARY KEY (patrol_id, order_no))",
+    "CREATE TABLE IF NOT EXISTS view_def (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL,"
+    " layout INTEGER NOT NULL, name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS view_pane (view_id INTEGER NOT NULL, pane INTEGER NOT NULL,"
+    " res_type INTEGER NOT NULL, seq_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
+    " stream INTEGER NOT NULL, preset INTEGER NOT NULL, dev_key TEXT NOT NULL DEFAULT '',"
+    " PRIMARY KEY (view_id, pane))",
     "CREATE TABLE IF NOT EXISTS record_tag (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " chn_id INTEGER NOT NULL, source INTEGER NOT NULL, tag_time INTEGER NOT NULL,"
     " name TEXT NOT NULL)",

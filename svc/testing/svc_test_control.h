@@ -10,6 +10,7 @@
 #include "rec_plan_records.h"
 #include "session_records.h"
 #include "svc_types.h"
+#include "view_records.h"
 #include "wall_records.h"
 
 #include <list>
@@ -163,6 +164,9 @@ void ResetFrameStats();
 bool SetPatrol(const CPatrolBean& patrol);
 // Deletes a sequence without an event, as another client would before its event arrives.
 bool RemovePatrol(long long id);
+// Adds or replaces a view with its bindings, or deletes one, without an event.
+bool SetView(const CViewBean& view);
+bool RemoveView(long long id);
 
 // Download tasks: adds the task or replaces the one with its id, then raises event 69 of
 // group 15 with it, as the library does when a task changes.

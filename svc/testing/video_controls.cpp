@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "patrol_rows.h"
+#include "view_rows.h"
 #include "service_manager.h"
 #include "site_rows.h"
 #include "store_transaction.h"
@@ -100,6 +101,18 @@ bool RemovePatrol(long long id)
 {
     Store& store = CServiceManager::GetInstance()->core().store();
     return WriteInTransaction(store, [id](QSqlQuery& q) { return DeletePatrolRows(q, id); }) == 0;
+}
+
+bool SetView(const CViewBean& view)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&view](QSqlQuery& q) { return WriteViewRows(q, view); }) == 0;
+}
+
+bool RemoveView(long long id)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [id](QSqlQuery& q) { return DeleteViewRows(q, id); }) == 0;
 }
 
 } // namespace SvcTest

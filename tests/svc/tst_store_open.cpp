@@ -229,11 +229,14 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     since2 << QStringLiteral("device.device_config") << QStringLiteral("device.alt_address")
            << QStringLiteral("device.address_mode") << QStringLiteral("logic_group_channel.name")
            << QStringLiteral("index.channel_name");
+    const QStringList since3{QStringLiteral("view_def"), QStringLiteral("view_pane")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
-    QTest::newRow("version 1, without the tables added since") << QString() << 1 << since1 + since2;
+    QTest::newRow("version 1, without the tables added since")
+        << QString() << 1 << since1 + since2 + since3;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2;
-    QTest::newRow("version 3, before the alarm search index") << QString() << 3 << QStringList();
+        << QString() << 2 << since2 + since3;
+    QTest::newRow("version 3, without the alarm search index and the views")
+        << QString() << 3 << since3 + QStringList{QStringLiteral("index.alarm_time_id")};
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

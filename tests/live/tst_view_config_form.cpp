@@ -1,0 +1,206 @@
+#include "common/pinyin_manager.h"
+#include "live/view_config_form.h"
+#include "live/view_config_model.h"
+
+#include "event_helpers.h"
+#include "patrol_fixture.h"
+#include "service_manager.h"
+#include "test_support.h"
+
+// After the library's records, which it uses.
+#include "../tree/panel_probe.h"
+
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class TestViewConfigForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void onlyCustomViews();
+    void checkAllWithFilter();
+    void deleteReportsBatchAndClearsTicks();
+    void reloadOnlyOnViewEvent();
+    void selectionMessages();
+
+private:
+    ViewConfigModel* model() const { return m_form->GetModel(); }
+    QTableView* view() const
+    {
+        return m_form->findChild<QTableView*>(QStringLiteral("oTableView"));
+    }
+    void tickRow(int row)
+    {
+        model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    QString nameAt(int row) const { return model()->index(row, 1).data().toString(); }
+    QStringList names() const
+    {
+        QStringList out;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            out << nameAt(row);
+        return out;
+    }
+    int rowOf(const QString& name) const { return names().indexOf(name); }
+
+    std::unique_ptr<MessageProbe> m_messages;
+    std::unique_ptr<ViewConfigForm> m_form;
+};
+
+void TestViewConfigForm::initTestCase()
+{
+    QVERIFY(PinyinManager::GetInstance()->LoadReadings(
+        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
+}
+
+void TestViewConfigForm::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    m_messages = std::make_unique<MessageProbe>();
+    m_form = std::make_unique<ViewConfigForm>(nullptr);
+}
+
+void TestViewConfigForm::cleanup()
+{
+    m_form.reset();
+    m_messages.reset();
+}
+
+void TestViewConfigForm::onlyCustomViews()
+{
+    // The built-in splits, the reserved record 6 and the imported view stay out.
+    QCOMPARE(names(),
+             (QStringList{QStringLiteral("大堂 Lobby"), QStringLiteral("Sequences"),
+                          QStringLiteral("Cloud 云"), QStringLiteral("Overview 全景")}));
+    QCOMPARE(model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Remarks"));
+
+    SvcTest::FailNext("ViewQueryElement", 2005);
+    CViewBean added;
+    added.name = "Added";
+    QCOMPARE(svc()->ViewAddElement(added), 0);
+    EventHelpers::Deliver();
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(m_messages->Take().size(), 1);
+}
+
+void TestViewConfigForm::checkAllWithFilter()
+{
+    m_form->onFilter(QStringLiteral("Lobby"));
+    m_form->onTableViewHeaderClicked(0);
+    QCOMPARE(model()->CheckedIds(), QList<int>{7});
+    // Not every view is ticked, so the visible rows are ticked again.
+    m_form->onTableViewHeaderClicked(0);
+    QCOMPARE(model()->CheckedIds(), QList<int>{7});
+
+    m_form->onFilter(QString());
+    m_form->onTableViewHeaderClicked(0);
+    QCOMPARE(model()->CheckedIds().size(), 4);
+    m_form->onTableViewHeaderClicked(0);
+    QVERIFY(model()->CheckedIds().isEmpty());
+
+    // Ticks follow the ids through a sort.
+    tickRow(rowOf(QStringLiteral("Sequences")));
+    model()->sort(1, Qt::DescendingOrder);
+    QCOMPARE(model()->index(rowOf(QStringLiteral("Sequences")), 0).data(Qt::CheckStateRole).toInt(),
+             int(Qt::Checked));
+}
+
+void TestViewConfigForm::deleteReportsBatchAndClearsTicks()
+{
+    for (const QString& name : {QStringLiteral("Sequences"), QStringLiteral("Cloud 云"),
+                                QStringLiteral("Overview 全景")})
+        tickRow(rowOf(name));
+    QVERIFY(SvcTest::RemoveView(9)); // gone before the page heard of it
+
+    PatrolFixture::AnswerQuestion(false);
+    m_form->on_btnDel_clicked();
+    QCOMPARE(SvcTest::CountCalls("ViewDelElements"), 0);
+
+    PatrolFixture::AnswerQuestion(true);
+    m_form->on_btnDel_clicked();
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("0: Result: 2 succeeded, 1 failed.")});
+    QVERIFY(model()->CheckedIds().isEmpty());
+    QCOMPARE(model()->rowCount(), 4); // until the event arrives
+    EventHelpers::Deliver();
+    QCOMPARE(names(), QStringList{QStringLiteral("大堂 Lobby")});
+
+    tickRow(0);
+    SvcTest::FailNext("ViewDelElements", 2005);
+    PatrolFixture::AnswerQuestion(true);
+    m_form->on_btnDel_clicked();
+    QCOMPARE(m_messages->Take().size(), 1);
+    QVERIFY(model()->CheckedIds().isEmpty());
+}
+
+void TestViewConfigForm::reloadOnlyOnViewEvent()
+{
+    for (int i = 0; i < 40; ++i) {
+        CViewBean v;
+        v.name = QStringLiteral("View %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        QCOMPARE(svc()->ViewAddElement(v), 0);
+    }
+    EventHelpers::Deliver();
+    m_form.reset(new ViewConfigForm(nullptr));
+    m_form->resize(600, 300);
+    m_form->show();
+    m_form->onFilter(QStringLiteral("View"));
+    model()->sort(1, Qt::DescendingOrder);
+    QTRY_VERIFY(view()->verticalScrollBar()->maximum() > 5);
+    view()->verticalScrollBar()->setValue(5);
+    tickRow(0);
+
+    // A sequence event leaves the table alone.
+    CPatrolBean tour;
+    tour.name = "New tour";
+    QCOMPARE(svc()->PatrolAddElement(tour), 0);
+    EventHelpers::Deliver();
+    QCOMPARE(model()->CheckedIds().size(), 1);
+
+    const QStringList order = names();
+    CViewBean changed;
+    QCOMPARE(svc()->ViewGetElement(12, changed), 0);
+    changed.remarks = "Changed";
+    QCOMPARE(svc()->ViewModifyElement(changed), 0);
+    EventHelpers::Deliver();
+    QVERIFY(model()->CheckedIds().isEmpty());
+    QCOMPARE(names(), order);
+    QCOMPARE(model()->index(rowOf(QStringLiteral("View 00")), 2).data().toString(),
+             QStringLiteral("Changed"));
+    QCOMPARE(view()->verticalScrollBar()->value(), 5);
+    QVERIFY(view()->isRowHidden(rowOf(QStringLiteral("Sequences"))));
+    QVERIFY(!view()->isRowHidden(rowOf(QStringLiteral("View 39"))));
+}
+
+void TestViewConfigForm::selectionMessages()
+{
+    m_form->on_btnEdit_clicked();
+    m_form->on_btnDel_clicked();
+    tickRow(0);
+    tickRow(1);
+    m_form->on_btnEdit_clicked();
+    QCOMPARE(m_messages->Take(),
+             (QStringList{QStringLiteral("Please select one item."),
+                          QStringLiteral("Please select at least one item."),
+                          QStringLiteral("Please select one item.")}));
+}
+
+QTEST_MAIN(TestViewConfigForm)
+#include "tst_view_config_form.moc"
