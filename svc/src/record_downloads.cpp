@@ -54,14 +54,21 @@ RecordDownloads::RecordDownloads(Store& store, Dispatcher& dispatcher)
 
 RecordDownloads::~RecordDownloads()
 {
+    stopAll();
+}
+
+void RecordDownloads::stopAll()
+{
     m_stopping = true;
     std::vector<std::thread> threads;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         threads.swap(m_threads);
+        m_lastId = 0;
     }
     for (std::thread& t : threads)
         t.join();
+    m_stopping = false;
 }
 
 int RecordDownloads::newTaskId()
@@ -92,6 +99,9 @@ bool RecordDownloads::start(Job job)
 
 void RecordDownloads::report(CDownloadTaskBean& task, int state, int progress)
 {
+    // A writer stopped by the library's end or a reset leaves the store alone.
+    if (m_stopping)
+        return;
     task.state = state;
     task.progress = progress;
     WriteDownloadTask(m_store, task);

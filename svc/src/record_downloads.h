@@ -32,6 +32,8 @@ public:
     RecordDownloads(const RecordDownloads&) = delete;
     RecordDownloads& operator=(const RecordDownloads&) = delete;
 
+    // Stops every writer without further reports and waits for them; later downloads run.
+    void stopAll();
     // A task id the table does not hold yet.
     int newTaskId();
     // Stores the waiting task, reports it and starts its writer; false when the store fails.

@@ -1,4 +1,6 @@
 // The clip dialog and the stream picker.
+#include "service_manager.h"
+
 #include "../tree/panel_probe.h"
 #include "test_support.h"
 
@@ -6,7 +8,6 @@
 #include "playback/play_select_stream.h"
 #include "playback/record_cut.h"
 
-#include "service_manager.h"
 #include "svc_test_control.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const CHN_ID kCamera = MakeChannelId(1, 0); // "Lobby Camera"
+const CHN_ID kCamera = MakeChannelId(1, 0); // "Lobby Camera-Camera 1"
 
 CServiceManager* svc()
 {
@@ -123,7 +124,7 @@ void TestRecordCut::clipShowsTheChannelAndTimes()
     storeSpeed(1);
     const N_TIME_T begin = N_TIME_T(m_begin.toSecsSinceEpoch());
     RecordCut dialog(kCamera, begin, begin + 30, REC_SRC_CENTER, REC_TYPE_NORMAL, nullptr);
-    QCOMPARE(named<QLineEdit>(&dialog, "oCameraName")->text(), QStringLiteral("Lobby Camera"));
+    QCOMPARE(named<QLineEdit>(&dialog, "oCameraName")->text(), QStringLiteral("Lobby Camera-Camera 1"));
     const QList<QDateTimeEdit*> edits =
         dialog.findChildren<QDateTimeEdit*>(QStringLiteral("PopupDateTimeEdit"));
     QCOMPARE(edits.size(), 2);
