@@ -2073,6 +2073,44 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation>选择码流</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation>请选择码流。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation>最长允许24小时。</translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation>录像最短为10秒。</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackPlayctrl</name>
     <message>
         <source>Layout</source>
@@ -2225,6 +2263,53 @@ Data folder: %2</source>
     <message>
         <source>Please select a record.</source>
         <translation>请选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <source>Clip</source>
+        <translation>剪辑</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常速</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>

@@ -2072,6 +2072,44 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackPlayctrl</name>
     <message>
         <source>Layout</source>
@@ -2223,6 +2261,53 @@ Data folder: %2</source>
     <name>RecPlanCopyTo</name>
     <message>
         <source>Please select a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <source>Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,8 @@
 #include <list>
 #include <string>
 
+class QDate;
+
 // Static helpers of the service library. Paths are UTF-8 and end with a separator.
 class CCommonUtil
 {
@@ -27,6 +29,10 @@ public:
     static N_TIME_T AscLocalTime2SysTime(const std::string& text);
     // Seconds since the epoch to "yyyy-MM-dd hh:mm:ss" in local time.
     static std::string GetLocalTimeString(N_TIME_T t);
+    // The exact inverse of GetLocalTimeString; -1 for any other text.
+    static N_TIME_T TimeStringToSecCount(const char* text);
+    // The date's local 00:00:00 and 23:59:59, a calendar day also across a clock change.
+    static void GetDayBeginEndTime(const QDate& day, int& begin, int& end);
     // The standard offset of the local zone from UTC in whole hours (east positive).
     static int GetTimeZone();
     // 1 while daylight saving time is in force in the local zone now, else 0.

@@ -43,16 +43,18 @@ struct CSnapshotParam
     }
 };
 
-// id 3: local recordings and downloads. The folder ends with a separator; empty means
-// <data>/Record/.
+// id 3: local recordings and downloads. Folders end with a separator; empty means
+// <data>/Record/ and <data>/Download/.
 struct CRecordParam
 {
     std::string m_strPath;    // UTF-8
-    int m_nDownloadSpeed = 0; // 0 normal, 1 high, 2 top
+    int m_nDownloadSpeed = 1; // tagDownloadSpeed
+    std::string m_strDownloadPath; // UTF-8
 
     bool operator==(const CRecordParam& o) const
     {
-        return m_strPath == o.m_strPath && m_nDownloadSpeed == o.m_nDownloadSpeed;
+        return m_strPath == o.m_strPath && m_nDownloadSpeed == o.m_nDownloadSpeed
+               && m_strDownloadPath == o.m_strDownloadPath;
     }
 };
 

@@ -27,6 +27,13 @@ enum tagRecordType {
     REC_TYPE_NORMAL = 18,
 };
 
+// How fast a recording download runs.
+enum tagDownloadSpeed : int {
+    DOWNLOAD_SPEED_NORMAL = 0,
+    DOWNLOAD_SPEED_HIGH = 1,
+    DOWNLOAD_SPEED_TOP = 2,
+};
+
 // One recording of a channel.
 struct CRecordBean
 {

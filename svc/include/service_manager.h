@@ -390,6 +390,11 @@ public:
     // MPEG-TS files in the CRecordParam folder; the stop raises event 67 of group 14.
     int AvStartRecord(N_HWND handle);
     int AvStopRecord(N_HWND handle);
+    // Downloads the recorded parts of [start, end) of one storage and type as an MPEG-TS
+    // file in the CRecordParam download folder; a new download task reports through event
+    // 69 of group 15.
+    int AvRecordStartDownload(long long channel, tagRecordSrc source, tagRecordType type,
+                              int start, int end, tagDownloadSpeed speed);
 
     // ---- sound and two-way audio (state only) ----
     int AvStartSound(N_HWND handle);

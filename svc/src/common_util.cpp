@@ -113,6 +113,24 @@ std::string CCommonUtil::GetLocalTimeString(N_TIME_T t)
         .toStdString();
 }
 
+N_TIME_T CCommonUtil::TimeStringToSecCount(const char* text)
+{
+    if (!text)
+        return -1;
+    const QString string = QString::fromUtf8(text);
+    const QDateTime dt = QDateTime::fromString(string, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // A time the clock skips parses to another hour: not an inverse.
+    if (!dt.isValid() || dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) != string)
+        return -1;
+    return static_cast<N_TIME_T>(dt.toSecsSinceEpoch());
+}
+
+void CCommonUtil::GetDayBeginEndTime(const QDate& day, int& begin, int& end)
+{
+    begin = static_cast<int>(QDateTime(day, QTime(0, 0, 0)).toSecsSinceEpoch());
+    end = static_cast<int>(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+}
+
 int CCommonUtil::GetTimeZone()
 {
     const QDateTime now = QDateTime::currentDateTime();

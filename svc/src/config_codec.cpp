@@ -94,6 +94,7 @@ void visitRecord(Record& p, Visit visit)
 {
     visit("path", p.m_strPath);
     visit("downloadSpeed", p.m_nDownloadSpeed);
+    visit("downloadPath", p.m_strDownloadPath);
 }
 
 template<class Record, class Visitor>
@@ -195,6 +196,7 @@ CRecordParam DefaultRecordParam()
 {
     CRecordParam p;
     p.m_strPath = QString(DataDir() + QStringLiteral("Record/")).toStdString();
+    p.m_strDownloadPath = QString(DataDir() + QStringLiteral("Download/")).toStdString();
     return p;
 }
 

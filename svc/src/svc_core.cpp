@@ -33,6 +33,7 @@ SvcCore::~SvcCore()
     m_activity.stop();
     m_alarms.flush();
     m_alarms.stop();
+    m_downloads.reset();
     m_streams.reset();
     m_dispatcher.stop();
     m_store.close();
@@ -50,6 +51,14 @@ StreamEngine& SvcCore::streams()
         m_streams = std::make_unique<StreamEngine>(store(), m_dispatcher);
     });
     return *m_streams;
+}
+
+RecordDownloads& SvcCore::downloads()
+{
+    std::call_once(m_downloadsMade, [this] {
+        m_downloads = std::make_unique<RecordDownloads>(store(), m_dispatcher);
+    });
+    return *m_downloads;
 }
 
 void SvcCore::setLatency(const std::string& op, int ms)

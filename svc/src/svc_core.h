@@ -27,6 +27,7 @@
 namespace omnilo::svc {
 
 class StreamEngine;
+class RecordDownloads;
 
 struct CallRecord
 {
@@ -91,6 +92,8 @@ public:
     DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
+    // The recording downloads, made on first use.
+    RecordDownloads& downloads();
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
@@ -151,6 +154,8 @@ private:
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
+    std::once_flag m_downloadsMade;
+    std::unique_ptr<RecordDownloads> m_downloads;
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal

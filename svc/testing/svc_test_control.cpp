@@ -5,6 +5,7 @@
 #include "config_store.h"
 #include "control_core.h"
 #include "download_tasks.h"
+#include "record_downloads.h"
 #include "service_manager.h"
 #include "stream_engine.h"
 #include "store_migration.h"
@@ -28,6 +29,7 @@ bool ResetStore(Site site)
     c.alarms().forgetIds();
     c.forgetSubTypeLanguage();
     c.streams().reset();
+    c.downloads().stopAll();
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -98,6 +99,10 @@ private slots:
     void snapshotsAtStreamSize_data();
     void snapshotsAtStreamSize();
     void manualSnapshotsStayOutOfTheSavePath();
+    void downloadWritesTheRecordedPartOfTheSpan();
+    void downloadOfASpanWithoutRecords();
+    void refusedDownloads();
+    void dayBoundsAndTimeTexts();
 };
 
 void TestStreamFiles::init()
@@ -243,3 +248,151 @@ void TestStreamFiles::manualSnapshotsStayOutOfTheSavePath()
 
 QTEST_MAIN(TestStreamFiles)
 #include "tst_stream_files.moc"
+
+namespace {
+
+// The recorded seconds of [begin, end) in the list, overlaps counted once.
+int recordedSeconds(const RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
+{
+    int seconds = 0;
+    for (N_TIME_T t = begin; t < end; ++t) {
+        const bool covered = std::any_of(records.begin(), records.end(), [t](const CRecordBean& r) {
+            return t >= r.beginTime && t < r.endTime;
+        });
+        seconds += covered ? 1 : 0;
+    }
+    return seconds;
+}
+
+std::vector<CDownloadTaskBean> downloadStates(GroupEvents& events)
+{
+    std::vector<CDownloadTaskBean> tasks;
+    for (const CEventBean& e : events.events()) {
+        if (e.eventType == EVT_BATCH_TASK && e.lParam2 == TASK_KIND_DOWNLOAD)
+            tasks.push_back(e.downloadTask);
+    }
+    return tasks;
+}
+
+} // namespace
+
+void TestStreamFiles::downloadWritesTheRecordedPartOfTheSpan()
+{
+    SvcTest::SetLoginStatus(1);
+    const QDate day = QDate::currentDate().addDays(-1);
+    const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    RECORD_LIST records;
+    QCOMPARE(svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin,
+                                   dayBegin + 86399, records),
+             0);
+    // A span from three seconds before the end of a record to two seconds after it.
+    QVERIFY(!records.empty());
+    const CRecordBean& last = records.front();
+    const int start = int(last.endTime) - 3;
+    const int end = int(last.endTime) + 2;
+    RECORD_LIST spanRecords;
+    QCOMPARE(svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start, end,
+                                   spanRecords),
+             0);
+    const int expected = recordedSeconds(spanRecords, start, end);
+    QVERIFY(expected >= 3);
+
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start, end,
+                                          DOWNLOAD_SPEED_TOP),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(tasks).empty()
+                                 && downloadStates(tasks).back().state == TASK_STATE_FINISHED,
+                             kWriteTimeoutMs);
+    const std::vector<CDownloadTaskBean> states = downloadStates(tasks);
+    QCOMPARE(states.front().state, int(TASK_STATE_WAITING));
+    int progress = -1;
+    for (size_t i = 1; i + 1 < states.size(); ++i) {
+        QCOMPARE(states[i].state, int(TASK_STATE_RUNNING));
+        QVERIFY(states[i].progress > progress);
+        progress = states[i].progress;
+    }
+    QVERIFY(states.size() >= 3);
+    const CDownloadTaskBean done = states.back();
+    QCOMPARE(done.progress, 100);
+    QCOMPARE(done.channelId, kCamera);
+    QCOMPARE(QString::fromStdString(done.folder), TestSupport::DataDir() + QStringLiteral("Download/"));
+    const QString path = QString::fromStdString(done.folder + done.fileName);
+    QVERIFY2(QFileInfo(path).fileName().startsWith(QStringLiteral("Lobby Camera")), qPrintable(path));
+    QVERIFY(path.endsWith(QStringLiteral(".ts")));
+    const Probe p = probe(path);
+    QCOMPARE(p.format, QStringLiteral("mpegts"));
+    QCOMPARE(p.codec, int(AV_CODEC_ID_MPEG2VIDEO));
+    QVERIFY2(qAbs(p.seconds - expected) <= 0.2,
+             qPrintable(QStringLiteral("%1 s of %2").arg(p.seconds).arg(expected)));
+
+    // The same span again is a second file beside the first.
+    GroupEvents again(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start, end,
+                                          DOWNLOAD_SPEED_NORMAL),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(again).empty()
+                                 && downloadStates(again).back().state == TASK_STATE_FINISHED,
+                             kWriteTimeoutMs);
+    const CDownloadTaskBean second = downloadStates(again).back();
+    QVERIFY(second.taskId != done.taskId);
+    QVERIFY(second.fileName != done.fileName);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestStreamFiles::downloadOfASpanWithoutRecords()
+{
+    SvcTest::SetLoginStatus(1);
+    const QDate day = QDate::currentDate().addDays(2);
+    const int start = int(QDateTime(day, QTime(10, 0)).toSecsSinceEpoch());
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                          start + 60, DOWNLOAD_SPEED_HIGH),
+             0);
+    QTRY_COMPARE(downloadStates(tasks).size(), size_t(2));
+    QCOMPARE(downloadStates(tasks).back().state, int(TASK_STATE_NO_RECORD));
+    QVERIFY(downloadStates(tasks).back().fileName.empty());
+    QVERIFY(QDir(TestSupport::DataDir() + QStringLiteral("Download/"))
+                .entryList(QDir::Files)
+                .isEmpty());
+}
+
+void TestStreamFiles::refusedDownloads()
+{
+    const int start = int(QDateTime::currentSecsSinceEpoch()) - 3600;
+    SvcTest::SetLoginStatus(0);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                          start + 10, DOWNLOAD_SPEED_HIGH),
+             int(SVC_ERR_USER_OFFLINE));
+    SvcTest::SetLoginStatus(1);
+    QCOMPARE(svc()->AvRecordStartDownload(MakeChannelId(999, 0), REC_SRC_CENTER,
+                                          REC_TYPE_NORMAL, start, start + 10,
+                                          DOWNLOAD_SPEED_HIGH),
+             int(SVC_ERR_CAMERA_NOT_EXIST));
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start, start,
+                                          DOWNLOAD_SPEED_HIGH),
+             int(SVC_ERR_INVALID_PARAM));
+    CRecordParam param;
+    QCOMPARE(svc()->GetSysConfig(CFG_RECORD, param), 0);
+    QCOMPARE(param.m_nDownloadSpeed, 1);
+    QCOMPARE(QString::fromStdString(param.m_strDownloadPath),
+             TestSupport::DataDir() + QStringLiteral("Download/"));
+}
+
+void TestStreamFiles::dayBoundsAndTimeTexts()
+{
+    int begin = 0;
+    int end = 0;
+    const QDate day(2024, 5, 1);
+    CCommonUtil::GetDayBeginEndTime(day, begin, end);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(begin), QDateTime(day, QTime(0, 0)));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(end), QDateTime(day, QTime(23, 59, 59)));
+    for (const int t : {begin, end, begin + 45296}) {
+        const std::string text = CCommonUtil::GetLocalTimeString(t);
+        QCOMPARE(int(CCommonUtil::TimeStringToSecCount(text.c_str())), t);
+    }
+    for (const char* bad : {"", "2024-05-01", "2024-05-01 12:00:60", " 2024-05-01 12:00:00",
+                            "2024/05/01 12:00:00", "2024-05-01 12:00:00x"})
+        QCOMPARE(int(CCommonUtil::TimeStringToSecCount(bad)), -1);
+    QCOMPARE(int(CCommonUtil::TimeStringToSecCount(nullptr)), -1);
+}
