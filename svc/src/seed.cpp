@@ -1,5 +1,7 @@
 #include "seed.h"
 
+#include "emap_rows.h"
+
 #include "wall_seed.h"
 
 #include "svc_types.h"
@@ -609,7 +611,7 @@ bool SeedDemoSite(QSqlDatabase& db)
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
-           && seedTagsAndLocks(db);
+           && seedTagsAndLocks(db) && SeedDemoMaps(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -627,7 +629,7 @@ bool SeedFixture(QSqlDatabase& db)
     }
     return seedUsers(s) && seedCloudAccounts(db)
            && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}})
-           && SeedFixtureWalls(db);
+           && SeedFixtureWalls(db) && SeedFixtureMaps(db);
 }
 
 } // namespace omnilo::svc

@@ -21,6 +21,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 2: sequences, screen states, recording tags and locks
         &StoreMigration::addDeclared, // 3: the channels' frame step flag; wall sizes, capabilities,
                                       //    scenes, windows, LEDs; the alarms of the site
+        &StoreMigration::addDeclared, // 4: maps, their pictures and current alarms
     };
     return steps;
 }
