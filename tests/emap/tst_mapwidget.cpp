@@ -2,6 +2,8 @@
 #include "emap/map_graphics_item.h"
 #include "emap/map_point_edit.h"
 #include "emap/mapwidget.h"
+#include "common/txt_err_code.h"
+#include "video/widget_form.h"
 
 #include "../tree/panel_probe.h"
 #include "common_util.h"
@@ -47,7 +49,7 @@ private slots:
     void samePictureIsNotReadAgain();
     void missingPictureOnlyLogs();
     void damagedPictureKeepsTheMap();
-    void invalidRootIdLogs();
+    void firstRootOpensAmongSeveral();
     void zoneDoubleClickOpensItsMap();
     void rootHasNoParent();
     void reloadKeepsTheSelection();
@@ -186,15 +188,13 @@ void TestMapWidget::damagedPictureKeepsTheMap()
     QCOMPARE(m_messages->TakeTyped(), QStringList{"1: Failed to load the image (insufficient memory)."});
 }
 
-void TestMapWidget::invalidRootIdLogs()
+void TestMapWidget::firstRootOpensAmongSeveral()
 {
-    // Only a root whose id is -1 in its low 32 bits can stand first.
-    CEmapPointBean root;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(kRoot, root), 0);
-    SvcTest::ClearLog();
-    QVERIFY(SvcTest::AddEmapMap(0) > 0); // a second root
+    const long long added = SvcTest::AddEmapMap(0);
+    QVERIFY(added > kRoot);
     QSignalSpy exist(m_view.get(), &MapWidget::root_map_exist);
     QVERIFY(m_view->LoadRootMap());
+    QCOMPARE(m_view->currentMap().id, kRoot);
     QCOMPARE(exist.count(), 1);
 }
 
@@ -280,7 +280,9 @@ void TestMapWidget::releaseInEditModeStoresOnce()
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     QVERIFY(m_view->LoadRootMap());
     MapGraphicsItem* spot = item(kCameraSpot);
-    QCOMPARE(spot->iconRect().size(), QSize(24, 24).expandedTo(spot->iconRect().size()));
+    const QRect icon = spot->iconRect();
+    QVERIFY(!icon.isEmpty());
+    QCOMPARE(spot->boundingRect(), QRectF(-20, -20, icon.width() + 40, icon.height() + 50));
     SvcTest::ClearCalls();
     const QPoint at = m_view->mapFromScene(spot->pos()) + QPoint(4, 4);
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
