@@ -13,6 +13,7 @@ namespace {
 
 long long g_bigMap = -1;
 long long g_emptyMap = -1;
+long long g_otherEmptyMap = -1;
 
 MapWidget* benchView(long long mapId)
 {
@@ -71,13 +72,15 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Arg 1: the map of 500 spots; 0: an empty map on a picture of the same size, the cost of
+// the picture alone.
 void BM_LoadMapWithItems(benchmark::State& state)
 {
     MapWidget* view = benchView(g_emptyMap);
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        view->goToSelfMap(g_bigMap);
+        view->goToSelfMap(state.range(0) ? g_bigMap : g_otherEmptyMap);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         state.PauseTiming();
         view->goToSelfMap(g_emptyMap);
@@ -85,7 +88,7 @@ void BM_LoadMapWithItems(benchmark::State& state)
     }
     state.counters["goal_ms"] = 100;
 }
-BENCHMARK(BM_LoadMapWithItems)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMapWithItems)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlarmRefresh(benchmark::State& state)
 {
@@ -109,6 +112,7 @@ int main(int argc, char** argv)
             return false;
         g_bigMap = SvcTest::AddEmapMap(500, 4000, 3000);
         g_emptyMap = SvcTest::AddEmapMap(0, 4000, 3000);
-        return g_bigMap > 0 && g_emptyMap > 0;
+        g_otherEmptyMap = SvcTest::AddEmapMap(0, 4000, 3000);
+        return g_bigMap > 0 && g_emptyMap > 0 && g_otherEmptyMap > 0;
     });
 }

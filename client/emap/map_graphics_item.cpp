@@ -84,9 +84,8 @@ void MapGraphicsItem::buildMenus()
     m_reviewMenu = new QMenu();
     if (isZone())
         return;
-    CChannelBean channel;
-    if (CServiceManager::GetInstance()->GetChnInfo(m_element.targetId, channel) == 0
-        && channel.chnType == CHN_VIDEO) {
+    // The channel was read for the icon just before.
+    if (m_channelType == CHN_VIDEO) {
         m_reviewMenu->addAction(m_live);
         m_reviewMenu->addAction(m_playback);
     }

@@ -292,8 +292,10 @@ void MapWidget::BuildItems()
     }
     const std::string cloudUser = ReadCloudUser().toStdString();
     for (const CEmapPointBean& element : m_map.elements) {
+        // Only a cloud device's channel has a serial; no lookup for the others.
         CDeviceBean device;
-        if (CServiceManager::GetInstance()->DevGetElement(element.devSerial, device) != 0
+        if (element.devSerial.empty()
+            || CServiceManager::GetInstance()->DevGetElement(element.devSerial, device) != 0
             || cloudUser == element.cloudAccount)
             AddItem(element);
     }
@@ -303,7 +305,8 @@ void MapWidget::BuildItems()
 void MapWidget::AddItem(const CEmapPointBean& element)
 {
     CDeviceBean device;
-    const bool cloud = CServiceManager::GetInstance()->DevGetElement(element.devSerial, device) == 0;
+    const bool cloud = !element.devSerial.empty()
+                       && CServiceManager::GetInstance()->DevGetElement(element.devSerial, device) == 0;
     auto* item = new MapGraphicsItem(element, cloud);
     item->setPos(element.x, element.y);
     item->setView(this);
@@ -617,9 +620,8 @@ void MapWidget::ApplyFilter()
             continue;
         const CEmapPointBean& e = item->element();
         if (e.devSerial.empty()) {
-            CChannelBean channel;
-            const bool read = svc->GetChnInfo(e.targetId, channel) == 0;
-            item->setVisible(read && m_filter.contains(channel.chnType));
+            // The type the item read with its channel; 10 when that failed, in no filter.
+            item->setVisible(m_filter.contains(item->channelType()));
             continue;
         }
         CDeviceBean device;
