@@ -1621,6 +1621,111 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapGraphicsItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Show Alarm Info</source>
+        <translation>显示报警信息</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许 %1 路实时预览。</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPointEdit</name>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+    <message>
+        <source>No parent map.</source>
+        <translation>没有上级地图。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>清除报警成功。</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图上。</translation>
+    </message>
+</context>
+<context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>

@@ -48,6 +48,12 @@ constexpr int EVT_WALL_ALARM_RESTORE = 50;
 constexpr long long WALL_OP_ADDED = 0;
 constexpr long long WALL_OP_DELETED = 1;
 constexpr long long WALL_OP_MODIFIED = 2;
+// Map events, group 9: 53 a map's elements changed (lParam1 the map, 0 for the root maps;
+// lParam2 1 when the map is to be loaded anew from its fit); 54 the alarms of placed channels
+// changed; 58 the list of maps changed.
+constexpr int EVT_EMAP_CHANGED = 53;
+constexpr int EVT_EMAP_ALARM = 54;
+constexpr int EVT_EMAP_LIST_CHANGED = 58;
 // Event type of group 10: views were added, changed or deleted.
 constexpr int EVT_VIEW_CHANGED = 59;
 // Event type of group 11: sequence resources were added, changed, enabled or deleted.

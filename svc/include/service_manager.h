@@ -5,6 +5,7 @@
 #include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
+#include "emap_records.h"
 #include "event_records.h"
 #include "observer.h"
 #include "patrol_records.h"
@@ -43,6 +44,7 @@ enum EventGroup {
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_WALL = 7,       // wall scenes, windows and LEDs: 45 to 48, 50
     EVT_GROUP_SESSION = 8,
+    EVT_GROUP_EMAP = 9,       // maps: 53 changed, 54 alarms, 58 map list
     EVT_GROUP_VIEW = 10,      // saved views: 59
     EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
@@ -288,6 +290,23 @@ public:
     // ---- batch tasks ----
     // Stops a download task that is running or waiting; its new state arrives as event 69.
     int BatchTaskStop(unsigned int taskId);
+
+    // ---- e-maps ----
+    // The elements of a map (0: the root maps) that are maps themselves, in their order.
+    int EmapGetHotZone(long long mapId, std::list<CEmapPointBean>& zones);
+    int EmapGetElement(long long id, CEmapPointBean& element);
+    // The map with its stored view state and the elements lying on it.
+    int EmapGetElement(long long id, CEmapBean& map);
+    // Stores the whole record; a change raises event 53 for its parent map (and for itself
+    // when it is a map).
+    int EmapModifyElement(CEmapPointBean& element);
+    // Stores the view state of a map; raises no event.
+    int EmapModifyMapPos(long long mapId, int hPos, int vPos, int zoom);
+    // The current alarms of an element, newest first.
+    int EmapGetRelatedAlarm(long long elementId, std::list<long long>& alarmIds);
+    // Ends the element's current alarms (the alarm records stay); raises event 54.
+    int EmapClearAlarm(long long elementId);
+    int PicGetElement(long long picId, CEmapPic& picture);
 
     // ---- decoders and video walls ----
     // The ids of the devices of one kind, ascending.

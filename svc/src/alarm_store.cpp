@@ -1,5 +1,7 @@
 #include "alarm_store.h"
 
+#include "emap_rows.h"
+
 #include "dispatcher.h"
 #include "store.h"
 #include "store_transaction.h"
@@ -110,8 +112,11 @@ void AlarmStore::run()
         m_queue.erase(m_queue.begin(), m_queue.begin() + n);
         lock.unlock();
         writeBatch(batch);
+        const bool onMaps = LinkAlarmsToMaps(m_store, batch);
         for (const CAlarmBean& alarm : batch)
             m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
+        if (onMaps)
+            RaiseEmapEvent(m_dispatcher, EVT_EMAP_ALARM);
         lock.lock();
         m_handled += n;
         m_done.notify_all();

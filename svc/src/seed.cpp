@@ -1,5 +1,7 @@
 #include "seed.h"
 
+#include "emap_rows.h"
+
 #include "wall_seed.h"
 
 #include "svc_types.h"
@@ -705,7 +707,7 @@ bool SeedDemoSite(QSqlDatabase& db)
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
-           && seedTagsAndLocks(db) && seedViews(db);
+           && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -726,7 +728,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, kBuiltInViews, {})
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
-           && SeedFixtureWalls(db);
+           && SeedFixtureWalls(db) && SeedFixtureMaps(db);
 }
 
 } // namespace omnilo::svc

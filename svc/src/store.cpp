@@ -139,6 +139,19 @@ const char* const kSchema[] = {
     // Searches page the alarms newest first.
     "CREATE INDEX IF NOT EXISTS alarm_time_id ON alarm (alarm_time, id, type, level, state,"
     " sub_type)",
+    "CREATE TABLE IF NOT EXISTS emap_element (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, kind INTEGER NOT NULL, reserved INTEGER NOT NULL DEFAULT 0,"
+    " target_id INTEGER NOT NULL, x INTEGER NOT NULL DEFAULT 0, y INTEGER NOT NULL DEFAULT 0,"
+    " colour INTEGER NOT NULL DEFAULT 0, dev_serial TEXT NOT NULL DEFAULT '',"
+    " cloud_account TEXT NOT NULL DEFAULT '', h_pos INTEGER NOT NULL DEFAULT 0,"
+    " v_pos INTEGER NOT NULL DEFAULT 0, zoom INTEGER NOT NULL DEFAULT 400,"
+    " order_no INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS emap_element_parent ON emap_element (parent_id, order_no)",
+    "CREATE INDEX IF NOT EXISTS emap_element_target ON emap_element (kind, target_id)",
+    "CREATE TABLE IF NOT EXISTS emap_pic (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " file_name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS emap_alarm (element_id INTEGER NOT NULL,"
+    " alarm_id INTEGER NOT NULL, PRIMARY KEY (element_id, alarm_id))",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -22,7 +22,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 3: the channels' frame step flag; wall sizes, capabilities,
                                       //    scenes, windows, LEDs; the alarms of the site; device
                                       //    texts and address mode, names within groups
-        &StoreMigration::addDeclared, // 4: the index of the alarm searches; saved views and panes
+        &StoreMigration::addDeclared, // 4: the index of the alarm searches; saved views and panes;
+                                      //    maps, their pictures and current alarms
     };
     return steps;
 }

@@ -177,4 +177,10 @@ bool StoredAlarmLink(long long sourceId, int alarmType, const std::string& input
                      CAlarmLinkActCfg& cfg);
 bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
 
+// Maps. A new root map on a drawn picture of the size, with `spots` hot spots on the site's
+// video channels in turn, spread over the picture; its id, or -1.
+long long AddEmapMap(int spots, int width = 3000, int height = 2000);
+// Raises event 58 of group 9: the list of maps changed.
+void RaiseEmapListChanged();
+
 } // namespace SvcTest

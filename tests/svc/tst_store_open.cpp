@@ -149,6 +149,10 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO alarm_link(src_id, alarm_type, input_name, cfg)"
     " VALUES(900, 1, 'in', '{}')",
     "INSERT OR IGNORE INTO rec_plan(chn_id, plan) VALUES(900, '{}')",
+    "INSERT OR IGNORE INTO emap_pic(id, name, file_name) VALUES(900, 'Kept', 'kept.png')",
+    "INSERT OR IGNORE INTO emap_element(id, parent_id, name, kind, target_id)"
+    " VALUES(900, 0, 'Kept', 1, 900)",
+    "INSERT OR IGNORE INTO emap_alarm(element_id, alarm_id) VALUES(900, 900)",
     "INSERT OR IGNORE INTO download_task(id, progress, state, chn_id, start_time, end_time,"
     " folder, file_name) VALUES(900, 50, 3, 900, 1700000000, 1700003600, '/tmp/', 'kept.mp4')",
     "INSERT OR IGNORE INTO alarm_sub_type(grp, order_no, type) VALUES(5005, 0, 1)",
@@ -229,13 +233,15 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     since2 << QStringLiteral("device.device_config") << QStringLiteral("device.alt_address")
            << QStringLiteral("device.address_mode") << QStringLiteral("logic_group_channel.name")
            << QStringLiteral("index.channel_name");
-    const QStringList since3{QStringLiteral("view_def"), QStringLiteral("view_pane")};
+    const QStringList since3{QStringLiteral("view_def"), QStringLiteral("view_pane"),
+                             QStringLiteral("emap_element"), QStringLiteral("emap_pic"),
+                             QStringLiteral("emap_alarm")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
         << QString() << 1 << since1 + since2 + since3;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
         << QString() << 2 << since2 + since3;
-    QTest::newRow("version 3, without the alarm search index and the views")
+    QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3 << since3 + QStringList{QStringLiteral("index.alarm_time_id")};
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")

@@ -1,0 +1,118 @@
+// The map view at 1920 x 1080: a pan and a zoom step with the viewport's repaint on a map of
+// 500 hot spots and on an empty one (goal: a 60 Hz frame, 16 ms), loading the map with its
+// items and one alarm refresh of all items (goal: 100 ms each).
+#include "bench_site.h"
+
+#include "emap/mapwidget.h"
+
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+long long g_bigMap = -1;
+long long g_emptyMap = -1;
+long long g_otherEmptyMap = -1;
+
+MapWidget* benchView(long long mapId)
+{
+    static MapWidget* view = nullptr;
+    if (!view) {
+        view = new MapWidget;
+        view->resize(1920, 1080);
+        view->show();
+        view->SetReviewMode(true);
+    }
+    if (view->currentMap().id != mapId) {
+        view->goToSelfMap(mapId);
+        view->zoomSlider()->setValue(440); // zoomed in
+    }
+    return view;
+}
+
+void repaintNow(MapWidget* view)
+{
+    view->viewport()->repaint();
+}
+
+void BM_PanStep(benchmark::State& state)
+{
+    MapWidget* view = benchView(state.range(0) ? g_bigMap : g_emptyMap);
+    QScrollBar* bar = view->horizontalScrollBar();
+    int step = 40;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (bar->value() + step > bar->maximum() || bar->value() + step < bar->minimum())
+            step = -step;
+        bar->setValue(bar->value() + step);
+        repaintNow(view);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["goal_ms"] = 16;
+}
+BENCHMARK(BM_PanStep)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ZoomStep(benchmark::State& state)
+{
+    MapWidget* view = benchView(state.range(0) ? g_bigMap : g_emptyMap);
+    QSlider* slider = view->zoomSlider();
+    int step = 12;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (slider->value() + step > slider->maximum() || slider->value() + step < 420)
+            step = -step;
+        slider->setValue(slider->value() + step);
+        repaintNow(view);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["goal_ms"] = 16;
+}
+BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Arg 1: the map of 500 spots; 0: an empty map on a picture of the same size, the cost of
+// the picture alone.
+void BM_LoadMapWithItems(benchmark::State& state)
+{
+    MapWidget* view = benchView(g_emptyMap);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        view->goToSelfMap(state.range(0) ? g_bigMap : g_otherEmptyMap);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        view->goToSelfMap(g_emptyMap);
+        state.ResumeTiming();
+    }
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_LoadMapWithItems)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AlarmRefresh(benchmark::State& state)
+{
+    MapWidget* view = benchView(g_bigMap);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        view->OnRefreshAlarm();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_AlarmRefresh)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] {
+        if (!SvcTest::ResetStore(SvcTest::Site::Fixture))
+            return false;
+        g_bigMap = SvcTest::AddEmapMap(500, 4000, 3000);
+        g_emptyMap = SvcTest::AddEmapMap(0, 4000, 3000);
+        g_otherEmptyMap = SvcTest::AddEmapMap(0, 4000, 3000);
+        return g_bigMap > 0 && g_emptyMap > 0 && g_otherEmptyMap > 0;
+    });
+}

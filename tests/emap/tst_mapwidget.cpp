@@ -1,0 +1,490 @@
+#include "emap/map_form.h"
+#include "emap/map_graphics_item.h"
+#include "emap/map_point_edit.h"
+#include "emap/mapwidget.h"
+#include "common/txt_err_code.h"
+#include "video/widget_form.h"
+
+#include "../tree/panel_probe.h"
+#include "common_util.h"
+#include "service_manager.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The fixture's maps: a root with a zone and three spots, the zone with one spot.
+const COMMON_ID kRoot = 1;
+const COMMON_ID kZone = 2;
+const COMMON_ID kCameraSpot = 10;
+const COMMON_ID kOfflineSpot = 12;
+
+QString mapPicturePath(const char* file)
+{
+    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QLatin1String(file);
+}
+
+} // namespace
+
+// The map view on the fixture's maps: loading and leaving maps, the stored view state, the
+// items, alarms, filters and live windows.
+class TestMapWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rootMapOpensFittedWithItsElements();
+    void viewStateIsStoredAndRestoredPerMap();
+    void samePictureIsNotReadAgain();
+    void missingPictureOnlyLogs();
+    void damagedPictureKeepsTheMap();
+    void firstRootOpensAmongSeveral();
+    void zoneDoubleClickOpensItsMap();
+    void rootHasNoParent();
+    void reloadKeepsTheSelection();
+    void cloudSpotOfAnotherAccountIsHidden();
+    void colourNames_data();
+    void colourNames();
+    void releaseInEditModeStoresOnce();
+    void failedStoreShowsTheError();
+    void selectedItemsMovedAlongAreStored();
+    void injectedAlarmBlinksAfterOneRefresh();
+    void alarmRequestsAreCoalesced();
+    void editModeIgnoresAlarms();
+    void clearAlarm_data();
+    void clearAlarm();
+    void filtersOffHideSpotsNotZones();
+    void findItemSwitchesItsFilterOn();
+    void findUnknownElement();
+    void offlineCameraOpensNoWindow();
+    void liveWindowsFollowTheView();
+    void clickEndsSelectMode();
+
+private:
+    MapGraphicsItem* item(COMMON_ID id) const;
+    void showReview();
+
+    std::unique_ptr<MessageProbe> m_messages;
+    std::unique_ptr<MapWidget> m_view;
+};
+
+void TestMapWidget::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    m_messages.reset(new MessageProbe);
+    m_view.reset(new MapWidget);
+    m_view->resize(800, 600);
+}
+
+void TestMapWidget::cleanup()
+{
+    m_view.reset();
+    m_messages.reset();
+    SvcTest::ClearFaults();
+}
+
+MapGraphicsItem* TestMapWidget::item(COMMON_ID id) const
+{
+    for (MapGraphicsItem* i : m_view->items()) {
+        if (i->element().id == id)
+            return i;
+    }
+    return nullptr;
+}
+
+void TestMapWidget::showReview()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->SetReviewMode(true);
+    QVERIFY(m_view->LoadRootMap());
+}
+
+void TestMapWidget::rootMapOpensFittedWithItsElements()
+{
+    QSignalSpy exist(m_view.get(), &MapWidget::root_map_exist);
+    QVERIFY(m_view->LoadRootMap());
+    QCOMPARE(m_view->currentMap().id, kRoot);
+    QCOMPARE(exist.takeLast().at(0).toBool(), true);
+    QCOMPARE(m_view->items().size(), 4);
+    // 1200 x 800 into 800 x 600: ratio 1.5, 1.02^21 is the first not below it; Reset counts from 1.
+    QCOMPARE(m_view->fitValue(), 379);
+    QCOMPARE(m_view->zoomSlider()->value(), 379);
+    CEmapBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(kRoot, stored), 0);
+    QCOMPARE(stored.zoom, 379);
+    // The overview image: 1200 x 800 fitted into 280 x 210.
+    const QImage overview(mapPicturePath("temp.jpg"));
+    QCOMPARE(overview.size(), QSize(280, 186));
+    QCOMPARE(m_view->items().size(), 4);
+    QCOMPARE(item(kCameraSpot)->pos(), QPointF(-300, -200));
+}
+
+void TestMapWidget::viewStateIsStoredAndRestoredPerMap()
+{
+    QVERIFY(m_view->LoadRootMap());
+    m_view->zoomSlider()->setValue(420);
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum() + 30);
+    const int h = m_view->horizontalScrollBar()->value();
+    m_view->goToSelfMap(kZone);
+    QCOMPARE(m_view->currentMap().id, kZone);
+    QCOMPARE(m_view->items().size(), 1);
+    m_view->zoomSlider()->setValue(330);
+    m_view->goToSelfMap(kRoot);
+    QCOMPARE(m_view->zoomSlider()->value(), 420);
+    QCOMPARE(m_view->horizontalScrollBar()->value(), h);
+    m_view->goToSelfMap(kZone);
+    QCOMPARE(m_view->zoomSlider()->value(), 330);
+}
+
+void TestMapWidget::samePictureIsNotReadAgain()
+{
+    QVERIFY(m_view->LoadRootMap());
+    QVERIFY(QFile::remove(mapPicturePath("emap_site.png")));
+    SvcTest::ClearLog();
+    m_view->ReloadMap(kRoot, false);
+    QCOMPARE(m_view->currentMap().id, kRoot);
+    QCOMPARE(m_view->items().size(), 4);
+    QVERIFY(!SvcTest::HasLogLine(4, "Emap pic [Site][1] not exist"));
+}
+
+void TestMapWidget::missingPictureOnlyLogs()
+{
+    QVERIFY(m_view->LoadRootMap());
+    QVERIFY(QFile::remove(mapPicturePath("emap_zone.png")));
+    QSignalSpy current(m_view.get(), &MapWidget::current_map);
+    QVERIFY(!m_view->LoadMap(kZone, false));
+    QCOMPARE(m_view->currentMap().id, kRoot);
+    QCOMPARE(current.count(), 0);
+    bool logged = false;
+    for (const SvcTest::LogLine& l : SvcTest::LogLines())
+        logged = logged || (l.level == 4 && QString::fromStdString(l.text).startsWith(QLatin1String("Emap pic [Zone][2] not exist")));
+    QVERIFY(logged);
+    QVERIFY(m_messages->Take().isEmpty());
+}
+
+void TestMapWidget::damagedPictureKeepsTheMap()
+{
+    QVERIFY(m_view->LoadRootMap());
+    QFile file(mapPicturePath("emap_zone.png"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a picture");
+    file.close();
+    QSignalSpy current(m_view.get(), &MapWidget::current_map);
+    QVERIFY(!m_view->LoadMap(kZone, false));
+    QCOMPARE(m_view->currentMap().id, kRoot);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"1: Failed to load the image (insufficient memory)."});
+}
+
+void TestMapWidget::firstRootOpensAmongSeveral()
+{
+    const long long added = SvcTest::AddEmapMap(0);
+    QVERIFY(added > kRoot);
+    QSignalSpy exist(m_view.get(), &MapWidget::root_map_exist);
+    QVERIFY(m_view->LoadRootMap());
+    QCOMPARE(m_view->currentMap().id, kRoot);
+    QCOMPARE(exist.count(), 1);
+}
+
+void TestMapWidget::zoneDoubleClickOpensItsMap()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->LoadRootMap());
+    MapGraphicsItem* zone = item(kZone);
+    QVERIFY(zone);
+    const QPoint at = m_view->mapFromScene(zone->pos()) + QPoint(5, 5);
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(m_view->currentMap().id, kZone);
+    m_view->BackToParentMap();
+    QCOMPARE(m_view->currentMap().id, kRoot);
+}
+
+void TestMapWidget::rootHasNoParent()
+{
+    QVERIFY(m_view->LoadRootMap());
+    m_view->BackToParentMap();
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: No parent map."});
+    QCOMPARE(m_view->currentMap().id, kRoot);
+}
+
+void TestMapWidget::reloadKeepsTheSelection()
+{
+    QVERIFY(m_view->LoadRootMap());
+    item(kCameraSpot)->setSelected(true);
+    item(kZone)->setSelected(true);
+    m_view->ReloadMap(kRoot, false);
+    int selected = 0;
+    for (MapGraphicsItem* i : m_view->items())
+        selected += i->isSelected() ? 1 : 0;
+    QCOMPARE(selected, 2);
+    QVERIFY(item(kCameraSpot)->isSelected());
+    QVERIFY(item(kZone)->isSelected());
+}
+
+void TestMapWidget::cloudSpotOfAnotherAccountIsHidden()
+{
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini"),
+                  QSettings::IniFormat);
+    ini.setValue(QStringLiteral("DevCloudUser/User"), QStringLiteral("demo@omnilo.cloud"));
+    ini.sync();
+    m_view.reset(new MapWidget);
+    m_view->resize(800, 600);
+    QVERIFY(m_view->LoadRootMap());
+    QCOMPARE(m_view->currentMap().id, COMMON_ID(1));
+    QVERIFY(item(109)); // placed under the remembered account
+    QVERIFY(item(109)->isCloud());
+    QVERIFY(!item(110)); // another account's
+    QVERIFY(item(100));
+}
+
+void TestMapWidget::colourNames_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("pen");
+    QTest::newRow("0") << 0 << "Green" << QColor(115, 203, 72);
+    QTest::newRow("3") << 3 << "Yellow" << QColor(242, 211, 5);
+    QTest::newRow("6") << 6 << "Black" << QColor(94, 94, 94);
+    QTest::newRow("7 counts as green") << 7 << "Green" << QColor(115, 203, 72);
+    QTest::newRow("-1 counts as green") << -1 << "Green" << QColor(115, 203, 72);
+}
+
+void TestMapWidget::colourNames()
+{
+    QFETCH(int, colour);
+    QFETCH(QString, name);
+    QFETCH(QColor, pen);
+    QCOMPARE(MapPointEdit::GetColorName(colour), name);
+    QColor p, b, ps, bs;
+    MapPointEdit::GetColors(colour, p, b, ps, bs);
+    QCOMPARE(p, pen);
+}
+
+void TestMapWidget::releaseInEditModeStoresOnce()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->LoadRootMap());
+    MapGraphicsItem* spot = item(kCameraSpot);
+    const QRect icon = spot->iconRect();
+    QVERIFY(!icon.isEmpty());
+    QCOMPARE(spot->boundingRect(), QRectF(-20, -20, icon.width() + 40, icon.height() + 50));
+    SvcTest::ClearCalls();
+    const QPoint at = m_view->mapFromScene(spot->pos()) + QPoint(4, 4);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(SvcTest::CountCalls("EmapModifyElement"), 1);
+    QVERIFY(spot->isSelected());
+}
+
+void TestMapWidget::failedStoreShowsTheError()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->LoadRootMap());
+    SvcTest::FailAlways("EmapModifyElement", SVC_ERR_DB_OPERATE);
+    MapGraphicsItem* spot = item(kCameraSpot);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      m_view->mapFromScene(spot->pos()) + QPoint(4, 4));
+    const QStringList shown = m_messages->TakeTyped();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().startsWith(QLatin1String("0: ")));
+    QCOMPARE(shown.first().mid(3), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE));
+}
+
+void TestMapWidget::selectedItemsMovedAlongAreStored()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->LoadRootMap());
+    MapGraphicsItem* spot = item(kCameraSpot);
+    MapGraphicsItem* other = item(11);
+    spot->setSelected(true);
+    other->setSelected(true);
+    other->setPos(other->pos() + QPointF(40, 30)); // as the base handler moves it along
+    const QPoint at = m_view->mapFromScene(spot->pos()) + QPoint(4, 4);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    CEmapPointBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(11, stored), 0);
+    QCOMPARE(QPoint(stored.x, stored.y), QPoint(140, -70));
+}
+
+void TestMapWidget::injectedAlarmBlinksAfterOneRefresh()
+{
+    MapForm form(nullptr);
+    form.resize(800, 600);
+    form.show();
+    form.initPage();
+    MapWidget* view = form.mapWidget();
+    MapGraphicsItem* spot = nullptr;
+    for (MapGraphicsItem* i : view->items())
+        spot = i->element().id == kCameraSpot ? i : spot;
+    QVERIFY(spot);
+    QVERIFY(!spot->blinking());
+    CAlarmBean alarm;
+    alarm.alarmType = 1;
+    alarm.sourceId = MakeChannelId(1, 0);
+    alarm.sourceName = "Camera";
+    SvcTest::InjectAlarm(alarm);
+    SvcTest::FlushEvents();
+    QTRY_VERIFY(spot->blinking());
+    QVERIFY(!spot->dotVisible());
+    QTRY_VERIFY(spot->dotVisible());
+    std::list<long long> ids;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedAlarm(kCameraSpot, ids), 0);
+    QCOMPARE(int(ids.size()), 1);
+}
+
+void TestMapWidget::alarmRequestsAreCoalesced()
+{
+    showReview();
+    SvcTest::ClearCalls();
+    m_view->RequestAlarmRefresh();
+    m_view->RequestAlarmRefresh();
+    m_view->RequestAlarmRefresh();
+    QTRY_COMPARE(SvcTest::CountCalls("EmapGetRelatedAlarm"), m_view->items().size());
+    QTest::qWait(600); // a second pass would come 500 ms after the first
+    QCOMPARE(SvcTest::CountCalls("EmapGetRelatedAlarm"), m_view->items().size());
+}
+
+void TestMapWidget::editModeIgnoresAlarms()
+{
+    m_view->SetReviewMode(false);
+    QVERIFY(m_view->LoadRootMap());
+    CAlarmBean alarm;
+    alarm.sourceId = MakeChannelId(1, 0);
+    SvcTest::InjectAlarm(alarm);
+    SvcTest::FlushEvents();
+    SvcTest::ClearCalls();
+    m_view->OnRefreshAlarm();
+    QCOMPARE(SvcTest::CountCalls("EmapGetRelatedAlarm"), 0);
+    QVERIFY(!item(kCameraSpot)->blinking());
+}
+
+void TestMapWidget::clearAlarm_data()
+{
+    QTest::addColumn<bool>("alarming");
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cleared") << true << false << "1: Alarm cleared successfully.";
+    QTest::newRow("failed") << true << true << QString();
+    QTest::newRow("nothing alarming")
+        << false << false << "1: Please select the hot spot(s) where an alarm is being reported.";
+}
+
+void TestMapWidget::clearAlarm()
+{
+    QFETCH(bool, alarming);
+    QFETCH(bool, fail);
+    QFETCH(QString, message);
+    if (alarming) {
+        CAlarmBean alarm;
+        alarm.sourceId = MakeChannelId(1, 0);
+        SvcTest::InjectAlarm(alarm);
+        SvcTest::FlushEvents();
+    }
+    showReview();
+    item(kCameraSpot)->setSelected(true);
+    QCOMPARE(item(kCameraSpot)->hasAlarm(), alarming);
+    if (fail)
+        SvcTest::FailAlways("EmapClearAlarm", SVC_ERR_DB_OPERATE);
+    m_view->OnClearAlarm();
+    const QString expected = fail ? QStringLiteral("0: ") + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)
+                                  : message;
+    QCOMPARE(m_messages->TakeTyped(), QStringList{expected});
+    std::list<long long> ids;
+    CServiceManager::GetInstance()->EmapGetRelatedAlarm(kCameraSpot, ids);
+    QCOMPARE(ids.empty(), !alarming || !fail);
+}
+
+void TestMapWidget::filtersOffHideSpotsNotZones()
+{
+    showReview();
+    m_view->OnAlarmFilter(false);
+    m_view->OnVideoFilter(false);
+    m_view->OnDoorFilter(false);
+    for (MapGraphicsItem* i : m_view->items())
+        QCOMPARE(i->isVisible(), i->isZone());
+    m_view->OnVideoFilter(true);
+    QVERIFY(item(kCameraSpot)->isVisible());
+}
+
+void TestMapWidget::findItemSwitchesItsFilterOn()
+{
+    showReview();
+    m_view->OnVideoFilter(false);
+    QVERIFY(!item(kCameraSpot)->isVisible());
+    QSignalSpy video(m_view.get(), &MapWidget::setVideoCheck);
+    m_view->zoomSlider()->setValue(450); // zoomed in, so the map can scroll
+    m_view->FindItem(kCameraSpot);
+    QCOMPARE(video.count(), 1);
+    QVERIFY(item(kCameraSpot)->isVisible());
+    QVERIFY(item(kCameraSpot)->isSelected());
+    const QPoint centre = m_view->mapFromScene(item(kCameraSpot)->pos());
+    QVERIFY2(qAbs(centre.x() - m_view->width() / 2) <= 2, qPrintable(QString::number(centre.x())));
+    QVERIFY2(qAbs(centre.y() - m_view->height() / 2) <= 2, qPrintable(QString::number(centre.y())));
+}
+
+void TestMapWidget::findUnknownElement()
+{
+    showReview();
+    m_view->FindItem(999);
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"1: The channel is not added on any map."});
+}
+
+void TestMapWidget::offlineCameraOpensNoWindow()
+{
+    showReview();
+    item(kOfflineSpot)->preview();
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Camera offline."});
+    QVERIFY(!item(kOfflineSpot)->liveWindow());
+    QCOMPARE(m_view->OpenLiveCount(), 0);
+}
+
+void TestMapWidget::liveWindowsFollowTheView()
+{
+    showReview();
+    QSignalSpy opened(m_view.get(), &MapWidget::openVideo);
+    QSignalSpy closeAll(m_view.get(), &MapWidget::updateCloseAll);
+    MapGraphicsItem* spot = item(kCameraSpot);
+    spot->preview();
+    QVERIFY(spot->liveWindow());
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(closeAll.takeLast().at(0).toBool(), true);
+    spot->liveWindow()->show();
+    m_view->hide();
+    QVERIFY(!spot->liveWindow()->isVisible());
+    m_view->show();
+    QVERIFY(spot->liveWindow()->isVisible());
+    spot->closePlayView();
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"1: Camera is disconnected from the network."});
+    QTRY_VERIFY(!spot->liveWindow());
+    QCOMPARE(closeAll.takeLast().at(0).toBool(), false);
+}
+
+void TestMapWidget::clickEndsSelectMode()
+{
+    showReview();
+    QSignalSpy unchecked(m_view.get(), &MapWidget::setSelChecked);
+    m_view->OnSelect(true);
+    QCOMPARE(m_view->dragMode(), QGraphicsView::RubberBandDrag);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    QCOMPARE(unchecked.count(), 1);
+    QCOMPARE(m_view->dragMode(), QGraphicsView::ScrollHandDrag);
+}
+
+QTEST_MAIN(TestMapWidget)
+#include "tst_mapwidget.moc"
