@@ -3622,6 +3622,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall %1</source>
+        <translation>电视墙%1</translation>
+    </message>
+</context>
+<context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Info</source>

@@ -3621,6 +3621,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Info</source>
