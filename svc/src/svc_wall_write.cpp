@@ -123,18 +123,21 @@ void raiseWallItemsChanged(Dispatcher& dispatcher,
     dispatcher.post(EVT_GROUP_WALL, event);
 }
 
-// Deletes the listed rows of one of the wall's tables; an id not found gets 8.
-int wallWriteDeleteItems(Store& store,
+// Deletes the listed rows of one of the wall's tables, an id not found getting 8, and raises
+// the event of the deleted ones.
+int wallWriteDeleteItems(SvcCore& core,
                          WALL_ID wallId,
+                         int eventType,
                          const QString& countSql,
                          const QStringList& deleteSqls,
-                         std::list<CBatchTaskResult>& items,
-                         std::vector<long long>& deleted)
+                         std::list<CBatchTaskResult>& items)
 {
+    Store& store = core.store();
     bool ok = false;
     if (!wallWriteExists(store, wallId, ok))
         return ok ? SVC_ERR_NOT_FOUND : SVC_ERR_DB_OPERATE;
-    return InTransaction(store, [&](QSqlQuery& q) {
+    std::vector<long long> deleted;
+    const int rc = InTransaction(store, [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : items) {
             int count = 0;
             if (!SelectRows(store, countSql, {wallId, item.m_llId},
@@ -153,6 +156,9 @@ int wallWriteDeleteItems(Store& store,
         }
         return 0;
     });
+    if (rc == 0)
+        raiseWallItemsChanged(core.dispatcher(), eventType, wallId, WALL_OP_DELETED, deleted);
+    return rc;
 }
 
 } // namespace
@@ -276,23 +282,17 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskResult>& wnds)
 {
     SVC_ENTER("VideoWallDelSceneWnd", wallId, int(wnds.size()));
-    std::vector<long long> deleted;
-    const int rc = wallWriteDeleteItems(
-        m_core->store(),
+    return wallWriteDeleteItems(
+        *m_core,
         wallId,
+        EVT_WALL_WND_CHANGED,
         QStringLiteral("SELECT COUNT(*) FROM video_wall_wnd WHERE wall_id = ? AND scene_id = 0"
                        " AND wnd_id = ?"),
         {QStringLiteral("DELETE FROM video_wall_pane WHERE wall_id = ? AND scene_id = 0"
                         " AND wnd_id = ?"),
          QStringLiteral("DELETE FROM video_wall_wnd WHERE wall_id = ? AND scene_id = 0"
                         " AND wnd_id = ?")},
-        wnds,
-        deleted);
-    if (rc)
-        return rc;
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_WND_CHANGED, wallId, WALL_OP_DELETED,
-                          deleted);
-    return 0;
+        wnds);
 }
 
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
@@ -339,19 +339,13 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallS
 int CServiceManager::VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds)
 {
     SVC_ENTER("VideoWallDelLED", wallId, int(leds.size()));
-    std::vector<long long> deleted;
-    const int rc = wallWriteDeleteItems(
-        m_core->store(),
+    return wallWriteDeleteItems(
+        *m_core,
         wallId,
+        EVT_WALL_LED_CHANGED,
         QStringLiteral("SELECT COUNT(*) FROM video_wall_led WHERE wall_id = ? AND id = ?"),
         {QStringLiteral("DELETE FROM video_wall_led WHERE wall_id = ? AND id = ?")},
-        leds,
-        deleted);
-    if (rc)
-        return rc;
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_DELETED,
-                          deleted);
-    return 0;
+        leds);
 }
 
 int CServiceManager::DevGetChannelStatus(CHN_ID channel, WALL_ID wallId, int& status)

@@ -595,6 +595,8 @@ void TestStreamEngine::frameStepFlagOfTheMiniRecorder()
     QCOMPARE(svc()->DevGetChannelList(13, CHN_VIDEO, 0, channels), 0);
     QCOMPARE(int(channels.size()), 1);
     QCOMPARE(channels.front().frameStep, 0);
+}
+
 void TestStreamEngine::digitalAndOpticsToggleWithEvents()
 {
     Pane pane;

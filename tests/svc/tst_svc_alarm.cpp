@@ -105,7 +105,7 @@ void TstSvcAlarm::demoAlarmOnOnlineSource()
         QVERIFY(a.level >= 0 && a.level <= 4);
         CDeviceBean dev;
         QCOMPARE(Svc()->DevGetElement(a.sourceId, dev), 0);
-        QVERIFY2(IsOnlineState(dev.state), a.sourceName.c_str());
+        QVERIFY2(IsOnlineState(dev.status), a.sourceName.c_str());
         CChannelBean chn;
         if (a.alarmType == 701 || a.alarmType == 801) {
             const bool isZone = a.alarmType == 701;
