@@ -331,6 +331,30 @@ public:
     int VideoWallGetSceneWnd(WALL_ID wallId, int wndId, CVideoWallSceneWndBean& wnd);
     // The LED text windows of the wall's current scene by id.
     int VideoWallGetLEDList(WALL_ID wallId, std::list<CVideoWallLEDBean>& leds);
+    // Adds a wall and writes its id into the record; 7 for a name any wall has, 2071 for an
+    // output bound on another wall. Event 44 (added) of group 2.
+    int VideoWallAddWall(CVideoWallInfo& wall);
+    // 0 when the record's wall may be edited: 8 for an unknown wall, 7 for a name another
+    // wall has.
+    int VideoWallCheckWallExist(const CVideoWallInfo& wall);
+    // Stores the record over its wall, bindings and output modes included; the checks of
+    // VideoWallCheckWallExist and 2071 as for an add. Event 44 (modified) of group 2.
+    int VideoWallEditWall(const CVideoWallInfo& wall);
+    // Deletes each listed wall with its scenes, windows and LEDs; an unknown wall's item gets
+    // 8. Event 44 (deleted) of group 2 per wall deleted.
+    int VideoWallDelWall(std::list<CBatchTaskResult>& walls);
+    // Deletes windows of the wall's current scene; an unknown window's item gets 8. Event 47
+    // (deleted) of group 7.
+    int VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskResult>& wnds);
+    // Adds windows to the wall's current scene and writes their new ids into the records.
+    // Event 47 (added) of group 7.
+    int VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
+    // Deletes LED text windows of the wall; an unknown LED's item gets 8. Event 48 (deleted)
+    // of group 7.
+    int VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds);
+    // Status 1 when the decoding output is bound to a screen of a wall other than wallId,
+    // else 0.
+    int DevGetChannelStatus(CHN_ID channel, WALL_ID wallId, int& status);
 
     // ---- copying settings to other sources and cameras ----
     // Stores the linkage of an alarm type (and alarm input) for each listed device or

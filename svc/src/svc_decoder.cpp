@@ -7,6 +7,7 @@
 #include "op_args.h"
 #include "site_rows.h"
 #include "svc_core.h"
+#include "wall_rows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -115,8 +116,14 @@ int CServiceManager::DxDevGetCap(long long deviceId, CADUCapability& capability)
         return SVC_ERR_NOT_FOUND;
     if (type != kAduType && type != kAduDecoderType)
         return SVC_ERR_NOT_SUPPORTED;
-    capability = CADUCapability();
-    capability.maxWallNum = maxWalls;
+    // The formats, size limits and LED limits its walls share.
+    WallCapKey key;
+    key.dev = deviceId;
+    CADUCapability cap;
+    if (!ReadWallCap(m_core->store(), key, WALL_KIND_DX, cap))
+        return SVC_ERR_DB_OPERATE;
+    cap.maxWallNum = maxWalls;
+    capability = cap;
     return 0;
 }
 

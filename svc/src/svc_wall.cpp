@@ -258,6 +258,22 @@ WallCapKey WallCapKeyOf(const CVideoWallInfo& wall)
     return key;
 }
 
+bool ReadWallCap(Store& store, const WallCapKey& key, int kind, CADUCapability& capability)
+{
+    CADUCapability cap = defaultWallCap(kind);
+    const bool ok = SelectRows(
+        store,
+        QStringLiteral("SELECT max_rows, max_cols, led_support, output_formats, free_wnd, wnd_mode,"
+                       " led_max_lines, led_text_limit, max_scenes, max_panes, min_wnd_width,"
+                       " min_wnd_height, max_leds, overlap, split_mode, wnd_control"
+                       " FROM wall_capability WHERE dev_id = ? AND wall_id = ?"),
+        {key.dev, key.wall},
+        [&cap](const QSqlQuery& q) { cap = wallCapOfRow(q); });
+    if (ok)
+        capability = cap;
+    return ok;
+}
+
 void RaiseWallChanged(Dispatcher& dispatcher, WALL_ID wallId, long long operation)
 {
     auto event = std::make_shared<CEventBean>();
@@ -294,17 +310,8 @@ int CServiceManager::VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability&
     SVC_ENTER("VideoWallGetCap", wall.wallId, wall.kind, wall.decoderId);
     if (wall.kind < WALL_KIND_DC || wall.kind > WALL_KIND_DECARD)
         return SVC_ERR_INVALID_PARAM;
-    CADUCapability cap = defaultWallCap(wall.kind);
-    const WallCapKey key = WallCapKeyOf(wall);
-    const bool ok = SelectRows(
-        m_core->store(),
-        QStringLiteral("SELECT max_rows, max_cols, led_support, output_formats, free_wnd, wnd_mode,"
-                       " led_max_lines, led_text_limit, max_scenes, max_panes, min_wnd_width,"
-                       " min_wnd_height, max_leds, overlap, split_mode, wnd_control"
-                       " FROM wall_capability WHERE dev_id = ? AND wall_id = ?"),
-        {key.dev, key.wall},
-        [&cap](const QSqlQuery& q) { cap = wallCapOfRow(q); });
-    if (!ok)
+    CADUCapability cap;
+    if (!ReadWallCap(m_core->store(), WallCapKeyOf(wall), wall.kind, cap))
         return SVC_ERR_DB_OPERATE;
     if (wall.kind == WALL_KIND_DX)
         cap.maxWallNum = std::max(0, AduMaxWalls(m_core->store(), wall.decoderId));

@@ -15,6 +15,9 @@ struct WallCapKey
     WALL_ID wall = 0;
 };
 WallCapKey WallCapKeyOf(const CVideoWallInfo& wall);
+// The stored limits under the key, or those of the kind when none are stored; false when the
+// store cannot be read.
+bool ReadWallCap(Store& store, const WallCapKey& key, int kind, CADUCapability& capability);
 
 // Tells the observers of group 2 that a wall changed (event 44 with the operation).
 void RaiseWallChanged(Dispatcher& dispatcher, WALL_ID wallId, long long operation);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFrame>
+
+// A frame that can draw dashed split lines over itself, in rows and columns. Built with the
+// lines off, it paints as a plain frame; style sheets address it as "WallGrid".
+class WallGrid : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit WallGrid(QWidget* parent = nullptr);
+
+    // Dashed lines between rows and columns; off when either is below 2.
+    void setSplitLines(bool on, int rows = 0, int columns = 0);
+    bool splitLines() const { return m_splitLines; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_splitLines = false;
+    int m_rows = 0;
+    int m_columns = 0;
+};
