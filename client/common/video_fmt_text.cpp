@@ -20,17 +20,15 @@ const char* const kVideoFmtTexts[] = {
 constexpr int kVideoFmtCount = int(sizeof(kVideoFmtTexts) / sizeof(kVideoFmtTexts[0]));
 } // namespace
 
-const QString& videoFmtText(int code)
+QString videoFmtText(int code)
 {
-    static QString text;
-    if (code >= 0 && code < kVideoFmtCount) {
-        text = QString::fromLatin1(kVideoFmtTexts[code]);
-    } else {
-        text.clear();
-        CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(),
-                                               QThread::currentThreadId(), 3, "video_fmt_text",
-                                               __LINE__,
-                                               QStringLiteral("Invalid video fmt [%1]").arg(code));
-    }
-    return text;
+    if (code >= 0 && code < kVideoFmtCount)
+        return QString::fromLatin1(kVideoFmtTexts[code]);
+    CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(),
+                                           QThread::currentThreadId(),
+                                           3,
+                                           "video_fmt_text",
+                                           __LINE__,
+                                           QStringLiteral("Invalid video fmt [%1]").arg(code));
+    return QString();
 }

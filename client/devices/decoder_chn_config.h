@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/video_fmt_text.h"
+
 #include "base/dialog_ex.h"
 
 #include "svc_types.h"
@@ -9,10 +11,6 @@
 namespace Ui {
 class DecoderChnConfig;
 }
-
-// The text of a decoder output format code 0-26 ("1920*1080/60Hz(1080P)"); any other code is
-// logged and gives an empty text.
-QString videoFmtText(int code);
 
 // Picks the output format of one decoder output among those it supports; writes nothing.
 class DecoderChnConfig : public DialogEx
