@@ -884,6 +884,33 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -4106,6 +4133,13 @@ Data folder: %2</source>
     <message>
         <source>Remarks</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall %1</source>
+        <translation>电视墙%1</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,33 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -4104,6 +4131,13 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
