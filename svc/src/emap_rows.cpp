@@ -16,6 +16,9 @@ namespace omnilo::svc {
 
 namespace {
 
+// Below the ids the alarm store hands out, above those tests give their alarms.
+const long long kEmapSeedAlarm = (1LL << 32) - 16;
+
 struct EmapPicSeed
 {
     long long id;
@@ -172,8 +175,8 @@ bool SeedDemoMaps(QSqlDatabase& db)
             {115, 9, "Warehouse Door", 0, MakeChannelId(5, 2), 120, -60, 6, "", ""},
         });
     QSqlQuery q(db);
-    return ok && insertEmapAlarm(q, 1, 100, lobby, "Lobby Camera", 1)
-           && insertEmapAlarm(q, 2, 102, MakeChannelId(2, 0), "NVR-32 主楼-Camera 1", 3);
+    return ok && insertEmapAlarm(q, kEmapSeedAlarm, 100, lobby, "Lobby Camera", 1)
+           && insertEmapAlarm(q, kEmapSeedAlarm + 1, 102, MakeChannelId(2, 0), "NVR-32 主楼-Camera 1", 3);
 }
 
 bool SeedFixtureMaps(QSqlDatabase& db)
