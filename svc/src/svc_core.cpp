@@ -1,6 +1,7 @@
 #include "svc_core.h"
 
 #include "data_paths.h"
+#include "record_downloads.h"
 #include "stream_engine.h"
 
 #include <QDateTime>
