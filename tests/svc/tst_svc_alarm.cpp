@@ -62,6 +62,8 @@ void TstSvcAlarm::init()
 
 void TstSvcAlarm::storedThenReported()
 {
+    // The demo site's maps keep alarms of their own.
+    const long long seeded = SvcTest::StoredAlarmCount();
     AlarmSink sink;
     SvcTest::InjectAlarm(MakeAlarm(0));
     SvcTest::InjectAlarm(MakeAlarm(0, 503));
@@ -77,7 +79,7 @@ void TstSvcAlarm::storedThenReported()
     QCOMPARE(sink.alarms[1].alarmId, first + 1);
     // A repeated id is reported again but stored once, as first written.
     QCOMPARE(sink.alarms[3].alarmId, 77LL);
-    QCOMPARE(SvcTest::StoredAlarmCount(), 3LL);
+    QCOMPARE(SvcTest::StoredAlarmCount(), seeded + 3);
     CAlarmBean stored;
     QVERIFY(SvcTest::StoredAlarm(77, stored));
     QCOMPARE(stored.alarmType, 501);
@@ -94,6 +96,7 @@ void TstSvcAlarm::storedThenReported()
 
 void TstSvcAlarm::demoAlarmOnOnlineSource()
 {
+    const long long seeded = SvcTest::StoredAlarmCount();
     AlarmSink sink;
     for (unsigned seed = 1; seed <= 60; ++seed)
         QVERIFY(SvcTest::RaiseDemoAlarm(seed));
@@ -129,7 +132,7 @@ void TstSvcAlarm::demoAlarmOnOnlineSource()
     }
     QVERIFY(camera && device);
     QVERIFY(zone || door);
-    QCOMPARE(SvcTest::StoredAlarmCount(), 60LL);
+    QCOMPARE(SvcTest::StoredAlarmCount(), seeded + 60);
 }
 
 void TstSvcAlarm::demoTimerOffInTests()

@@ -88,7 +88,8 @@ private slots:
 
 void TstSvcAlarmQuery::init()
 {
-    TestSupport::FreshSite();
+    // The small site keeps no alarms of its own; the demo site's maps do.
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
     SvcTest::StoreAlarms(QueryFixture());
 }

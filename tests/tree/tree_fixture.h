@@ -16,7 +16,7 @@ struct NodeSpec
     int sortKey = 0;
 };
 
-// The record of a node as the spec describes it.
+// The record of a node as its NodeSpec describes it.
 inline void SetSpec(TreeItem& tmpl, const NodeSpec& spec)
 {
     tmpl.bean.id = spec.id;
