@@ -25,6 +25,11 @@ TreeModel::TreeModel(QTreeView* view, bool checkable, bool horizontalScroll, boo
 {
     if (!m_view)
         return;
+    const auto forgetExpansion = [this] { m_allExpanded = false; };
+    connect(m_view, &QTreeView::collapsed, this, forgetExpansion);
+    connect(this, &QAbstractItemModel::modelReset, this, forgetExpansion);
+    connect(this, &QAbstractItemModel::rowsInserted, this, forgetExpansion);
+    connect(this, &QAbstractItemModel::layoutChanged, this, forgetExpansion);
     m_view->setItemDelegate(m_delegate);
     if (showLines)
         m_view->setObjectName(QStringLiteral("TreeShowLine"));
@@ -725,6 +730,7 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
         return; // the view is told only of changes: a keystroke changes few rows
     item->m_hidden = hidden;
     m_anyHidden = m_anyHidden || hidden;
+    m_shownSinceExpand = m_shownSinceExpand || !hidden;
     if (m_view && m_view->model() == this)
         m_view->setRowHidden(item->row(), indexOf(item->parent()), hidden);
 }
@@ -756,10 +762,13 @@ void TreeModel::Filter(const QString& keyword)
         }
     }
     m_keepHidden = false;
-    if (keyword.isEmpty())
+    if (keyword.isEmpty()) {
         m_anyHidden = false; // the walk showed every row
-    else if (m_view)
+    } else if (m_view && (m_shownSinceExpand || !m_allExpanded || m_view->model() != this)) {
         m_view->expandAll();
+        m_allExpanded = m_view->model() == this;
+        m_shownSinceExpand = false;
+    }
 }
 
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)

@@ -135,6 +135,10 @@ private:
     // While rebuilding: the nodes whose previous children may still hold nodes to delete.
     QVector<TreeItem*> m_withPrevious;
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
+    // The view has every node expanded since the last filter's expandAll(): a keystroke that
+    // only hides rows need not walk the whole tree again to expand it.
+    bool m_allExpanded = false;
+    bool m_shownSinceExpand = false; // a hidden row has shown again since then
     const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
     bool m_keysParentChecked = false;       // whether its key is among the checked keys
 };

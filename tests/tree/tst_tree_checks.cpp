@@ -234,9 +234,31 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
     QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
     QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // the empty keyword leaves expansion
+
+    // A keystroke that only narrows still opens what the operator closed in between.
+    m_model->Filter(QStringLiteral("OB"));
+    m_view->collapse(IndexOf(*m_model, 11));
+    m_model->Filter(QStringLiteral("OBB"));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
 }
 
 namespace {
+// Shown nodes with children that the view keeps closed.
+QList<qlonglong> closedShownIds(TreeModel& model)
+{
+    QList<TreeItem*> all;
+    model.GetAllItems(nullptr, all);
+    QList<qlonglong> ids;
+    for (const TreeItem* node : qAsConst(all)) {
+        bool shown = true;
+        for (const TreeItem* n = node; n && n->parent(); n = n->parent())
+            shown = shown && !model.View()->isRowHidden(n->row(), model.IndexOfItem(n->parent()));
+        if (shown && node->hasChildren() && !model.View()->isExpanded(model.IndexOfItem(node)))
+            ids << node->bean.IdValue();
+    }
+    return ids;
+}
+
 QList<qlonglong> hiddenIds(TreeModel& model)
 {
     QList<TreeItem*> all;
@@ -269,6 +291,8 @@ void TestTreeChecks::keystrokesHideWhatOneFilterHides()
         Build(once, sampleTree(), false);
         once.Filter(stroke);
         QCOMPARE(hiddenIds(*m_model), hiddenIds(once));
+        if (!stroke.isEmpty())
+            QCOMPARE(closedShownIds(*m_model), QList<qlonglong>());
     }
 }
 
