@@ -6,6 +6,7 @@
 #include "common/pop_info.h"
 #include "common/search_edit.h"
 #include "common/txt_err_code.h"
+#include "live/view_config_dlg.h"
 #include "live/view_config_model.h"
 
 #include "service_manager.h"
@@ -120,13 +121,26 @@ void ViewConfigForm::onFilter(QString text)
     m_model->Filter(text);
 }
 
-// Adding and editing open the view editor, which is not built yet.
-void ViewConfigForm::on_btnAdd_clicked() {}
+void ViewConfigForm::on_btnAdd_clicked()
+{
+    ViewConfigDlg dlg(nullptr, this);
+    dlg.exec();
+}
 
 void ViewConfigForm::on_btnEdit_clicked()
 {
-    if (m_model->CheckedIds().size() != 1)
+    const QList<int> ticked = m_model->CheckedIds();
+    if (ticked.size() != 1) {
         PopInfo::Show(0, tr("Please select one item."));
+        return;
+    }
+    for (CViewBean& view : m_views) {
+        if (int(view.id) == ticked.first()) {
+            ViewConfigDlg dlg(&view, this);
+            dlg.exec();
+            return;
+        }
+    }
 }
 
 void ViewConfigForm::on_btnDel_clicked()
