@@ -3,6 +3,7 @@
 #include "live/view_config_dlg.h"
 #include "live/view_config_pane.h"
 #include "live/view_config_panel.h"
+#include "live/view_layout.h"
 #include "playback/play_select_stream.h"
 #include "tree/tree_drag_data.h"
 #include "tree/tree_item.h"
@@ -109,6 +110,7 @@ private slots:
     void hiddenPanesStoredEmpty();
     void layoutChangeMovesSelection();
     void invalidLayoutLogged();
+    void layoutBar();
     void batchAddFillsFromSelectedPane();
     void batchAddClampsStream();
     void batchAddNeedsChannelsAndPane();
@@ -349,6 +351,38 @@ void TestViewConfigDlg::invalidLayoutLogged()
         QCOMPARE(m_dlg->CurrentLayout(), int(LAYOUT_9));
         QCOMPARE(m_dlg->SelectedPane(), m_dlg->Pane(7));
     }
+}
+
+void TestViewConfigDlg::layoutBar()
+{
+    auto* bar = m_dlg->findChild<ViewLayout*>(QStringLiteral("oLayoutCtrl"));
+    QSignalSpy chosen(bar, &ViewLayout::OnClickLayout);
+    const struct
+    {
+        const char* button;
+        int layout;
+    } quick[] = {{"Screen1", 0}, {"Screen4_1", 3}, {"Screen9", 11}, {"Screen16", 15}};
+    for (const auto& q : quick) {
+        bar->findChild<QPushButton*>(QLatin1String(q.button))->click();
+        QCOMPARE(chosen.takeFirst().first().value<VIDEO_LAYOUT_E>(), VIDEO_LAYOUT_E(q.layout));
+        QCOMPARE(m_dlg->CurrentLayout(), q.layout);
+    }
+    // The same layout again is emitted again and leaves the panes as they are.
+    bar->findChild<QPushButton*>(QStringLiteral("Screen16"))->click();
+    QCOMPARE(chosen.count(), 1);
+
+    m_dlg->show();
+    auto* button = bar->findChild<QPushButton*>(QStringLiteral("btnLayout"));
+    button->click();
+    QVERIFY(bar->Popup()->isVisible());
+    const QPoint at = bar->mapToGlobal(button->pos());
+    QCOMPARE(bar->Popup()->mapToGlobal(QPoint(0, 0)).x(), at.x() - 115);
+    button->click();
+    QVERIFY(!bar->Popup()->isVisible());
+
+    // A layout from the pop-up reaches the editor.
+    emit bar->Popup()->OnClickLayout(LAYOUT_25);
+    QCOMPARE(m_dlg->CurrentLayout(), int(LAYOUT_25));
 }
 
 void TestViewConfigDlg::batchAddFillsFromSelectedPane()

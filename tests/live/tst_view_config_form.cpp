@@ -1,4 +1,5 @@
 #include "common/pinyin_manager.h"
+#include "live/view_config_dlg.h"
 #include "live/view_config_form.h"
 #include "live/view_config_model.h"
 
@@ -38,6 +39,7 @@ private slots:
     void deleteReportsBatchAndClearsTicks();
     void reloadOnlyOnViewEvent();
     void selectionMessages();
+    void addAndEditOpenEditor();
 
 private:
     ViewConfigModel* model() const { return m_form->GetModel(); }
@@ -200,6 +202,26 @@ void TestViewConfigForm::selectionMessages()
              (QStringList{QStringLiteral("Please select one item."),
                           QStringLiteral("Please select at least one item."),
                           QStringLiteral("Please select one item.")}));
+}
+
+void TestViewConfigForm::addAndEditOpenEditor()
+{
+    QString opened;
+    const auto note = [&opened] {
+        PatrolFixture::OnModal<ViewConfigDlg>([&opened](ViewConfigDlg* dlg) {
+            opened = QStringLiteral("[%1]").arg(QString::fromStdString(dlg->View().name));
+            dlg->reject();
+        });
+    };
+    note();
+    m_form->on_btnAdd_clicked();
+    QCOMPARE(opened, QStringLiteral("[]"));
+
+    tickRow(rowOf(QStringLiteral("Cloud 云")));
+    note();
+    m_form->on_btnEdit_clicked();
+    QCOMPARE(opened, QStringLiteral("[Cloud 云]"));
+    QCOMPARE(SvcTest::CountCalls("ViewModifyElement"), 0);
 }
 
 QTEST_MAIN(TestViewConfigForm)
