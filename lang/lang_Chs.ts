@@ -1421,6 +1421,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>IdTablePage</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -2026,18 +2041,6 @@ Data folder: %2</source>
     <message>
         <source>Disable</source>
         <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除可能影响已有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -4153,18 +4156,6 @@ Data folder: %2</source>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除可能影响已有业务，是否继续？</translation>
     </message>
 </context>
 <context>

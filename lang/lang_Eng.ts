@@ -1420,6 +1420,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>IdTablePage</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -2024,18 +2039,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4151,18 +4154,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
