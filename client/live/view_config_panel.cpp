@@ -10,10 +10,8 @@ const int kViewPanelUseType = 1;
 } // namespace
 
 ViewConfigPanel::ViewConfigPanel(QWidget* parent)
-    : CollChnPanel(parent)
+    : CollChnPanel(parent, kViewPanelUseType, true, true)
 {
-    SetUseType(kViewPanelUseType);
-    SetTreeMode(true, true, true, false);
 }
 
 void ViewConfigPanel::AddBindChannel(CHN_ID id)
