@@ -20,9 +20,8 @@
 namespace {
 const int kViewNameMax = 64;
 const int kViewRemarksMax = 128;
-const int kViewSequenceKind = 1;
-const int kPermSequenceView = 12;
-const int kPermSequenceEdit = 11;
+const int kViewDlgPermSequences = 12;
+const int kViewDlgPermSequenceEdit = 11;
 } // namespace
 
 ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
@@ -46,10 +45,10 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     ui->btnOK->setObjectName(QStringLiteral("btnOk"));
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    const bool sequences = svc->SessionQueryUserPermission(kPermSequenceView) != 0;
+    const bool sequences = svc->SessionQueryUserPermission(kViewDlgPermSequences) != 0;
     ui->btnPatrolTitle->setVisible(sequences);
     ui->oPatrol->setVisible(sequences);
-    ui->oPatrol->SetToolFrameVisible(svc->SessionQueryUserPermission(kPermSequenceEdit) != 0);
+    ui->oPatrol->SetToolFrameVisible(svc->SessionQueryUserPermission(kViewDlgPermSequenceEdit) != 0);
 
     QList<QWidget*> widgets;
     for (int i = 0; i < ViewRules::kPaneCount; ++i) {
@@ -111,7 +110,7 @@ void ViewConfigDlg::LoadView()
 
 void ViewConfigDlg::AddResItem(CViewRes res)
 {
-    if (res.resType == kViewSequenceKind) {
+    if (res.resType == ViewRules::kSequenceBinding) {
         ui->oPatrol->AddBindPatrol(res.seqId);
         ui->oPatrol->DelayResetModel();
     } else {
@@ -122,7 +121,7 @@ void ViewConfigDlg::AddResItem(CViewRes res)
 
 void ViewConfigDlg::DelResItem(CViewRes res)
 {
-    if (res.resType == kViewSequenceKind) {
+    if (res.resType == ViewRules::kSequenceBinding) {
         ui->oPatrol->RemoveBindPatrol(res.seqId);
         ui->oPatrol->DelayResetModel();
     } else {
@@ -141,7 +140,7 @@ void ViewConfigDlg::OnSelPane(ViewConfigPane* pane)
 {
     if (pane && pane->IsBound()) {
         const CViewRes& res = pane->GetViewRes();
-        if (res.resType == kViewSequenceKind)
+        if (res.resType == ViewRules::kSequenceBinding)
             ui->oPatrol->SelectPatrol(res.seqId);
         else
             ui->oChn->SelectChannel(res.channel);

@@ -18,11 +18,9 @@
 #include <QPushButton>
 
 namespace {
-const int kPaneStatusSide = 16;
-const int kPaneMinSide = 20;
-const int kPaneCaptionMargin = 10;
-const int kPaneSequenceKind = 1;
-const int kPaneAutoStream = 255;
+const int kViewPaneStatusSide = 16;
+const int kViewPaneMinSide = 20;
+const int kViewPaneCaptionMargin = 10;
 } // namespace
 
 ViewConfigPane::ViewConfigPane(QWidget* parent)
@@ -33,8 +31,8 @@ ViewConfigPane::ViewConfigPane(QWidget* parent)
     ui->setupUi(this);
     setAcceptDrops(true);
     ui->label->setObjectName(QStringLiteral("label_textcolor"));
-    setMinimumSize(kPaneMinSide, kPaneMinSide);
-    ui->label->setMinimumSize(kPaneMinSide, kPaneMinSide);
+    setMinimumSize(kViewPaneMinSide, kViewPaneMinSide);
+    ui->label->setMinimumSize(kViewPaneMinSide, kViewPaneMinSide);
 
     m_status = new WallPaneStatus(this);
     // Of the strip only the close control shows.
@@ -105,7 +103,7 @@ void ViewConfigPane::ElideCaption()
 {
     const QFontMetrics metrics(QApplication::font());
     ui->label->setText(
-        metrics.elidedText(m_caption, Qt::ElideMiddle, qMax(0, width() - kPaneCaptionMargin)));
+        metrics.elidedText(m_caption, Qt::ElideMiddle, qMax(0, width() - kViewPaneCaptionMargin)));
 }
 
 void ViewConfigPane::UpdateStyle()
@@ -115,7 +113,7 @@ void ViewConfigPane::UpdateStyle()
 
 void ViewConfigPane::PlaceStatus()
 {
-    m_status->setGeometry(width() - kPaneStatusSide - 1, 1, kPaneStatusSide, kPaneStatusSide);
+    m_status->setGeometry(width() - kViewPaneStatusSide - 1, 1, kViewPaneStatusSide, kViewPaneStatusSide);
 }
 
 void ViewConfigPane::mousePressEvent(QMouseEvent*)
@@ -168,7 +166,7 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
     if (nodeType == TREE_NODE_SEQUENCE) {
         if (m_bound)
             emit del_res(m_res);
-        m_res.resType = kPaneSequenceKind;
+        m_res.resType = ViewRules::kSequenceBinding;
         m_res.seqId = data->property("id").toInt();
         emit bind_res(this, m_res);
     } else if (nodeType == TREE_NODE_VIDEO) {
@@ -183,7 +181,7 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
             emit del_res(m_res);
         m_res.resType = 0;
         m_res.channel = channel;
-        m_res.stream = kPaneAutoStream;
+        m_res.stream = ViewRules::kAutoStream;
         m_res.preset = 0;
         m_res.devKey = ResDevKeyOf(channel, device.lookupKey);
         emit bind_res(this, m_res);
@@ -191,7 +189,7 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
         QList<CHN_ID> channels;
         for (qlonglong id : TreeDragData::Channels(data))
             channels.append(id);
-        emit batch_add(channels, kPaneAutoStream, m_index);
+        emit batch_add(channels, ViewRules::kAutoStream, m_index);
     }
     m_selected = true;
     m_bound = true;

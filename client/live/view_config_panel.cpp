@@ -6,11 +6,11 @@
 
 namespace {
 // The use type of the live channel panel's lists.
-const int kViewPanelUseType = 1;
+const int kViewTreeUseType = 1;
 } // namespace
 
 ViewConfigPanel::ViewConfigPanel(QWidget* parent)
-    : CollChnPanel(parent, kViewPanelUseType, true, true)
+    : CollChnPanel(parent, kViewTreeUseType, true, true)
 {
 }
 

@@ -2,8 +2,8 @@
 #include "ui_view_layout.h"
 
 namespace {
-const int kLayoutPopupLeft = 115;
-const int kLayoutPopupGap = 5;
+const int kViewLayoutPopupLeft = 115;
+const int kViewLayoutPopupGap = 5;
 } // namespace
 
 ViewLayout::ViewLayout(QWidget* parent)
@@ -59,7 +59,7 @@ void ViewLayout::on_btnLayout_clicked()
         return;
     }
     const QPoint at = mapToGlobal(ui->btnLayout->pos());
-    m_popup->move(at.x() - kLayoutPopupLeft, at.y() - m_popup->height() - kLayoutPopupGap);
+    m_popup->move(at.x() - kViewLayoutPopupLeft, at.y() - m_popup->height() - kViewLayoutPopupGap);
     m_popup->show();
     m_popup->raise();
 }

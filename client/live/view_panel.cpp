@@ -21,12 +21,8 @@
 #include <QToolTip>
 
 namespace {
-const int kViewPanelMenuButton = 0;
-const int kViewPanelPlayButton = 1;
-const int kViewPanelAddButton = 2;
-const int kViewPanelSeqButton = 3;
-const qint64 kDefaultGroupId = -1;
-const qint64 kCustomGroupId = -2;
+const qint64 kViewPanelDefaultGroup = -1;
+const qint64 kViewPanelCustomGroup = -2;
 } // namespace
 
 ViewPanel::ViewPanel(QWidget* parent)
@@ -120,16 +116,16 @@ void ViewPanel::BuildTree()
     m_model->BeginUpdate(true);
     TreeItem* defaults = playback
                              ? nullptr
-                             : AddNode(ViewRules::GroupNodeOf(kDefaultGroupId, false, m_canEdit),
+                             : AddNode(ViewRules::GroupNodeOf(kViewPanelDefaultGroup, false, m_canEdit),
                                        nullptr);
-    TreeItem* custom = AddNode(ViewRules::GroupNodeOf(kCustomGroupId, playback, m_canEdit), nullptr);
+    TreeItem* custom = AddNode(ViewRules::GroupNodeOf(kViewPanelCustomGroup, playback, m_canEdit), nullptr);
     std::list<CViewBean> views;
     if (CServiceManager::GetInstance()->ViewQueryElement(views, 1) == 0) {
         for (const CViewBean& view : views) {
             ViewRules::PanelNode node;
             if (!ViewRules::ViewNodeOf(view, playback, m_canEdit, view.id == m_curView.id, node))
                 continue;
-            AddNode(node, node.parentId == kDefaultGroupId ? defaults : custom);
+            AddNode(node, node.parentId == kViewPanelDefaultGroup ? defaults : custom);
         }
     }
     m_model->EndUpdate(false, true);
@@ -204,13 +200,13 @@ void ViewPanel::on_pushTreeItemButton(long buttonId, QModelIndex& index)
     if (!item)
         return;
     const qint64 id = item->bean.IdValue();
-    if (id == kDefaultGroupId)
+    if (id == kViewPanelDefaultGroup)
         return;
-    if (id == kCustomGroupId) {
-        if (buttonId == kViewPanelAddButton && m_canEdit) {
+    if (id == kViewPanelCustomGroup) {
+        if (buttonId == ViewRules::kAddButton && m_canEdit) {
             ViewConfigDlg dlg(nullptr, this);
             dlg.exec();
-        } else if (buttonId == kViewPanelSeqButton) {
+        } else if (buttonId == ViewRules::kSeqButton) {
             // Every view of the group, also those the keyword hides.
             QList<qint64> ids;
             for (const TreeItem* child : item->children())
@@ -221,7 +217,7 @@ void ViewPanel::on_pushTreeItemButton(long buttonId, QModelIndex& index)
         }
         return;
     }
-    if (buttonId == kViewPanelMenuButton) {
+    if (buttonId == ViewRules::kMenuButton) {
         if (!m_canEdit)
             return;
         QMenu menu;
@@ -233,9 +229,9 @@ void ViewPanel::on_pushTreeItemButton(long buttonId, QModelIndex& index)
     CViewBean view;
     if (CServiceManager::GetInstance()->ViewGetElement(id, view) != 0)
         return;
-    if (buttonId == kViewPanelPlayButton) {
+    if (buttonId == ViewRules::kPlayButton) {
         PlayRecord(view);
-    } else if (buttonId == kViewPanelSeqButton && view.kind == 0) {
+    } else if (buttonId == ViewRules::kSeqButton && view.kind == 0) {
         MultiSeqEditDlg dlg(nullptr);
         if (dlg.exec() != 1)
             return;
@@ -254,7 +250,7 @@ void ViewPanel::OnMouseOverTreeButton(int buttonId)
 void ViewPanel::on_treeView_clicked(QModelIndex)
 {
     const TreeItem* item = m_model->GetCurrentItem();
-    if (item && item->bean.IdValue() != kDefaultGroupId)
+    if (item && item->bean.IdValue() != kViewPanelDefaultGroup)
         emit selview_changed();
 }
 
@@ -269,7 +265,7 @@ TreeItem* ViewPanel::EditableCurrent()
     }
     if (m_model->IsRoot(item->parent()))
         return nullptr;
-    if (item->parent()->bean.IdValue() == kDefaultGroupId) {
+    if (item->parent()->bean.IdValue() == kViewPanelDefaultGroup) {
         PopInfo::Show(0, tr("Cannot edit or delete a default view."));
         return nullptr;
     }

@@ -8,11 +8,6 @@
 
 namespace {
 
-const int kViewAutoStream = 255;
-const int kViewMenuButton = 0;
-const int kViewPlayButton = 1;
-const int kViewAddButton = 2;
-const int kViewSeqButton = 3;
 const int kViewBuiltInKind = 0;
 const int kViewCustomKind = 1;
 
@@ -59,7 +54,7 @@ QString PaneStyle(bool selected, bool bound)
 
 int ClampStream(int requested, int streamCount)
 {
-    if (requested == kViewAutoStream || requested < streamCount)
+    if (requested == ViewRules::kAutoStream || requested < streamCount)
         return requested;
     return streamCount > 0 ? streamCount - 1 : 0;
 }
@@ -110,8 +105,8 @@ bool ViewNodeOf(const CViewBean& view, bool playback, bool canEdit, bool current
                                   .arg(QLatin1String(kViewSplitPanes[split]))
                             : QStringLiteral(":/pic/custom_view/view_%1.png")
                                   .arg(QLatin1String(kViewSplitPanes[split]));
-        addViewButton(node, kViewSeqButton);
-        addViewButton(node, kViewPlayButton);
+        addViewButton(node, ViewRules::kSeqButton);
+        addViewButton(node, ViewRules::kPlayButton);
         return true;
     }
     if (playback && view.kind != kViewCustomKind)
@@ -122,8 +117,8 @@ bool ViewNodeOf(const CViewBean& view, bool playback, bool canEdit, bool current
                         : QStringLiteral(":/pic/custom_view/custom_view_item.png");
     if (!playback) {
         if (canEdit)
-            addViewButton(node, kViewMenuButton);
-        addViewButton(node, kViewPlayButton);
+            addViewButton(node, ViewRules::kMenuButton);
+        addViewButton(node, ViewRules::kPlayButton);
     }
     return true;
 }
@@ -136,9 +131,9 @@ PanelNode GroupNodeOf(int id, bool playback, bool canEdit)
                                        : QT_TRANSLATE_NOOP("ViewPanel", "Custom View"));
     node.icon = QStringLiteral(":/pic/custom_view/custom_view.png");
     if (id == -2 && !playback) {
-        addViewButton(node, kViewSeqButton);
+        addViewButton(node, ViewRules::kSeqButton);
         if (canEdit)
-            addViewButton(node, kViewAddButton);
+            addViewButton(node, ViewRules::kAddButton);
     }
     return node;
 }

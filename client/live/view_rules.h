@@ -25,6 +25,11 @@ namespace ViewRules {
 
 constexpr int kPaneCount = 64;
 constexpr int kMaxLayout = 20;
+constexpr int kAutoStream = 255;
+constexpr int kSequenceBinding = 1; // a binding's kind; 0 a channel
+
+// The buttons of the view panel's nodes.
+enum PanelButton { kMenuButton = 0, kPlayButton = 1, kAddButton = 2, kSeqButton = 3 };
 
 // Whether an editor pane takes a drag of this "type" and "lNodeType": several checked
 // channels, or one channel or one sequence node.
