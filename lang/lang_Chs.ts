@@ -1421,6 +1421,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>IdTablePage</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -2026,18 +2041,6 @@ Data folder: %2</source>
     <message>
         <source>Disable</source>
         <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除可能影响已有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4101,49 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewConfigDlg</name>
+    <message>
+        <source>View Info</source>
+        <translation>视图信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Please enter the view name.</source>
+        <translation>请输入视图名称。</translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigForm</name>
     <message>
         <source>Add</source>
@@ -4111,18 +4157,6 @@ Data folder: %2</source>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除可能影响已有业务，是否继续？</translation>
-    </message>
 </context>
 <context>
     <name>ViewConfigModel</name>
@@ -4133,6 +4167,107 @@ Data folder: %2</source>
     <message>
         <source>Remarks</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation>轮巡：%1</translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation>实时预览：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation>画面分割</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation>默认视图不能编辑或删除。</translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation>修改视图名称</translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation>视图修改成功。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation>25画面</translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation>默认视图</translation>
+    </message>
+    <message>
+        <source>Custom View</source>
+        <translation>自定义视图</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation>添加视图</translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
+        <translation>视图轮巡</translation>
     </message>
 </context>
 <context>

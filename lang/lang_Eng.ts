@@ -1420,6 +1420,21 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>IdTablePage</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -2024,18 +2039,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4097,6 +4100,49 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewConfigDlg</name>
+    <message>
+        <source>View Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the view name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigForm</name>
     <message>
         <source>Add</source>
@@ -4110,18 +4156,6 @@ Data folder: %2</source>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ViewConfigModel</name>
@@ -4131,6 +4165,107 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,13 @@ CollChnPanel::CollChnPanel(QWidget* parent)
     SetTreeMode(true, false, false, false);
 }
 
+CollChnPanel::CollChnPanel(QWidget* parent, int useType, bool dragEnable, bool dragOffline)
+    : LogicDevicePanel(parent)
+    , m_useType(useType)
+{
+    SetTreeMode(true, dragEnable, dragOffline, false);
+}
+
 void CollChnPanel::SetUseType(int useType)
 {
     m_useType = useType;

@@ -16,6 +16,9 @@ public:
     bool GetCheckedChannelIds(QList<qlonglong>& out, bool treeOrder);
 
 protected:
+    // A tree of one use type in the given drag mode, built once.
+    CollChnPanel(QWidget* parent, int useType, bool dragEnable, bool dragOffline);
+
     void GetChannelList(DEV_ID device, std::list<CChannelBean>& out) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepNode) override;
     void GetLogicChannelList(qlonglong group, std::list<CChannelBean>& out) override;

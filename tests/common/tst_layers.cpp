@@ -27,9 +27,13 @@ int layerOf(const QString& folder)
 // needs another's dialog, the lower layers offer it or the shell wires the two.
 const QSet<QString>& allowedSideways()
 {
-    // The device management page hosts the cloud device and network keyboard pages.
-    static const QSet<QString> allowed = {QStringLiteral("devices>cloud"),
-                                          QStringLiteral("devices>keyboard")};
+    // The device management page hosts the cloud device and network keyboard pages. The
+    // view editor's panes are wall panes' frame and corner strip, it asks for the stream as
+    // the playback page does, and the view panel renames with the device group's name box.
+    static const QSet<QString> allowed = {
+        QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
+        QStringLiteral("live>wall"), QStringLiteral("live>playback"),
+        QStringLiteral("live>devices")};
     return allowed;
 }
 

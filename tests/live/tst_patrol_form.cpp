@@ -1,16 +1,13 @@
 #include "common/custom_edit.h"
-#include "common/pinyin_manager.h"
 #include "live/patrol_dlg.h"
 #include "live/patrol_form.h"
 #include "live/patrol_model.h"
 
 #include "event_helpers.h"
+#include "id_table_fixture.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
-
-// After the library's records, which it uses.
-#include "../tree/panel_probe.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -27,7 +24,7 @@ CServiceManager* svc()
 
 } // namespace
 
-class TestPatrolForm : public QObject
+class TestPatrolForm : public IdTableFixture<PatrolForm, PatrolModel>
 {
     Q_OBJECT
 
@@ -42,49 +39,21 @@ private slots:
     void enableKeepsTicks();
     void reloadKeepsScrollAndFilter();
     void selectionMessages();
-
-private:
-    PatrolModel* model() const { return m_form->GetModel(); }
-    QTableView* view() const
-    {
-        return m_form->findChild<QTableView*>(QStringLiteral("oTableView"));
-    }
-    void tickRow(int row)
-    {
-        model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    }
-    QString nameAt(int row) const { return model()->index(row, 1).data().toString(); }
-    int rowOf(const QString& name) const
-    {
-        for (int row = 0; row < model()->rowCount(); ++row) {
-            if (nameAt(row) == name)
-                return row;
-        }
-        return -1;
-    }
-
-    std::unique_ptr<MessageProbe> m_messages;
-    std::unique_ptr<PatrolForm> m_form;
 };
 
-// A small reading table, so that the sort order does not depend on the build's.
 void TestPatrolForm::initTestCase()
 {
-    QVERIFY(PinyinManager::GetInstance()->LoadReadings(
-        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
+    QVERIFY(LoadReadings());
 }
 
 void TestPatrolForm::init()
 {
-    TestSupport::FreshSite(SvcTest::Site::Demo);
-    m_messages = std::make_unique<MessageProbe>();
-    m_form = std::make_unique<PatrolForm>(nullptr);
+    OpenPage();
 }
 
 void TestPatrolForm::cleanup()
 {
-    m_form.reset();
-    m_messages.reset();
+    ClosePage();
 }
 
 void TestPatrolForm::columns()

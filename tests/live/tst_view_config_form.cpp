@@ -1,14 +1,12 @@
-#include "common/pinyin_manager.h"
+#include "live/view_config_dlg.h"
 #include "live/view_config_form.h"
 #include "live/view_config_model.h"
 
 #include "event_helpers.h"
+#include "id_table_fixture.h"
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
-
-// After the library's records, which it uses.
-#include "../tree/panel_probe.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -25,7 +23,7 @@ CServiceManager* svc()
 
 } // namespace
 
-class TestViewConfigForm : public QObject
+class TestViewConfigForm : public IdTableFixture<ViewConfigForm, ViewConfigModel>
 {
     Q_OBJECT
 
@@ -38,48 +36,22 @@ private slots:
     void deleteReportsBatchAndClearsTicks();
     void reloadOnlyOnViewEvent();
     void selectionMessages();
-
-private:
-    ViewConfigModel* model() const { return m_form->GetModel(); }
-    QTableView* view() const
-    {
-        return m_form->findChild<QTableView*>(QStringLiteral("oTableView"));
-    }
-    void tickRow(int row)
-    {
-        model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    }
-    QString nameAt(int row) const { return model()->index(row, 1).data().toString(); }
-    QStringList names() const
-    {
-        QStringList out;
-        for (int row = 0; row < model()->rowCount(); ++row)
-            out << nameAt(row);
-        return out;
-    }
-    int rowOf(const QString& name) const { return names().indexOf(name); }
-
-    std::unique_ptr<MessageProbe> m_messages;
-    std::unique_ptr<ViewConfigForm> m_form;
+    void addAndEditOpenEditor();
 };
 
 void TestViewConfigForm::initTestCase()
 {
-    QVERIFY(PinyinManager::GetInstance()->LoadReadings(
-        TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
+    QVERIFY(LoadReadings());
 }
 
 void TestViewConfigForm::init()
 {
-    TestSupport::FreshSite(SvcTest::Site::Demo);
-    m_messages = std::make_unique<MessageProbe>();
-    m_form = std::make_unique<ViewConfigForm>(nullptr);
+    OpenPage();
 }
 
 void TestViewConfigForm::cleanup()
 {
-    m_form.reset();
-    m_messages.reset();
+    ClosePage();
 }
 
 void TestViewConfigForm::onlyCustomViews()
@@ -200,6 +172,26 @@ void TestViewConfigForm::selectionMessages()
              (QStringList{QStringLiteral("Please select one item."),
                           QStringLiteral("Please select at least one item."),
                           QStringLiteral("Please select one item.")}));
+}
+
+void TestViewConfigForm::addAndEditOpenEditor()
+{
+    QString opened;
+    const auto note = [&opened] {
+        PatrolFixture::OnModal<ViewConfigDlg>([&opened](ViewConfigDlg* dlg) {
+            opened = QStringLiteral("[%1]").arg(QString::fromStdString(dlg->View().name));
+            dlg->reject();
+        });
+    };
+    note();
+    m_form->on_btnAdd_clicked();
+    QCOMPARE(opened, QStringLiteral("[]"));
+
+    tickRow(rowOf(QStringLiteral("Cloud 云")));
+    note();
+    m_form->on_btnEdit_clicked();
+    QCOMPARE(opened, QStringLiteral("[Cloud 云]"));
+    QCOMPARE(SvcTest::CountCalls("ViewModifyElement"), 0);
 }
 
 QTEST_MAIN(TestViewConfigForm)

@@ -1,11 +1,12 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
-// four video panes playing demo cameras (one of them offline), the sequence editor and the
-// playback timeline above its control bar, and the pop-up player playing demo recordings.
+// four video panes playing demo cameras (one of them offline), the sequence and view editors,
+// the playback timeline above its control bar, and the pop-up player playing demo recordings.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "live/patrol_dlg.h"
+#include "live/view_config_dlg.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_playctrl.h"
 #include "playback/timeline_geometry.h"
@@ -105,6 +106,18 @@ bool saveSequenceEditor(const QString& file)
     if (CServiceManager::GetInstance()->PatrolGetElement(1, tour) != 0)
         return false;
     PatrolDlg dlg(&tour, nullptr);
+    dlg.show();
+    settle(800);
+    return save(&dlg, file);
+}
+
+// The view editor on the demo site's "大堂 Lobby".
+bool saveViewEditor(const QString& file)
+{
+    CViewBean lobby;
+    if (CServiceManager::GetInstance()->ViewGetElement(7, lobby) != 0)
+        return false;
+    ViewConfigDlg dlg(&lobby, nullptr);
     dlg.show();
     settle(800);
     return save(&dlg, file);
@@ -285,6 +298,7 @@ int main(int argc, char** argv)
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
+        ok = saveViewEditor(out.filePath(QStringLiteral("view_editor.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
     }
