@@ -27,9 +27,13 @@ int layerOf(const QString& folder)
 // needs another's dialog, the lower layers offer it or the shell wires the two.
 const QSet<QString>& allowedSideways()
 {
-    // The device management page hosts the cloud device and network keyboard pages.
+    // The device management page hosts the cloud device and network keyboard pages; the map's
+    // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
+    // alarm page does.
     static const QSet<QString> allowed = {QStringLiteral("devices>cloud"),
-                                          QStringLiteral("devices>keyboard")};
+                                          QStringLiteral("devices>keyboard"),
+                                          QStringLiteral("emap>playback"),
+                                          QStringLiteral("emap>alarm")};
     return allowed;
 }
 
