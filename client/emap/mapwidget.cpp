@@ -16,7 +16,9 @@
 #include "video/widget_form.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -36,6 +39,16 @@ const QColor kMapEmptyColour(0x34, 0x42, 0x57);
 const int kMapRefreshMs = 500;
 const int kMapLiveLimit = 4;
 const int kMapAlarmDlgOffset = 20;
+
+// A picture file as it is now: a changed file has another key.
+QString mapPictureKey(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
+}
 
 MapMath::ScrollRange mapScrollRange(const QScrollBar* bar)
 {
@@ -154,17 +167,26 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
                               .arg(picture.fileName, picture.localFileName));
             return false;
         }
-        QImage image;
-        if (!image.load(picture.localFileName)) {
-            emit current_map(m_map);
-            PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
-            OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
-                              .arg(picture.name)
-                              .arg(picture.id)
-                              .arg(picture.localFileName));
-            return false;
+        const QString key = mapPictureKey(picture.localFileName);
+        if (key == m_prevPictureKey && !m_prevPicture.isNull()) {
+            std::swap(m_picture, m_prevPicture);
+            std::swap(m_pictureKey, m_prevPictureKey);
+        } else {
+            QImage image;
+            if (!image.load(picture.localFileName)) {
+                emit current_map(m_map);
+                PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
+                OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
+                                  .arg(picture.name)
+                                  .arg(picture.id)
+                                  .arg(picture.localFileName));
+                return false;
+            }
+            m_prevPicture = std::move(m_picture);
+            m_prevPictureKey = m_pictureKey;
+            m_picture = QPixmap::fromImage(std::move(image));
+            m_pictureKey = key;
         }
-        m_picture = QPixmap::fromImage(image);
     }
     CEmapBean map;
     if (svc->EmapGetElement(mapId, map) != 0) {
@@ -275,6 +297,7 @@ void MapWidget::ClearMap()
 {
     clearItems();
     m_map = CEmapBean();
+    m_pictureKey.clear(); // filled below, no longer the file's
     if (m_picture.isNull())
         m_picture = QPixmap(1, 1);
     m_picture.fill(kMapEmptyColour);

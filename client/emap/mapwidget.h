@@ -128,6 +128,11 @@ private:
     void openFramedItems();
 
     QPixmap m_picture;
+    QString m_pictureKey;
+    // The picture shown before, kept decoded: going back from a zone to its map does not
+    // decode a large picture again.
+    QPixmap m_prevPicture;
+    QString m_prevPictureKey;
     double m_picW = 0;
     double m_picH = 0;
     MapScene* m_scene = nullptr; // owned

@@ -54,6 +54,7 @@ private slots:
     void rootMapOpensFittedWithItsElements();
     void viewStateIsStoredAndRestoredPerMap();
     void samePictureIsNotReadAgain();
+    void changedPictureOfTheMapLeftIsReadAgain();
     void missingPictureOnlyLogs();
     void damagedPictureKeepsTheMap();
     void firstRootOpensAmongSeveral();
@@ -169,6 +170,22 @@ void TestMapWidget::samePictureIsNotReadAgain()
     QCOMPARE(m_view->currentMap().id, kRoot);
     QCOMPARE(m_view->items().size(), 4);
     QVERIFY(!SvcTest::HasLogLine(4, "Emap pic [Site][1] not exist"));
+}
+
+void TestMapWidget::changedPictureOfTheMapLeftIsReadAgain()
+{
+    QVERIFY(m_view->LoadRootMap());
+    m_view->goToSelfMap(kZone);
+    // The root's picture, kept decoded, is replaced while the zone is shown.
+    QImage smaller(600, 300, QImage::Format_RGB32);
+    smaller.fill(Qt::darkGreen);
+    QVERIFY(smaller.save(mapPicturePath("emap_site.png")));
+    m_view->goToSelfMap(kRoot);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 140));
+    m_view->goToSelfMap(kZone);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 210));
+    m_view->goToSelfMap(kRoot);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 140));
 }
 
 void TestMapWidget::missingPictureOnlyLogs()
