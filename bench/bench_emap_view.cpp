@@ -6,9 +6,11 @@
 
 #include "emap/mapwidget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +25,9 @@ MapWidget* benchView(long long mapId)
         view = new MapWidget;
         view->resize(1920, 1080);
         view->show();
+        // Until the window is exposed a repaint paints nothing.
+        for (int i = 0; i < 1000 && !view->windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         view->SetReviewMode(true);
     }
     if (view->currentMap().id != mapId) {
