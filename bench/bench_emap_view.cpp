@@ -1,13 +1,16 @@
 // The map view at 1920 x 1080: a pan and a zoom step with the viewport's repaint on a map of
 // 500 hot spots and on an empty one (goal: a 60 Hz frame, 16 ms), loading the map with its
-// items and one alarm refresh of all items (goal: 100 ms each).
+// items and one alarm refresh of all items (goal: 100 ms each). Decoding a picture this
+// large is most of a first load; going back to the map just left skips it.
 #include "bench_site.h"
 
 #include "emap/mapwidget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWindow>
 
 namespace {
 
@@ -22,6 +25,9 @@ MapWidget* benchView(long long mapId)
         view = new MapWidget;
         view->resize(1920, 1080);
         view->show();
+        // Until the window is exposed a repaint paints nothing.
+        for (int i = 0; i < 1000 && !view->windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         view->SetReviewMode(true);
     }
     if (view->currentMap().id != mapId) {
@@ -73,22 +79,41 @@ void BM_ZoomStep(benchmark::State& state)
 BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Arg 1: the map of 500 spots; 0: an empty map on a picture of the same size, the cost of
-// the picture alone.
+// the picture alone. The picture is decoded afresh: two other maps were shown in between.
 void BM_LoadMapWithItems(benchmark::State& state)
 {
     MapWidget* view = benchView(g_emptyMap);
+    const long long target = state.range(0) ? g_bigMap : g_otherEmptyMap;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        view->goToSelfMap(state.range(0) ? g_bigMap : g_otherEmptyMap);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         state.PauseTiming();
         view->goToSelfMap(g_emptyMap);
+        view->goToSelfMap(state.range(0) ? g_otherEmptyMap : g_bigMap);
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        view->goToSelfMap(target);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
     state.counters["goal_ms"] = 100;
 }
 BENCHMARK(BM_LoadMapWithItems)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Back to the map of 500 spots just left, as from a zone to its parent map.
+void BM_ReturnToMap(benchmark::State& state)
+{
+    MapWidget* view = benchView(g_bigMap);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->goToSelfMap(g_emptyMap);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        view->goToSelfMap(g_bigMap);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_ReturnToMap)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlarmRefresh(benchmark::State& state)
 {

@@ -1698,6 +1698,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
     <name>MapPointEdit</name>
     <message>
         <source>Green</source>
@@ -1726,6 +1733,45 @@ Data folder: %2</source>
     <message>
         <source>Black</source>
         <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>关联通道</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation>热点信息</translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
+        <translation>请输入热点名称。</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
     </message>
 </context>
 <context>
@@ -1765,6 +1811,10 @@ Data folder: %2</source>
     <message>
         <source>The channel is not added on any map.</source>
         <translation>该通道未添加到任何地图上。</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许 %1 路实时预览。</translation>
     </message>
 </context>
 <context>

@@ -1697,6 +1697,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapPointEdit</name>
     <message>
         <source>Green</source>
@@ -1724,6 +1731,45 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1763,6 +1809,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The channel is not added on any map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,42 @@ double overviewAxisStart(double viewSize, double overview, double fitted, double
 
 } // namespace
 
+QPointF OverviewThumbOrigin(QSizeF thumb)
+{
+    return QPointF((280.0 - thumb.width()) / 2, (210.0 - thumb.height()) / 2);
+}
+
+namespace {
+
+double overviewDragAxis(double pos, double size, double start, double thumb)
+{
+    if (pos < start)
+        return start;
+    if (pos + size > start + thumb)
+        return start + thumb - size;
+    return pos;
+}
+
+} // namespace
+
+QRectF OverviewDragRect(const QRectF& rect, QPointF delta, QSizeF thumb)
+{
+    const QPointF origin = OverviewThumbOrigin(thumb);
+    const double x = overviewDragAxis(rect.x() + delta.x(), rect.width(), origin.x(), thumb.width());
+    const double y = overviewDragAxis(rect.y() + delta.y(), rect.height(), origin.y(), thumb.height());
+    return QRectF(x, y, rect.width(), rect.height());
+}
+
+QRectF OverviewFillRect(const QRectF& rect, QSizeF thumb)
+{
+    const QPointF origin = OverviewThumbOrigin(thumb);
+    const double right = origin.x() + thumb.width();
+    const double bottom = origin.y() + thumb.height();
+    const double w = rect.x() + rect.width() > right ? right - rect.x() : rect.width();
+    const double h = rect.y() + rect.height() > bottom ? bottom - rect.y() : rect.height();
+    return QRectF(rect.x(), rect.y(), w, h);
+}
+
 QRectF OverviewRect(QSizeF overview, double zoom, int fitValue, QSizeF fitted, QSizeF view,
                     ScrollRange h, ScrollRange v)
 {

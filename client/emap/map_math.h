@@ -32,6 +32,12 @@ struct ScrollRange
 // The visible part of the map in overview pixels of the 280 x 210 box.
 QRectF OverviewRect(QSizeF overview, double zoom, int fitValue, QSizeF fitted, QSizeF view,
                     ScrollRange h, ScrollRange v);
+// The overview thumbnail's top left corner when it is centred in the 280 x 210 frame.
+QPointF OverviewThumbOrigin(QSizeF thumb);
+// The overview rectangle moved by delta and kept on the thumbnail, axis by axis.
+QRectF OverviewDragRect(const QRectF& rect, QPointF delta, QSizeF thumb);
+// The rectangle's fill: cut at the thumbnail's right and bottom edges only.
+QRectF OverviewFillRect(const QRectF& rect, QSizeF thumb);
 // The scroll value that puts the overview's rectangle at pos (along one axis).
 int OverviewScrollValue(double pos, double rectSize, double boxSize, double overviewSize,
                         ScrollRange range);

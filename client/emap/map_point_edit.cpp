@@ -1,4 +1,12 @@
 #include "map_point_edit.h"
+#include "ui_map_point_edit.h"
+
+#include "common/custom_edit.h"
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
+#include "service_manager.h"
+
+#include <QListView>
 
 namespace {
 
@@ -47,4 +55,50 @@ void MapPointEdit::GetColors(int colour, QColor& pen, QColor& brush, QColor& pen
     brush = row.brush;
     penSelected = row.penSelected;
     brushSelected = row.brushSelected;
+}
+
+MapPointEdit::MapPointEdit(const CEmapPointBean& element, QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::MapPointEdit)
+    , m_element(element)
+{
+    ui->setupUi(this);
+    ui->oNameEdit->SetEditType(CustomEdit::Text, 64, 1);
+    // After the form connected the slots by the old name.
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    SetTitle(tr("Hot Spot Info"));
+    ui->cbxColor->setView(new QListView(ui->cbxColor));
+    CChannelBean channel;
+    if (CServiceManager::GetInstance()->GetChnInfo(m_element.targetId, channel) == 0)
+        ui->oChnEdit->setText(QString::fromStdString(channel.name));
+    ui->oNameEdit->setText(QString::fromStdString(m_element.name));
+    for (int id = 0; id < 7; ++id)
+        ui->cbxColor->addItem(QIcon(), GetColorName(id), id);
+    ui->cbxColor->setCurrentIndex(ui->cbxColor->findData(m_element.colour));
+}
+
+MapPointEdit::~MapPointEdit()
+{
+    delete ui;
+}
+
+void MapPointEdit::on_btnOK_clicked()
+{
+    const QString name = ui->oNameEdit->text();
+    if (name.isEmpty()) {
+        PopInfo::Show(0, tr("Please enter the hot spot name."));
+        return;
+    }
+    m_element.name = name.toStdString();
+    m_element.colour = ui->cbxColor->currentData().toInt();
+    if (const int rc = CServiceManager::GetInstance()->EmapModifyElement(m_element)) {
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    accept();
+}
+
+void MapPointEdit::on_btnCancel_clicked()
+{
+    reject();
 }

@@ -4,13 +4,21 @@
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "common_util.h"
+#include "emap/map_alarm_dlg.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_math.h"
+#include "emap/map_playback_dlg.h"
+#include "emap/map_prev_wdt.h"
+#include "emap/map_preview_panel.h"
 #include "emap/map_scene.h"
+#include "emap/map_sellist.h"
 #include "service_manager.h"
 #include "video/widget_form.h"
 
+#include <QCursor>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -29,6 +38,17 @@ namespace {
 const QColor kMapEmptyColour(0x34, 0x42, 0x57);
 const int kMapRefreshMs = 500;
 const int kMapLiveLimit = 4;
+const int kMapAlarmDlgOffset = 20;
+
+// A picture file as it is now: a changed file has another key.
+QString mapPictureKey(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
+}
 
 MapMath::ScrollRange mapScrollRange(const QScrollBar* bar)
 {
@@ -42,6 +62,16 @@ MapWidget::MapWidget(QWidget* parent)
     , m_scene(new MapScene(nullptr))
 {
     setScene(m_scene);
+    m_alarmDlg = new MapAlarmDlg(this);
+    m_alarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_alarmDlg->hide();
+    m_playbackDlg = new MapPlaybackDlg(this);
+    m_playbackDlg->setModal(true);
+    m_playbackDlg->setMinimumSize(1100, 700);
+    m_previewPanel = new MapPreviewPanel(this);
+    connect(m_previewPanel, &MapPreviewPanel::resize_signal, this, &MapWidget::resetPos);
+    connect(this, &MapWidget::drawRectSig, m_previewPanel->overview(), &MapPrevWdt::drawRectSlot);
+    connect(m_previewPanel->overview(), &MapPrevWdt::moveMapSig, this, &MapWidget::moveMapSlot);
     m_addMap = new QPushButton(tr("Add Map"), this);
     m_addMap->setObjectName(QStringLiteral("MapAdd"));
     m_addMap->setIconSize(QSize(24, 24));
@@ -82,6 +112,7 @@ MapWidget::MapWidget(QWidget* parent)
     setMinimumSize(600, 400);
 
     m_zoomPanel->hide();
+    m_previewPanel->hide();
     emit setBtnVisible(false);
     ScrollHandDragMode();
 }
@@ -90,6 +121,9 @@ MapWidget::~MapWidget()
 {
     clearItems();
     delete m_addMap;
+    delete m_alarmDlg;
+    delete m_playbackDlg;
+    delete m_previewPanel;
     delete m_scene;
 }
 
@@ -133,17 +167,26 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
                               .arg(picture.fileName, picture.localFileName));
             return false;
         }
-        QImage image;
-        if (!image.load(picture.localFileName)) {
-            emit current_map(m_map);
-            PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
-            OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
-                              .arg(picture.name)
-                              .arg(picture.id)
-                              .arg(picture.localFileName));
-            return false;
+        const QString key = mapPictureKey(picture.localFileName);
+        if (key == m_prevPictureKey && !m_prevPicture.isNull()) {
+            std::swap(m_picture, m_prevPicture);
+            std::swap(m_pictureKey, m_prevPictureKey);
+        } else {
+            QImage image;
+            if (!image.load(picture.localFileName)) {
+                emit current_map(m_map);
+                PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
+                OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
+                                  .arg(picture.name)
+                                  .arg(picture.id)
+                                  .arg(picture.localFileName));
+                return false;
+            }
+            m_prevPicture = std::move(m_picture);
+            m_prevPictureKey = m_pictureKey;
+            m_picture = QPixmap::fromImage(std::move(image));
+            m_pictureKey = key;
         }
-        m_picture = QPixmap::fromImage(image);
     }
     CEmapBean map;
     if (svc->EmapGetElement(mapId, map) != 0) {
@@ -164,11 +207,14 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
     SaveOverviewImage();
     if (reset) {
         OnReset();
+        m_previewPanel->SetExpanded(m_overviewExpanded);
         m_refit = false;
     } else {
         UpdateOverviewRect();
+        RefreshOverviewPanel();
     }
     m_settingZoom = false;
+    closeAlarmDlg();
     emit current_map(m_map);
     return true;
 }
@@ -251,6 +297,7 @@ void MapWidget::ClearMap()
 {
     clearItems();
     m_map = CEmapBean();
+    m_pictureKey.clear(); // filled below, no longer the file's
     if (m_picture.isNull())
         m_picture = QPixmap(1, 1);
     m_picture.fill(kMapEmptyColour);
@@ -265,6 +312,7 @@ void MapWidget::ShowMapControls(bool hasMapShown)
 {
     m_addMap->setVisible(!hasMapShown && !m_review);
     m_zoomPanel->setVisible(hasMapShown);
+    m_previewPanel->setVisible(hasMapShown);
     emit setBtnVisible(hasMapShown);
 }
 
@@ -415,6 +463,7 @@ void MapWidget::SaveOverviewImage()
     const QSizeF size = MapMath::OverviewSize(m_picW, m_picH);
     m_overviewW = size.width();
     m_overviewH = size.height();
+    m_previewPanel->overview()->setThumbSize(size);
     if (size.isEmpty())
         return;
     const QString path = QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
@@ -445,8 +494,10 @@ void MapWidget::moveMapSlot(double x, double y, double w, double h)
 
 void MapWidget::resetPos(int w, int h, bool expanded)
 {
-    Q_UNUSED(w)
-    Q_UNUSED(h)
+    if (w == 0 || h == 0) {
+        w = m_previewPanel->width();
+        h = m_previewPanel->height();
+    }
     if (m_refit) {
         m_fitValue = MapMath::FitValue(m_picW, m_picH, width(), height(), 0);
         m_fittedW = m_picW / MapMath::ZoomScale(m_fitValue);
@@ -454,17 +505,27 @@ void MapWidget::resetPos(int w, int h, bool expanded)
         UpdateOverviewRect();
     }
     m_refit = false;
-    m_overviewExpanded = expanded;
+    m_previewPanel->move(width() - w, height() - h);
+    if (m_previewPanel->isVisible())
+        m_overviewExpanded = expanded;
+}
+
+void MapWidget::RefreshOverviewPanel()
+{
+    if (m_previewPanel->isVisible())
+        m_previewPanel->SetExpanded(m_overviewExpanded);
 }
 
 void MapWidget::RaiseOverlays()
 {
     m_addMap->raise();
     m_zoomPanel->raise();
+    m_previewPanel->raise();
 }
 
 void MapWidget::resizeEvent(QResizeEvent* event)
 {
+    m_previewPanel->move(width() - m_previewPanel->width(), height() - m_previewPanel->height());
     m_addMap->adjustSize();
     m_addMap->move(width() / 2 - m_addMap->width() / 2, (height() - m_addMap->height()) / 2);
     m_zoomPanel->move(0, 40);
@@ -568,10 +629,19 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool ask)
 
 void MapWidget::showAlarmDlg(COMMON_ID id)
 {
-    Q_UNUSED(id) // the alarm list dialog is not here yet
+    m_alarmDlg->ShowAlarms(id);
+    m_alarmDlg->move(QCursor::pos() - QPoint(kMapAlarmDlgOffset, kMapAlarmDlgOffset));
+    m_alarmDlg->show();
+    m_alarmDlgShown = true;
+    m_alarmDlgAgain = true;
 }
 
-void MapWidget::closeAlarmDlg() {}
+void MapWidget::closeAlarmDlg()
+{
+    m_alarmDlg->close();
+    m_alarmDlgShown = false;
+    m_alarmDlgAgain = false;
+}
 
 // ---- filters ----
 
@@ -702,6 +772,16 @@ void MapWidget::selectOneSlot(MapGraphicsItem* item)
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
     RaiseOverlays();
+    // The pop-up outlives the press that follows its opening and closes with the next one.
+    m_alarmDlg->close();
+    if (m_alarmDlgShown) {
+        m_alarmDlg->ResumeRefresh();
+        m_alarmDlg->show();
+        m_alarmDlgAgain = true;
+    } else {
+        m_alarmDlgAgain = false;
+    }
+    m_alarmDlgShown = false;
     QGraphicsView::mousePressEvent(event);
 }
 
@@ -710,9 +790,48 @@ void MapWidget::mouseReleaseEvent(QMouseEvent* event)
     QGraphicsView::mouseReleaseEvent(event);
     if (dragMode() != QGraphicsView::RubberBandDrag)
         return;
-    // The selection list comes with the page; the mode ends with every release.
+    openFramedItems();
+    // The mode ends with every release, a plain click too.
     emit setSelChecked(false);
     OnSelect(false);
+}
+
+void MapWidget::openFramedItems()
+{
+    QList<CEmapPointBean> framed;
+    for (const MapGraphicsItem* item : m_items) {
+        if (item->isSelected())
+            framed << item->element();
+    }
+    if (framed.isEmpty())
+        return;
+    MapSelList list(framed, this);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    QList<MapGraphicsItem*> chosen;
+    for (MapGraphicsItem* item : m_items) {
+        if (item->channelType() == CHN_VIDEO && list.idList.contains(item->element().id))
+            chosen << item;
+    }
+    if (list.actionType == 1) {
+        QList<CHN_ID> channels;
+        for (const MapGraphicsItem* item : chosen)
+            channels << item->element().targetId;
+        if (!channels.isEmpty())
+            PlaybackChannels(channels);
+    } else if (list.actionType == 0) {
+        int open = OpenLiveCount();
+        bool full = open >= kMapLiveLimit;
+        for (MapGraphicsItem* item : chosen) {
+            full = open >= kMapLiveLimit;
+            if (full)
+                break;
+            item->preview();
+            ++open;
+        }
+        if (full)
+            PopInfo::Show(0, tr("Up to %1 channels of live video are allowed.").arg(kMapLiveLimit));
+    }
 }
 
 void MapWidget::openVideoSlot(WidgetForm* window, MapGraphicsItem* item)
@@ -747,7 +866,22 @@ void MapWidget::OnUpdateCloseAll()
 
 void MapWidget::playbackVideo(CHN_ID channel)
 {
-    Q_UNUSED(channel) // the playback dialog is not here yet
+    QList<CHN_ID> channels{channel};
+    PlaybackChannels(channels);
+}
+
+void MapWidget::PlaybackChannels(QList<CHN_ID>& channels)
+{
+    m_playbackDlg->setCheckedChannels(channels);
+    m_playbackDlg->show();
+}
+
+void MapWidget::ClosePlaybackSlot()
+{
+    if (!m_playbackDlg->isVisible())
+        return;
+    m_playbackDlg->closePlayback();
+    m_playbackDlg->hide();
 }
 
 void MapWidget::onDelGrapItem(MapGraphicsItem* item)
@@ -757,12 +891,18 @@ void MapWidget::onDelGrapItem(MapGraphicsItem* item)
 
 void MapWidget::showEvent(QShowEvent* event)
 {
+    if (m_alarmDlgAgain) {
+        m_alarmDlg->ResumeRefresh();
+        m_alarmDlg->show();
+    }
+    RefreshOverviewPanel();
     emit show_video(true);
     QGraphicsView::showEvent(event);
 }
 
 void MapWidget::hideEvent(QHideEvent* event)
 {
+    m_alarmDlg->hide();
     emit show_video(false);
     QGraphicsView::hideEvent(event);
 }

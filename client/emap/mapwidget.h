@@ -8,7 +8,10 @@
 #include <QList>
 #include <QPixmap>
 
+class MapAlarmDlg;
 class MapGraphicsItem;
+class MapPlaybackDlg;
+class MapPreviewPanel;
 class MapScene;
 class QPushButton;
 class QSlider;
@@ -38,6 +41,8 @@ public:
     void RequestAlarmRefresh();
     void RequestChnRefresh();
     void ApplyFilter();
+    void PlaybackChannels(QList<CHN_ID>& channels);
+    void RefreshOverviewPanel();
 
     const CEmapBean& currentMap() const { return m_map; }
     const QList<MapGraphicsItem*>& items() const { return m_items; }
@@ -47,6 +52,9 @@ public:
     bool reviewMode() const { return m_review; }
     bool selectMode() const { return m_selectMode; }
     QSizeF overviewSize() const { return QSizeF(m_overviewW, m_overviewH); }
+    MapAlarmDlg* alarmDlg() const { return m_alarmDlg; }
+    MapPlaybackDlg* playbackDlg() const { return m_playbackDlg; }
+    MapPreviewPanel* previewPanel() const { return m_previewPanel; }
     // The remembered cloud account: "User" of group "DevCloudUser" in config.ini.
     static QString ReadCloudUser();
 
@@ -96,6 +104,7 @@ public slots:
     void showAlarmDlg(COMMON_ID id);
     void closeAlarmDlg();
     void playbackVideo(CHN_ID channel);
+    void ClosePlaybackSlot();
     void onDelGrapItem(MapGraphicsItem* item);
 
 protected:
@@ -116,8 +125,14 @@ private:
     void RaiseOverlays();
     void clearItems();
     void clearAlarm(MapGraphicsItem* item);
+    void openFramedItems();
 
     QPixmap m_picture;
+    QString m_pictureKey;
+    // The picture shown before, kept decoded: going back from a zone to its map does not
+    // decode a large picture again.
+    QPixmap m_prevPicture;
+    QString m_prevPictureKey;
     double m_picW = 0;
     double m_picH = 0;
     MapScene* m_scene = nullptr; // owned
@@ -138,10 +153,15 @@ private:
     bool m_selectMode = false;
     bool m_chnRefreshPending = false;
     bool m_alarmRefreshPending = false;
+    bool m_alarmDlgShown = false;
+    bool m_alarmDlgAgain = false;
     bool m_alarmFilter = true;
     bool m_doorFilter = true;
     bool m_videoFilter = true;
 
+    MapAlarmDlg* m_alarmDlg = nullptr;
+    MapPlaybackDlg* m_playbackDlg = nullptr;
+    MapPreviewPanel* m_previewPanel = nullptr;
     QPushButton* m_addMap = nullptr;
     QWidget* m_zoomPanel = nullptr;
     QPushButton* m_reset = nullptr;

@@ -283,6 +283,8 @@ public:
     int AlarmQueryElement(const CAlarmQueryCond& cond, int& total);
     // Records start to start + count - 1 of the last counted result; the list is emptied first.
     int AlarmGetElement(int start, unsigned int count, std::list<CAlarmBean>& alarms);
+    // One stored alarm by its id.
+    int AlarmGetElement(long long alarmId, CAlarmBean& alarm);
     // At most cond.count matching alarms from cond.offset, newest first; the list is emptied
     // first. Leaves the last counted result alone.
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);

@@ -194,6 +194,21 @@ int CServiceManager::AlarmGetElement(int start, unsigned int count, std::list<CA
     return alarmQueryRows(m_core->store(), search.where, search.binds, start, n, alarms);
 }
 
+int CServiceManager::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
+{
+    SVC_ENTER("AlarmGetElement", alarmId);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    m_core->alarms().flush();
+    std::list<CAlarmBean> found;
+    if (const int rc = alarmQueryRows(m_core->store(), QStringLiteral("id = ?"), {alarmId}, 0, 1, found))
+        return rc;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    alarm = found.front();
+    return 0;
+}
+
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
 {
     alarms.clear();

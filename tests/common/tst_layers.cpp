@@ -27,12 +27,15 @@ int layerOf(const QString& folder)
 // needs another's dialog, the lower layers offer it or the shell wires the two.
 const QSet<QString>& allowedSideways()
 {
-    // The device management page hosts the cloud device and network keyboard pages. The
-    // view editor's panes are wall panes' frame and corner strip, it asks for the stream as
-    // the playback page does, and the view panel renames with the device group's name box.
+    // The device management page hosts the cloud device and network keyboard pages; the map's
+    // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
+    // alarm page does. The view editor's panes are wall panes' frame and corner strip, it asks
+    // for the stream as the playback page does, and the view panel renames with the device
+    // group's name box.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
-        QStringLiteral("live>wall"), QStringLiteral("live>playback"),
+        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
+        QStringLiteral("live>wall"),     QStringLiteral("live>playback"),
         QStringLiteral("live>devices")};
     return allowed;
 }

@@ -22,6 +22,10 @@ private slots:
     void itemGeometryOfA24PixelIcon();
     void dragClamp_data();
     void dragClamp();
+    void overviewDrag_data();
+    void overviewDrag();
+    void overviewFillIsCutAtTheThumbnail_data();
+    void overviewFillIsCutAtTheThumbnail();
 };
 
 void TestMapMath::fitValue_data()
@@ -192,6 +196,54 @@ void TestMapMath::dragClamp()
              clamped);
     if (clamped)
         QCOMPARE(result, to);
+}
+
+void TestMapMath::overviewDrag_data()
+{
+    QTest::addColumn<QSizeF>("thumb");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QPointF>("delta");
+    QTest::addColumn<QRectF>("moved");
+    // A 280 x 140 thumbnail lies from (0, 35) to (280, 175).
+    const QSizeF wide(280, 140);
+    QTest::newRow("free move") << wide << QRectF(50, 60, 100, 50) << QPointF(10, -5) << QRectF(60, 55, 100, 50);
+    QTest::newRow("above stops at the top") << wide << QRectF(50, 40, 100, 50) << QPointF(0, -30)
+                                            << QRectF(50, 35, 100, 50);
+    QTest::newRow("past the right edge") << wide << QRectF(150, 60, 100, 50) << QPointF(100, 0)
+                                         << QRectF(180, 60, 100, 50);
+    QTest::newRow("past the left and bottom") << wide << QRectF(10, 100, 100, 50) << QPointF(-40, 60)
+                                              << QRectF(0, 125, 100, 50);
+    QTest::newRow("the whole map stays") << wide << QRectF(0, 35, 280, 140) << QPointF(25, -17)
+                                         << QRectF(0, 35, 280, 140);
+    QTest::newRow("no thumbnail yet: around the centre") << QSizeF(0, 0) << QRectF(0, 0, 20, 10)
+                                                         << QPointF(5, 5) << QRectF(140, 105, 20, 10);
+}
+
+void TestMapMath::overviewDrag()
+{
+    QFETCH(QSizeF, thumb);
+    QFETCH(QRectF, rect);
+    QFETCH(QPointF, delta);
+    QFETCH(QRectF, moved);
+    QCOMPARE(MapMath::OverviewDragRect(rect, delta, thumb), moved);
+}
+
+void TestMapMath::overviewFillIsCutAtTheThumbnail_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QRectF>("fill");
+    // Thumbnail 280 x 140 from (0, 35) to (280, 175).
+    QTest::newRow("inside") << QRectF(10, 40, 100, 50) << QRectF(10, 40, 100, 50);
+    QTest::newRow("past the right") << QRectF(200, 40, 100, 50) << QRectF(200, 40, 80, 50);
+    QTest::newRow("past the bottom") << QRectF(10, 150, 100, 50) << QRectF(10, 150, 100, 25);
+    QTest::newRow("left and top are not cut") << QRectF(-10, 20, 100, 50) << QRectF(-10, 20, 100, 50);
+}
+
+void TestMapMath::overviewFillIsCutAtTheThumbnail()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(QRectF, fill);
+    QCOMPARE(MapMath::OverviewFillRect(rect, QSizeF(280, 140)), fill);
 }
 
 QTEST_APPLESS_MAIN(TestMapMath)

@@ -1,4 +1,10 @@
+#include "emap/map_alarm_dlg.h"
 #include "emap/map_form.h"
+#include "emap/map_playback_dlg.h"
+#include "emap/map_prev_wdt.h"
+#include "emap/map_preview_panel.h"
+#include "emap/map_sellist.h"
+#include "playback/playback_form.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_point_edit.h"
 #include "emap/mapwidget.h"
@@ -13,6 +19,7 @@
 
 #include <QFile>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -47,6 +54,7 @@ private slots:
     void rootMapOpensFittedWithItsElements();
     void viewStateIsStoredAndRestoredPerMap();
     void samePictureIsNotReadAgain();
+    void changedPictureOfTheMapLeftIsReadAgain();
     void missingPictureOnlyLogs();
     void damagedPictureKeepsTheMap();
     void firstRootOpensAmongSeveral();
@@ -70,10 +78,15 @@ private slots:
     void offlineCameraOpensNoWindow();
     void liveWindowsFollowTheView();
     void clickEndsSelectMode();
+    void overviewPanelFollowsTheMap();
+    void alarmPopupClosesAtTheSecondPress();
+    void framedSpotsOpenUpToFourWindows();
+    void framedSpotsPlayBack();
 
 private:
     MapGraphicsItem* item(COMMON_ID id) const;
     void showReview();
+    void releaseFramed(const QList<MapGraphicsItem*>& framed, const char* button);
 
     std::unique_ptr<MessageProbe> m_messages;
     std::unique_ptr<MapWidget> m_view;
@@ -157,6 +170,22 @@ void TestMapWidget::samePictureIsNotReadAgain()
     QCOMPARE(m_view->currentMap().id, kRoot);
     QCOMPARE(m_view->items().size(), 4);
     QVERIFY(!SvcTest::HasLogLine(4, "Emap pic [Site][1] not exist"));
+}
+
+void TestMapWidget::changedPictureOfTheMapLeftIsReadAgain()
+{
+    QVERIFY(m_view->LoadRootMap());
+    m_view->goToSelfMap(kZone);
+    // The root's picture, kept decoded, is replaced while the zone is shown.
+    QImage smaller(600, 300, QImage::Format_RGB32);
+    smaller.fill(Qt::darkGreen);
+    QVERIFY(smaller.save(mapPicturePath("emap_site.png")));
+    m_view->goToSelfMap(kRoot);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 140));
+    m_view->goToSelfMap(kZone);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 210));
+    m_view->goToSelfMap(kRoot);
+    QCOMPARE(m_view->overviewSize(), QSizeF(280, 140));
 }
 
 void TestMapWidget::missingPictureOnlyLogs()
@@ -484,6 +513,119 @@ void TestMapWidget::clickEndsSelectMode()
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
     QCOMPARE(unchecked.count(), 1);
     QCOMPARE(m_view->dragMode(), QGraphicsView::ScrollHandDrag);
+}
+
+void TestMapWidget::overviewPanelFollowsTheMap()
+{
+    MapPreviewPanel* panel = m_view->previewPanel();
+    m_view->show();
+    QVERIFY(!panel->isVisible());
+    QSignalSpy rect(m_view.get(), &MapWidget::drawRectSig);
+    QVERIFY(m_view->LoadRootMap());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(800 - 292, 600 - 210, 292, 210));
+    QCOMPARE(panel->overview()->thumbSize(), QSizeF(280, 800 * 280.0 / 1200));
+    QVERIFY(!rect.isEmpty());
+    QCOMPARE(panel->overview()->visibleRect(), QRectF(0, (210 - 800 * 280.0 / 1200) / 2, 280, 800 * 280.0 / 1200));
+
+    // Folded, it stays folded across hiding the view and at the next map.
+    panel->SetExpanded(false);
+    QCOMPARE(panel->geometry(), QRect(800 - 12, 600 - 210, 12, 210));
+    m_view->hide();
+    m_view->show();
+    QVERIFY(!panel->expanded());
+    m_view->goToSelfMap(kZone);
+    QVERIFY(!panel->expanded());
+    panel->SetExpanded(true);
+    m_view->hide();
+    m_view->show();
+    QVERIFY(panel->expanded());
+    m_view->ClearMap();
+    QVERIFY(!panel->isVisible());
+}
+
+void TestMapWidget::alarmPopupClosesAtTheSecondPress()
+{
+    showReview();
+    MapAlarmDlg* popup = m_view->alarmDlg();
+    m_view->showAlarmDlg(kCameraSpot);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->elementId(), kCameraSpot);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->refreshing());
+    // Hidden with the view, back with it.
+    m_view->hide();
+    QVERIFY(!popup->isVisible());
+    m_view->show();
+    QVERIFY(popup->isVisible());
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    QVERIFY(!popup->isVisible());
+    QVERIFY(!popup->refreshing());
+    m_view->hide();
+    m_view->show();
+    QVERIFY(!popup->isVisible());
+}
+
+void TestMapWidget::releaseFramed(const QList<MapGraphicsItem*>& framed, const char* button)
+{
+    for (MapGraphicsItem* i : m_view->items())
+        i->setSelected(framed.contains(i));
+    m_view->OnSelect(true);
+    const QByteArray name(button);
+    QTimer::singleShot(0, this, [name, framed] {
+        auto* list = qobject_cast<MapSelList*>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QCOMPARE(list->idList.size(), framed.size());
+        list->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    });
+    QSignalSpy unchecked(m_view.get(), &MapWidget::setSelChecked);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(unchecked.count(), 1);
+    QVERIFY(!m_view->selectMode());
+}
+
+void TestMapWidget::framedSpotsOpenUpToFourWindows()
+{
+    // Spots 1 to 8 on the fixture's video channels in turn; the fifth is the offline one.
+    const COMMON_ID map = SvcTest::AddEmapMap(8);
+    showReview();
+    m_view->goToSelfMap(map);
+    QCOMPARE(m_view->items().size(), 8);
+    const QList<MapGraphicsItem*> spots = m_view->items();
+    spots[6]->preview();
+    spots[7]->preview();
+    QCOMPARE(m_view->OpenLiveCount(), 2);
+    m_messages->Take();
+    releaseFramed(spots.mid(0, 6), "btnOk");
+    QCOMPARE(m_view->OpenLiveCount(), 4);
+    QVERIFY(spots[0]->liveWindow() && spots[1]->liveWindow() && !spots[2]->liveWindow());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Up to 4 channels of live video are allowed."});
+
+    // Full already: the message alone.
+    releaseFramed({spots[3]}, "btnOk");
+    QCOMPARE(m_view->OpenLiveCount(), 4);
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Up to 4 channels of live video are allowed."});
+}
+
+void TestMapWidget::framedSpotsPlayBack()
+{
+    showReview();
+    MapPlaybackDlg* playback = m_view->playbackDlg();
+    // A hot zone alone gives nothing to play back.
+    releaseFramed({item(kZone)}, "btnStep");
+    QVERIFY(!playback->isVisible());
+    releaseFramed({item(kCameraSpot), item(kZone), item(kOfflineSpot)}, "btnStep");
+    QVERIFY(playback->isVisible());
+    QCOMPARE(playback->page()->checkedChannels(), (QList<CHN_ID>{MakeChannelId(1, 0), MakeChannelId(2, 3)}));
+    m_view->ClosePlaybackSlot();
+    QVERIFY(!playback->isVisible());
+    QVERIFY(playback->page()->checkedChannels().isEmpty());
+
+    item(kCameraSpot)->playback();
+    QVERIFY(playback->isVisible());
+    QCOMPARE(playback->page()->checkedChannels(), QList<CHN_ID>{MakeChannelId(1, 0)});
+    m_view->ClosePlaybackSlot();
 }
 
 QTEST_MAIN(TestMapWidget)

@@ -84,6 +84,7 @@ private slots:
     void refused();
     void pagingReadsLastCount();
     void exportBatches();
+    void oneAlarmById();
 };
 
 void TstSvcAlarmQuery::init()
@@ -206,6 +207,17 @@ void TstSvcAlarmQuery::exportBatches()
     std::list<CAlarmBean> all;
     QCOMPARE(Svc()->AlarmGetElement(0, 1000, all), 0);
     QCOMPARE(seen, Ids(all));
+}
+
+void TstSvcAlarmQuery::oneAlarmById()
+{
+    CAlarmBean alarm;
+    QCOMPARE(Svc()->AlarmGetElement(2LL, alarm), 0);
+    QCOMPARE(alarm, QueryFixture()[1]);
+    QCOMPARE(Svc()->AlarmGetElement(999LL, alarm), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(alarm.alarmId, 2LL); // left as it was
+    Svc()->SessionLogout();
+    QCOMPARE(Svc()->AlarmGetElement(2LL, alarm), int(SVC_ERR_USER_OFFLINE));
 }
 
 QTEST_GUILESS_MAIN(TstSvcAlarmQuery)
