@@ -1,0 +1,26 @@
+#pragma once
+
+#include "svc_types.h"
+
+#include <QString>
+
+class TreeItem;
+class TreeModel;
+class TreeViewEx;
+
+// What the result lists of the playback page share: the look of their tree, the channel
+// row and the texts of times.
+class ResultListTree
+{
+public:
+    // Buttons counted from the row's right edge and the style sheet's names.
+    static void SetUpView(TreeViewEx* view);
+    // Adds the channel's row at the top level, keyed by the whole channel id so that the
+    // channels of one device keep their own expansion and selection; null when the service
+    // library cannot read the channel.
+    static TreeItem* AddChannelRow(TreeModel* model, CHN_ID channel, int nodeType);
+    // "yyyy/MM/dd  hh:mm:ss" in local time.
+    static QString TimeText(N_TIME_T time);
+    // Start "~" end.
+    static QString RangeText(N_TIME_T begin, N_TIME_T end);
+};
