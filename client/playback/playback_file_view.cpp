@@ -93,6 +93,7 @@ void PlaybackFileView::RefreshTree()
 {
     static const QString playingSign = QStringLiteral(":/pic/status/playback_playing_sign.png");
     m_model->BeginUpdate(true);
+    ResultTimeText times;
     TreeItem row(nullptr);
     row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
     row.SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
@@ -110,7 +111,7 @@ void PlaybackFileView::RefreshTree()
             row.icon = GetRecordSrcIcon(src.key());
             for (CRecordBean& record : src.value()) {
                 row.bean.id = qulonglong(quintptr(&record));
-                row.bean.name = ResultListTree::RangeText(record.beginTime, record.endTime);
+                row.bean.name = times.Range(record.beginTime, record.endTime);
                 row.overlays.clear();
                 if (PlaybackResultRules::IsPlaying(record, src.key(), m_playTime, m_playSource,
                                                    m_current)) {

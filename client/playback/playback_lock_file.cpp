@@ -125,6 +125,7 @@ void PlaybackLockFile::on_btnDetail_clicked()
 void PlaybackLockFile::RefreshTree()
 {
     m_model->BeginUpdate(true);
+    ResultTimeText times;
     TreeItem row(nullptr);
     row.icon = QStringLiteral(":/pic/button/center_lock.png");
     row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
@@ -136,7 +137,7 @@ void PlaybackLockFile::RefreshTree()
             continue;
         for (CPlaybackLockInfo& lock : channel.second) {
             row.bean.id = qulonglong(quintptr(&lock));
-            row.bean.name = ResultListTree::RangeText(lock.beginTime, lock.endTime);
+            row.bean.name = times.Range(lock.beginTime, lock.endTime);
             m_model->AddItem(&row, channelRow);
         }
     }

@@ -69,6 +69,7 @@ void PlaybackPictureView::PictureChanged(CHN_ID channel, int index)
 void PlaybackPictureView::RefreshTree()
 {
     m_model->BeginUpdate(true);
+    ResultTimeText times;
     TreeItem row(nullptr);
     row.icon = QStringLiteral(":/pic/button/picture_active.png");
     for (auto& channel : m_pictures) {
@@ -80,7 +81,7 @@ void PlaybackPictureView::RefreshTree()
             continue;
         for (CSnapBean& picture : channel.second) {
             row.bean.id = qlonglong(quintptr(&picture));
-            row.bean.name = ResultListTree::TimeText(picture.snapTime);
+            row.bean.name = times.Time(picture.snapTime);
             m_model->AddItem(&row, channelRow);
         }
     }

@@ -32,7 +32,28 @@ QString ResultListTree::TimeText(N_TIME_T time)
     return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));
 }
 
-QString ResultListTree::RangeText(N_TIME_T begin, N_TIME_T end)
+QString ResultTimeText::Time(N_TIME_T time)
 {
-    return TimeText(begin) + QLatin1Char('~') + TimeText(end);
+    if (time < m_dayBegin || time >= m_dayEnd) {
+        const QDate day = QDateTime::fromSecsSinceEpoch(time).date();
+        const QDateTime begin(day, QTime(0, 0));
+        const QDateTime next(day.addDays(1), QTime(0, 0));
+        if (begin.offsetFromUtc() != next.offsetFromUtc())
+            return ResultListTree::TimeText(time);
+        m_dayBegin = begin.toSecsSinceEpoch();
+        m_dayEnd = next.toSecsSinceEpoch();
+        m_date = day.toString(QStringLiteral("yyyy/MM/dd  "));
+    }
+    const int s = int(time - m_dayBegin);
+    const QLatin1Char zero('0');
+    return m_date
+           + QStringLiteral("%1:%2:%3")
+                 .arg(s / 3600, 2, 10, zero)
+                 .arg(s / 60 % 60, 2, 10, zero)
+                 .arg(s % 60, 2, 10, zero);
+}
+
+QString ResultTimeText::Range(N_TIME_T begin, N_TIME_T end)
+{
+    return Time(begin) + QLatin1Char('~') + Time(end);
 }

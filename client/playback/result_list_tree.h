@@ -21,6 +21,20 @@ public:
     static TreeItem* AddChannelRow(TreeModel* model, CHN_ID channel, int nodeType);
     // "yyyy/MM/dd  hh:mm:ss" in local time.
     static QString TimeText(N_TIME_T time);
+};
+
+// The local time texts of a list's rows, "yyyy/MM/dd  hh:mm:ss". Asking the time zone costs a
+// system call a time, so a day's date and bounds are asked once for all its times; a day
+// whose offset changes is asked time by time.
+class ResultTimeText
+{
+public:
+    QString Time(N_TIME_T time);
     // Start "~" end.
-    static QString RangeText(N_TIME_T begin, N_TIME_T end);
+    QString Range(N_TIME_T begin, N_TIME_T end);
+
+private:
+    qint64 m_dayBegin = 1; // the cached day, [begin, end); empty at first
+    qint64 m_dayEnd = 0;
+    QString m_date;        // its "yyyy/MM/dd  "
 };
