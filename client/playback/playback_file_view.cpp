@@ -95,8 +95,7 @@ void PlaybackFileView::RefreshTree()
     m_model->BeginUpdate(true);
     ResultTimeText times;
     TreeItem row(nullptr);
-    row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
-    row.SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+    ResultListTree::SetPlayButton(row);
     // Rows point into the map: its non-const iteration detaches it before any address is
     // taken, so the addresses hold until the map is next replaced.
     for (auto chn = m_records.begin(); chn != m_records.end(); ++chn) {

@@ -128,8 +128,7 @@ void PlaybackLockFile::RefreshTree()
     ResultTimeText times;
     TreeItem row(nullptr);
     row.icon = QStringLiteral(":/pic/button/center_lock.png");
-    row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
-    row.SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+    ResultListTree::SetPlayButton(row);
     for (auto& channel : m_locks) {
         TreeItem* channelRow =
             ResultListTree::AddChannelRow(m_model, channel.first, TREE_NODE_VIDEO);

@@ -117,8 +117,7 @@ void PlaybackTagView::RefreshTree(bool fresh)
     m_model->BeginUpdate(!fresh);
     TreeItem row(nullptr);
     row.bean.nodeType = TREE_NODE_VIDEO;
-    row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
-    row.SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+    ResultListTree::SetPlayButton(row);
     for (const auto& channel : m_tags) {
         TreeItem* channelRow =
             ResultListTree::AddChannelRow(m_model, channel.first, TREE_NODE_DEVICE);

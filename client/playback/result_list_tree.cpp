@@ -27,6 +27,12 @@ TreeItem* ResultListTree::AddChannelRow(TreeModel* model, CHN_ID channel, int no
     return model->AddItem(&row, nullptr);
 }
 
+void ResultListTree::SetPlayButton(TreeItem& row)
+{
+    row.SetButtons({TreeItemButton{0, QStringLiteral(":/pic/button/play_normal.png")}});
+    row.SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+}
+
 QString ResultListTree::TimeText(N_TIME_T time)
 {
     return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));

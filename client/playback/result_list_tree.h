@@ -19,6 +19,8 @@ public:
     // channels of one device keep their own expansion and selection; null when the service
     // library cannot read the channel.
     static TreeItem* AddChannelRow(TreeModel* model, CHN_ID channel, int nodeType);
+    // The play button (id 0) of a result row, with its hover icon.
+    static void SetPlayButton(TreeItem& row);
     // "yyyy/MM/dd  hh:mm:ss" in local time.
     static QString TimeText(N_TIME_T time);
 };

@@ -2,6 +2,7 @@
 // the choice of a file and the channels of one device.
 #include "service_manager.h"
 
+#include "../video/playback_fixture.h"
 #include "result_list_fixture.h"
 #include "test_support.h"
 
@@ -17,12 +18,7 @@ namespace {
 
 CRecordBean record(CHN_ID channel, N_TIME_T begin, N_TIME_T end, int source = REC_SRC_CENTER)
 {
-    CRecordBean r;
-    r.chnId = channel;
-    r.beginTime = begin;
-    r.endTime = end;
-    r.recordSrc = source;
-    return r;
+    return PlaybackFixture::Rec(begin, end, channel, source);
 }
 
 QString channelName(CHN_ID channel)

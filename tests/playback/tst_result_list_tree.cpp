@@ -2,10 +2,11 @@
 // across midnight and on the days the clocks change.
 #include "playback/result_list_tree.h"
 
+#include "../video/playback_fixture.h"
+
 #include <QDateTime>
 #include <QtTest>
 
-#include <ctime>
 
 class TestResultListTree : public QObject
 {
@@ -18,14 +19,12 @@ private slots:
 
 void TestResultListTree::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    PlaybackFixture::UseZone("Europe/Berlin");
 }
 
 void TestResultListTree::cleanupTestCase()
 {
-    qputenv("TZ", "UTC");
-    tzset();
+    PlaybackFixture::UseZone("UTC");
 }
 
 void TestResultListTree::timeTextsFollowTheZone()
