@@ -96,9 +96,9 @@ void PlaybackFileView::RefreshTree()
     ResultTimeText times;
     TreeItem row(nullptr);
     ResultListTree::SetPlayButton(row);
-    // Rows point into the map: its non-const iteration detaches it before any address is
-    // taken, so the addresses hold until the map is next replaced.
-    for (auto chn = m_records.begin(); chn != m_records.end(); ++chn) {
+    // Rows point into the map. Read-only iteration never detaches it, also while a copy
+    // handed out by GetRecordMap shares it, so the addresses hold until it is replaced.
+    for (auto chn = m_records.cbegin(); chn != m_records.cend(); ++chn) {
         if (chn.key() < 0)
             continue;
         TreeItem* channelRow = ResultListTree::AddChannelRow(m_model, chn.key(), TREE_NODE_VIDEO);
@@ -106,9 +106,9 @@ void PlaybackFileView::RefreshTree()
             OMNILO_LOG(4, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
-        for (auto src = chn.value().begin(); src != chn.value().end(); ++src) {
+        for (auto src = chn.value().cbegin(); src != chn.value().cend(); ++src) {
             row.icon = GetRecordSrcIcon(src.key());
-            for (CRecordBean& record : src.value()) {
+            for (const CRecordBean& record : src.value()) {
                 row.bean.id = qulonglong(quintptr(&record));
                 row.bean.name = times.Range(record.beginTime, record.endTime);
                 row.overlays.clear();

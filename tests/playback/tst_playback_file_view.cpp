@@ -45,6 +45,7 @@ private slots:
     void playTimeRebuildsOnlyOutsideTheMarkedRecord();
     void channelsOfOneDeviceKeepTheirOwnExpansion();
     void onlyThePlayButtonOrADoubleClickPlays();
+    void chosenRecordOutlivesACopyOfTheRecords();
 
 private:
     // Two records of the lobby camera, in centre and device storage.
@@ -204,6 +205,26 @@ void TestPlaybackFileView::onlyThePlayButtonOrADoubleClickPlays()
     view.OnTreeDoubleClicked(file);
     QCOMPARE(played.count(), 1);
     QCOMPARE(played.at(0).beginTime, At(8, 0, 0));
+}
+
+void TestPlaybackFileView::chosenRecordOutlivesACopyOfTheRecords()
+{
+    PlaybackFileView view;
+    fillTwoSources(view);
+    QList<CRecordBean*> played;
+    connect(&view, &PlaybackFileView::playRecord, [&](CRecordBean* r) { played << r; });
+    {
+        PlaybackFileView::RecordMap copy; // as the page reads the records to download them
+        view.GetRecordMap(copy);
+        QModelIndex file = IndexNamed(*view.Model(), kMorning);
+        view.on_pushTreeItemButton(0, file);
+    }
+    view.SetPlaySource(REC_SRC_BACKUP);
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(played.at(0)->beginTime, At(8, 0, 0)); // the list's own record, still there
+    QModelIndex file = IndexNamed(*view.Model(), kMorning);
+    view.OnTreeDoubleClicked(file);
+    QCOMPARE(played.at(1), played.at(0));
 }
 
 QTEST_MAIN(TestPlaybackFileView)
