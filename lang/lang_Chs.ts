@@ -1173,6 +1173,39 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FileTreeModel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Time Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>All current recording download task(s) will stop. Continue?</source>
@@ -2281,6 +2314,33 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <source>Tag time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation>请输入标签名称。</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackLockDetail</name>
     <message>
         <source>The start time should be earlier than the end time.</source>
@@ -2293,6 +2353,49 @@ Data folder: %2</source>
     <message>
         <source>The minimum recording length is 10 seconds.</source>
         <translation>录像最短为10秒。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +2495,40 @@ Data folder: %2</source>
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像文件</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>提前播放(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>延后停止(秒)</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation>请选择一个标签。</translation>
     </message>
 </context>
 <context>

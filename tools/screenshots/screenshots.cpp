@@ -1,7 +1,8 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
 // four video panes playing demo cameras (one of them offline), the sequence and view editors,
-// the playback timeline above its control bar, and the pop-up player playing demo recordings.
+// the playback timeline above its control bar, the tag section of the playback page's right
+// panel, the clip dialog, and the pop-up player playing demo recordings.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
@@ -9,6 +10,9 @@
 #include "live/view_config_dlg.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_playctrl.h"
+#include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
+#include "playback/record_cut.h"
 #include "playback/timeline_geometry.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
@@ -218,6 +222,42 @@ bool saveTimeline(const QString& file)
     return save(&window, file);
 }
 
+// The tag section of the playback page's right panel with three tags of "Lobby Camera", the
+// second played from a tag search.
+bool saveTagSection(const QString& file)
+{
+    const CHN_ID lobby = 1;
+    const QDate day = QDate::currentDate();
+    const char* names[] = {"Delivery", "门口 Door", "Visitor"};
+    RECORDTAG_LIST tags;
+    for (int i = 0; i < 3; ++i) {
+        CPlaybackTagInfo tag;
+        tag.chnId = lobby;
+        tag.tagId = std::to_string(i + 1);
+        tag.tagTime = N_TIME_T(QDateTime(day, QTime(9 + 2 * i, 30)).toSecsSinceEpoch());
+        tag.tagName = names[i];
+        tags.push_back(tag);
+    }
+    PlaybackRightPanel panel;
+    panel.resize(326, 500);
+    panel.SetPlaybackType(100);
+    panel.pTagView->SetTagList(lobby, day, tags);
+    panel.show();
+    settle(300);
+    return save(&panel, file);
+}
+
+// The clip dialog over an hour of "Lobby Camera".
+bool saveClipDialog(const QString& file)
+{
+    const QDate day = QDate::currentDate().addDays(-1);
+    const auto begin = N_TIME_T(QDateTime(day, QTime(10, 0)).toSecsSinceEpoch());
+    RecordCut dialog(1, begin, begin + 3600, REC_SRC_CENTER, REC_TYPE_NORMAL, nullptr);
+    dialog.show();
+    settle(300);
+    return save(&dialog, file);
+}
+
 // The pop-up player in its preview window, playing the "Lobby Camera" recordings of the
 // latest past day that has some on the centre, with the seek bar over the first of them.
 bool savePopupPlayer(const QString& file)
@@ -300,6 +340,8 @@ int main(int argc, char** argv)
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveViewEditor(out.filePath(QStringLiteral("view_editor.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
+        ok = saveTagSection(out.filePath(QStringLiteral("tags.png"))) && ok;
+        ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
     }
     frame.reset();
