@@ -60,6 +60,17 @@ struct CZoomAreaBean
     }
 };
 
+// How a fisheye camera is mounted, and how its picture is dewarped (AvSetFishEyePtzFixMode).
+enum tagFisheyePlayerfFixMode {
+    FISHEYE_FIX_CEILING = 0,
+    FISHEYE_FIX_TABLE = 1,
+    FISHEYE_FIX_WALL = 2,
+};
+// 0 the circular picture as it is; 1 to 12 the dewarped views (5 and 6 have no use).
+enum tagFisheyePlayerPtzMode {
+    FISHEYE_PTZ_ORIGINAL = 0,
+};
+
 // What the pointer does in a fisheye view (AvFishEyeOnMouseEvent).
 enum tagFisheyeMouseMoveMode {
     FISHEYE_MOUSE_MOVE = 0,
