@@ -110,6 +110,8 @@ public:
     // Makes a snapshot taken during an area zoom the frame and the zoomed part side by side.
     void BuildZoomSnapshot(const QString& file);
     QString SnapshotToPath();
+    // "Snapshot succeeded (name)." for the file, a "$" spaced off so that it shows.
+    static QString SnapshotText(const QString& file);
     // Shows the "Please wait." box while the library still handles an audio request.
     static bool IsAudioRequestPending();
     // Whether sound or two-way audio may start here, asking when other audio runs.

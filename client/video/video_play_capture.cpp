@@ -104,11 +104,16 @@ void VideoPlay::Snap()
         emit snap_finished(dewarped);
     }
 
-    QString text = tr("Snapshot succeeded (%1).").arg(QFileInfo(name).fileName());
-    text.replace(QLatin1String("$"), QLatin1String(" $"));
+    const QString text = SnapshotText(name);
     const QString folder = QFileInfo(name).absolutePath();
     PopInfo::GetInstance()->ShowMsg(PopMsg(2, text, folder.toStdString(), -1,
                                            QDir::toNativeSeparators(name).toStdString()));
+}
+
+QString VideoPlay::SnapshotText(const QString& file)
+{
+    QString text = tr("Snapshot succeeded (%1).").arg(QFileInfo(file).fileName());
+    return text.replace(QLatin1String("$"), QLatin1String(" $"));
 }
 
 void VideoPlay::ClickContinuousSnap()
