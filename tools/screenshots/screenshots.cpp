@@ -1,7 +1,8 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
 // four video panes playing demo cameras (one of them offline), the sequence editor and the
-// playback timeline above its control bar, and the pop-up player playing demo recordings.
+// playback timeline above its control bar, the pop-up player playing demo recordings and the
+// manual snapshot dialog with three pictures.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
@@ -12,6 +13,8 @@
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
+#include "video/manual_snap.h"
+#include "video/manual_snap_item.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
@@ -22,6 +25,7 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -235,6 +239,33 @@ bool savePopupPlayer(const QString& file)
     return ok;
 }
 
+// The manual snapshot dialog with three tiles: snapshots of the lobby camera taken as manual
+// ones, the second ticked.
+bool saveManualSnap(const QString& file)
+{
+    VideoPlay pane(true, 0, 0, nullptr, 3);
+    pane.resize(480, 270);
+    pane.show();
+    pane.PlayLive(1, 255);
+    settle(1500);
+    pane.SetManualSnap(true);
+    ManualSnap dialog(1, nullptr);
+    QObject::connect(&pane, &VideoPlay::snap_finished, &dialog, &ManualSnap::OnGetSnapItem);
+    for (int i = 0; i < 3; ++i) {
+        pane.Snap();
+        settle(300);
+    }
+    pane.SetManualSnap(false);
+    dialog.show();
+    if (dialog.Items().size() > 1)
+        dialog.Items().at(1)->check->setChecked(true);
+    settle(500);
+    const bool ok = dialog.Items().size() == 3 && save(&dialog, file);
+    dialog.reject();
+    pane.StopPlaySync();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -287,6 +318,7 @@ int main(int argc, char** argv)
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
+        ok = saveManualSnap(out.filePath(QStringLiteral("manual-snapshot.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
