@@ -6,30 +6,25 @@
 
 namespace {
 
-PanePrompts::FolderChooser& PromptFolderChooser()
+struct PanePromptHooks
 {
-    static PanePrompts::FolderChooser chooser;
-    return chooser;
-}
+    PanePrompts::FolderChooser folder;
+    PanePrompts::FileChooser file;
+    PanePrompts::Question question;
+};
 
-PanePrompts::FileChooser& PromptFileChooser()
+PanePromptHooks& PromptHooks()
 {
-    static PanePrompts::FileChooser chooser;
-    return chooser;
-}
-
-PanePrompts::Question& PromptQuestion()
-{
-    static PanePrompts::Question question;
-    return question;
+    static PanePromptHooks hooks;
+    return hooks;
 }
 
 } // namespace
 
 QString PanePrompts::ChooseFolder(QWidget* parent, const QString& caption, const QString& start)
 {
-    if (PromptFolderChooser())
-        return PromptFolderChooser()(parent, caption, start);
+    if (PromptHooks().folder)
+        return PromptHooks().folder(parent, caption, start);
     return QFileDialog::getExistingDirectory(
         parent, caption, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
@@ -39,30 +34,30 @@ QString PanePrompts::ChooseFile(QWidget* parent,
                                 const QString& start,
                                 const QString& filter)
 {
-    if (PromptFileChooser())
-        return PromptFileChooser()(parent, caption, start, filter);
+    if (PromptHooks().file)
+        return PromptHooks().file(parent, caption, start, filter);
     return QFileDialog::getOpenFileName(
         parent, caption, start, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 int PanePrompts::Ask(int type, const QString& text)
 {
-    if (PromptQuestion())
-        return PromptQuestion()(type, text);
+    if (PromptHooks().question)
+        return PromptHooks().question(type, text);
     return MyMessagBox::ShowMessage(type, text);
 }
 
 void PanePrompts::SetFolderChooser(FolderChooser chooser)
 {
-    PromptFolderChooser() = std::move(chooser);
+    PromptHooks().folder = std::move(chooser);
 }
 
 void PanePrompts::SetFileChooser(FileChooser chooser)
 {
-    PromptFileChooser() = std::move(chooser);
+    PromptHooks().file = std::move(chooser);
 }
 
 void PanePrompts::SetQuestion(Question question)
 {
-    PromptQuestion() = std::move(question);
+    PromptHooks().question = std::move(question);
 }

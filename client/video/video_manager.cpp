@@ -2,6 +2,7 @@
 #include "video/c_fisheye_ex.h"
 #include "video/manual_snap_opener.h"
 #include "video/popup_placement.h"
+#include "video/ptz_panel_port.h"
 #include "video/video_camera_info.h"
 
 #include "ui_video_manager.h"
@@ -44,6 +45,7 @@ VideoManager::VideoManager(QWidget* parent)
 VideoManager::~VideoManager()
 {
     delete m_fisheye;
+    m_ptzPanel.reset();
     for (VideoPlay*& pane : m_panes) {
         delete pane;
         pane = nullptr;
@@ -121,6 +123,9 @@ void VideoManager::CreatePane(int pane)
     m_panes[size_t(pane)] = created;
     m_handles[size_t(pane)] = created->GetPlayHwnd();
     connectPaneSignals(pane);
+    if (m_ptzPanel)
+        connect(m_ptzPanel->Widget(), SIGNAL(ptzClosed()), created->GetPtzManager(),
+                SLOT(ptzClosedSlot()));
 }
 
 void VideoManager::RegisterPanes()
@@ -303,11 +308,21 @@ void VideoManager::OnSwapWnd(int src, int dst)
     UpdatePaneSelStatus(dst);
     Svc()->AvSetScreenWnd(m_screen, m_handles.data());
     // The panels follow the dragged pane where it can use them.
+    if (m_ptzPanel && m_ptzPanel->IsOpened()) {
+        if (b->IsPtzAvailable()) {
+            BindPtzPanel(dst);
+        } else {
+            m_ptzPanel->SetOpened(false);
+            HidePtzPanel();
+        }
+    }
     if (m_fisheye && m_fisheye->opened) {
-        if (b->GetAllowedFlags()->fisheyeAllowed)
+        if (b->GetAllowedFlags()->fisheyeAllowed) {
             BindFisheyePanel(dst);
-        else
-            ClosePanels();
+        } else {
+            m_fisheye->opened = false;
+            m_fisheye->hide();
+        }
     }
 }
 
@@ -426,6 +441,14 @@ void VideoManager::CreatePopups()
     m_fisheye->setParent(parentWidget(),
                          Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     connect(m_fisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+    m_ptzPanel.reset(PtzPanelPort::Create());
+    if (m_ptzPanel) {
+        QWidget* panel = m_ptzPanel->Widget();
+        panel->hide();
+        panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        connect(panel, SIGNAL(setDigitalOffSig(int)), this, SLOT(setDigitalOffSlot(int)));
+        connect(panel, SIGNAL(sizeChanged()), this, SLOT(resetPtzPos()));
+    }
 }
 
 void VideoManager::FollowSelection(int playType)
@@ -433,8 +456,15 @@ void VideoManager::FollowSelection(int playType)
     if (!IsValidPane(m_selected))
         return;
     if (playType == PLAY_TYPE_IDLE) {
+        HidePtzPanel();
         m_fisheye->hide();
         return;
+    }
+    if (m_ptzPanel && m_ptzPanel->IsOpened() && GetSelPane()->IsPtzAvailable()) {
+        BindPtzPanel(m_selected);
+        PlacePtzPanel(m_selected);
+    } else {
+        HidePtzPanel();
     }
     if (m_fisheye->opened && GetSelPane()->GetAllowedFlags()->fisheyeAllowed) {
         BindFisheyePanel(m_selected);
@@ -450,6 +480,42 @@ void VideoManager::ClosePanels()
         return;
     m_fisheye->opened = false;
     m_fisheye->hide();
+    if (m_ptzPanel) {
+        m_ptzPanel->SetOpened(false);
+        HidePtzPanel();
+    }
+}
+
+void VideoManager::HidePtzPanel()
+{
+    if (m_ptzPanel)
+        m_ptzPanel->Widget()->hide();
+}
+
+void VideoManager::BindPtzPanel(int pane)
+{
+    VideoPlay* play = Pane(pane);
+    if (!play || !m_ptzPanel)
+        return;
+    m_ptzPanel->SetPtzChannel(QStringLiteral("Window%1").arg(pane + 1), play->PlayStatus().channel,
+                              pane, play->GetPlayHwnd());
+}
+
+void VideoManager::PlacePtzPanel(int pane)
+{
+    if (!m_ptzPanel)
+        return;
+    QWidget* panel = m_ptzPanel->Widget();
+    if (!IsValidPane(pane)) {
+        panel->hide();
+        return;
+    }
+    m_ptzPanel->SetOpened(true);
+    QPoint at;
+    PlacePopup(pane, panel->frameGeometry(), at);
+    panel->move(at);
+    panel->show();
+    emit ptzOpened();
 }
 
 void VideoManager::BindFisheyePanel(int pane)
@@ -497,7 +563,18 @@ void VideoManager::PlacePopup(int pane, const QRect& frame, QPoint& out) const
 
 void VideoManager::OnShowPtz(int pane)
 {
-    Q_UNUSED(pane)
+    if (!m_ptzPanel)
+        return;
+    QWidget* panel = m_ptzPanel->Widget();
+    if (pane < 0 || pane >= kMaxPanes || (pane == m_selected && panel->isVisible())) {
+        m_ptzPanel->SetOpened(false);
+        panel->hide();
+        return;
+    }
+    m_ptzPanel->SetOpened(true);
+    panel->show();
+    emit ptzOpened();
+    SetSelPane(pane);
 }
 
 void VideoManager::onShowFisheye(int pane)
@@ -522,6 +599,11 @@ void VideoManager::OnRefreshPlayStatus(int pane)
     if (pane != m_selected || !Pane(pane))
         return;
     VideoPlay* play = Pane(pane);
+    const bool playing = play->PlayStatus().playType != PLAY_TYPE_IDLE;
+    if (m_ptzPanel && playing && m_ptzPanel->IsOpened() && play->IsPtzAvailable())
+        BindPtzPanel(pane);
+    else
+        HidePtzPanel();
     if (m_fisheye && play->PlayStatus().playType != PLAY_TYPE_IDLE && m_fisheye->opened
         && play->GetAllowedFlags()->fisheyeAllowed)
         BindFisheyePanel(pane);
@@ -538,12 +620,16 @@ void VideoManager::resetPtzPos(int pane)
 
 void VideoManager::resetPtzPos()
 {
+    if (m_ptzPanel && m_ptzPanel->Widget()->isVisible() && Pane(m_selected))
+        PlacePtzPanel(m_selected);
     if (m_fisheye && m_fisheye->isVisible() && Pane(m_selected))
         PlaceFisheyePanel(m_selected);
 }
 
 void VideoManager::OnCloseWnd(int pane)
 {
+    if (m_ptzPanel && m_ptzPanel->BoundPane() == pane)
+        HidePtzPanel();
     if (m_fisheye && m_fisheye->Pane() == pane)
         m_fisheye->hide();
 }
@@ -563,6 +649,7 @@ void VideoManager::OnViewCameraInfo(int pane)
 void VideoManager::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    HidePtzPanel();
     if (m_fisheye)
         m_fisheye->hide();
     if (m_cameraInfo)

@@ -10,9 +10,11 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <memory>
 
 class CFisheyeEx;
 class LayoutManager;
+class PtzPanelPort;
 class VideoCameraInfo;
 class VideoPlay;
 
@@ -51,6 +53,7 @@ public:
     int PickTargetPane() const;
 
     CFisheyeEx* FisheyePanel() const;
+    PtzPanelPort* PtzPanel() const { return m_ptzPanel.get(); }
     VideoCameraInfo* CameraInfo() const { return m_cameraInfo; }
     void PlacePopup(int pane, const QRect& frame, QPoint& out) const;
     // The client configuration dialog of its own page, opened modally at a page.
@@ -104,6 +107,9 @@ protected:
     void CreatePopups();
     void FollowSelection(int playType);
     void ClosePanels();
+    void BindPtzPanel(int pane);
+    void PlacePtzPanel(int pane);
+    void HidePtzPanel();
     void BindFisheyePanel(int pane);
     void PlaceFisheyePanel(int pane);
 
@@ -121,5 +127,6 @@ private:
     int m_maximisedPane = -1;
     bool m_live = true;
     QPointer<CFisheyeEx> m_fisheye;          // owned; a child of the grid's parent
+    std::unique_ptr<PtzPanelPort> m_ptzPanel; // null until its page offers one
     VideoCameraInfo* m_cameraInfo = nullptr; // owned by the grid as its child
 };

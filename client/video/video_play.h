@@ -290,6 +290,8 @@ private:
     void ConnectDisplayActions();
     void SetAudioOn(bool sound, bool on);
     void SetRenderScale(int scale);
+    // A failed call's text for the operator.
+    static void ShowFailure(int code);
 
     Ui::VideoPlay* ui; // owned
     int m_paneIndex;

@@ -13,7 +13,6 @@
 #include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/pop_info.h"
-#include "common/txt_err_code.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -28,55 +27,41 @@ namespace {
 // The last minutes of a live channel that instant playback replays.
 constexpr N_TIME_T kInstantSeconds = 330;
 
-void ShowActionFailure(int code)
+// The dialogs of other pages, set once by the shell.
+struct PaneActionDialogs
 {
-    PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
-}
+    VideoPlay::ClipRunner clip;
+    VideoPlay::ChannelDialog alarmOut;
+    VideoPlay::ChannelDialog imageEnhance;
+    VideoPlay::WallSender wall;
+};
 
-VideoPlay::ClipRunner& PaneClipRunner()
+PaneActionDialogs& PaneDialogHooks()
 {
-    static VideoPlay::ClipRunner runner;
-    return runner;
-}
-
-VideoPlay::ChannelDialog& PaneAlarmOutDialog()
-{
-    static VideoPlay::ChannelDialog dialog;
-    return dialog;
-}
-
-VideoPlay::ChannelDialog& PaneImageEnhanceDialog()
-{
-    static VideoPlay::ChannelDialog dialog;
-    return dialog;
-}
-
-VideoPlay::WallSender& PaneWallSender()
-{
-    static VideoPlay::WallSender sender;
-    return sender;
+    static PaneActionDialogs hooks;
+    return hooks;
 }
 
 } // namespace
 
 void VideoPlay::SetClipRunner(ClipRunner runner)
 {
-    PaneClipRunner() = std::move(runner);
+    PaneDialogHooks().clip = std::move(runner);
 }
 
 void VideoPlay::SetAlarmOutDialog(ChannelDialog dialog)
 {
-    PaneAlarmOutDialog() = std::move(dialog);
+    PaneDialogHooks().alarmOut = std::move(dialog);
 }
 
 void VideoPlay::SetImageEnhanceDialog(ChannelDialog dialog)
 {
-    PaneImageEnhanceDialog() = std::move(dialog);
+    PaneDialogHooks().imageEnhance = std::move(dialog);
 }
 
 void VideoPlay::SetWallSender(WallSender sender)
 {
-    PaneWallSender() = std::move(sender);
+    PaneDialogHooks().wall = std::move(sender);
 }
 
 void VideoPlay::ConnectDisplayActions()
@@ -128,7 +113,7 @@ void VideoPlay::OnClickPlayback()
     const int rc = Svc()->AvSearchRecord(
         status.channel, REC_SRC_DEVICE, REC_TYPE_NORMAL, now - kInstantSeconds, now, list);
     if (rc != 0) {
-        ShowActionFailure(rc);
+        ShowFailure(rc);
         return;
     }
     if (list.empty()) {
@@ -233,12 +218,12 @@ void VideoPlay::OnCut()
 
 void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
 {
-    if (!PaneClipRunner())
+    if (!PaneDialogHooks().clip)
         return;
     // A clip marked backwards still runs forwards.
     if (end < begin)
         std::swap(begin, end);
-    PaneClipRunner()(m_playback->GetChannel(), begin, end, int(m_playback->GetCurrentSource()),
+    PaneDialogHooks().clip(m_playback->GetChannel(), begin, end, int(m_playback->GetCurrentSource()),
                      m_playback->GetRecordType(), this);
 }
 
@@ -268,7 +253,7 @@ void VideoPlay::SetRenderScale(int scale)
 {
     const int rc = Svc()->AvSetRenderScale(m_handle, scale);
     if (rc != 0) {
-        ShowActionFailure(rc);
+        ShowFailure(rc);
         return;
     }
     m_status->playStatus.displayRatio = scale;
@@ -354,7 +339,7 @@ void VideoPlay::SetFisheyeFixPtzMode(int pane, int fix, int ptz, bool on)
                                                  static_cast<tagFisheyePlayerPtzMode>(ptz),
                                                  static_cast<tagFisheyePlayerfFixMode>(fix));
     if (rc != 0)
-        ShowActionFailure(rc);
+        ShowFailure(rc);
 }
 
 void VideoPlay::SetFisheyeMode(bool on)
@@ -389,7 +374,7 @@ void VideoPlay::OnClickIva()
         return;
     }
     m_status->vcaRuleShown = false;
-    ShowActionFailure(rc);
+    ShowFailure(rc);
 }
 
 void VideoPlay::onClickAlarm()
@@ -397,29 +382,29 @@ void VideoPlay::onClickAlarm()
     CPlayStatusBean status;
     int rc = Svc()->AvPlayGetStatus(m_handle, status);
     if (rc != 0) {
-        ShowActionFailure(rc);
+        ShowFailure(rc);
         return;
     }
     // The whole channel id: its low half names only the device.
     rc = Svc()->AlarmTriggerEmergency(status.channel);
     if (rc != 0)
-        ShowActionFailure(rc);
+        ShowFailure(rc);
 }
 
 void VideoPlay::OnAlarmOut()
 {
-    if (PaneAlarmOutDialog())
-        PaneAlarmOutDialog()(m_status->playStatus.channel, this);
+    if (PaneDialogHooks().alarmOut)
+        PaneDialogHooks().alarmOut(m_status->playStatus.channel, this);
 }
 
 void VideoPlay::OnImageEnhance()
 {
-    if (PaneImageEnhanceDialog())
-        PaneImageEnhanceDialog()(m_status->playStatus.channel, this);
+    if (PaneDialogHooks().imageEnhance)
+        PaneDialogHooks().imageEnhance(m_status->playStatus.channel, this);
 }
 
 void VideoPlay::OnPlayToVideoWall()
 {
-    if (PaneWallSender())
-        PaneWallSender()(m_handle);
+    if (PaneDialogHooks().wall)
+        PaneDialogHooks().wall(m_handle);
 }

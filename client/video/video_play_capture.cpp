@@ -24,12 +24,6 @@
 
 namespace {
 
-// A failed call's text for the operator.
-void ShowCaptureFailure(int code)
-{
-    PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
-}
-
 // The channel's name, or false when the channel cannot be read.
 bool CaptureChannelName(CHN_ID channel, QString& name)
 {
@@ -41,6 +35,11 @@ bool CaptureChannelName(CHN_ID channel, QString& name)
 }
 
 } // namespace
+
+void VideoPlay::ShowFailure(int code)
+{
+    PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
 
 void VideoPlay::ConnectCaptureActions()
 {
@@ -82,11 +81,11 @@ void VideoPlay::Snap()
     int zoom = -1;
     const int zoomRc = Svc()->AvGetAreaZoomStatus(m_handle, zoom);
     if (rc != 0) {
-        ShowCaptureFailure(rc);
+        ShowFailure(rc);
         return;
     }
     if (zoomRc != 0) {
-        ShowCaptureFailure(zoomRc);
+        ShowFailure(zoomRc);
         return;
     }
     QString name = QString::fromLocal8Bit(path.c_str());
@@ -172,7 +171,7 @@ void VideoPlay::onClickRec(bool on)
     if (rc == 0)
         m_status->SetLocalRecording(false);
     else
-        ShowCaptureFailure(rc);
+        ShowFailure(rc);
 }
 
 void VideoPlay::OnRec()
@@ -185,7 +184,7 @@ void VideoPlay::OnManualRec()
     if (m_status->playStatus.centralRecording) {
         const int rc = Svc()->AvStopManualRec(m_handle);
         if (rc != 0) {
-            ShowCaptureFailure(rc);
+            ShowFailure(rc);
             return;
         }
         m_status->SetCentralRecording(false);
@@ -194,7 +193,7 @@ void VideoPlay::OnManualRec()
     }
     const int rc = Svc()->AvStartManualRec(m_handle);
     if (rc != 0) {
-        ShowCaptureFailure(rc);
+        ShowFailure(rc);
         return;
     }
     m_status->SetCentralRecording(true);
@@ -302,5 +301,5 @@ void VideoPlay::StopIntercom()
 void VideoPlay::OnFinishPlaySound(int result)
 {
     if (result != 0)
-        ShowCaptureFailure(result);
+        ShowFailure(result);
 }

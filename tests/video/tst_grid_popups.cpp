@@ -6,6 +6,7 @@
 #include "video/manual_snap.h"
 #include "video/manual_snap_opener.h"
 #include "video/popup_placement.h"
+#include "video/ptz_panel_port.h"
 #include "video/video_camera_info.h"
 #include "video/video_manager.h"
 
@@ -32,6 +33,24 @@ int GridSnapshotFormat()
     return param.m_nFormat;
 }
 
+// A PTZ panel as its page will offer one: the flags the grid writes and reads.
+class FakePtzPanel : public QWidget, public PtzPanelPort
+{
+    Q_OBJECT
+public:
+    QWidget* Widget() override { return this; }
+    void SetPtzChannel(const QString&, CHN_ID, int pane, N_HWND) override { bound = pane; }
+    bool IsOpened() const override { return opened; }
+    void SetOpened(bool on) override { opened = on; }
+    int BoundPane() const override { return bound; }
+    bool opened = false;
+    int bound = -1;
+signals:
+    void ptzClosed();
+    void setDigitalOffSig(int pane);
+    void sizeChanged();
+};
+
 } // namespace
 
 class TestGridPopups : public QObject
@@ -46,6 +65,7 @@ private slots:
     void fisheyePanelFollowsSelection();
     void fisheyePanelAfterSwapAndClose();
     void cameraInfoCentredAndFollowing();
+    void ptzPanelKeepsItsOpenFlag();
     void snapshotAllManual();
     void snapshotAllTakesStreamingPanes();
 
@@ -171,6 +191,35 @@ void TestGridPopups::cameraInfoCentredAndFollowing()
     SvcTest::ClearCalls();
     m_grid->SetSelPane(1);
     QCOMPARE(SvcTest::CountCalls("AvVideoGetStatistics"), 0);
+}
+
+void TestGridPopups::ptzPanelKeepsItsOpenFlag()
+{
+    FakePtzPanel* panel = nullptr;
+    PtzPanelPort::SetFactory([&panel] { return panel = new FakePtzPanel; });
+    VideoManager grid;
+    grid.Init(0, true, 4);
+    PtzPanelPort::SetFactory(nullptr);
+    grid.SetPaneLayout(VIDEO_LAYOUT_E(LAYOUT_4));
+    grid.resize(800, 600);
+    grid.show();
+    QVERIFY(panel && grid.PtzPanel() == panel);
+    GridPlay(grid.Pane(0), kCamera);           // PTZ
+    GridPlay(grid.Pane(1), RecorderCamera(1)); // none
+    QVERIFY(grid.Pane(0)->IsPtzAvailable() && !grid.Pane(1)->IsPtzAvailable());
+
+    grid.OnShowPtz(1); // flashes up and hides again, still asked for
+    QVERIFY(panel->isHidden());
+    QVERIFY(panel->opened);
+    grid.SetSelPane(0);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->bound, 0);
+    grid.OnShowPtz(0); // the selected pane's second press
+    QVERIFY(panel->isHidden());
+    QVERIFY(!panel->opened);
+    grid.OnShowPtz(0);
+    grid.OnShowPtz(-1); // instant playback closes it
+    QVERIFY(panel->isHidden() && !panel->opened);
 }
 
 void TestGridPopups::snapshotAllManual()
