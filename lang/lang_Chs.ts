@@ -591,6 +591,77 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>吸顶</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁装</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景+1PTZ</translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼+3PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼+4PTZ</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景+6PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼+8PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景+3PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景+4PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景+8PTZ</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -1693,6 +1764,44 @@ Data folder: %2</source>
     <message>
         <source>Failed to download.</source>
         <translation>下载失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnap</name>
+    <message>
+        <source>Manual Snapshot</source>
+        <translation>手动抓图</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation>保存所选</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>保存格式</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
     </message>
 </context>
 <context>
@@ -4138,6 +4247,50 @@ Data folder: %2</source>
     <message>
         <source>No Video</source>
         <translation>无视频</translation>
+    </message>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation>即时回放失败。</translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation>选择录像</translation>
+    </message>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功(%1)。</translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU资源不足，启动本地录像失败。</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation>中心录像已开启。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理%1的开启音频请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理%1的关闭音频请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation>通道%1正在对讲，请先停止对讲。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,77 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -1691,6 +1762,44 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Failed to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnap</name>
+    <message>
+        <source>Manual Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4136,6 +4245,50 @@ Data folder: %2</source>
     </message>
     <message>
         <source>No Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,8 +5,10 @@
 #include "common/txt_err_code.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
+#include "shell/pane_dialogs.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "video/manual_snap_opener.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -150,6 +152,8 @@ int ClientStartup::RunInstance()
         return ExitCode(rc);
     }
 
+    PaneDialogs::Wire();
+    ManualSnapOpener::RestoreFormat();
     std::unique_ptr<Frame> frame = newHiddenFrame();
     LoginDlg* login = LoginDlg::GetInstance();
     if (!LoginDlg::AutoLogin()) {

@@ -1,4 +1,9 @@
 #include "video/video_manager.h"
+#include "video/c_fisheye_ex.h"
+#include "video/manual_snap_opener.h"
+#include "video/popup_placement.h"
+#include "video/ptz_panel_port.h"
+#include "video/video_camera_info.h"
 
 #include "ui_video_manager.h"
 
@@ -39,6 +44,8 @@ VideoManager::VideoManager(QWidget* parent)
 
 VideoManager::~VideoManager()
 {
+    delete m_fisheye;
+    m_ptzPanel.reset();
     for (VideoPlay*& pane : m_panes) {
         delete pane;
         pane = nullptr;
@@ -116,6 +123,9 @@ void VideoManager::CreatePane(int pane)
     m_panes[size_t(pane)] = created;
     m_handles[size_t(pane)] = created->GetPlayHwnd();
     connectPaneSignals(pane);
+    if (m_ptzPanel)
+        connect(m_ptzPanel->Widget(), SIGNAL(ptzClosed()), created->GetPtzManager(),
+                SLOT(ptzClosedSlot()));
 }
 
 void VideoManager::RegisterPanes()
@@ -227,9 +237,15 @@ void VideoManager::SetSelPane(int pane)
 {
     if (!IsValidPane(pane))
         return;
-    if (pane != m_selected)
-        UpdatePaneSelStatus(pane);
     VideoPlay* selected = m_panes[size_t(pane)];
+    if (pane != m_selected) {
+        UpdatePaneSelStatus(pane);
+        // A closed pop-up is left alone: no service call.
+        if (m_cameraInfo && !m_cameraInfo->isHidden())
+            m_cameraInfo->UpdateCameraInfo(selected->PlayStatus().channel,
+                                           selected->GetPlayHwnd(), pane,
+                                           selected->PlayStatus().playType);
+    }
     const CPlayStatusBean& status = *selected->GetPlayStatus();
     FollowSelection(status.playType);
     emit sel_chn(status.channel);
@@ -291,6 +307,23 @@ void VideoManager::OnSwapWnd(int src, int dst)
     m_selected = -1;
     UpdatePaneSelStatus(dst);
     Svc()->AvSetScreenWnd(m_screen, m_handles.data());
+    // The panels follow the dragged pane where it can use them.
+    if (m_ptzPanel && m_ptzPanel->IsOpened()) {
+        if (b->IsPtzAvailable()) {
+            BindPtzPanel(dst);
+        } else {
+            m_ptzPanel->SetOpened(false);
+            HidePtzPanel();
+        }
+    }
+    if (m_fisheye && m_fisheye->opened) {
+        if (b->GetAllowedFlags()->fisheyeAllowed) {
+            BindFisheyePanel(dst);
+        } else {
+            m_fisheye->opened = false;
+            m_fisheye->hide();
+        }
+    }
 }
 
 int VideoManager::PickTargetPane() const
@@ -374,57 +407,287 @@ void VideoManager::GetCurView(CViewBean& view)
     view.layout = layout;
 }
 
-// ---- the pop-ups and grid actions: filled in with the PTZ, fisheye and camera panels ----
+// ---- the pop-ups and grid actions ----
 
-void VideoManager::CreatePopups() {}
+namespace {
+
+VideoManager::ConfigDialog& GridConfigDialog()
+{
+    static VideoManager::ConfigDialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+CFisheyeEx* VideoManager::FisheyePanel() const
+{
+    return m_fisheye;
+}
+
+void VideoManager::SetConfigDialog(ConfigDialog dialog)
+{
+    GridConfigDialog() = std::move(dialog);
+}
+
+void VideoManager::CreatePopups()
+{
+    if (m_fisheye)
+        return;
+    m_cameraInfo = new VideoCameraInfo(this);
+    m_cameraInfo->hide();
+    m_fisheye = new CFisheyeEx(nullptr);
+    m_fisheye->hide();
+    m_cameraInfo->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_fisheye->setParent(parentWidget(),
+                         Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    connect(m_fisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+    m_ptzPanel.reset(PtzPanelPort::Create());
+    if (m_ptzPanel) {
+        QWidget* panel = m_ptzPanel->Widget();
+        panel->hide();
+        panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        connect(panel, SIGNAL(setDigitalOffSig(int)), this, SLOT(setDigitalOffSlot(int)));
+        connect(panel, SIGNAL(sizeChanged()), this, SLOT(resetPtzPos()));
+    }
+}
 
 void VideoManager::FollowSelection(int playType)
 {
-    Q_UNUSED(playType)
+    if (!IsValidPane(m_selected))
+        return;
+    if (playType == PLAY_TYPE_IDLE) {
+        HidePtzPanel();
+        m_fisheye->hide();
+        return;
+    }
+    if (m_ptzPanel && m_ptzPanel->IsOpened() && GetSelPane()->IsPtzAvailable()) {
+        BindPtzPanel(m_selected);
+        PlacePtzPanel(m_selected);
+    } else {
+        HidePtzPanel();
+    }
+    if (m_fisheye->opened && GetSelPane()->GetAllowedFlags()->fisheyeAllowed) {
+        BindFisheyePanel(m_selected);
+        PlaceFisheyePanel(m_selected);
+    } else {
+        m_fisheye->hide();
+    }
 }
 
-void VideoManager::ClosePanels() {}
+void VideoManager::ClosePanels()
+{
+    if (!m_fisheye)
+        return;
+    m_fisheye->opened = false;
+    m_fisheye->hide();
+    if (m_ptzPanel) {
+        m_ptzPanel->SetOpened(false);
+        HidePtzPanel();
+    }
+}
+
+void VideoManager::HidePtzPanel()
+{
+    if (m_ptzPanel)
+        m_ptzPanel->Widget()->hide();
+}
+
+void VideoManager::BindPtzPanel(int pane)
+{
+    VideoPlay* play = Pane(pane);
+    if (!play || !m_ptzPanel)
+        return;
+    m_ptzPanel->SetPtzChannel(QStringLiteral("Window%1").arg(pane + 1), play->PlayStatus().channel,
+                              pane, play->GetPlayHwnd());
+}
+
+void VideoManager::PlacePtzPanel(int pane)
+{
+    if (!m_ptzPanel)
+        return;
+    QWidget* panel = m_ptzPanel->Widget();
+    if (!IsValidPane(pane)) {
+        panel->hide();
+        return;
+    }
+    m_ptzPanel->SetOpened(true);
+    QPoint at;
+    PlacePopup(pane, panel->frameGeometry(), at);
+    panel->move(at);
+    panel->show();
+    emit ptzOpened();
+}
+
+void VideoManager::BindFisheyePanel(int pane)
+{
+    VideoPlay* play = Pane(pane);
+    if (!play)
+        return;
+    CChannelBean bean;
+    const QString name = Svc()->GetChnInfo(play->PlayStatus().channel, bean) == 0
+                             ? QString::fromStdString(bean.name)
+                             : QString();
+    tagFisheyePlayerPtzMode mode = FISHEYE_PTZ_ORIGINAL;
+    tagFisheyePlayerfFixMode mount = FISHEYE_FIX_CEILING;
+    if (Svc()->AvGetFishEyePtzFixMode(play->GetPlayHwnd(), mode, mount) != 0) {
+        mode = FISHEYE_PTZ_ORIGINAL;
+        mount = FISHEYE_FIX_CEILING;
+    }
+    play->SetFisheyeMode(mode != FISHEYE_PTZ_ORIGINAL);
+    m_fisheye->SetMode(int(mount), int(mode));
+    m_fisheye->SetPane(pane, name);
+}
+
+void VideoManager::PlaceFisheyePanel(int pane)
+{
+    if (!IsValidPane(pane)) {
+        m_fisheye->hide();
+        return;
+    }
+    m_fisheye->opened = true;
+    QPoint at;
+    PlacePopup(pane, m_fisheye->frameGeometry(), at);
+    m_fisheye->move(at);
+    m_fisheye->show();
+}
+
+void VideoManager::PlacePopup(int pane, const QRect& frame, QPoint& out) const
+{
+    const VideoPlay* play = Pane(pane);
+    if (!play)
+        return;
+    const QRect paneRect(play->mapToGlobal(QPoint(0, 0)), play->size());
+    const QRect gridRect(mapToGlobal(QPoint(0, 0)), size());
+    out = PopupPlacement::Place(paneRect, gridRect, frame.height());
+}
 
 void VideoManager::OnShowPtz(int pane)
 {
-    Q_UNUSED(pane)
+    if (!m_ptzPanel)
+        return;
+    QWidget* panel = m_ptzPanel->Widget();
+    if (pane < 0 || pane >= kMaxPanes || (pane == m_selected && panel->isVisible())) {
+        m_ptzPanel->SetOpened(false);
+        panel->hide();
+        return;
+    }
+    m_ptzPanel->SetOpened(true);
+    panel->show();
+    emit ptzOpened();
+    SetSelPane(pane);
 }
 
 void VideoManager::onShowFisheye(int pane)
 {
-    Q_UNUSED(pane)
+    if (pane < 0 || pane >= kMaxPanes) {
+        m_fisheye->opened = false;
+        m_fisheye->hide();
+        return;
+    }
+    if (pane == m_selected && m_fisheye->isVisible()) {
+        m_fisheye->opened = false;
+        m_fisheye->hide();
+        return;
+    }
+    m_fisheye->opened = true;
+    m_fisheye->show();
+    SetSelPane(pane);
 }
 
 void VideoManager::OnRefreshPlayStatus(int pane)
 {
-    if (pane == m_selected && Pane(pane))
-        emit sel_pane_refresh();
+    if (pane != m_selected || !Pane(pane))
+        return;
+    VideoPlay* play = Pane(pane);
+    const bool playing = play->PlayStatus().playType != PLAY_TYPE_IDLE;
+    if (m_ptzPanel && playing && m_ptzPanel->IsOpened() && play->IsPtzAvailable())
+        BindPtzPanel(pane);
+    else
+        HidePtzPanel();
+    if (m_fisheye && play->PlayStatus().playType != PLAY_TYPE_IDLE && m_fisheye->opened
+        && play->GetAllowedFlags()->fisheyeAllowed)
+        BindFisheyePanel(pane);
+    else if (m_fisheye)
+        m_fisheye->hide();
+    emit sel_pane_refresh();
 }
 
 void VideoManager::resetPtzPos(int pane)
 {
-    Q_UNUSED(pane)
+    if (pane == m_selected)
+        resetPtzPos();
 }
 
-void VideoManager::resetPtzPos() {}
+void VideoManager::resetPtzPos()
+{
+    if (m_ptzPanel && m_ptzPanel->Widget()->isVisible() && Pane(m_selected))
+        PlacePtzPanel(m_selected);
+    if (m_fisheye && m_fisheye->isVisible() && Pane(m_selected))
+        PlaceFisheyePanel(m_selected);
+}
 
 void VideoManager::OnCloseWnd(int pane)
 {
-    Q_UNUSED(pane)
+    if (m_ptzPanel && m_ptzPanel->BoundPane() == pane)
+        HidePtzPanel();
+    if (m_fisheye && m_fisheye->Pane() == pane)
+        m_fisheye->hide();
 }
 
 void VideoManager::OnViewCameraInfo(int pane)
 {
-    Q_UNUSED(pane)
+    VideoPlay* play = Pane(pane);
+    if (!play || !m_cameraInfo)
+        return;
+    m_cameraInfo->show();
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, height() / 2));
+    m_cameraInfo->move(centre - QPoint(m_cameraInfo->width() / 2, m_cameraInfo->height() / 2));
+    m_cameraInfo->UpdateCameraInfo(
+        play->PlayStatus().channel, play->GetPlayHwnd(), pane, play->PlayStatus().playType);
 }
 
-void VideoManager::OnSysCfg() {}
+void VideoManager::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    HidePtzPanel();
+    if (m_fisheye)
+        m_fisheye->hide();
+    if (m_cameraInfo)
+        m_cameraInfo->close();
+}
 
-void VideoManager::OnClickSnapAll() {}
+void VideoManager::OnSysCfg()
+{
+    if (GridConfigDialog())
+        GridConfigDialog()(0, this);
+}
 
-void VideoManager::SnapAll() {}
+void VideoManager::OnClickSnapAll()
+{
+    QList<VideoPlay*> panes;
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            panes.append(pane);
+    }
+    ManualSnapOpener::Run(panes, [this] { SnapAll(); });
+}
+
+void VideoManager::SnapAll()
+{
+    for (VideoPlay* pane : m_panes) {
+        if (pane && pane->PlayStatus().streaming)
+            pane->Snap();
+    }
+}
 
 void VideoManager::setDigitalOffSlot(int pane)
 {
-    Q_UNUSED(pane)
+    if (IsValidPane(pane))
+        m_panes[size_t(pane)]->SetDigitalOff(1);
+}
+
+void VideoManager::OnSetFisheyeFixPtzMode(int pane, int mount, int mode, bool on)
+{
+    if (IsValidPane(pane))
+        m_panes[size_t(pane)]->SetFisheyeFixPtzMode(pane, mount, mode, on);
 }

@@ -4,12 +4,18 @@
 #include "service_manager.h"
 #include "view_records.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <list>
+#include <memory>
 
+class CFisheyeEx;
 class LayoutManager;
+class PtzPanelPort;
+class VideoCameraInfo;
 class VideoPlay;
 
 namespace Ui {
@@ -46,6 +52,14 @@ public:
     void SetFullScreenState(bool on);
     int PickTargetPane() const;
 
+    CFisheyeEx* FisheyePanel() const;
+    PtzPanelPort* PtzPanel() const { return m_ptzPanel.get(); }
+    VideoCameraInfo* CameraInfo() const { return m_cameraInfo; }
+    void PlacePopup(int pane, const QRect& frame, QPoint& out) const;
+    // The client configuration dialog of its own page, opened modally at a page.
+    using ConfigDialog = std::function<void(int firstPage, QWidget* parent)>;
+    static void SetConfigDialog(ConfigDialog dialog);
+
     static const char* NormalFrameStyle();
     static const char* SelectedFrameStyle();
 
@@ -65,7 +79,7 @@ public slots:
     void OnDoubleClickPane(int pane);
     void OnSwapWnd(int src, int dst);
     void OnCloseAllInThread();
-    // Hooks of the grid's pop-ups and grid-wide actions; they open nothing yet.
+    // The grid's pop-ups and grid-wide actions. The PTZ panel comes with its own page.
     void OnShowPtz(int pane);
     void onShowFisheye(int pane);
     void OnRefreshPlayStatus(int pane);
@@ -77,10 +91,12 @@ public slots:
     void OnClickSnapAll();
     void SnapAll();
     void setDigitalOffSlot(int pane);
+    void OnSetFisheyeFixPtzMode(int pane, int mount, int mode, bool on);
 
 protected:
     virtual void connectPaneSignals(int pane);
     virtual void restoreLayout();
+    void hideEvent(QHideEvent* event) override;
 
     bool IsValidPane(int pane) const;
     void CreatePane(int pane);
@@ -91,6 +107,11 @@ protected:
     void CreatePopups();
     void FollowSelection(int playType);
     void ClosePanels();
+    void BindPtzPanel(int pane);
+    void PlacePtzPanel(int pane);
+    void HidePtzPanel();
+    void BindFisheyePanel(int pane);
+    void PlaceFisheyePanel(int pane);
 
 private:
     void SetMaximisedFlags();
@@ -105,4 +126,7 @@ private:
     bool m_maximised = false;
     int m_maximisedPane = -1;
     bool m_live = true;
+    QPointer<CFisheyeEx> m_fisheye;          // owned; a child of the grid's parent
+    std::unique_ptr<PtzPanelPort> m_ptzPanel; // null until its page offers one
+    VideoCameraInfo* m_cameraInfo = nullptr; // owned by the grid as its child
 };

@@ -1,4 +1,5 @@
 #include "video/video_meta_types.h"
+#include "video/fisheye_modes.h"
 
 #include "video/playback_types.h"
 
@@ -62,6 +63,8 @@ void Register()
         qRegisterMetaType<CRecordBean*>("CRecordBean*");
         qRegisterMetaType<RECORD_SRC_E>("RECORD_SRC_E");
         qRegisterMetaType<VIDEO_PLAY_TYPE_E>("VIDEO_PLAY_TYPE_E");
+        qRegisterMetaType<FISHEYE_FIX_MODE_E>("FISHEYE_FIX_MODE_E");
+        qRegisterMetaType<FISHEYE_PTZ_MODE_E>("FISHEYE_PTZ_MODE_E");
         RegisterRecordTypes();
     });
 }

@@ -167,8 +167,7 @@ void VideoPlay::ConnectParts()
     connect(m_seekBar, &CustomSlider::sliderMoved, m_playback, &VideoPlaybackMgr::OnSetPlayPos);
 }
 
-// The actions and buttons whose slots stand in this window so far; the others are wired
-// with the operations they start.
+// The context actions and the bar's buttons.
 void VideoPlay::ConnectActions()
 {
     const auto action = [this](PaneAction id) { return m_actions->Action(id); };
@@ -180,6 +179,8 @@ void VideoPlay::ConnectActions()
     connect(action(ActCameraInfo), &QAction::triggered, this, &VideoPlay::OnViewCameraInfo);
     connect(m_statusStrip->ui->btnClose, &QPushButton::clicked, this, &VideoPlay::OnClickClose);
     connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
+    ConnectCaptureActions();
+    ConnectDisplayActions();
 }
 
 void VideoPlay::ConnectWorker()
@@ -241,6 +242,7 @@ void VideoPlay::ConnectWorker()
         w, &VideoBackground::finish_get_play_time, c, &VideoPlaybackMgr::OnFinishGetPlayTime, q);
     connect(w, &VideoBackground::finish_smartplay, c, &VideoPlaybackMgr::OnFinishSmartPlay, q);
     connect(w, &VideoBackground::sig_norecord, this, &VideoPlay::OnNoRecord, q);
+    connect(w, &VideoBackground::finish_playsound, this, &VideoPlay::OnFinishPlaySound, q);
     ConnectWorkerSearches();
 }
 

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 
 class ActionManager;
@@ -22,6 +23,7 @@ class QMenu;
 class QMimeData;
 class QUrl;
 class QPushButton;
+class QTimer;
 class VideoBackThread;
 class VideoBackground;
 class VideoPlayCtrl;
@@ -100,6 +102,44 @@ public:
     void ResetFisheyeMouse();
     void StartPaneDrag();
 
+    // ---- snapshots, recording and audio ----
+    // While a manual snapshot dialog runs, snapshots are taken as manual ones.
+    void SetManualSnap(bool on) { m_manualSnap = on; }
+    bool IsManualSnap() const { return m_manualSnap; }
+    QTimer* SnapTimer() const { return m_snapTimer; }
+    // Makes a snapshot taken during an area zoom the frame and the zoomed part side by side.
+    void BuildZoomSnapshot(const QString& file);
+    QString SnapshotToPath();
+    // "Snapshot succeeded (name)." for the file, a "$" spaced off so that it shows.
+    static QString SnapshotText(const QString& file);
+    // Shows the "Please wait." box while the library still handles an audio request.
+    static bool IsAudioRequestPending();
+    // Whether sound or two-way audio may start here, asking when other audio runs.
+    bool ConfirmAudioStart();
+    void StartIntercom(CHN_ID channel);
+    void StopIntercom();
+
+    // ---- playback, display and device actions ----
+    void StepBack();
+    void StepForward();
+    // 0 to 3 end the zoom modes of the pane (see VideoPtzManager); others do nothing.
+    void SetDigitalOff(int kind);
+    void SetFisheyeFixPtzMode(int pane, int fix, int ptz, bool on);
+    void SetFisheyeMode(bool on);
+    CHN_ID LiveChannel() const { return m_liveChannel; }
+    int LiveStream() const { return m_liveStream; }
+    // A small window onto the clip dialog of the playback page, so this folder needs none.
+    using ClipRunner =
+        std::function<void(CHN_ID, N_TIME_T, N_TIME_T, int source, int type, QWidget* parent)>;
+    static void SetClipRunner(ClipRunner runner);
+    // The dialogs of other pages that the pane's actions open, modally, with the channel.
+    using ChannelDialog = std::function<void(CHN_ID channel, QWidget* parent)>;
+    static void SetAlarmOutDialog(ChannelDialog dialog);
+    static void SetImageEnhanceDialog(ChannelDialog dialog);
+    // Chooses a wall pane and sends the handle's video to it.
+    using WallSender = std::function<void(N_HWND handle)>;
+    static void SetWallSender(WallSender sender);
+
 signals:
     // To the worker, queued.
     void play_live(N_HWND handle, CHN_ID channel, int stream);
@@ -145,6 +185,15 @@ signals:
     void show_ptz(int paneIndex);
     void show_fisheye(int paneIndex);
     void set_panestyle(int paneIndex);
+    // Snapshots, playback requests and the playback page.
+    void snap_finished(QString& path);
+    void play_file(N_HWND handle, QString path);
+    void download_event(N_TIME_T begin, N_TIME_T end);
+    void record_cut(bool on, int paneIndex);
+    void show_WndInfo();
+    // The grid's view sequence: read its state, pause or resume it.
+    void sigGetMultiSeqStatus(bool& running, bool& paused);
+    void sigSetMultiSeqStatus(bool running, bool paused);
 
 public slots:
     void RefreshPlayStatus();
@@ -162,6 +211,46 @@ public slots:
     void mouseMoveSlot(QPoint pos);
     // A rectangle drawn elsewhere, as if pressed and released on this pane.
     void do3DZoom(QPoint press, QPoint release);
+
+    void onClickSnap();
+    void Snap();
+    void onClickContinuousSnap();
+    void ClickContinuousSnap();
+    void ClickConSnap();
+    void onClickRec(bool on);
+    void OnRec();
+    void OnManualRec();
+    void OnSetSound(bool on);
+    void OnSetIntercom(bool on);
+    void OnToggleIntercom(bool on);
+    void OnFinishPlaySound(int result);
+
+    void OnClickPlayback();
+    void OnToggleInstant(bool on);
+    void OnStopClicked();
+    void OnPlayClicked(bool down);
+    void OnPlayLocalVideo();
+    void OnSetPlaySpeed(int speed);
+    void OnDownload();
+    void onClickCut(bool on);
+    void OnCut();
+    void OnRecordCut(N_TIME_T begin, N_TIME_T end);
+    void OnClickAutoStream();
+    void OnClickMainStream();
+    void OnClickSubStream();
+    void OnClickThirdStream();
+    void OnStretch();
+    void onScale();
+    void onClickZoom();
+    void onClickFisheye();
+    void onClickPtz();
+    void OnWndInfo();
+    void OnMaximize();
+    void OnClickIva();
+    void onClickAlarm();
+    void OnAlarmOut();
+    void OnImageEnhance();
+    void OnPlayToVideoWall();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -197,6 +286,12 @@ private:
     bool OffersContextMenu() const;
     void DropFiles(const QList<QUrl>& urls);
     void DropTreeNode(const QMimeData* data);
+    void ConnectCaptureActions();
+    void ConnectDisplayActions();
+    void SetAudioOn(bool sound, bool on);
+    void SetRenderScale(int scale);
+    // A failed call's text for the operator.
+    static void ShowFailure(int code);
 
     Ui::VideoPlay* ui; // owned
     int m_paneIndex;
@@ -222,4 +317,11 @@ private:
     QPoint m_pressPos;
     qint64 m_lastResizeMs = -1; // when a child of the picture last resized
     bool m_menuToOwner = false;
+    QTimer* m_snapTimer = nullptr; // owned by the pane
+    int m_snapCounter = 0;
+    int m_snapCount = 0;
+    int m_snapInterval = 0;
+    bool m_manualSnap = false;
+    CHN_ID m_liveChannel = -1; // the live play an instant playback returns to
+    int m_liveStream = STREAM_AUTO;
 };

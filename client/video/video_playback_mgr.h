@@ -35,6 +35,7 @@ public:
     // The channel played back; -1 for none.
     CHN_ID GetChannel() const { return m_channel; }
     RECORD_SRC_E GetCurrentSource() const { return m_source; }
+    int GetRecordType() const { return m_recordType; }
 
     void RequestPlayTime();
     void ClosePlayback();

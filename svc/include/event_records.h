@@ -61,11 +61,17 @@ constexpr int EVT_SEQUENCE_CHANGED = 60;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
 // kind (0 a local recording).
 constexpr int EVT_LOCAL_RECORD_SAVED = 67;
+// A central recording ended (group 14), by a stop or the camera going offline: lParam1 the
+// handle, lParam2 the channel.
+constexpr int EVT_CENTRAL_RECORD_STOPPED = 68;
 // Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
 constexpr int EVT_BATCH_TASK = 69;
 constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask
 
 // An alarm as the library reports it.
+// The alarm type of a manual alarm an operator raises on a channel.
+constexpr int kManualAlarmType = 1200;
+
 struct CAlarmBean
 {
     long long alarmId = 0;

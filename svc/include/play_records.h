@@ -140,6 +140,18 @@ struct CVoiceStateInfo
     }
 };
 
+// An audio start or close the library is still handling (QueryVoiceStatus).
+struct CVoiceOpenState
+{
+    int request = 0;    // 1 a start is pending, 3 a close is pending, other values none
+    CHN_ID channel = -1; // the channel it concerns
+
+    bool operator==(const CVoiceOpenState& o) const
+    {
+        return request == o.request && channel == o.channel;
+    }
+};
+
 // What a handle receives (AvVideoGetStatistics).
 struct CStreamStatBean
 {

@@ -60,6 +60,27 @@ struct CZoomAreaBean
     }
 };
 
+// How a fisheye camera is mounted, and how its picture is dewarped (AvSetFishEyePtzFixMode).
+enum tagFisheyePlayerfFixMode {
+    FISHEYE_FIX_CEILING = 0,
+    FISHEYE_FIX_TABLE = 1,
+    FISHEYE_FIX_WALL = 2,
+};
+// The circular picture as it is, or a dewarped view (5 and 6 have no use).
+enum tagFisheyePlayerPtzMode {
+    FISHEYE_PTZ_ORIGINAL = 0,
+    FISHEYE_PTZ_180 = 1,
+    FISHEYE_PTZ_360_1PTZ = 2,
+    FISHEYE_PTZ_360_6PTZ = 3,
+    FISHEYE_PTZ_FISH_3PTZ = 4,
+    FISHEYE_PTZ_FISH_4PTZ = 7,
+    FISHEYE_PTZ_FISH_8PTZ = 8,
+    FISHEYE_PTZ_PANORAMA = 9,
+    FISHEYE_PTZ_PANORAMA_3PTZ = 10,
+    FISHEYE_PTZ_PANORAMA_4PTZ = 11,
+    FISHEYE_PTZ_PANORAMA_8PTZ = 12,
+};
+
 // What the pointer does in a fisheye view (AvFishEyeOnMouseEvent).
 enum tagFisheyeMouseMoveMode {
     FISHEYE_MOUSE_MOVE = 0,

@@ -48,7 +48,7 @@ enum EventGroup {
     EVT_GROUP_VIEW = 10,      // saved views: 59
     EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
-    EVT_GROUP_RECORD = 14,    // local recordings saved: 67
+    EVT_GROUP_RECORD = 14,    // local recordings saved: 67; central recordings ended: 68
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
@@ -274,6 +274,8 @@ public:
     // The name of an alarm sub type in the language AlarmInitSubType last took.
     int AlarmGetSubTypeName(long long subType, std::string& name);
     // The addresses of the pictures the alarm's linkage captured; the list is emptied first.
+    // Raises a manual alarm (type 1200) of the channel to the alarm observers.
+    int AlarmTriggerEmergency(long long channel);
     int AlarmFindAlarmSnapShotURL(long long sourceId, int time, ALARM_TYPE_E type,
                                   std::list<CAlarmSnapshotPic>& pictures);
     // Writes the picture of the address to path + ".jpg" (path in UTF-8).
@@ -457,6 +459,23 @@ public:
     int AvSetSpeakerVolume(int volume);
     int AvSetMicVolume(int volume);
 
+    // A start or close of audio that the library still handles, and for which channel.
+    int QueryVoiceStatus(CVoiceOpenState& state);
+
+    // ---- central recording, display and the client's load ----
+    // The client's CPU load in percent.
+    int QueryCpuUtilization(int* rate);
+    // Records a live handle's channel on the central storage; event 62 follows. A central
+    // recording that ends, by a stop or the camera going offline, raises event 68 of group 14.
+    int AvStartManualRec(N_HWND handle);
+    int AvStopManualRec(N_HWND handle);
+    // 1 keeps the stream's proportions inside the area, 0 stretches it over the area.
+    int AvSetRenderScale(N_HWND handle, int scale);
+    // Whether the analytics rules are drawn over the handle's picture.
+    int AvSetIvaState(N_HWND handle, int on);
+    // Remarks kept with a snapshot file (both texts in the local 8-bit encoding).
+    int SetImageMarks(const char* marks, const char* path);
+
     // ---- stream statistics of window handles ----
     int AvVideoGetStatistics(N_HWND handle, CStreamStatBean& statistics);
     int AvVideoGetPictureSize(N_HWND handle, int& width, int& height);
@@ -498,6 +517,7 @@ public:
     // Shows the part `shown` of the picture (in the coordinates of `whole`) scaled to the area.
     int AvDigitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
     int AvSetOpticsStatus(N_HWND handle); // toggles
+    int AvSet3DPosition(N_HWND handle, int on);
     int AvRefreshDisplay(N_HWND handle, int width, int height);
     // The rectangle being drawn on a picture, in video-area pixels.
     int AvMouseLBtnDown(N_HWND handle, const QPointF& point);
@@ -509,6 +529,13 @@ public:
     // The pointer in a fisheye view; the point in units of 0 to 10000 across the pane.
     int AvFishEyeOnMouseEvent(N_HWND handle, tagFisheyeMouseMoveMode mode, int reserved,
                               int delta, QPoint& point);
+
+    // The dewarping of a handle that plays a fisheye camera (both 0 at the start of a play);
+    // 4 for a handle that plays another camera.
+    int AvGetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMode& ptz,
+                               tagFisheyePlayerfFixMode& fix);
+    int AvSetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMode ptz,
+                               tagFisheyePlayerfFixMode fix);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

@@ -437,6 +437,8 @@ void StreamEngine::reset()
         m_settings.clear();
         m_cruiseStates.clear();
         m_voice = CVoiceStateInfo();
+        m_voiceRequest = CVoiceOpenState();
+        m_cpuRate = kDefaultCpuRate;
         m_soundHandle = 0;
         writers.swap(m_writers);
     }
@@ -604,6 +606,7 @@ StreamEngine::Session& StreamEngine::begin(N_HWND handle, Kind kind)
     auto it = m_sessions.find(handle);
     if (it != m_sessions.end()) {
         finishRecording(handle, it->second);
+        endCentralRecordLocked(handle, it->second);
         if (it->second.status.twoWayAudio)
             stopIntercomLocked();
     }
@@ -626,6 +629,8 @@ void StreamEngine::end(N_HWND handle, bool raiseEvents)
     if (it == m_sessions.end())
         return;
     finishRecording(handle, it->second);
+    if (raiseEvents)
+        endCentralRecordLocked(handle, it->second);
     if (it->second.status.twoWayAudio)
         stopIntercomLocked();
     if (m_soundHandle == handle)

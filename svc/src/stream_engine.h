@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ struct FrameSpec;
 class StreamEngine
 {
 public:
+    static constexpr int kDefaultCpuRate = 20;
+
     StreamEngine(Store& store, Dispatcher& dispatcher);
     ~StreamEngine();
     StreamEngine(const StreamEngine&) = delete;
@@ -69,9 +72,12 @@ public:
     // The part of the picture shown, in the coordinates of `whole`.
     int digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
     int toggleOptics(N_HWND handle);
+    int setOptics(N_HWND handle, bool on);
     int areaZoomStatus(N_HWND handle) const;
     // 0 when the handle plays a fisheye camera; 8 idle, 4 no fisheye.
     int checkFisheye(N_HWND handle) const;
+    int fisheyeMode(N_HWND handle, int& ptz, int& fix) const;
+    int setFisheyeMode(N_HWND handle, int ptz, int fix);
     int cruiseState(CHN_ID channel) const;
 
     // ---- playback control ----
@@ -98,10 +104,20 @@ public:
     int startIntercomOn(CHN_ID audioChannel);
     int stopIntercom();
     CVoiceStateInfo voice() const;
+    CVoiceOpenState voiceRequest() const;
     void setSpeakerOpen(bool open);
     void setMicOpen(bool open);
     int setSpeakerVolume(int volume);
     int setMicVolume(int volume);
+
+    // ---- central recording, display and load ----
+    int startCentralRecord(N_HWND handle);
+    int stopCentralRecord(N_HWND handle);
+    // Ends the central recordings of the device's channels (event 68 each).
+    void deviceOffline(DEV_ID device);
+    int setRenderScale(N_HWND handle, int scale);
+    int setIvaState(N_HWND handle, bool on);
+    int cpuRate() const;
 
     // ---- statistics ----
     int statistics(N_HWND handle, CStreamStatBean& statistics) const;
@@ -121,6 +137,9 @@ public:
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
     void setAreaZoomStatus(N_HWND handle, int state);
     void setCruiseState(CHN_ID channel, int state);
+    void setCpuRate(int rate);
+    void setVoiceRequest(const CVoiceOpenState& request);
+    void setBroadcast(bool active, const std::list<CHN_ID>& channels);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -148,6 +167,9 @@ private:
         std::shared_ptr<FileSource> file;
         std::shared_ptr<RecordingWriter> recorder;
         long long frames = 0;
+        bool ivaShown = false;
+        int fisheyePtz = 0;
+        int fisheyeFix = 0;
         bool zoomDraw = false;
         QRectF zoomPart; // fractions of the picture; empty shows it whole
     };
@@ -191,6 +213,8 @@ private:
     // Switches a 0-or-1 field of the handle's status, with event 62.
     int toggleStatusFlag(N_HWND handle, int CPlayStatusBean::*flag);
     void stopSoundLocked();
+    // Clears the session's central recording and raises event 68 for it.
+    void endCentralRecordLocked(N_HWND handle, Session& session);
     int areaWidth(N_HWND handle) const;
     FrameSpec frameSpec(N_HWND handle, const Session& session) const;
     QSize pictureSize(const Session& session) const;
@@ -215,6 +239,8 @@ private:
     std::map<int, int> m_screenLayouts;
     std::map<CHN_ID, int> m_cruiseStates;
     CVoiceStateInfo m_voice;
+    CVoiceOpenState m_voiceRequest;
+    int m_cpuRate = kDefaultCpuRate;
     N_HWND m_soundHandle = 0;
     quint64 m_generation = 0;
     bool m_clockWanted = true;

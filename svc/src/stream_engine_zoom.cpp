@@ -81,6 +81,18 @@ int StreamEngine::toggleOptics(N_HWND handle)
     return toggleStatusFlag(handle, &CPlayStatusBean::opticsZoom);
 }
 
+int StreamEngine::setOptics(N_HWND handle, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s)
+        return SVC_ERR_NOT_FOUND;
+    const CPlayStatusBean before = s->status;
+    s->status.opticsZoom = on ? 1 : 0;
+    changed(handle, before);
+    return 0;
+}
+
 int StreamEngine::areaZoomStatus(N_HWND handle) const
 {
     QMutexLocker lock(&m_mutex);
@@ -94,6 +106,34 @@ int StreamEngine::checkFisheye(N_HWND handle) const
     if (!find(handle))
         return SVC_ERR_NOT_FOUND;
     return (capabilityLocked(handle) & PLAY_CAP_FISHEYE) ? 0 : SVC_ERR_NOT_SUPPORTED;
+}
+
+int StreamEngine::fisheyeMode(N_HWND handle, int& ptz, int& fix) const
+{
+    QMutexLocker lock(&m_mutex);
+    const Session* s = find(handle);
+    if (!s)
+        return SVC_ERR_NOT_FOUND;
+    if (!(capabilityLocked(handle) & PLAY_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    ptz = s->fisheyePtz;
+    fix = s->fisheyeFix;
+    return 0;
+}
+
+int StreamEngine::setFisheyeMode(N_HWND handle, int ptz, int fix)
+{
+    if (ptz < 0 || ptz > 12 || fix < 0 || fix > 2)
+        return SVC_ERR_INVALID_PARAM;
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s)
+        return SVC_ERR_NOT_FOUND;
+    if (!(capabilityLocked(handle) & PLAY_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    s->fisheyePtz = ptz;
+    s->fisheyeFix = fix;
+    return 0;
 }
 
 int StreamEngine::cruiseState(CHN_ID channel) const

@@ -1,7 +1,9 @@
 // Stored alarms: acknowledging, sub-type names and the pictures of an alarm.
 #include "service_manager.h"
 
+#include "alarm_store.h"
 #include "op_args.h"
+#include "site_rows.h"
 #include "store_transaction.h"
 #include "svc_core.h"
 
@@ -167,4 +169,29 @@ int CServiceManager::AlarmSaveSnapshotFile(std::string url, std::string path)
     }
     const QString target = QString::fromUtf8(path.c_str()) + QStringLiteral(".jpg");
     return picture.save(target, "JPEG") ? 0 : SVC_ERR_IO;
+}
+
+int CServiceManager::AlarmTriggerEmergency(long long channel)
+{
+    SVC_ENTER("AlarmTriggerEmergency", channel);
+    QString name;
+    bool found = false;
+    if (!SelectRows(m_core->store(),
+                    QStringLiteral("SELECT name FROM channel WHERE id = ?"),
+                    {channel},
+                    [&](const QSqlQuery& q) {
+                        name = q.value(0).toString();
+                        found = true;
+                    }))
+        return SVC_ERR_DB_OPERATE;
+    if (!found)
+        return SVC_ERR_NOT_FOUND;
+    CAlarmBean alarm;
+    alarm.alarmType = kManualAlarmType;
+    alarm.sourceId = channel;
+    alarm.sourceName = name.toStdString();
+    alarm.alarmTime =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    m_core->alarms().raise(alarm);
+    return 0;
 }

@@ -211,3 +211,35 @@ int CServiceManager::AvFishEyeOnMouseEvent(N_HWND handle, tagFisheyeMouseMoveMod
         return SVC_ERR_INVALID_PARAM;
     return m_core->streams().checkFisheye(handle);
 }
+
+int CServiceManager::AvGetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMode& ptz,
+                                            tagFisheyePlayerfFixMode& fix)
+{
+    SVC_ENTER("AvGetFishEyePtzFixMode", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    int p = 0;
+    int f = 0;
+    if (const int rc = m_core->streams().fisheyeMode(handle, p, f))
+        return rc;
+    ptz = static_cast<tagFisheyePlayerPtzMode>(p);
+    fix = static_cast<tagFisheyePlayerfFixMode>(f);
+    return 0;
+}
+
+int CServiceManager::AvSetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMode ptz,
+                                            tagFisheyePlayerfFixMode fix)
+{
+    SVC_ENTER("AvSetFishEyePtzFixMode", handle, int(ptz), int(fix));
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setFisheyeMode(handle, int(ptz), int(fix));
+}
+
+int CServiceManager::AvSet3DPosition(N_HWND handle, int on)
+{
+    SVC_ENTER("AvSet3DPosition", handle, on);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setOptics(handle, on != 0);
+}

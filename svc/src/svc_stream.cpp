@@ -338,6 +338,64 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& voice)
     return 0;
 }
 
+int CServiceManager::QueryVoiceStatus(CVoiceOpenState& state)
+{
+    SVC_ENTER("QueryVoiceStatus");
+    state = m_core->streams().voiceRequest();
+    return 0;
+}
+
+// ---- central recording, display and the client's load ----
+
+int CServiceManager::QueryCpuUtilization(int* rate)
+{
+    SVC_ENTER("QueryCpuUtilization");
+    if (!rate)
+        return SVC_ERR_INVALID_PARAM;
+    *rate = m_core->streams().cpuRate();
+    return 0;
+}
+
+int CServiceManager::AvStartManualRec(N_HWND handle)
+{
+    SVC_ENTER("AvStartManualRec", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().startCentralRecord(handle);
+}
+
+int CServiceManager::AvStopManualRec(N_HWND handle)
+{
+    SVC_ENTER("AvStopManualRec", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().stopCentralRecord(handle);
+}
+
+int CServiceManager::AvSetRenderScale(N_HWND handle, int scale)
+{
+    SVC_ENTER("AvSetRenderScale", handle, scale);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setRenderScale(handle, scale);
+}
+
+int CServiceManager::AvSetIvaState(N_HWND handle, int on)
+{
+    SVC_ENTER("AvSetIvaState", handle, on);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().setIvaState(handle, on != 0);
+}
+
+int CServiceManager::SetImageMarks(const char* marks, const char* path)
+{
+    SVC_ENTER("SetImageMarks", std::string(marks ? marks : ""), std::string(path ? path : ""));
+    if (!marks || !path)
+        return SVC_ERR_INVALID_PARAM;
+    return 0;
+}
+
 int CServiceManager::AvSpeakerOpen()
 {
     SVC_ENTER("AvSpeakerOpen");

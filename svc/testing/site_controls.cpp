@@ -5,6 +5,7 @@
 #include "service_manager.h"
 #include "decoder_rows.h"
 #include "site_rows.h"
+#include "stream_engine.h"
 #include "svc_core.h"
 
 #include <QSqlQuery>
@@ -124,6 +125,8 @@ bool SetDeviceState(long long deviceId, int state)
     event->lParam1 = deviceId;
     event->lParam2 = state;
     core().dispatcher().post(EVT_GROUP_DEVICE, event);
+    if (!IsOnlineState(state))
+        core().streams().deviceOffline(static_cast<DEV_ID>(deviceId));
     if (IsDecoder(core().store(), deviceId))
         RaiseDecoderEvent(core().dispatcher(), EVT_DECODER_CHANGED);
     return true;

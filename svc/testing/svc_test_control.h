@@ -147,6 +147,13 @@ void ClearStreamStatistics(N_HWND handle);
 void SetCruiseState(long long channelId, int state);
 void SetAreaZoomStatus(N_HWND handle, int state);
 
+// The client's CPU load QueryCpuUtilization reports (20 until set, and after ResetStore).
+void SetCpuUtilization(int rate);
+// The audio request QueryVoiceStatus reports: 1 a pending start, 3 a pending close, 0 none.
+void SetVoiceRequest(int request, long long channelId);
+// A broadcast running on these channels, as AvGetVoiceStatus reports it.
+void SetBroadcast(bool active, const std::list<long long>& channelIds);
+
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.
 struct FrameStats

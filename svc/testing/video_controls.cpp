@@ -54,6 +54,24 @@ void SetPlayCapability(N_HWND handle, unsigned int capability)
     engine().setCapabilityOverride(handle, capability);
 }
 
+void SetCpuUtilization(int rate)
+{
+    engine().setCpuRate(rate);
+}
+
+void SetVoiceRequest(int request, long long channelId)
+{
+    CVoiceOpenState state;
+    state.request = request;
+    state.channel = channelId;
+    engine().setVoiceRequest(state);
+}
+
+void SetBroadcast(bool active, const std::list<long long>& channelIds)
+{
+    engine().setBroadcast(active, std::list<CHN_ID>(channelIds.begin(), channelIds.end()));
+}
+
 void SetCruiseState(long long channelId, int state)
 {
     engine().setCruiseState(channelId, state);

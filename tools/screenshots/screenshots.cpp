@@ -2,7 +2,8 @@
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
 // four video panes playing demo cameras (one of them offline), the sequence and view editors,
 // the playback timeline above its control bar, the tag section of the playback page's right
-// panel, the clip dialog, and the pop-up player playing demo recordings.
+// panel, the clip dialog, the pop-up player playing demo recordings and the manual snapshot
+// dialog with three pictures.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
@@ -17,6 +18,8 @@
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
+#include "video/manual_snap.h"
+#include "video/manual_snap_item.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
@@ -27,6 +30,7 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -288,6 +292,33 @@ bool savePopupPlayer(const QString& file)
     return ok;
 }
 
+// The manual snapshot dialog with three tiles: snapshots of the lobby camera taken as manual
+// ones, the second ticked.
+bool saveManualSnap(const QString& file)
+{
+    VideoPlay pane(true, 0, 0, nullptr, 3);
+    pane.resize(480, 270);
+    pane.show();
+    pane.PlayLive(1, 255);
+    settle(1500);
+    pane.SetManualSnap(true);
+    ManualSnap dialog(1, nullptr);
+    QObject::connect(&pane, &VideoPlay::snap_finished, &dialog, &ManualSnap::OnGetSnapItem);
+    for (int i = 0; i < 3; ++i) {
+        pane.Snap();
+        settle(300);
+    }
+    pane.SetManualSnap(false);
+    dialog.show();
+    if (dialog.Items().size() > 1)
+        dialog.Items().at(1)->check->setChecked(true);
+    settle(500);
+    const bool ok = dialog.Items().size() == 3 && save(&dialog, file);
+    dialog.reject();
+    pane.StopPlaySync();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,6 +374,7 @@ int main(int argc, char** argv)
         ok = saveTagSection(out.filePath(QStringLiteral("tags.png"))) && ok;
         ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
+        ok = saveManualSnap(out.filePath(QStringLiteral("manual-snapshot.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

@@ -1,0 +1,23 @@
+#include "shell/pane_dialogs.h"
+
+#include "config/sys_config_dlg.h"
+#include "playback/record_cut.h"
+#include "video/video_manager.h"
+#include "video/video_play.h"
+
+namespace PaneDialogs {
+
+void Wire()
+{
+    VideoPlay::SetClipRunner(
+        [](CHN_ID channel, N_TIME_T begin, N_TIME_T end, int source, int type, QWidget* parent) {
+            RecordCut dialog(channel, begin, end, source, type, parent);
+            dialog.exec();
+        });
+    VideoManager::SetConfigDialog([](int firstPage, QWidget* parent) {
+        SysConfigDlg dialog(firstPage, parent);
+        dialog.exec();
+    });
+}
+
+} // namespace PaneDialogs
