@@ -1,5 +1,6 @@
 #include "seed.h"
 
+#include "alarm_history_seed.h"
 #include "emap_rows.h"
 
 #include "wall_seed.h"
@@ -717,7 +718,8 @@ bool SeedDemoSite(QSqlDatabase& db)
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
-           && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db);
+           && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
+           && SeedDemoAlarmHistory(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
