@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警等级</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>√</source>
@@ -515,6 +593,125 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation>选择类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警等级过滤</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation>所选报警记录已被确认。</translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation>确认报警失败（第 %1 条报警记录已被确认）。</translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation>导出报警</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation>导出报警记录失败。</translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation>报警记录导出成功。</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警等级</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Acknowledge</source>
@@ -588,6 +785,67 @@
     <message>
         <source>Image saved successfully (%1).</source>
         <translation>图片保存成功（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注：最多允许选择 %1 个报警子类型。</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>√</source>
@@ -515,6 +593,125 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Acknowledge</source>
@@ -587,6 +784,67 @@
     </message>
     <message>
         <source>Image saved successfully (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
