@@ -27,7 +27,7 @@ void AlarmHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         AlarmDelegate::PaintLevel(painter, r, m_records->at(row).level,
                                   text.isValid() ? text : option.palette.color(QPalette::Text));
     } else if (index.column() == ALarmHistoryModelEx::HColPreview && m_view) {
-        m_view->SetIconRect(index, r);
+        m_view->SetIconCellRect(index, r);
         QString icon = QStringLiteral(":/pic/button/picture_normal.png");
         if (index.data(Qt::UserRole).toBool())
             icon = QStringLiteral(":/pic/button/nopicture.png");

@@ -2,6 +2,11 @@
 
 #include "alarm/alarmrecord_form.h"
 
+static_assert(ALarmHistoryModelEx::HColTime == ALarmRecordModelEx::ColTime
+                  && ALarmHistoryModelEx::HColSource == ALarmRecordModelEx::ColSource
+                  && ALarmHistoryModelEx::HColType == ALarmRecordModelEx::ColType,
+              "the history's first columns are the latest alarms' columns");
+
 ALarmHistoryModelEx::ALarmHistoryModelEx(QTableView* view, QList<CAlarmBean>* pageRecords)
     : ALarmRecordModelEx(view, pageRecords, nullptr)
 {
@@ -24,10 +29,10 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case HColTime: return QString::fromUtf8(alarm.alarmTime.c_str());
-        case HColSource: return QString::fromUtf8(alarm.sourceName.c_str());
-        case HColType:
-            return AlarmRecordForm::AlarmTypeText(false, alarm.alarmType, alarm.alarmSubType);
+        // The latest alarms' columns of the same numbers.
+        case HColTime:
+        case HColSource:
+        case HColType: return ALarmRecordModelEx::data(index, role);
         case HColStatus: return AlarmRecordForm::AckStateText(alarm.state != 0);
         case HColAckUser: return QString::fromUtf8(alarm.ackUser.c_str());
         case HColAckTime: return QString::fromUtf8(alarm.ackTime.c_str());

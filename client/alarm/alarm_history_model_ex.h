@@ -8,6 +8,7 @@ class ALarmHistoryModelEx : public ALarmRecordModelEx
 {
     Q_OBJECT
 public:
+    // Columns 1 to 3 are those of the latest alarms.
     enum HistoryColumn {
         HColCheck,
         HColTime,

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "common/table_view_ex.h"
-
-#include <QRect>
-#include <QVector>
+#include "alarm/alarm_icon_view_ex.h"
 
 // The table of the alarm history: the picture icon of the "Preview" column, which the
 // pointer highlights and a press asks for. Serves at most 200 rows.
-class AlarmRecordHistoryViewEx : public TableViewEx
+class AlarmRecordHistoryViewEx : public AlarmIconViewEx
 {
     Q_OBJECT
 public:
@@ -15,22 +12,13 @@ public:
 
     explicit AlarmRecordHistoryViewEx(QWidget* parent = nullptr);
 
-    // Called while the delegate paints the preview cell: only the row painted last keeps one.
-    void SetIconRect(const QModelIndex& index, const QRect& rect);
-    int HoverIconRow() const { return m_hoverIconRow; }
-
 signals:
     void getAlarmInfoSignal(int row);
     void hideViewSig();
     void hiddenAlarmList();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    bool OnIcon(const QModelIndex& index, const QPoint& pos) const;
-
-    int m_hoverIconRow = -1;
-    QVector<QRect> m_iconRects;
+    // The icon's 16 pixels at the cell's left.
+    bool IconHit(const QRect& cell, const QPoint& pos) const override;
+    void IconPressed(int row) override;
 };

@@ -7,6 +7,7 @@
 #include "common/custom_check.h"
 #include "common/progress_bar_dialog.h"
 #include "common/txt_err_code.h"
+#include "csv_read.h"
 #include "svc_test_control.h"
 #include "test_support.h"
 
@@ -58,41 +59,6 @@ template<class Dialog> void OnModal(std::function<void(Dialog*)> answer)
         QVERIFY(dlg);
         answer(dlg);
     });
-}
-
-// The rows of a CSV text, quoted fields read back as written.
-QList<QStringList> ParseCsv(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            row << field;
-            field.clear();
-        } else if (c == QLatin1Char('\n')) {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return rows;
 }
 
 QStringList ExportCalls()
@@ -404,7 +370,7 @@ void TstAlarmRecordHistory::exportWritesAllBatches()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(bytes));
+    const QList<QStringList> rows = ReadCsv(bytes);
     QCOMPARE(rows.size(), 451);
     QCOMPARE(rows.first(), (QStringList{"Alarm Time", "Alarm Source", "Alarm Type", "Alarm Level",
                                         "Alarm Status", "Acknowledged By", "Acknowledged At",
@@ -429,7 +395,7 @@ void TstAlarmRecordHistory::exportQuotesAndReadsBack()
     Export(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(file.readAll()));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].at(1), QStringLiteral("大门\n二号"));
     QCOMPARE(rows[2], (QStringList{"2024-05-01 08:00:00", "Door, \"east\"",
@@ -449,7 +415,7 @@ void TstAlarmRecordHistory::exportBatchFailure()
                           "1: Failed to export alarm record(s)."}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(ParseCsv(QString::fromUtf8(file.readAll())).size(), 201);
+    QCOMPARE(ReadCsv(file.readAll()).size(), 201);
 }
 
 void TstAlarmRecordHistory::exportStop()
@@ -493,7 +459,7 @@ void TstAlarmRecordHistory::exportKeepsTheSearch()
     Export(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(file.readAll()));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
     QCOMPARE(rows.size(), 5);
     for (int i = 1; i < rows.size(); ++i)
         QCOMPARE(rows[i].at(1), QStringLiteral("Gate"));
