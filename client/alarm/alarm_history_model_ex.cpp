@@ -2,9 +2,9 @@
 
 #include "alarm/alarmrecord_form.h"
 
-static_assert(ALarmHistoryModelEx::HColTime == ALarmRecordModelEx::ColTime
-                  && ALarmHistoryModelEx::HColSource == ALarmRecordModelEx::ColSource
-                  && ALarmHistoryModelEx::HColType == ALarmRecordModelEx::ColType,
+static_assert(int(ALarmHistoryModelEx::HColTime) == int(ALarmRecordModelEx::ColTime)
+                  && int(ALarmHistoryModelEx::HColSource) == int(ALarmRecordModelEx::ColSource)
+                  && int(ALarmHistoryModelEx::HColType) == int(ALarmRecordModelEx::ColType),
               "the history's first columns are the latest alarms' columns");
 
 ALarmHistoryModelEx::ALarmHistoryModelEx(QTableView* view, QList<CAlarmBean>* pageRecords)
