@@ -135,6 +135,16 @@ void BM_AlarmFlood(benchmark::State& state)
 
         auto* latest = page.findChild<AlarmRecordLatest*>();
         latest->OnRefreshAllDelay();
+        // The history counts every alarm of the flood: raised plus the two of the warm-up.
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (svc->SessionGetLoginStatus() != 1)
+            svc->SessionLogin("127.0.0.1", 9000, "admin", "admin123");
+        CAlarmQueryCond flooded;
+        flooded.items = {{3, 5, FloodAlarm().sourceName}, {1, 7, ""}};
+        flooded.count = 50;
+        int counted = -1;
+        svc->AlarmQueryElement(flooded, counted);
+        state.counters["history_count"] = counted;
         state.counters["raised"] = double(raised);
         state.counters["stored"] = double(SvcTest::StoredAlarmCount());
         state.counters["latest_rows"] = latest->displayList().size();

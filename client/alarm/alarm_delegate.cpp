@@ -31,17 +31,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     const int row = index.row();
     if (index.column() == ALarmRecordModelEx::ColLevel && m_list && row < m_list->size()) {
-        const int level = m_list->at(row).level;
-        const QString levelText = AlarmRecordForm::AlarmLevelText(level);
-        const int w = AlarmRecordForm::TextPixelWidth(painter, levelText);
-        const int cx = (r.left() + r.right()) / 2;
-        const int d = (r.bottom() - r.top() - 11) / 2;
-        painter->setPen(text.color());
-        painter->drawText(QPoint(cx - w - 11, r.top() + d + 11), levelText);
-        painter->setPen(Qt::white);
-        painter->setBrush(AlarmRecordForm::AlarmLevelColor(level));
-        painter->drawRoundedRect(QRect(cx - 6, r.top() + d, 12, 12), 2, 2);
-        painter->setPen(pen);
+        PaintLevel(painter, r, m_list->at(row).level, text.color());
     } else if (index.column() == ALarmRecordModelEx::ColPreview && m_view) {
         m_view->SetPlayCellRect(index, r);
         const QPixmap icon(m_view->HoveredPlayRow() == row
@@ -49,4 +39,19 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                : QStringLiteral(":/pic/minibtn/play_recording.png"));
         painter->drawPixmap(r.left() + 26, r.top() + (r.bottom() - r.top() - 15) / 2, icon);
     }
+}
+
+void AlarmDelegate::PaintLevel(QPainter* painter, const QRect& r, int level, const QColor& text)
+{
+    const QPen pen = painter->pen();
+    const QString levelText = AlarmRecordForm::AlarmLevelText(level);
+    const int w = AlarmRecordForm::TextPixelWidth(painter, levelText);
+    const int cx = (r.left() + r.right()) / 2;
+    const int d = (r.bottom() - r.top() - 11) / 2;
+    painter->setPen(text);
+    painter->drawText(QPoint(cx - w - 11, r.top() + d + 11), levelText);
+    painter->setPen(Qt::white);
+    painter->setBrush(AlarmRecordForm::AlarmLevelColor(level));
+    painter->drawRoundedRect(QRect(cx - 6, r.top() + d, 12, 12), 2, 2);
+    painter->setPen(pen);
 }

@@ -18,6 +18,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // The level cell of every alarm table: the level's text left of a square of its colour.
+    static void PaintLevel(QPainter* painter, const QRect& cell, int level, const QColor& text);
+
 private:
     AlarmRecordViewEx* m_view;  // not owned
     QList<CAlarmBean>* m_list;  // not owned

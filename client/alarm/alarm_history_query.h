@@ -15,7 +15,7 @@ struct AlarmHistoryFilter
     qint64 typeData = -1;         // -1: no entry chosen; from 1203 on a group id
     QList<long long> groupTypes;  // the group's types when typeData is a group
     bool subTypeOn = false;
-    QList<int> subTypes;
+    QList<long long> subTypes;
     bool stateOn = false;
     int state = -1;               // -1: no entry chosen
     bool allLevels = true;

@@ -257,19 +257,8 @@ void AlarmRecordLatest::removeData_slot()
 
 void AlarmRecordLatest::onLateViewHeaderClicked(int column)
 {
-    if (column != ALarmRecordModelEx::ColCheck)
-        return;
-    QList<qint64>& checks = m_model->m_checkIds;
-    if (checks.size() != m_display.size()) {
-        checks.clear();
-        for (int row = 0; row < m_display.size(); ++row) {
-            if (!ui->latestTableView->isRowHidden(row))
-                checks.append(m_display.at(row).alarmId);
-        }
-    } else {
-        checks.clear();
-    }
-    m_model->Refresh();
+    if (column == ALarmRecordModelEx::ColCheck)
+        m_model->toggleAllChecks();
 }
 
 void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index)

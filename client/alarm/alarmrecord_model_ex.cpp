@@ -83,6 +83,21 @@ void ALarmRecordModelEx::sort(int column, Qt::SortOrder order)
         ModelEx::sort(column, order);
 }
 
+void ALarmRecordModelEx::toggleAllChecks()
+{
+    const int rows = rowCount();
+    if (m_checkIds.size() != rows) {
+        m_checkIds.clear();
+        for (int row = 0; row < rows; ++row) {
+            if (!m_view || !m_view->isRowHidden(row))
+                m_checkIds.append(m_list->at(row).alarmId);
+        }
+    } else {
+        m_checkIds.clear();
+    }
+    Refresh();
+}
+
 void ALarmRecordModelEx::OnChangePos(int a, int b)
 {
     if (m_list && a >= 0 && b >= 0 && a < m_list->size() && b < m_list->size())

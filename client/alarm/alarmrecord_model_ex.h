@@ -25,6 +25,9 @@ public:
     void Filter(const QString& keyword) override;
     // A press on the check column's header checks rows; it keeps the order sorted before.
     void sort(int column, Qt::SortOrder order) override;
+    // The header of the check column: unless as many ids are checked as there are rows
+    // (checks kept from elsewhere count), every row the view shows is checked; else none.
+    void toggleAllChecks();
 
     // Reached by the owners directly. Ids keep all 64 bits, so that alarms above 2^31 are
     // told apart.
@@ -44,6 +47,6 @@ public slots:
 signals:
     void openPictureSignal(int sourceId, N_TIME_T time, ALARM_TYPE_E type);
 
-private:
+protected:
     QList<CAlarmBean>* m_list; // not owned
 };

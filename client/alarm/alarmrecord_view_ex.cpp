@@ -3,61 +3,21 @@
 #include "alarm/alarm_list_rules.h"
 #include "alarm/alarmrecord_model_ex.h"
 
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 AlarmRecordViewEx::AlarmRecordViewEx(QWidget* parent)
-    : TableViewEx(parent)
-    , m_playRects(kMaxRows)
+    : AlarmIconViewEx(parent, kMaxRows, ALarmRecordModelEx::ColPreview)
 {
-    setMouseTracking(true);
 }
 
-void AlarmRecordViewEx::SetPlayCellRect(const QModelIndex& index, const QRect& rect)
+bool AlarmRecordViewEx::IconHit(const QRect& cell, const QPoint& pos) const
 {
-    m_playRects.fill(QRect());
-    if (index.isValid() && index.row() < kMaxRows)
-        m_playRects[index.row()] = rect;
+    return AlarmPlayIconHit(cell, pos);
 }
 
-bool AlarmRecordViewEx::OnPlayIcon(const QModelIndex& index, const QPoint& pos) const
+void AlarmRecordViewEx::IconPressed(int row)
 {
-    return index.isValid() && index.row() < kMaxRows
-           && AlarmPlayIconHit(m_playRects.at(index.row()), pos);
-}
-
-// The model's hover row is reset only when the pointer leaves the view.
-void AlarmRecordViewEx::mouseMoveEvent(QMouseEvent* event)
-{
-    QTableView::mouseMoveEvent(event);
-    m_hoverPlayRow = -1;
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid())
-        return;
-    if (index.column() != ALarmRecordModelEx::ColPreview) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    if (OnPlayIcon(index, event->pos())) {
-        m_hoverPlayRow = index.row();
-        setCursor(Qt::PointingHandCursor);
-    } else {
-        setCursor(Qt::ArrowCursor);
-    }
-    dataChanged(index, index);
-}
-
-void AlarmRecordViewEx::mousePressEvent(QMouseEvent* event)
-{
-    TableViewEx::mousePressEvent(event);
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (index.column() == ALarmRecordModelEx::ColPreview && OnPlayIcon(index, event->pos()))
-        emit openPreviewSig(index.row());
+    emit openPreviewSig(row);
 }
 
 void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* event)

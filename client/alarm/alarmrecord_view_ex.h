@@ -1,13 +1,10 @@
 #pragma once
 
-#include "common/table_view_ex.h"
-
-#include <QRect>
-#include <QVector>
+#include "alarm/alarm_icon_view_ex.h"
 
 // The table of the latest alarms: a play icon in the "Preview" column that the pointer
 // highlights and a press opens. Serves at most 300 rows.
-class AlarmRecordViewEx : public TableViewEx
+class AlarmRecordViewEx : public AlarmIconViewEx
 {
     Q_OBJECT
 public:
@@ -15,9 +12,11 @@ public:
 
     explicit AlarmRecordViewEx(QWidget* parent = nullptr);
 
-    // Called while the delegate paints the preview cell: only the row painted last keeps one.
-    void SetPlayCellRect(const QModelIndex& index, const QRect& rect);
-    int HoveredPlayRow() const { return m_hoverPlayRow; }
+    void SetPlayCellRect(const QModelIndex& index, const QRect& rect)
+    {
+        SetIconCellRect(index, rect);
+    }
+    int HoveredPlayRow() const { return HoverIconRow(); }
 
 signals:
     void getAlarmInfoSignal(int row);
@@ -26,14 +25,8 @@ signals:
     void hiddenAlarmList();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool IconHit(const QRect& cell, const QPoint& pos) const override;
+    void IconPressed(int row) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    bool OnPlayIcon(const QModelIndex& index, const QPoint& pos) const;
-
-    int m_hoverPlayRow = -1;
-    QVector<QRect> m_playRects;
 };

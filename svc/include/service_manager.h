@@ -103,6 +103,8 @@ public:
     int SessionGetLoginStatus();
     int SessionQueryUserInfo(CUserBean& user);
     int SessionQueryUserPermission(int permission);
+    // Every user of the site by id, without passwords; needs a login.
+    int UserQueryElement(std::list<CUserBean>& users);
     int GetUiCapability(int capability);
 
     // ---- session: lock, push subscription, callbacks, server version ----
@@ -124,10 +126,13 @@ public:
     int OrgGetOrgBean(long long orgId, COrgBean& org);
 
     // ---- alarm types of a group ----
-    // The alarm types of an alarm group, in the order to show; for the detector group
-    // (5005) and the access-control group (5006) the sub types chosen with
-    // InitAlarmSubType. The list is emptied first.
+    // The alarm types of an alarm group 5000 to 5008, in the order to show; for the detector
+    // group (5005) and the access-control group (5006) the sub types chosen with
+    // InitAlarmSubType. The list is emptied first; an unknown group gives an empty list.
     int GetAlarmType(int group, std::list<long long>& types);
+    // 1 for a type that reports the end of an alarm ("Ended", "Cleared", "Back to Normal",
+    // "Online"), else 0.
+    int IsRecoverAlarm(int type);
     // Replaces the chosen sub types of the detector and access-control groups.
     int InitAlarmSubType(const std::list<long long>& detector,
                          const std::list<long long>& accessCtrl);
@@ -271,6 +276,8 @@ public:
     // ---- stored alarms ----
     // Acknowledges the alarms for the logged-in user with the remark (UTF-8), all or none.
     int AlarmCheck(std::list<long long>& ids, const char* remark);
+    // Every alarm sub type the library knows, named or not; the list is emptied first.
+    int AlarmGetSubTypeList(std::list<long long>& subTypes);
     // The name of an alarm sub type in the language AlarmInitSubType last took.
     int AlarmGetSubTypeName(long long subType, std::string& name);
     // The addresses of the pictures the alarm's linkage captured; the list is emptied first.

@@ -11,10 +11,12 @@ struct CUserBean
     std::string password;
     int port = 0;
     int isAdmin = 0;
+    int userLevel = 0; // a user sees the alarm acknowledgements of larger levels and his own
 
     bool operator==(const CUserBean& o) const
     {
         return userId == o.userId && server == o.server && userName == o.userName
-               && password == o.password && port == o.port && isAdmin == o.isAdmin;
+               && password == o.password && port == o.port && isAdmin == o.isAdmin
+               && userLevel == o.userLevel;
     }
 };

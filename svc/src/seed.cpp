@@ -1,5 +1,6 @@
 #include "seed.h"
 
+#include "alarm_history_seed.h"
 #include "emap_rows.h"
 
 #include "wall_seed.h"
@@ -101,15 +102,17 @@ public:
         return true;
     }
 
-    bool user(int id, const char* name, const char* password, bool admin,
+    bool user(int id, const char* name, const char* password, bool admin, int level,
               std::initializer_list<int> permissions)
     {
         QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin) VALUES(?, ?, ?, ?)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO usr(id, name, password, is_admin, level) VALUES(?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(QString::fromUtf8(name));
         q.addBindValue(QString::fromUtf8(password));
         q.addBindValue(admin ? 1 : 0);
+        q.addBindValue(level);
         if (!q.exec())
             return false;
         for (int p : permissions) {
@@ -174,10 +177,18 @@ private:
 // and exit; device, user and client management stay with the administrator.
 const std::initializer_list<int> kOperatorRights = {0, 1, 3, 5, 9, 11, 13, 33};
 
+// Levels order who sees whose alarm acknowledgements: a user sees those of larger levels.
 bool seedUsers(Seeder& s)
 {
-    return s.user(1, "admin", "admin123", true, {})
-           && s.user(2, "operator", "operator123", false, kOperatorRights);
+    return s.user(1, "admin", "admin123", true, 0, {})
+           && s.user(2, "operator", "operator123", false, 2, kOperatorRights);
+}
+
+// Two more users of the demo site, between and below the two above.
+bool seedDemoUsers(Seeder& s)
+{
+    return s.user(3, "张伟", "zhangwei123", false, 1, kOperatorRights)
+           && s.user(4, "guard", "guard123", false, 3, kOperatorRights);
 }
 
 // Presets of the PTZ cameras; those of the Beijing NVR (device 3) have none stored yet.
@@ -705,9 +716,10 @@ bool SeedDemoSite(QSqlDatabase& db)
                                  " ('NVR-32 主楼-Camera 2', 1)")))
         return false;
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
-           && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s)
+           && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
-           && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db);
+           && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
+           && SeedDemoAlarmHistory(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

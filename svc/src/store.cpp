@@ -43,7 +43,8 @@ const char* const kSchema[] = {
     " chn_id INTEGER NOT NULL, order_no INTEGER NOT NULL DEFAULT 0, name TEXT,"
     " PRIMARY KEY (group_id, chn_id))",
     "CREATE TABLE IF NOT EXISTS usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
-    " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0)",
+    " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0,"
+    " level INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS user_permission (user_id INTEGER NOT NULL,"
     " permission INTEGER NOT NULL, PRIMARY KEY (user_id, permission))",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY, value TEXT NOT NULL)",

@@ -107,6 +107,15 @@ int CServiceManager::AlarmCheck(std::list<long long>& ids, const char* remark)
     });
 }
 
+int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)
+{
+    subTypes.clear();
+    SVC_ENTER("AlarmGetSubTypeList");
+    for (const AlarmSubTypeName& entry : kAlarmSubTypeNames)
+        subTypes.push_back(entry.subType);
+    return 0;
+}
+
 int CServiceManager::AlarmGetSubTypeName(long long subType, std::string& name)
 {
     SVC_ENTER("AlarmGetSubTypeName", subType);

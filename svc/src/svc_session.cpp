@@ -31,19 +31,21 @@ struct UserRow
     int id = 0;
     std::string password;
     bool admin = false;
+    int level = 0;
 };
 
 bool findUser(Store& store, const std::string& name, UserRow& row)
 {
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT id, password, is_admin FROM usr WHERE name = ?"));
+    q.prepare(QStringLiteral("SELECT id, password, is_admin, level FROM usr WHERE name = ?"));
     q.addBindValue(QString::fromStdString(name));
     if (!q.exec() || !q.next())
         return false;
     row.id = q.value(0).toInt();
     row.password = q.value(1).toString().toStdString();
     row.admin = q.value(2).toInt() != 0;
+    row.level = q.value(3).toInt();
     return true;
 }
 
@@ -97,6 +99,7 @@ int OpenSession(SvcCore& core, const char* server, int port, const char* user,
     next.user.userName = user;
     next.user.password = vouched ? "" : password;
     next.user.isAdmin = row.admin ? 1 : 0;
+    next.user.userLevel = row.level;
     core.setSession(next);
     return 0;
 }
@@ -126,6 +129,30 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& user)
     if (s.status != 1 && s.user.userName.empty())
         return SVC_ERR_USER_OFFLINE;
     user = s.user;
+    return 0;
+}
+
+int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
+{
+    users.clear();
+    SVC_ENTER("UserQueryElement");
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    std::list<CUserBean> found;
+    Store& store = m_core->store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    if (!q.exec(QStringLiteral("SELECT id, name, is_admin, level FROM usr ORDER BY id")))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next()) {
+        CUserBean user;
+        user.userId = q.value(0).toInt();
+        user.userName = q.value(1).toString().toStdString();
+        user.isAdmin = q.value(2).toInt();
+        user.userLevel = q.value(3).toInt();
+        found.push_back(user);
+    }
+    users.swap(found);
     return 0;
 }
 

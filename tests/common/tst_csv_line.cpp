@@ -1,48 +1,9 @@
 // CSV lines read back by an RFC 4180 reader: commas, quotes, line breaks and Chinese text
 // stay inside their field.
 #include "common/csv_line.h"
+#include "csv_read.h"
 
 #include <QtTest>
-
-namespace {
-
-// Reads a whole CSV text into rows of fields.
-QList<QStringList> ReadCsv(const QByteArray& bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            row << field;
-            field.clear();
-        } else if (c == '\n') {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return rows;
-}
-
-} // namespace
 
 class TstCsvLine : public QObject
 {

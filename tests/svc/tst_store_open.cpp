@@ -236,13 +236,16 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since3{QStringLiteral("view_def"), QStringLiteral("view_pane"),
                              QStringLiteral("emap_element"), QStringLiteral("emap_pic"),
                              QStringLiteral("emap_alarm")};
+    const QStringList since4{QStringLiteral("usr.level")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3;
+        << QString() << 1 << since1 + since2 + since3 + since4;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3;
+        << QString() << 2 << since2 + since3 + since4;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
-        << QString() << 3 << since3 + QStringList{QStringLiteral("index.alarm_time_id")};
+        << QString() << 3
+        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4;
+    QTest::newRow("version 4, without the users' levels") << QString() << 4 << since4;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

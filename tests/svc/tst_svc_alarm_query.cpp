@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -85,6 +86,8 @@ private slots:
     void pagingReadsLastCount();
     void exportBatches();
     void oneAlarmById();
+    void demoHistory();
+    void users();
 };
 
 void TstSvcAlarmQuery::init()
@@ -218,6 +221,60 @@ void TstSvcAlarmQuery::oneAlarmById()
     QCOMPARE(alarm.alarmId, 2LL); // left as it was
     Svc()->SessionLogout();
     QCOMPARE(Svc()->AlarmGetElement(2LL, alarm), int(SVC_ERR_USER_OFFLINE));
+}
+
+void TstSvcAlarmQuery::demoHistory()
+{
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    CAlarmQueryCond month = Cond({{1, 3, std::to_string(now - 30LL * 24 * 3600 - 60)}});
+    int total = 0;
+    QCOMPARE(Svc()->AlarmQueryElement(month, total), 0);
+    // The seeded history besides the maps' own current alarms.
+    QVERIFY2(total >= 2000 && total < 2010, qPrintable(QString::number(total)));
+    int acknowledged = 0;
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{5, 0, "1"}}), acknowledged), 0);
+    QVERIFY(acknowledged > 550 && acknowledged < 800);
+    std::list<CAlarmBean> all;
+    month.count = 3000;
+    QCOMPARE(Svc()->AlarmQueryElement(month, all), 0);
+    QSet<QString> users;
+    bool chinese = false, comma = false, quote = false, lineBreak = false;
+    for (const CAlarmBean& a : all) {
+        if (a.state)
+            users.insert(QString::fromStdString(a.ackUser));
+        const QString r = QString::fromStdString(a.remarks);
+        chinese = chinese || r.contains(QChar(0x5DF2));
+        comma = comma || r.contains(QLatin1Char(','));
+        quote = quote || r.contains(QLatin1Char('"'));
+        lineBreak = lineBreak || r.contains(QLatin1Char('\n'));
+    }
+    QVERIFY(users.size() >= 3);
+    QVERIFY(chinese && comma && quote && lineBreak);
+    // The same history at every seeding.
+    const CAlarmBean oldest = all.back();
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    CAlarmBean again;
+    QVERIFY(SvcTest::StoredAlarm(oldest.alarmId, again));
+    QCOMPARE(again.sourceName, oldest.sourceName);
+    QCOMPARE(again.remarks, oldest.remarks);
+}
+
+void TstSvcAlarmQuery::users()
+{
+    std::list<CUserBean> users;
+    QCOMPARE(Svc()->UserQueryElement(users), 0);
+    QCOMPARE(users.size(), size_t(2));
+    QCOMPARE(users.front().userName, std::string("admin"));
+    QVERIFY(users.front().password.empty());
+    QVERIFY(users.front().userLevel < users.back().userLevel);
+    CUserBean me;
+    QCOMPARE(Svc()->SessionQueryUserInfo(me), 0);
+    QCOMPARE(me.userLevel, users.front().userLevel);
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QCOMPARE(Svc()->UserQueryElement(users), int(SVC_ERR_USER_OFFLINE));
+    QVERIFY(users.empty());
 }
 
 QTEST_GUILESS_MAIN(TstSvcAlarmQuery)
