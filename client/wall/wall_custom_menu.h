@@ -35,6 +35,8 @@ public:
     void hideAddBtn();
 
     QMenu* overflowMenu() const { return m_menu; }
+    // The three add actions, for the owner to place.
+    QList<QAction*> addWallActions() const { return {m_addDc, m_addDx, m_addCard}; }
     // The buttons shown, first to last of the visible list; and those overflowed.
     QList<WallAddWallBtn*> visibleButtons() const;
     QList<WallAddWallBtn*> overflowButtons() const;
