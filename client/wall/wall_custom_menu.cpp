@@ -181,9 +181,11 @@ void WallCustomMenu::OnTriggeredAction(QAction* action)
     if (!chosen)
         return;
     chosen->show();
-    if (displaced)
-        displaced->hide();
     buildHideMenu();
-    fitWallBtns();
+    if (displaced) {
+        displaced->hide();
+        fitWallBtns();
+    }
+    // With no button to displace the row holds none; fitting would hide the choice at once.
     emit sig_swichwall(chosen->wallInfo());
 }

@@ -34,10 +34,12 @@ WallForm::WallForm(QWidget* parent)
     column->addWidget(m_menu);
     auto* row = new QHBoxLayout;
     m_btnAdd = new QPushButton(tr("Add Video Wall"), operation);
+    m_btnAdd->setObjectName(QStringLiteral("btnAddVideoWall"));
     auto* addMenu = new QMenu(m_btnAdd);
     addMenu->addActions(m_menu->addWallActions());
     m_btnAdd->setMenu(addMenu);
     m_btnSplice = new QPushButton(tr("Splice Screens"), operation);
+    m_btnSplice->setObjectName(QStringLiteral("btnSpliceScreens"));
     row->addWidget(m_btnAdd);
     row->addWidget(m_btnSplice);
     row->addStretch();
