@@ -4136,10 +4136,192 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation>删除电视墙可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation>该通道已绑定到屏幕。</translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall %1</source>
         <translation>电视墙%1</translation>
+    </message>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation>电视墙  信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation>分辨率 </translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation>自动绑定通道</translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation>解码通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation>请输入电视墙名称。</translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation>请绑定解码通道。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation>添加DC电视墙</translation>
+    </message>
+    <message>
+        <source>Add DX Video Wall</source>
+        <translation>添加DX电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Add Video Wall</source>
+        <translation>添加电视墙</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation>小间距LED</translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation>LED宽度</translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation>LED高度</translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation>特殊LED宽度</translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation>特殊LED高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation>LED宽度和高度不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation>全部解绑</translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation>全部绑定</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation>取消拼接</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4361,48 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation>提示：按住Ctrl键或拖动鼠标进行选择。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation>请选择一个屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation>请选择多个屏幕进行拼接。</translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation>请选择未拼接的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation>请选择绑定了同一DC通道的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation>请选择矩形区域的屏幕进行拼接。</translation>
     </message>
 </context>
 <context>

@@ -4135,9 +4135,191 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DX Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Add Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4177,6 +4359,48 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
