@@ -22,7 +22,6 @@
 namespace {
 constexpr int kCfgPaneDragCell = TreeDragData::kPaneMove;
 constexpr int kCfgPaneDecodeNode = TREE_NODE_DECODE;
-constexpr int kCfgPaneEventCaption = 41;
 constexpr int kCfgPaneStatusSize = 16;
 } // namespace
 
@@ -35,33 +34,32 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     ui->setupUi(this);
     ui->label->setObjectName(QStringLiteral("label_textcolor"));
     setAcceptDrops(true);
-    m_status = new WallPaneStatus(this);
-    connect(m_status->ui->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
-    m_status->ui->btnClose->show();
-    m_status->hide();
-    placeStatus();
-    refreshStyle();
-    connect(this, &WallCfgPane::report_event, this, &WallCfgPane::OnReportEvent, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, 2);
+    // A grid cell gets its look when the grid has given it its output.
+    if (!qobject_cast<WallWnd*>(parent))
+        refreshStyle();
 }
 
 WallCfgPane::~WallCfgPane()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, 2);
     delete ui;
 }
 
-void WallCfgPane::Update(CEventBean* event)
+WallPaneStatus* WallCfgPane::status()
 {
-    // The payload is not read: any change of the outputs may change a caption.
-    if (event && event->eventType == kCfgPaneEventCaption)
-        emit report_event(event->eventType);
+    if (m_status)
+        return m_status;
+    m_status = new WallPaneStatus(this);
+    connect(m_status->ui->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
+    m_status->ui->btnClose->setVisible(!m_closeHidden);
+    m_status->ui->btnAlarm->hide();
+    m_status->ui->labelAlarming->hide();
+    m_status->hide();
+    placeStatus();
+    return m_status;
 }
 
-void WallCfgPane::OnReportEvent(int eventType)
+void WallCfgPane::OnReportEvent()
 {
-    if (eventType != kCfgPaneEventCaption)
-        return;
     setCaption(makeCaption());
     refreshStyle();
 }
@@ -70,9 +68,16 @@ QString WallCfgPane::ownCaption() const
 {
     if (m_channel == -1)
         return tr("Not Bound");
+    if (auto* grid = qobject_cast<const WallWnd*>(parentWidget()))
+        return grid->outputCaption(m_channel);
+    return lookUpCaption(m_channel);
+}
+
+QString WallCfgPane::lookUpCaption(CHN_ID channel)
+{
     CChannelBean output;
     output.chnType = CHN_DECODE;
-    if (CServiceManager::GetInstance()->GetChnInfo(m_channel, output) != 0)
+    if (CServiceManager::GetInstance()->GetChnInfo(channel, output) != 0)
         return QString();
     if (!WallConfigRules::isOnlineState(output.state))
         return tr("Channel Offline");
@@ -102,16 +107,25 @@ void WallCfgPane::refreshStyle()
                                       : QStringLiteral("border: 1px solid #000000;");
     const QString background = m_bound ? QStringLiteral("background-color: #1b2738;")
                                        : QStringLiteral("background-color: #18212e;");
-    ui->frame->setStyleSheet(QStringLiteral("WallGrid{%1 %2}").arg(border, background));
-    m_status->ui->btnAlarm->hide();
-    m_status->ui->labelAlarming->hide();
+    const QString sheet = QStringLiteral("WallGrid{%1 %2}").arg(border, background);
+    // Parsing a sheet costs far more than comparing it.
+    if (sheet != m_sheet) {
+        m_sheet = sheet;
+        ui->frame->setStyleSheet(sheet);
+    }
+    if (m_status) {
+        m_status->ui->btnAlarm->hide();
+        m_status->ui->labelAlarming->hide();
+    }
     ui->label->setText(m_caption);
     ui->label->setToolTip(m_caption);
 }
 
 void WallCfgPane::hideCloseButton()
 {
-    m_status->ui->btnClose->hide();
+    m_closeHidden = true;
+    if (m_status)
+        m_status->ui->btnClose->hide();
 }
 
 void WallCfgPane::bindChannel(bool bind, CHN_ID channel)
@@ -155,7 +169,8 @@ void WallCfgPane::OnClose()
     }
     m_selected = true;
     refreshStyle();
-    m_status->hide();
+    if (m_status)
+        m_status->hide();
     emit pane_selected(this, false);
     bindChannel(false, m_channel);
 }
@@ -180,13 +195,14 @@ void WallCfgPane::mouseMoveEvent(QMouseEvent* event)
 void WallCfgPane::enterEvent(QEvent* event)
 {
     if (m_bound)
-        m_status->show();
+        status()->show();
     QWidget::enterEvent(event);
 }
 
 void WallCfgPane::leaveEvent(QEvent* event)
 {
-    m_status->hide();
+    if (m_status)
+        m_status->hide();
     QWidget::leaveEvent(event);
 }
 
@@ -204,6 +220,8 @@ void WallCfgPane::resizeEvent(QResizeEvent* event)
 
 void WallCfgPane::placeStatus()
 {
+    if (!m_status)
+        return;
     m_status->setGeometry(width() - kCfgPaneStatusSize - 1, 1, kCfgPaneStatusSize, kCfgPaneStatusSize);
 }
 

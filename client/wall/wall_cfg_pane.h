@@ -1,7 +1,5 @@
 #pragma once
 
-#include "event_records.h"
-#include "observer.h"
 #include "svc_types.h"
 
 #include <QList>
@@ -14,8 +12,9 @@ class WallCfgPane;
 }
 
 // One screen of a wall grid: the decoding output bound to it, its caption and look. The
-// grid (WallWnd) lays the cells out, splices them and reads them back.
-class WallCfgPane : public QWidget, public IObserver<CEventBean>
+// grid (WallWnd) lays the cells out, splices them, reads them back and refreshes their
+// captions on the output event.
+class WallCfgPane : public QWidget
 {
     Q_OBJECT
     friend class WallWnd;
@@ -24,13 +23,13 @@ public:
     WallCfgPane(int row, int col, QWidget* parent);
     ~WallCfgPane() override;
 
-    // Called on the service library's thread: only the event type is read.
-    void Update(CEventBean* event) override;
-
     void bindChannel(bool bind, CHN_ID channel);
     // "Not Bound", "<device>:<output>" (then "+" and each covered cell's caption), or
     // "Channel Offline".
     QString makeCaption() const;
+    // The caption of a bound output: "<device>:<output>", "Channel Offline", or empty when
+    // the output cannot be read.
+    static QString lookUpCaption(CHN_ID channel);
     void refreshStyle();
     void hideCloseButton();
 
@@ -50,14 +49,14 @@ public:
 signals:
     void pane_selected(WallCfgPane* cell, bool add);
     void bind_status_changed();
-    void report_event(int eventType);
     void unsplice_window(WallCfgPane* cell);
     void sig_startpos(int row, int col);
     void sig_endpos(int row, int col);
 
 public slots:
     void OnClose();
-    void OnReportEvent(int eventType);
+    // The output event: the caption is read again.
+    void OnReportEvent();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,9 +72,13 @@ private:
     QString ownCaption() const;
     void setCaption(const QString& caption);
     void placeStatus();
+    // The overlay is made on first use: a wall has up to 1296 cells.
+    WallPaneStatus* status();
 
     Ui::WallCfgPane* ui;      // owned
-    WallPaneStatus* m_status; // child
+    WallPaneStatus* m_status = nullptr; // child, made on first use
+    bool m_closeHidden = false;
+    QString m_sheet; // the frame's style sheet as last set
     int m_row;
     int m_col;
     long long m_screenNo = 0;

@@ -21,6 +21,7 @@
 namespace {
 const char kWallWndLogSource[] = "wall_wnd";
 constexpr int kWallWndDragCell = 1001;
+constexpr int kWallWndEventOutputs = 41;
 
 int wallWndStretch(int size, bool last)
 {
@@ -34,10 +35,14 @@ WallWnd::WallWnd(QWidget* parent)
 {
     ui->setupUi(this);
     installEventFilter(this);
+    connect(this, &WallWnd::report_event, this, &WallWnd::OnReportEvent, Qt::QueuedConnection);
+    // One subscription for all cells: a wall has up to 1296.
+    CServiceManager::GetInstance()->AttachServiceEvent(this, 2);
 }
 
 WallWnd::~WallWnd()
 {
+    CServiceManager::GetInstance()->DetachServiceEvent(this, 2);
     m_selection.clear();
     clearCells();
     delete ui;
@@ -48,6 +53,36 @@ bool WallWnd::eventFilter(QObject* watched, QEvent* event)
     if (watched == this && event->type() == QEvent::KeyPress)
         return true;
     return WaitTaskWidget::eventFilter(watched, event);
+}
+
+void WallWnd::Update(CEventBean* event)
+{
+    // The payload is not read: any change of the outputs may change a caption.
+    if (event && event->eventType == kWallWndEventOutputs)
+        emit report_event();
+}
+
+QString WallWnd::outputCaption(CHN_ID channel) const
+{
+    if (!m_cacheCaptions)
+        return WallCfgPane::lookUpCaption(channel);
+    const auto it = m_captionCache.constFind(channel);
+    if (it != m_captionCache.constEnd())
+        return *it;
+    const QString caption = WallCfgPane::lookUpCaption(channel);
+    m_captionCache.insert(channel, caption);
+    return caption;
+}
+
+void WallWnd::OnReportEvent()
+{
+    m_cacheCaptions = true;
+    for (const auto& line : m_cells)
+        for (WallCfgPane* c : line)
+            if (c)
+                c->OnReportEvent();
+    m_cacheCaptions = false;
+    m_captionCache.clear();
 }
 
 WallCfgPane* WallWnd::cell(int row, int col) const
@@ -86,6 +121,7 @@ void WallWnd::setWallInfo(const CVideoWallInfo& wall)
     CServiceManager::GetInstance()->VideoWallGetCap(m_wall, m_cap);
     const int rows = std::min(m_wall.rows, kMaxCells);
     const int columns = std::min(m_wall.columns, kMaxCells);
+    m_cacheCaptions = true;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const long long no = WallScreenAxis::screenNo(r, c, m_wall.columns);
@@ -106,6 +142,8 @@ void WallWnd::setWallInfo(const CVideoWallInfo& wall)
             m_cells[r][c] = pane;
         }
     }
+    m_cacheCaptions = false;
+    m_captionCache.clear();
     applyStretch();
 }
 

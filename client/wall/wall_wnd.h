@@ -2,7 +2,11 @@
 
 #include "base/wait_task_widget.h"
 
+#include "event_records.h"
+#include "observer.h"
 #include "wall_records.h"
+
+#include <QHash>
 
 #include <QList>
 
@@ -17,7 +21,7 @@ class WallWnd;
 
 // One video wall as a grid of screen cells: outputs are bound to screens, swapped, selected
 // and spliced into windows, and read back as the wall's maps and scene windows.
-class WallWnd : public WaitTaskWidget
+class WallWnd : public WaitTaskWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 
@@ -57,9 +61,15 @@ public:
     bool dragging() const { return m_dragging; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Called on the service library's thread: only the event type is read.
+    void Update(CEventBean* event) override;
+    // An output's caption; while the grid builds or refreshes all its cells, each output is
+    // looked up once.
+    QString outputCaption(CHN_ID channel) const;
 
 signals:
     void select_changed();
+    void report_event();
     void bind_status_changed();
 
 public slots:
@@ -68,6 +78,8 @@ public slots:
     void OnStartPos(int row, int col);
     void OnEndPos(int row, int col);
     void RestoreSplicedScreen(WallCfgPane* cell);
+    // The output event: every cell reads its caption again.
+    void OnReportEvent();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,4 +109,7 @@ private:
     int m_startCol = -1;
     int m_endRow = -1;
     int m_endCol = -1;
+    // Captions by output while a whole grid is captioned; empty otherwise.
+    mutable QHash<CHN_ID, QString> m_captionCache;
+    bool m_cacheCaptions = false;
 };

@@ -46,13 +46,6 @@ CVideoWallInfo namedWall(WALL_ID id, const char* name)
     return wall;
 }
 
-CVideoWallInfo walled(WALL_ID id)
-{
-    CVideoWallInfo wall;
-    wall.wallId = id;
-    return wall;
-}
-
 // Rejects the splice dialog once it runs, telling whether one ran.
 void rejectSpliceDialog(bool& seen)
 {
@@ -240,6 +233,8 @@ void TestWallCustomMenu::spliceDialogModeOne()
     WallSplitDlg dlg(scene, 1, nullptr);
     WallWnd* grid = dlg.findChild<WallWnd*>();
     QCOMPARE(grid->cell(0, 0)->spanColumns(), 2);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid->cell(0, 0), &enter);
     QVERIFY(grid->cell(0, 0)->findChild<QPushButton*>(QStringLiteral("CloseBtn3"))->isHidden());
     auto* splice = dlg.findChild<QPushButton*>(QStringLiteral("splice"));
     auto* unsplice = dlg.findChild<QPushButton*>(QStringLiteral("unsplice"));

@@ -329,11 +329,20 @@ void TestWallWnd::cellStyle()
     QCOMPARE(label->toolTip(), WallDcCaption(0));
     QVERIFY(!grid.cell(0, 0)->findChild<WallGrid*>()->splitLines());
 
-    // Without swap mode the cells offer no close button.
-    auto* close = grid.cell(0, 0)->findChild<QPushButton*>(QStringLiteral("CloseBtn3"));
-    QVERIFY(!close->isHidden());
+    // Hovering a bound cell offers its close button, unless swap mode is off.
+    const auto hoverClose = [](WallCfgPane* cell) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(cell, &enter);
+        return cell->findChild<QPushButton*>(QStringLiteral("CloseBtn3"));
+    };
+    QPushButton* close = hoverClose(grid.cell(0, 0));
+    QVERIFY(close && !close->isHidden());
+    QVERIFY(!hoverClose(grid.cell(0, 1))); // unbound: no overlay
     grid.setSpliceEditable(false);
     QVERIFY(close->isHidden());
+    grid.setWallInfo(WallRecord(1, 1, {{1, WallDcOutput(0)}}));
+    grid.setSpliceEditable(false);
+    QVERIFY(hoverClose(grid.cell(0, 0))->isHidden());
 }
 
 void TestWallWnd::captionFollowsOutputState()
