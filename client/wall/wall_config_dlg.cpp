@@ -18,6 +18,19 @@
 namespace {
 // Devices whose outputs feed DC and card walls: DC decoders and decoding cards.
 constexpr int kWallCfgDcTypes = 0x20c;
+
+// One batch item per record, carrying its id.
+template<class Record, class IdOf>
+std::list<CBatchTaskResult> wallCfgItems(const std::list<Record>& records, IdOf idOf)
+{
+    std::list<CBatchTaskResult> items;
+    for (const Record& r : records) {
+        CBatchTaskResult item;
+        item.m_llId = idOf(r);
+        items.push_back(item);
+    }
+    return items;
+}
 } // namespace
 
 WallConfigDlg::WallConfigDlg(int kind, WallScene* scene, WALL_ID wallId, QWidget* parent)
@@ -306,21 +319,13 @@ void WallConfigDlg::DeletedAllWndAndLed()
     std::list<CVideoWallSceneWndBean> wnds;
     svc->VideoWallGetSceneWndList(m_wall.wallId, wnds);
     if (!wnds.empty()) {
-        std::list<CBatchTaskResult> items;
-        for (const CVideoWallSceneWndBean& w : wnds) {
-            CBatchTaskResult item;
-            item.m_llId = w.wndId;
-            items.push_back(item);
-        }
+        std::list<CBatchTaskResult> items =
+            wallCfgItems(wnds, [](const CVideoWallSceneWndBean& w) { return (long long)w.wndId; });
         svc->VideoWallDelSceneWnd(m_wall.wallId, items);
     }
     std::list<CVideoWallLEDBean> leds;
     svc->VideoWallGetLEDList(m_wall.wallId, leds);
-    std::list<CBatchTaskResult> items;
-    for (const CVideoWallLEDBean& led : leds) {
-        CBatchTaskResult item;
-        item.m_llId = led.ledId;
-        items.push_back(item);
-    }
+    std::list<CBatchTaskResult> items =
+        wallCfgItems(leds, [](const CVideoWallLEDBean& led) { return (long long)led.ledId; });
     svc->VideoWallDelLED(m_wall.wallId, items);
 }
