@@ -128,6 +128,7 @@ struct CChannelBean
     // A decoding output's output modes (video format codes 0-26), ascending; empty for
     // other channels and for an output that offers none.
     std::vector<int> outputModes;
+    int outputFmt = 27; // a decoding output's current format; 27 none
     int frameStep = 1; // video channels: non-zero when playback can step frame by frame
 
     virtual ~CChannelBean() = default;
@@ -140,7 +141,7 @@ struct CChannelBean
                && name == o.name && ptz == o.ptz && audioKind == o.audioKind
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
                && ownerKey == o.ownerKey && streamCount == o.streamCount
-               && audioChannel == o.audioChannel && outputModes == o.outputModes
+               && audioChannel == o.audioChannel && outputModes == o.outputModes && outputFmt == o.outputFmt
                && frameStep == o.frameStep;
     }
 };

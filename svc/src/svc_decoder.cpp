@@ -48,6 +48,8 @@ int FillOutputModes(Store& store, std::list<CChannelBean>& outputs)
                                        " ORDER BY mode"),
                         {output.id}, [&modes](const QSqlQuery& q) { modes.push_back(q.value(0).toInt()); }))
             return SVC_ERR_DB_OPERATE;
+        // An output runs the first format it offers.
+        output.outputFmt = modes.empty() ? 27 : modes.front();
         output.outputModes.swap(modes);
     }
     return 0;

@@ -1,0 +1,166 @@
+#include "wall/wall_form.h"
+
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_config_dlg.h"
+#include "wall/wall_custom_menu.h"
+#include "wall/wall_split_dlg.h"
+
+#include "service_manager.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWallFormEventWall = 44;
+constexpr int kWallFormPermission = 7;
+} // namespace
+
+WallForm::WallForm(QWidget* parent)
+    : PageForm(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(this);
+    layout->addWidget(m_tabs);
+    auto* operation = new QWidget(m_tabs);
+    auto* column = new QVBoxLayout(operation);
+    m_menu = new WallCustomMenu(operation);
+    column->addWidget(m_menu);
+    auto* row = new QHBoxLayout;
+    m_btnAdd = new QPushButton(tr("Add Video Wall"), operation);
+    m_btnAdd->setObjectName(QStringLiteral("btnAddVideoWall"));
+    auto* addMenu = new QMenu(m_btnAdd);
+    addMenu->addActions(m_menu->addWallActions());
+    m_btnAdd->setMenu(addMenu);
+    m_btnSplice = new QPushButton(tr("Splice Screens"), operation);
+    m_btnSplice->setObjectName(QStringLiteral("btnSpliceScreens"));
+    row->addWidget(m_btnAdd);
+    row->addWidget(m_btnSplice);
+    row->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+    m_tabs->addTab(operation, tr("Operation"));
+
+    connect(m_menu, &WallCustomMenu::add_wall_dc, this, [this] { OnAddWall(WALL_KIND_DC); });
+    connect(m_menu, &WallCustomMenu::add_wall_dx, this, [this] { OnAddWall(WALL_KIND_DX); });
+    connect(m_menu, &WallCustomMenu::add_wall_card, this, [this] { OnAddWall(WALL_KIND_DECARD); });
+    connect(m_menu, &WallCustomMenu::sig_swichwall, this, &WallForm::OnSelWall);
+    connect(m_btnSplice, &QPushButton::clicked, this, &WallForm::OnSpliceScreens);
+    connect(this, &WallForm::walls_changed, this, &WallForm::loadWalls, Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, 2);
+}
+
+WallForm::~WallForm()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, 2);
+}
+
+void WallForm::Update(CEventBean* event)
+{
+    if (event && event->eventType == kWallFormEventWall)
+        emit walls_changed();
+}
+
+void WallForm::initPage()
+{
+    m_current = -1;
+    loadWalls();
+}
+
+void WallForm::clearButtons()
+{
+    for (WallAddWallBtn* b : qAsConst(m_buttons)) {
+        m_menu->removeFromLayout(b);
+        delete b;
+    }
+    m_buttons.clear();
+    m_menu->clearWallBtns();
+}
+
+void WallForm::loadWalls()
+{
+    clearButtons();
+    const bool mayConfigure = CServiceManager::GetInstance()->SessionQueryUserPermission(kWallFormPermission) != 0;
+    m_menu->updatePermission();
+    m_btnAdd->setVisible(mayConfigure);
+    std::list<CVideoWallInfo> walls;
+    CServiceManager::GetInstance()->VideoWallGetList(walls);
+    bool currentFound = false;
+    for (const CVideoWallInfo& wall : walls) {
+        auto* button = new WallAddWallBtn(wall, mayConfigure, m_menu);
+        connect(button, &WallAddWallBtn::sig_SelWall, this, &WallForm::OnSelWall);
+        connect(button, &WallAddWallBtn::sig_EditWall, this, &WallForm::OnEditWall);
+        connect(button, &WallAddWallBtn::sig_DelWall, this, &WallForm::OnDelWall);
+        m_buttons << button;
+        currentFound = currentFound || wall.wallId == m_current;
+    }
+    if (!currentFound)
+        m_current = walls.empty() ? -1 : walls.front().wallId;
+    m_menu->setCurWallId(m_current);
+    for (WallAddWallBtn* b : qAsConst(m_buttons))
+        m_menu->addWallBtn(b);
+    markCurrent();
+    m_btnSplice->setEnabled(m_current != -1);
+}
+
+void WallForm::markCurrent()
+{
+    for (WallAddWallBtn* b : qAsConst(m_buttons))
+        b->setStyleSheet(b->wallInfo().wallId == m_current ? WallAddWallBtn::kSelectedStyle
+                                                           : WallAddWallBtn::kUnselectedStyle);
+}
+
+void WallForm::OnSelWall(CVideoWallInfo wall)
+{
+    m_current = wall.wallId;
+    m_menu->setCurWallId(m_current);
+    markCurrent();
+}
+
+void WallForm::OnAddWall(int kind)
+{
+    WallConfigDlg dlg(kind, nullptr, -1, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_current = dlg.getWallInfo().wallId;
+}
+
+void WallForm::OnEditWall(WALL_ID wallId)
+{
+    CVideoWallInfo wall;
+    if (CServiceManager::GetInstance()->VideoWallGetWall(wallId, wall) != 0)
+        return;
+    WallConfigDlg dlg(wall.kind, nullptr, wallId, this);
+    dlg.exec();
+}
+
+void WallForm::OnDelWall(WALL_ID wallId)
+{
+    std::list<CBatchTaskResult> items(1);
+    items.front().m_llId = wallId;
+    const int result = CServiceManager::GetInstance()->VideoWallDelWall(items);
+    if (result != 0) {
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(result));
+        return;
+    }
+    const QString failed = TxtErrCode::GetInstance()->GetBatchResultText(items);
+    if (!failed.isEmpty())
+        PopInfo::Show(0, failed);
+}
+
+void WallForm::OnSpliceScreens()
+{
+    CVideoWallInfo wall;
+    if (m_current == -1 || CServiceManager::GetInstance()->VideoWallGetWall(m_current, wall) != 0)
+        return;
+    CVideoWallScene scene;
+    CServiceManager::GetInstance()->VideoWallGetCurScene(m_current, tagVideoWallType(wall.kind), scene);
+    scene.wallId = m_current;
+    WallSplitDlg dlg(scene, 1, this);
+    dlg.exec();
+}
