@@ -61,6 +61,8 @@ constexpr int EVT_SEQUENCE_CHANGED = 60;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
 // kind (0 a local recording).
 constexpr int EVT_LOCAL_RECORD_SAVED = 67;
+// Central recording of a channel stopped (group 14).
+constexpr int EVT_CENTRAL_RECORD_STOPPED = 68;
 // Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
 constexpr int EVT_BATCH_TASK = 69;
 constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask

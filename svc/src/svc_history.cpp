@@ -35,6 +35,25 @@ int CServiceManager::HisAddHistoryItems(const std::list<long long>& channels)
             if (!q.exec())
                 return false;
         }
+        // The oldest channels go first once the history is full.
+        q.prepare(QStringLiteral("DELETE FROM play_history WHERE order_no NOT IN"
+                                 " (SELECT order_no FROM play_history ORDER BY order_no DESC"
+                                 " LIMIT ?)"));
+        q.addBindValue(kHistoryLimit);
+        return q.exec();
+    });
+}
+
+int CServiceManager::HisDelHistoryItem(std::set<long long>& channels)
+{
+    SVC_ENTER("HisDelHistoryItem", channels.size());
+    return WriteInTransaction(m_core->store(), [&channels](QSqlQuery& q) {
+        for (long long channel : channels) {
+            q.prepare(QStringLiteral("DELETE FROM play_history WHERE chn_id = ?"));
+            q.addBindValue(channel);
+            if (!q.exec())
+                return false;
+        }
         return true;
     });
 }
