@@ -1432,6 +1432,37 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Video Channel</source>

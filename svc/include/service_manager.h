@@ -380,6 +380,9 @@ public:
     int AvSetLayout(int screen, tagVideoLayout layout);
     // A screen's last layout and view of the logged-in user, kept across logins.
     int SetLastScreenState(int screen, tagVideoLayout layout, long long view);
+    // The picture settings of a channel, 128 each until set; 2 for a value outside 0-255.
+    int GetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info);
     int GetLastScreenState(int screen, tagVideoLayout& layout, long long& view);
 
     // ---- streams into window handles ----
