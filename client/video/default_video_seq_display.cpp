@@ -5,6 +5,8 @@
 
 #include "common_util.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -39,12 +41,19 @@ std::vector<CHN_ID> DefaultVideoSeqDisplay::GroupLiveChannels(int limit)
     std::list<CGroupBean> groups;
     Svc()->GroupQueryElement(groups, 0);
     for (const CGroupBean& group : groups) {
+        if (int(found.size()) >= limit)
+            break;
+        // One query a group for the records of its cameras, not one a camera.
+        std::list<CChannelBean> records;
+        Svc()->DevGetLogicChannelList(group.id, CHN_VIDEO, 0, records);
+        QHash<CHN_ID, int> flags;
+        flags.reserve(int(records.size()));
+        for (const CChannelBean& record : records)
+            flags.insert(record.id, record.capFlags);
         for (const CGroupCamera& camera : group.cameras) {
             if (int(found.size()) >= limit)
-                return found;
-            CChannelBean channel;
-            Svc()->GetChnInfo(camera.id, channel);
-            if (channel.capFlags & CHN_RIGHT_LIVE)
+                break;
+            if (flags.value(camera.id, 0) & CHN_RIGHT_LIVE)
                 found.push_back(camera.id);
         }
     }

@@ -30,7 +30,7 @@ void TstSvcHistory::historyKeepsOrderAndFullIds()
 {
     const long long high = MakeChannelId(7, 9); // above 2^31
     QCOMPARE(Svc()->HisAddHistoryItems({high, 3}), 0);
-    QCOMPARE(Svc()->HisAddHistoryItems({5, high}), 0); // a listed channel keeps its place
+    QCOMPARE(Svc()->HisAddHistoryItems({5, high, 5}), 0); // a listed channel keeps its place
     Ids history{42};
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(history, (Ids{high, 3, 5}));
