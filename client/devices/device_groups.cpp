@@ -3,7 +3,7 @@
 #include "base/svc.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 #include "tree/tree_item.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "devices/device_groups.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 #include "tree/treemodel.h"
 
 #include <QCursor>

@@ -9,7 +9,7 @@
 #include "devices/device_groups.h"
 #include "devices/group_dev_model_ex.h"
 #include "devices/group_import.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 
 #include <QAction>
 #include <QCursor>

@@ -2,41 +2,109 @@
 
 #include "base/page_form.h"
 
+#include "observer.h"
+#include "service_manager.h"
 #include "view_records.h"
+
+#include <QList>
+#include <QMap>
 
 #include <list>
 
-// A live view page, bound to the pane-grid screen it is built with. So far it holds only
-// its grid of panes, which play what is dropped on them; it never goes full screen.
-class VideoManager;
+class LivePlayCtrl;
+class LiveVideoChnPanel;
+class LiveVideoManager;
+class HistoryPanel;
+class PanelCtrlBtnGroupPanel;
 
-class LiveForm : public PageForm
+namespace Ui {
+class LiveForm;
+}
+
+// A live view page, bound to one screen: the channel tree, favourites and history above the
+// views and sequences on its left, the live grid and its bar on its right. It applies the
+// user's rights after login, restores the screen's last layout and view, runs full screen,
+// saves the grid as a view, steers the sequences from the bar and reports recordings.
+class LiveForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     LiveForm(int screen, QWidget* parent);
+    ~LiveForm() override;
 
-    void initPage() override {}
+    void initPage() override;
+    void onPageClosed() override;
+    // Called on the service library's thread: copies the event and passes it on.
+    void Update(CEventBean* event) override;
 
-    // Until the pane grid exists, the page plays nothing: it remembers the last view it was
-    // given and hands that back as its current view, so the main window can save and
-    // restore its screens.
     void GetCurView(CViewBean& view);
-    void OnPlayView(CViewBean& view);
     void RecoverHistory(std::list<CHN_ID>& ids);
-    COMMON_ID CurrentViewId() const { return m_view.id; }
-    VideoManager* Grid() const { return m_grid; }
+    void RestoreScreenState(int layout, long long viewId);
+    int GetHistoryList(std::list<CHN_ID>& ids);
+    COMMON_ID CurrentViewId() const { return m_curViewId; }
+    bool IsFullScreen() const { return m_fullScreen; }
+
+    LiveVideoManager* Grid() const;
+    LivePlayCtrl* PlayCtrl() const;
+    LiveVideoChnPanel* ChannelPanel() const;
+    HistoryPanel* History() const;
+    // Where the view panel goes; the page plays what it asks through OnPlayView.
+    QWidget* ViewPanelHost() const;
+
+    // The bar's place in full screen: along the bottom of the screen, its own height.
+    static QRect FullScreenBarRect(const QRect& screen, int barHeight);
+    // The window flags the bar takes in full screen: a frameless tool window on top.
+    static Qt::WindowFlags FullScreenBarFlags();
 
     // The live pages' playing map, written by the panes of screens 0, 2, 3 and 4.
     static void addPlayingWnd(CHN_ID channel, N_HWND window);
     static void removePlayingWnd(N_HWND window);
+    static QMap<CHN_ID, QList<N_HWND>> playingMap();
+    // The channel panels of every live page, whose trees show the playing signs.
+    static const QList<LiveVideoChnPanel*>& chnPanels() { return s_chnPanels; }
 
     int nScreenId;
 
 signals:
-    void recover_history(const std::list<CHN_ID>& ids);
+    void report_event(CEventBean* event);
+    void recover_history(std::list<CHN_ID>& ids);
+
+public slots:
+    void OnFullScreen();
+    void OnFullScreenTimeout();
+    void onSaveAsView();
+    void OnNext();
+    void OnPrev();
+    void OnPause();
+    void OnResume();
+    void updatePlayCtrl();
+    void OnPlayView(CViewBean& view);
+    void OnDeleteView(int id);
+    void OnReportEvent(CEventBean* event);
+    void OnOpenCollectDialog(CHN_ID channel);
+    void OnHideShowCollectPanel(bool shown);
+    void OnRefreshDeviceChn(DEV_ID device);
+    void on_btnView_clicked();
+    void on_btnGroup_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    CViewBean m_view;
-    VideoManager* m_grid; // owned by the page
+    void BindSidePanels();
+    void ConnectParts();
+    void ApplyButtonRight(int permission, const char* button, QWidget* group);
+    void PauseOrResume();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    void SetBarVisible(bool visible);
+
+    Ui::LiveForm* ui; // owned
+    PanelCtrlBtnGroupPanel* m_groupPanel = nullptr; // child of the page
+    COMMON_ID m_curViewId = -1;
+    bool m_fullScreen = false;
+    Qt::WindowFlags m_barFlags;
+
+    static QList<LiveVideoChnPanel*> s_chnPanels;
 };

@@ -418,14 +418,7 @@ int PlaybackPlayctrl::GetSensitivity() const
 
 void PlaybackPlayctrl::on_btnLayout_clicked()
 {
-    if (!m_picker->isHidden()) {
-        m_picker->hide();
-        return;
-    }
-    const QPoint g = mapToGlobal(m_ui->btnLayout->pos());
-    m_picker->move(g.x(), g.y() - m_picker->height() - 5);
-    m_picker->show();
-    m_picker->raise();
+    m_picker->ToggleAbove(mapToGlobal(m_ui->btnLayout->pos()));
 }
 
 void PlaybackPlayctrl::OnBtnDownLoad()

@@ -16,6 +16,7 @@
 #include "download/task_window.h"
 #include "emap/map_form.h"
 #include "live/live_form.h"
+#include "live/live_video_chn_panel.h"
 #include "live/patrol_form.h"
 #include "live/view_config_form.h"
 #include "passenger/passenger_form.h"
@@ -232,6 +233,16 @@ void Frame::CreatePages()
                 this,
                 &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
+    }
+    // The login dialog tells the live pages once whether the favourites can be used.
+    for (TAB_PAGE_E page : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4}) {
+        auto* live = qobject_cast<LiveForm*>(m_pages[page]);
+        if (!live)
+            continue;
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, live,
+                &LiveForm::OnHideShowCollectPanel);
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, live->ChannelPanel(),
+                &LiveVideoChnPanel::OnShowColFlag);
     }
 }
 

@@ -161,3 +161,14 @@ void PlayCtrlLayout::OnBtn25Clicked() { OnClickBtn(LAYOUT_25); }
 void PlayCtrlLayout::OnBtn32Clicked() { OnClickBtn(LAYOUT_32); }
 void PlayCtrlLayout::OnBtn36Clicked() { OnClickBtn(LAYOUT_36); }
 void PlayCtrlLayout::OnBtn64Clicked() { OnClickBtn(LAYOUT_64); }
+
+void PlayCtrlLayout::ToggleAbove(const QPoint& globalTopLeft)
+{
+    if (!isHidden()) {
+        hide();
+        return;
+    }
+    move(globalTopLeft.x(), globalTopLeft.y() - height() - 5);
+    show();
+    raise();
+}

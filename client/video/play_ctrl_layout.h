@@ -38,6 +38,9 @@ public:
     ~PlayCtrlLayout() override;
 
     void setLayoutList(const QList<VIDEO_LAYOUT_E>& layouts);
+    // Hides the shown picker; else shows it with its left edge at the global point's and
+    // its bottom 6 pixels above it.
+    void ToggleAbove(const QPoint& globalTopLeft);
     LayoutItemWidget* item(VIDEO_LAYOUT_E layout) const;
     LayoutItemWidget* customItem() const { return m_custom; }
 

@@ -40,6 +40,17 @@ public:
     // Local clock time of an instant as "hh:mm" and as "hh:mm:ss".
     static std::string GetLocalTimeString2(N_TIME_T t);
     static std::string GetLocalTimeString4(N_TIME_T t);
+    // ---- file paths (UTF-8) ----
+    // The folder of a file path, ending with a separator; empty for a bare name.
+    static std::string GetFilePath(const std::string& path);
+    // The file name of a path, without its folder.
+    static std::string GetFileName(const std::string& path);
+    // The path with the platform's own separators.
+    static std::string ConvertFolderPath(const std::string& path);
+    // 0 when the recording's file lies in the folder, else 5009 (kind: the recording's kind,
+    // which names no other file here).
+    static int GetRecordFileRealName(const std::string& folder, const std::string& fileName,
+                                     int kind);
     // Shows the file (UTF-8 path) selected in the system's file browser.
     static int SelectAssignedFile(const std::string& path);
     // The panes a pane layout shows (tagVideoLayout); 4 for ids without an arrangement.

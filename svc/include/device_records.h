@@ -36,6 +36,7 @@ struct CDeviceBean
     int orderNo = 0;
     int updateFlag = 0; // non-zero: a firmware update is waiting
     long long ownerKey = 0; // who records the device; channels carry their device's key
+    int refreshState = 0;   // 1 while DevRefreshElements refreshes the device's channels
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -47,7 +48,8 @@ struct CDeviceBean
                versionInfo == o.versionInfo && altAddress == o.altAddress &&
                addressMode == o.addressMode && serial == o.serial &&
                channelCount == o.channelCount && orderNo == o.orderNo &&
-               updateFlag == o.updateFlag && ownerKey == o.ownerKey;
+               updateFlag == o.updateFlag && ownerKey == o.ownerKey
+               && refreshState == o.refreshState;
     }
 };
 

@@ -171,3 +171,19 @@ enum tagVideoEnc {
     VIDEO_ENC_H264 = 1,
     VIDEO_ENC_H265 = 2,
 };
+
+// The picture settings of a live channel, each 0 to 255.
+struct CImageEnhanceInfo
+{
+    static constexpr int kDefault = 128;
+    int brightness = kDefault;
+    int contrast = kDefault;
+    int saturation = kDefault;
+    int sharpness = kDefault;
+
+    bool operator==(const CImageEnhanceInfo& o) const
+    {
+        return brightness == o.brightness && contrast == o.contrast && saturation == o.saturation
+               && sharpness == o.sharpness;
+    }
+};

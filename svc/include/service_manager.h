@@ -22,6 +22,7 @@
 #include "wall_records.h"
 
 #include <list>
+#include <set>
 #include <map>
 #include <string>
 
@@ -140,9 +141,13 @@ public:
     // ---- live play history ----
     // The channels played live, oldest first; the list is emptied first.
     int HisGetHistoryList(std::list<long long>& channels);
-    // Appends channels in this order; a channel already listed keeps its place.
+    // Appends channels in this order; a channel already listed keeps its place. The history
+    // keeps the newest kHistoryLimit channels.
     int HisAddHistoryItems(const std::list<long long>& channels);
+    // Takes the channels out of the history; ids not in it are passed over.
+    int HisDelHistoryItem(std::set<long long>& channels);
     int HisDelHistoryAllItems();
+    static constexpr int kHistoryLimit = 1000;
 
     // ---- favourites ----
     // The id of the favourites root (a top-level logic group of the favourites kind).
@@ -235,6 +240,9 @@ public:
     int DevGetElement(long long deviceId, CDeviceBean& device);
     // The device with this lookupKey.
     int DevGetElement(const std::string& lookupKey, CDeviceBean& device);
+    // Refreshes the channels of a recorder or cloud recorder (types 1, 36869): its refresh
+    // state reads 1 for 2 s, with event 35 at the start and the end; 4 for other devices.
+    int DevRefreshElements(long long deviceId);
     // The sub-devices whose parentId is the device, in their order; the list is emptied first.
     int GetSubDevList(long long deviceId, std::list<CDeviceBean>& devices);
     int GetChnInfo(long long channelId, CChannelBean& channel);
@@ -383,6 +391,9 @@ public:
     int AvSetLayout(int screen, tagVideoLayout layout);
     // A screen's last layout and view of the logged-in user, kept across logins.
     int SetLastScreenState(int screen, tagVideoLayout layout, long long view);
+    // The picture settings of a channel, 128 each until set; 2 for a value outside 0-255.
+    int GetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info);
     int GetLastScreenState(int screen, tagVideoLayout& layout, long long& view);
 
     // ---- streams into window handles ----

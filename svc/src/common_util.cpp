@@ -4,6 +4,8 @@
 #include "service_manager.h"
 #include "svc_core.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -193,4 +195,32 @@ int CCommonUtil::GetWndCountByViewLayout(int layout)
     case LAYOUT_64: return 64;
     default: return 4;
     }
+}
+
+std::string CCommonUtil::GetFilePath(const std::string& path)
+{
+    const QString text = QString::fromUtf8(path.c_str());
+    const int cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? std::string() : text.left(cut + 1).toUtf8().toStdString();
+}
+
+std::string CCommonUtil::GetFileName(const std::string& path)
+{
+    const QString text = QString::fromUtf8(path.c_str());
+    const int cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
+    return text.mid(cut + 1).toUtf8().toStdString();
+}
+
+std::string CCommonUtil::ConvertFolderPath(const std::string& path)
+{
+    return QDir::toNativeSeparators(QString::fromUtf8(path.c_str())).toUtf8().toStdString();
+}
+
+int CCommonUtil::GetRecordFileRealName(const std::string& folder, const std::string& fileName,
+                                       int kind)
+{
+    (void)kind;
+    const QString file = QDir(QString::fromUtf8(folder.c_str()))
+                             .filePath(QString::fromUtf8(fileName.c_str()));
+    return QFileInfo(file).isFile() ? 0 : SVC_ERR_FILE_NOT_EXIST;
 }

@@ -1,5 +1,7 @@
 #include "site_rows.h"
 
+#include "device_refresh.h"
+
 #include "dispatcher.h"
 #include "event_records.h"
 #include "service_manager.h"
@@ -81,6 +83,7 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.deviceConfig = text(q, 20);
     d.altAddress = text(q, 21);
     d.addressMode = q.value(22).toInt();
+    d.refreshState = DeviceRefresh::StateOf(d.id);
     return d;
 }
 

@@ -130,6 +130,9 @@ const char* const kSchema[] = {
     " chn_id INTEGER NOT NULL, source INTEGER NOT NULL, begin_time INTEGER NOT NULL,"
     " end_time INTEGER NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS record_lock_chn ON record_lock (chn_id, begin_time)",
+    "CREATE TABLE IF NOT EXISTS image_enhance (chn_id INTEGER PRIMARY KEY,"
+    " brightness INTEGER NOT NULL DEFAULT 128, contrast INTEGER NOT NULL DEFAULT 128,"
+    " saturation INTEGER NOT NULL DEFAULT 128, sharpness INTEGER NOT NULL DEFAULT 128)",
     "CREATE TABLE IF NOT EXISTS screen_state (user_name TEXT NOT NULL, screen INTEGER NOT NULL,"
     " layout INTEGER NOT NULL, view INTEGER NOT NULL, PRIMARY KEY (user_name, screen))",
     "CREATE TABLE IF NOT EXISTS alarm (id INTEGER PRIMARY KEY, type INTEGER NOT NULL,"

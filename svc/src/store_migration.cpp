@@ -25,6 +25,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 4: the index of the alarm searches; saved views and panes;
                                       //    maps, their pictures and current alarms
         &StoreMigration::addDeclared, // 5: the users' levels
+        &StoreMigration::addDeclared, // 6: the channels' picture settings
     };
     return steps;
 }

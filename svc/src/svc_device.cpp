@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "decoder_rows.h"
+#include "device_refresh.h"
 #include "op_args.h"
 #include "site_rows.h"
 #include "svc_core.h"
@@ -105,6 +106,18 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
 {
     SVC_ENTER("DevGetElement", deviceId);
     return selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), device);
+}
+
+int CServiceManager::DevRefreshElements(long long deviceId)
+{
+    SVC_ENTER("DevRefreshElements", deviceId);
+    CDeviceBean device;
+    if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, device))
+        return rc;
+    if (device.deviceType != 1 && device.deviceType != 36869)
+        return SVC_ERR_NOT_SUPPORTED;
+    DeviceRefresh::Start(m_core->dispatcher(), deviceId);
+    return 0;
 }
 
 int CServiceManager::DevGetElement(const std::string& lookupKey, CDeviceBean& device)

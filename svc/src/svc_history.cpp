@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <unordered_set>
+#include <vector>
+
 using namespace omnilo::svc;
 
 int CServiceManager::HisGetHistoryList(std::list<long long>& channels)
@@ -28,9 +31,43 @@ int CServiceManager::HisGetHistoryList(std::list<long long>& channels)
 int CServiceManager::HisAddHistoryItems(const std::list<long long>& channels)
 {
     SVC_ENTER("HisAddHistoryItems", channels.size());
+    // A channel counts at its first place in the list; one already in the history keeps
+    // its place. Of the new channels only the newest kHistoryLimit can stay, so the older
+    // ones are not written at all.
+    std::unordered_set<long long> present;
+    if (!SelectRows(m_core->store(), QStringLiteral("SELECT chn_id FROM play_history"), {},
+                    [&present](const QSqlQuery& q) { present.insert(q.value(0).toLongLong()); }))
+        return SVC_ERR_DB_OPERATE;
+    std::vector<long long> fresh;
+    std::unordered_set<long long> seen;
+    for (long long channel : channels) {
+        if (!present.count(channel) && seen.insert(channel).second)
+            fresh.push_back(channel);
+    }
+    const size_t skip = fresh.size() > size_t(kHistoryLimit) ? fresh.size() - kHistoryLimit : 0;
+    const std::vector<long long> kept(fresh.begin() + long(skip), fresh.end());
+    return WriteInTransaction(m_core->store(), [&kept](QSqlQuery& q) {
+        q.prepare(QStringLiteral("INSERT OR IGNORE INTO play_history (chn_id) VALUES (?)"));
+        for (long long channel : kept) {
+            q.addBindValue(channel);
+            if (!q.exec())
+                return false;
+        }
+        // The oldest channels go first once the history is full.
+        q.prepare(QStringLiteral("DELETE FROM play_history WHERE order_no NOT IN"
+                                 " (SELECT order_no FROM play_history ORDER BY order_no DESC"
+                                 " LIMIT ?)"));
+        q.addBindValue(kHistoryLimit);
+        return q.exec();
+    });
+}
+
+int CServiceManager::HisDelHistoryItem(std::set<long long>& channels)
+{
+    SVC_ENTER("HisDelHistoryItem", channels.size());
     return WriteInTransaction(m_core->store(), [&channels](QSqlQuery& q) {
         for (long long channel : channels) {
-            q.prepare(QStringLiteral("INSERT OR IGNORE INTO play_history (chn_id) VALUES (?)"));
+            q.prepare(QStringLiteral("DELETE FROM play_history WHERE chn_id = ?"));
             q.addBindValue(channel);
             if (!q.exec())
                 return false;

@@ -3,6 +3,7 @@
 
 #include "op_args.h"
 #include "site_rows.h"
+#include "store_transaction.h"
 #include "stream_engine.h"
 #include "svc_core.h"
 
@@ -84,4 +85,43 @@ int CServiceManager::GetLastScreenState(int screen, tagVideoLayout& layout, long
     layout = static_cast<tagVideoLayout>(storedLayout);
     view = storedView;
     return 0;
+}
+
+int CServiceManager::GetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info)
+{
+    SVC_ENTER("GetImageEnhanceInfo", channel);
+    CImageEnhanceInfo found;
+    const bool ok = SelectRows(m_core->store(),
+                               QStringLiteral("SELECT brightness, contrast, saturation, sharpness"
+                                              " FROM image_enhance WHERE chn_id = ?"),
+                               {channel}, [&found](const QSqlQuery& q) {
+                                   found.brightness = q.value(0).toInt();
+                                   found.contrast = q.value(1).toInt();
+                                   found.saturation = q.value(2).toInt();
+                                   found.sharpness = q.value(3).toInt();
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    info = found;
+    return 0;
+}
+
+int CServiceManager::SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& info)
+{
+    SVC_ENTER("SetImageEnhanceInfo", channel, info.brightness, info.contrast, info.saturation,
+              info.sharpness);
+    for (int value : {info.brightness, info.contrast, info.saturation, info.sharpness}) {
+        if (value < 0 || value > 255)
+            return SVC_ERR_INVALID_PARAM;
+    }
+    return WriteInTransaction(m_core->store(), [channel, &info](QSqlQuery& q) {
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO image_enhance(chn_id, brightness, contrast,"
+                                 " saturation, sharpness) VALUES(?, ?, ?, ?, ?)"));
+        q.addBindValue(channel);
+        q.addBindValue(info.brightness);
+        q.addBindValue(info.contrast);
+        q.addBindValue(info.saturation);
+        q.addBindValue(info.sharpness);
+        return q.exec();
+    });
 }

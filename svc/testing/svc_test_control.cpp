@@ -3,6 +3,7 @@
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
+#include "device_refresh.h"
 #include "control_core.h"
 #include "download_tasks.h"
 #include "record_downloads.h"
@@ -34,6 +35,7 @@ bool ResetStore(Site site)
     c.clearFaults();
     c.clearLatencies();
     c.clearOverrides();
+    DeviceRefresh::Clear();
     c.clearCalls();
     c.clearLog();
     c.setSession({});

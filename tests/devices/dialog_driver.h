@@ -3,7 +3,7 @@
 // Drives the modal dialogs the device pages open: each helper acts on the next one of its
 // kind once its event loop runs.
 #include "common/my_messag_box.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 
 #include <QApplication>
 #include <QLineEdit>

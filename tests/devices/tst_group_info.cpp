@@ -1,6 +1,6 @@
 // The name dialog of groups and cameras, and the texts of decoder output formats.
 #include "devices/decoder_chn_config.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"

@@ -1,21 +1,81 @@
-// The live view page shows its grid of panes on its own screen.
+// The live view page: its grid on its own screen, rights after login, the screen's last
+// state, saving the grid as a view, recording messages, the playing map, and full screen.
+#include "live/history_panel.h"
 #include "live/live_form.h"
-#include "video/video_manager.h"
+#include "live/live_play_ctrl.h"
+#include "live/live_video_chn_panel.h"
+
+#include "common/panel_ctrl_btn_group.h"
+#include "common/panelctrl_btn.h"
+#include "common/view_save_dlg.h"
+#include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/playing_registry.h"
 #include "video/video_play.h"
 
+#include "../devices/dialog_driver.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+PanelCtrlBtnGroup* LowerGroup(LiveForm& page)
+{
+    return page.findChildren<PanelCtrlBtnGroup*>(QStringLiteral("PanelCtrl")).value(1);
+}
+
+PanelCtrlBtn* Btn(LiveForm& page, const char* name)
+{
+    return page.findChild<PanelCtrlBtn*>(QLatin1String(name));
+}
+
+// Saves through the next save dialog: as a new view named name, or over the current one.
+void SaveNext(const QString& name, bool* saveOffered = nullptr)
+{
+    DialogDriver::OnNext<ViewSaveDlg>([name, saveOffered](ViewSaveDlg* dialog) {
+        auto* save = dialog->findChild<QRadioButton*>(QStringLiteral("btnSave"));
+        if (saveOffered)
+            *saveOffered = save->isEnabled();
+        if (!name.isEmpty()) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("btnSaveAs"))->setChecked(true);
+            dialog->findChild<QLineEdit*>(QStringLiteral("oViewName"))->setText(name);
+        }
+        dialog->on_btnOK_clicked();
+    });
+}
+
+} // namespace
 
 class TestLiveForm : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Fixture); }
+    void init();
     void pageShowsFourLivePanes_data();
     void pageShowsFourLivePanes();
+    void rightsRemoveAndAppendButtons();
+    void screenStateOnlyInATab();
+    void saveView();
+    void recordingMessages();
+    void playingMap();
+    void treesRebuildOncePerBurst();
+    void fullScreenBar();
+    void escapeLeavesFullScreen();
 };
+
+void TestLiveForm::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    SvcTest::SetVideoClock(false);
+    SvcTest::ClearLog();
+}
 
 void TestLiveForm::pageShowsFourLivePanes_data()
 {
@@ -28,19 +88,213 @@ void TestLiveForm::pageShowsFourLivePanes()
 {
     QFETCH(int, screen);
     LiveForm page(screen, nullptr);
-    page.resize(800, 600);
+    page.resize(1000, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    VideoManager* grid = page.Grid();
+    LiveVideoManager* grid = page.Grid();
+    QCOMPARE(grid->objectName(), QStringLiteral("oVideoPlay"));
     QCOMPARE(grid->ScreenId(), screen);
     QCOMPARE(grid->CurrentLayout(), 3);
-    QTRY_COMPARE(grid->size(), page.size());
     for (int i = 0; i < 4; ++i) {
         QVERIFY(grid->Pane(i)->isVisible());
-        QVERIFY(grid->Pane(i)->IsLive());
         QCOMPARE(grid->Pane(i)->ScreenId(), screen);
     }
     QVERIFY(!grid->Pane(4));
+    QVERIFY(page.ChannelPanel()->isVisible());
+    QVERIFY(!Btn(page, "btnHistory")->isVisible());
+    QVERIFY(LiveForm::chnPanels().contains(page.ChannelPanel()));
+}
+
+void TestLiveForm::rightsRemoveAndAppendButtons()
+{
+    LiveForm page(0, nullptr);
+    page.show();
+    PanelCtrlBtnGroup* lower = LowerGroup(page);
+    SvcTest::SetPermission(10, false);
+    SvcTest::SetPermission(12, false);
+    page.initPage();
+    QVERIFY(lower->Buttons().isEmpty());
+    QVERIFY(lower->isHidden());
+    QVERIFY(Btn(page, "btnChannel")->isChecked());
+
+    // Granted again, the sequence button comes first: it was appended before the view's.
+    SvcTest::SetPermission(12, true);
+    page.initPage();
+    SvcTest::SetPermission(10, true);
+    page.initPage();
+    QCOMPARE(lower->Buttons(),
+             (QList<PanelCtrlBtn*>{Btn(page, "btnPatrol1"), Btn(page, "btnView")}));
+    page.initPage(); // granting buttons still there changes nothing
+    QCOMPARE(lower->Buttons().size(), 2);
+}
+
+void TestLiveForm::screenStateOnlyInATab()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    LiveForm page(0, nullptr);
+    QCOMPARE(svc->SetLastScreenState(0, LAYOUT_9, 6), 0);
+    page.initPage(); // not in a tab: layout and view stay
+    QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_4));
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(-1));
+
+    page.SetInTab(true);
+    page.initPage();
+    QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_9));
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(6));
+
+    // A view that cannot be read keeps the current one; the layout still applies.
+    SvcTest::FailNext("ViewGetElement", SVC_ERR_DB_OPERATE);
+    page.RestoreScreenState(LAYOUT_16, 3);
+    QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_16));
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(6));
+}
+
+void TestLiveForm::saveView()
+{
+    MessageProbe messages;
+    LiveForm page(0, nullptr);
+    page.show();
+    // Over a built-in view only "Save As" is offered; the copy is stored as a custom view
+    // whose panes replay their own cameras, a recorder's channel 3 included.
+    CViewBean builtIn;
+    QCOMPARE(CServiceManager::GetInstance()->ViewGetElement(2, builtIn), 0);
+    page.OnPlayView(builtIn);
+    page.Grid()->Pane(1)->PlayLive(MakeChannelId(2, 3), STREAM_AUTO);
+    QTRY_COMPARE(page.Grid()->Pane(1)->PlayStatus().channel, MakeChannelId(2, 3));
+    bool saveOffered = true;
+    SaveNext(QStringLiteral("Mine"), &saveOffered);
+    page.onSaveAsView();
+    QVERIFY(!saveOffered);
+    QCOMPARE(messages.Take(), QStringList{QStringLiteral("View saved successfully.")});
+    const COMMON_ID saved = page.CurrentViewId();
+    QVERIFY(saved > 6);
+    CViewBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->ViewGetElement(saved, stored), 0);
+    QCOMPARE(stored.kind, 1);
+    QCOMPARE(stored.name, std::string("Mine"));
+    page.Grid()->CloseAll();
+    page.OnPlayView(stored);
+    QTRY_COMPARE(page.Grid()->Pane(1)->PlayStatus().channel, MakeChannelId(2, 3));
+
+    // Over the custom view it is: Save; a failure shows its text and keeps the view.
+    SvcTest::FailNext("ViewModifyElement", SVC_ERR_DB_OPERATE);
+    SaveNext(QString(), &saveOffered);
+    page.onSaveAsView();
+    QVERIFY(saveOffered);
+    const QStringList failed = messages.Take();
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first() != QStringLiteral("View saved successfully."));
+    QCOMPARE(page.CurrentViewId(), saved);
+}
+
+void TestLiveForm::recordingMessages()
+{
+    MessageProbe messages;
+    std::vector<std::unique_ptr<LiveForm>> pages;
+    for (int screen : {0, 2, 3, 4})
+        pages.push_back(std::make_unique<LiveForm>(screen, nullptr));
+    CEventBean saved;
+    saved.eventType = EVT_LOCAL_RECORD_SAVED;
+    saved.strParam = "/tmp/records/a$b.ts";
+    SvcTest::InjectEvent(EVT_GROUP_RECORD, saved);
+    CEventBean stopped;
+    stopped.eventType = EVT_CENTRAL_RECORD_STOPPED;
+    SvcTest::InjectEvent(EVT_GROUP_RECORD, stopped);
+    SvcTest::FlushEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(messages.TakeTyped(),
+             (QStringList{QStringLiteral("2: Recording succeeded (a $b.ts)."),
+                          QStringLiteral("1: Central recording stopped."),
+                          QStringLiteral("1: Central recording stopped."),
+                          QStringLiteral("1: Central recording stopped."),
+                          QStringLiteral("1: Central recording stopped.")}));
+}
+
+void TestLiveForm::playingMap()
+{
+    QSignalSpy changes(PlayingRegistry::Instance(), &PlayingRegistry::changed);
+    LiveForm::addPlayingWnd(700, 1);
+    LiveForm::addPlayingWnd(700, 1); // repeated: no change
+    LiveForm::addPlayingWnd(700, 2);
+    LiveForm::addPlayingWnd(701, 2);
+    LiveForm::removePlayingWnd(99); // unknown: no change
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(LiveForm::playingMap().value(700), (QList<N_HWND>{1, 2}));
+    LiveForm::removePlayingWnd(2); // only the first channel in order loses it
+    QCOMPARE(LiveForm::playingMap().value(701), QList<N_HWND>{2});
+    LiveForm::removePlayingWnd(1);
+    QVERIFY(!LiveForm::playingMap().contains(700));
+    LiveForm::removePlayingWnd(2);
+    QVERIFY(LiveForm::playingMap().isEmpty());
+}
+
+void TestLiveForm::treesRebuildOncePerBurst()
+{
+    LiveForm first(0, nullptr);
+    LiveForm second(2, nullptr);
+    first.show();
+    second.show();
+    QTest::qWait(600); // the trees' first builds
+    SvcTest::SetVideoClock(true);
+    SvcTest::ClearCalls();
+    for (int i = 0; i < 4; ++i)
+        first.Grid()->Pane(i)->PlayLive(i == 0 ? 1 : MakeChannelId(2, i - 1), STREAM_AUTO);
+    QTRY_COMPARE(LiveForm::playingMap().size(), 4);
+    const int built = 2; // one rebuild a tree
+    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), built);
+    QTest::qWait(700);
+    QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), built);
+    first.Grid()->CloseAll();
+    QTRY_VERIFY(LiveForm::playingMap().isEmpty());
+}
+
+void TestLiveForm::fullScreenBar()
+{
+    QCOMPARE(LiveForm::FullScreenBarRect(QRect(100, 0, 1920, 1080), 42),
+             QRect(100, 1038, 1920, 42));
+    QCOMPARE(int(LiveForm::FullScreenBarFlags()), 0x4080B);
+
+    LiveForm page(0, nullptr);
+    page.resize(1000, 700);
+    page.show();
+    LivePlayCtrl* bar = page.PlayCtrl();
+    page.OnFullScreen();
+    QVERIFY(page.IsFullScreen());
+    QVERIFY(bar->isHidden());
+    QCOMPARE(int(bar->windowFlags()), 0x4080B);
+    QCOMPARE(bar->Button("btnFullScreen")->toolTip(), QStringLiteral("Exit Full Screen"));
+    QWidget* strip = page.findChild<QWidget*>(QStringLiteral("blankFrame"));
+    QVERIFY(!strip->isHidden());
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(strip, &enter);
+    QVERIFY(bar->isVisible());
+    bar->on_btnLayout_clicked();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    QVERIFY(bar->isVisible()); // the picker is open
+    bar->LayoutPicker()->hide();
+    QCoreApplication::sendEvent(bar, &leave);
+    QVERIFY(bar->isHidden());
+    QTest::qWait(150);
+
+    page.OnFullScreen();
+    QVERIFY(!page.IsFullScreen());
+    QVERIFY(strip->isHidden());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->Button("btnFullScreen")->toolTip(), QStringLiteral("Full Screen"));
+}
+
+void TestLiveForm::escapeLeavesFullScreen()
+{
+    LiveForm page(0, nullptr);
+    page.show();
+    QTest::keyClick(&page, Qt::Key_Escape);
+    QVERIFY(!page.IsFullScreen());
+    page.OnFullScreen();
+    QTest::keyClick(&page, Qt::Key_Escape);
+    QVERIFY(!page.IsFullScreen());
 }
 
 QTEST_MAIN(TestLiveForm)

@@ -120,6 +120,7 @@ bool WriteStore(const QString& fixture)
 // A row in each table that the small site leaves empty, by name: the tables are the library's
 // own, with whatever columns they have since.
 const char* const kOneRowEach[] = {
+    "INSERT OR IGNORE INTO image_enhance(chn_id, brightness) VALUES(900, 90)",
     "INSERT OR IGNORE INTO org(id, parent_id, kind, name) VALUES(900, 0, 0, 'Kept 保留')",
     "INSERT OR IGNORE INTO device(id, org_id, dev_class, dev_type, state, name)"
     " VALUES(900, 900, 0, 2, 1, 'Kept IPC')",
@@ -237,15 +238,18 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("emap_element"), QStringLiteral("emap_pic"),
                              QStringLiteral("emap_alarm")};
     const QStringList since4{QStringLiteral("usr.level")};
+    const QStringList since5{QStringLiteral("image_enhance")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4;
+        << QString() << 2 << since2 + since3 + since4 + since5;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
-        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4;
-    QTest::newRow("version 4, without the users' levels") << QString() << 4 << since4;
+        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5;
+    QTest::newRow("version 4, without the users' levels and the picture settings")
+        << QString() << 4 << since4 + since5;
+    QTest::newRow("version 5, without the picture settings") << QString() << 5 << since5;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -13,6 +13,7 @@ class TstSvcHistory : public QObject
 private slots:
     void init();
     void historyKeepsOrderAndFullIds();
+    void deleteItemsAndLimit();
     void alarmSubTypesReplaceBothGroups();
     void failuresLeaveListsEmpty();
 
@@ -29,7 +30,7 @@ void TstSvcHistory::historyKeepsOrderAndFullIds()
 {
     const long long high = MakeChannelId(7, 9); // above 2^31
     QCOMPARE(Svc()->HisAddHistoryItems({high, 3}), 0);
-    QCOMPARE(Svc()->HisAddHistoryItems({5, high}), 0); // a listed channel keeps its place
+    QCOMPARE(Svc()->HisAddHistoryItems({5, high, 5}), 0); // a listed channel keeps its place
     Ids history{42};
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(history, (Ids{high, 3, 5}));
@@ -41,6 +42,28 @@ void TstSvcHistory::historyKeepsOrderAndFullIds()
     QCOMPARE(Svc()->HisAddHistoryItems({high, 3, 5}), 0);
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(history, (Ids{high, 3, 5}));
+}
+
+void TstSvcHistory::deleteItemsAndLimit()
+{
+    const long long high = MakeChannelId(7, 9);
+    QCOMPARE(Svc()->HisAddHistoryItems({3, high, 5}), 0);
+    std::set<long long> gone{high, 99};
+    QCOMPARE(Svc()->HisDelHistoryItem(gone), 0);
+    Ids history;
+    QCOMPARE(Svc()->HisGetHistoryList(history), 0);
+    QCOMPARE(history, (Ids{3, 5}));
+
+    // 1,001 channels over the two: the three oldest go; then one more pushes out the next.
+    Ids many;
+    for (long long i = 1000; i < 2001; ++i)
+        many.push_back(i);
+    QCOMPARE(Svc()->HisAddHistoryItems(many), 0);
+    QCOMPARE(Svc()->HisAddHistoryItems({high, 1500}), 0); // 1500 is listed: it stays put
+    QCOMPARE(Svc()->HisGetHistoryList(history), 0);
+    QCOMPARE(int(history.size()), CServiceManager::kHistoryLimit);
+    QCOMPARE(history.front(), 1002LL);
+    QCOMPARE(history.back(), high);
 }
 
 void TstSvcHistory::alarmSubTypesReplaceBothGroups()

@@ -366,6 +366,9 @@ int main(int argc, char** argv)
         frame->OpenPage(TAB_PAGE_HOME);
         settle(2500);
         ok = save(frame.get(), out.filePath(QStringLiteral("main.png"))) && ok;
+        frame->OpenPage(TAB_PAGE_LIVE1);
+        settle(2500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("live.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;

@@ -1,4 +1,4 @@
-#include "devices/group_info.h"
+#include "common/group_info.h"
 #include "ui_group_info.h"
 
 #include "common/pop_info.h"

@@ -1,0 +1,153 @@
+// The live page on a large site (2,000 devices of 32 channels): a double click on the root
+// organisation hands 64,000 channels to the grid, a default-sequence step reads groups of
+// 5,000 channels, and 64 panes starting at once rebuild each live tree once.
+#include "live/live_form.h"
+#include "live/live_video_chn_panel.h"
+
+#include "tree/tree_item.h"
+#include "tree/treemodel.h"
+#include "video/default_video_seq_display.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+
+#include "bench_site.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDevices = 2000;
+constexpr int kChannels = 32;
+
+void WaitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::unique_ptr<LiveForm>& PageHolder()
+{
+    static std::unique_ptr<LiveForm> page;
+    return page;
+}
+
+// The page of screen 0, its tree built.
+LiveForm& Page()
+{
+    std::unique_ptr<LiveForm>& page = PageHolder();
+    if (!page) {
+        page = std::make_unique<LiveForm>(0, nullptr);
+        page->resize(1600, 900);
+        page->show();
+        WaitMs(800);
+    }
+    return *page;
+}
+
+void BM_DoubleClickRootOrganisation(benchmark::State& state)
+{
+    LiveForm& page = Page();
+    LiveVideoChnPanel* panel = page.ChannelPanel();
+    TreeModel* model = panel->GetModel();
+    QModelIndex root = model->index(0, 0);
+    size_t played = 0;
+    QObject::connect(panel, &LiveVideoChnPanel::play_group, panel,
+                     [&played](std::list<CHN_ID>& ids) { played = ids.size(); });
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        panel->onTreeItemDoubleClicked(root);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        page.Grid()->CloseAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["channels"] = double(played);
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_DoubleClickRootOrganisation)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DefaultSequenceStep(benchmark::State& state)
+{
+    // Two groups of 2,500 channels each.
+    SvcTest::ClearLogicGroups();
+    for (int g = 0; g < 2; ++g) {
+        COrgBean group;
+        group.id = 500 + g;
+        group.parentId = -1;
+        group.kind = ORG_LOGIC_GROUP;
+        group.name = "Bench " + std::to_string(g);
+        std::vector<long long> ids;
+        for (int i = 0; i < 2500; ++i)
+            ids.push_back(MakeChannelId(1 + (g * 2500 + i) / kChannels, (g * 2500 + i) % kChannels));
+        SvcTest::SetLogicGroup(group, ids);
+    }
+    DefaultVideoSeqDisplay seq;
+    CViewBean view;
+    view.layout = LAYOUT_16;
+    view.kind = 0;
+    seq.Start(view, 5);
+    size_t page = 0;
+    QObject::connect(&seq, &DefaultVideoSeqDisplay::defalutseq_play_chnlist, &seq,
+                     [&page](const CViewBean&, const std::list<CHN_ID>& ids) { page = ids.size(); });
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        seq.Next();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    seq.Stop();
+    state.counters["page"] = double(page);
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_DefaultSequenceStep)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
+{
+    LiveForm& page = Page();
+    LiveVideoManager* grid = page.Grid();
+    grid->SetPaneLayout(LAYOUT_64);
+    double rebuilds = 0;
+    for (auto _ : state) {
+        SvcTest::ClearCalls();
+        for (int i = 0; i < 64; ++i)
+            grid->Pane(i)->PlayLive(MakeChannelId(1 + i, 0), STREAM_AUTO);
+        QElapsedTimer timer;
+        timer.start();
+        while (LiveForm::playingMap().size() < 64 && timer.elapsed() < 10000)
+            WaitMs(20);
+        WaitMs(1200);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        rebuilds = SvcTest::CountCalls("OrgGetRootOrgList");
+        state.PauseTiming();
+        grid->CloseAll();
+        WaitMs(1200);
+        state.ResumeTiming();
+    }
+    state.counters["tree_rebuilds"] = rebuilds;
+    state.counters["playing"] = 64;
+}
+BENCHMARK(BM_SixtyFourPanesRebuildTreesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(
+        argc, argv,
+        [] {
+            if (!SvcTest::SeedLargeSite(kDevices, kChannels))
+                return false;
+            SvcTest::SetVideoClock(true);
+            return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin",
+                                                                "admin123")
+                   == 0;
+        },
+        [] { PageHolder().reset(); });
+}
