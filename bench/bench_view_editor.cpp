@@ -6,7 +6,7 @@
 #include "live/view_config_dlg.h"
 #include "live/view_config_pane.h"
 #include "live/view_config_panel.h"
-#include "playback/play_select_stream.h"
+#include "common/play_select_stream.h"
 #include "tree/tree_item.h"
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"

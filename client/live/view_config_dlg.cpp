@@ -11,7 +11,7 @@
 #include "live/view_config_panel.h"
 #include "live/view_layout.h"
 #include "live/view_rules.h"
-#include "playback/play_select_stream.h"
+#include "common/play_select_stream.h"
 #include "video/layout_manager.h"
 #include "video/res_channel.h"
 

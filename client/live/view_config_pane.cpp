@@ -6,7 +6,7 @@
 #include "tree/tree_drag_data.h"
 #include "tree/tree_node_type.h"
 #include "video/res_channel.h"
-#include "wall/wall_pane_status.h"
+#include "common/wall_pane_status.h"
 
 #include "service_manager.h"
 

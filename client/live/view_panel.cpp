@@ -6,7 +6,7 @@
 #include "common/pop_info.h"
 #include "common/search_edit.h"
 #include "common/txt_err_code.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 #include "live/multi_seq_edit_dlg.h"
 #include "live/view_config_dlg.h"
 #include "tree/tree_item.h"

@@ -1,14 +1,13 @@
 #include "wall/wall_cfg_pane.h"
 
 #include "ui_wall_cfg_pane.h"
-#include "ui_wall_pane_status.h"
 
 #include "common/pop_info.h"
+#include "common/wall_pane_status.h"
 #include "tree/tree_drag_data.h"
 #include "tree/tree_node_type.h"
 #include "wall/wall_config_rules.h"
 #include "wall/wall_log.h"
-#include "wall/wall_pane_status.h"
 #include "wall/wall_wnd.h"
 
 #include "device_records.h"
@@ -49,10 +48,9 @@ WallPaneStatus* WallCfgPane::status()
     if (m_status)
         return m_status;
     m_status = new WallPaneStatus(this);
-    connect(m_status->ui->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
-    m_status->ui->btnClose->setVisible(!m_closeHidden);
-    m_status->ui->btnAlarm->hide();
-    m_status->ui->labelAlarming->hide();
+    connect(m_status->closeButton(), &QPushButton::clicked, this, &WallCfgPane::OnClose);
+    m_status->closeButton()->setVisible(!m_closeHidden);
+    m_status->hideAlarm();
     m_status->hide();
     placeStatus();
     return m_status;
@@ -113,10 +111,8 @@ void WallCfgPane::refreshStyle()
         m_sheet = sheet;
         ui->frame->setStyleSheet(sheet);
     }
-    if (m_status) {
-        m_status->ui->btnAlarm->hide();
-        m_status->ui->labelAlarming->hide();
-    }
+    if (m_status)
+        m_status->hideAlarm();
     ui->label->setText(m_caption);
     ui->label->setToolTip(m_caption);
 }
@@ -125,7 +121,7 @@ void WallCfgPane::hideCloseButton()
 {
     m_closeHidden = true;
     if (m_status)
-        m_status->ui->btnClose->hide();
+        m_status->closeButton()->hide();
 }
 
 void WallCfgPane::bindChannel(bool bind, CHN_ID channel)

@@ -29,14 +29,10 @@ const QSet<QString>& allowedSideways()
 {
     // The device management page hosts the cloud device and network keyboard pages; the map's
     // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
-    // alarm page does. The view editor's panes are wall panes' frame and corner strip, it asks
-    // for the stream as the playback page does, and the view panel renames with the device
-    // group's name box.
+    // alarm page does.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
-        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
-        QStringLiteral("live>wall"),     QStringLiteral("live>playback"),
-        QStringLiteral("live>devices")};
+        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm")};
     return allowed;
 }
 

@@ -1,5 +1,5 @@
 #include "common/pinyin_manager.h"
-#include "devices/group_info.h"
+#include "common/group_info.h"
 #include "live/multi_seq_edit_dlg.h"
 #include "live/view_config_dlg.h"
 #include "live/view_panel.h"

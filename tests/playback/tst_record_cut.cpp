@@ -5,7 +5,7 @@
 #include "test_support.h"
 
 #include "common/txt_err_code.h"
-#include "playback/play_select_stream.h"
+#include "common/play_select_stream.h"
 #include "playback/record_cut.h"
 
 #include "svc_test_control.h"

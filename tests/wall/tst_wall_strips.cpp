@@ -1,6 +1,6 @@
 #include "wall/wall_custom_grid.h"
 #include "wall/wall_custom_screen.h"
-#include "wall/wall_pane_status.h"
+#include "common/wall_pane_status.h"
 #include "wall/wall_screen_status.h"
 
 #include "test_support.h"

@@ -1,4 +1,4 @@
-#include "wall/wall_pane_status.h"
+#include "common/wall_pane_status.h"
 
 #include "ui_wall_pane_status.h"
 
@@ -41,6 +41,17 @@ bool WallPaneStatus::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->btnClose && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
+}
+
+QPushButton* WallPaneStatus::closeButton() const
+{
+    return ui->btnClose;
+}
+
+void WallPaneStatus::hideAlarm()
+{
+    ui->btnAlarm->hide();
+    ui->labelAlarming->hide();
 }
 
 int WallPaneStatus::showItems(bool close, bool status, bool alarming)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QMovie;
+class QPushButton;
 
 namespace Ui {
 class WallPaneStatus;
@@ -22,6 +23,9 @@ public:
     // Shows the close control, the status icon and the alarm animation after the flags and
     // sizes the strip to 16 pixels an item shown (1 when none); the count shown.
     int showItems(bool close, bool status, bool alarming);
+    QPushButton* closeButton() const;
+    // Hides the alarm icon and its animation, for panes that never alarm.
+    void hideAlarm();
 
     Ui::WallPaneStatus* ui; // owned
 

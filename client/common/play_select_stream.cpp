@@ -1,4 +1,4 @@
-#include "playback/play_select_stream.h"
+#include "common/play_select_stream.h"
 #include "ui_play_select_stream.h"
 
 #include "common/pop_info.h"
