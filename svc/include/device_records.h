@@ -129,6 +129,10 @@ struct CChannelBean
     // other channels and for an output that offers none.
     std::vector<int> outputModes;
     int frameStep = 1; // video channels: non-zero when playback can step frame by frame
+    // PTZ cameras, read by GetChnInfo: the speed of their motions (1 to 9), and non-zero when
+    // they can record a patrol track.
+    int ptzSpeed = 0;
+    int trackSupport = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -141,7 +145,8 @@ struct CChannelBean
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
-               && frameStep == o.frameStep;
+               && frameStep == o.frameStep && ptzSpeed == o.ptzSpeed
+               && trackSupport == o.trackSupport;
     }
 };
 

@@ -24,6 +24,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    texts and address mode, names within groups
         &StoreMigration::addDeclared, // 4: the index of the alarm searches; saved views and panes;
                                       //    maps, their pictures and current alarms
+        &StoreMigration::addDeclared, // 5: the channels' PTZ speed and track capability, the
+                                      //    presets' poses, patrol routes, tracks and guards
     };
     return steps;
 }

@@ -435,7 +435,6 @@ void StreamEngine::reset()
         while (!m_sessions.empty())
             end(m_sessions.begin()->first, false);
         m_settings.clear();
-        m_cruiseStates.clear();
         m_voice = CVoiceStateInfo();
         m_soundHandle = 0;
         writers.swap(m_writers);

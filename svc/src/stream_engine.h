@@ -69,10 +69,14 @@ public:
     // The part of the picture shown, in the coordinates of `whole`.
     int digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
     int toggleOptics(N_HWND handle);
+    int opticsStatus(N_HWND handle, int& on) const;
+    int set3DPosition(N_HWND handle, int on);
+    // 1 until switched off, also for a handle that plays nothing.
+    int gpuDraw(N_HWND handle) const;
+    void setGpuDraw(N_HWND handle, int on);
     int areaZoomStatus(N_HWND handle) const;
     // 0 when the handle plays a fisheye camera; 8 idle, 4 no fisheye.
     int checkFisheye(N_HWND handle) const;
-    int cruiseState(CHN_ID channel) const;
 
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
@@ -120,7 +124,6 @@ public:
     // Statistics the handle reports while it plays, in place of the simulated ones.
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
     void setAreaZoomStatus(N_HWND handle, int state);
-    void setCruiseState(CHN_ID channel, int state);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -162,6 +165,8 @@ private:
         bool smartDraw = false;
         QByteArray smartCells; // one byte a cell, row after row
         int areaZoomStatus = 0;
+        int position3D = 0;
+        int gpuDraw = 1;
     };
 
     void tick();
@@ -213,7 +218,6 @@ private:
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;
-    std::map<CHN_ID, int> m_cruiseStates;
     CVoiceStateInfo m_voice;
     N_HWND m_soundHandle = 0;
     quint64 m_generation = 0;

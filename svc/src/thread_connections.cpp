@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThreadStorage>
+#include <QVariant>
 
 #include <sqlite3.h>
 

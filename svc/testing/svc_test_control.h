@@ -146,6 +146,13 @@ void ClearStreamStatistics(N_HWND handle);
 // and the area-zoom state AvGetAreaZoomStatus reports for a handle (0 until set).
 void SetCruiseState(long long channelId, int state);
 void SetAreaZoomStatus(N_HWND handle, int state);
+// PTZ cameras move by a clock that tests hold and advance; ResetStore lets it run again.
+void HoldPtzClock(bool hold);
+void AdvancePtzClock(int ms);
+// Where the camera looks now.
+bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom);
+// The device ends a running patrol by itself (event 75).
+void StopPtzPatrol(long long channelId);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

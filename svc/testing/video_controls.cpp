@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "patrol_rows.h"
+#include "ptz_rows.h"
 #include "view_rows.h"
 #include "service_manager.h"
 #include "site_rows.h"
@@ -56,7 +57,33 @@ void SetPlayCapability(N_HWND handle, unsigned int capability)
 
 void SetCruiseState(long long channelId, int state)
 {
-    engine().setCruiseState(channelId, state);
+    CServiceManager::GetInstance()->core().ptz().setRunning(channelId, state != 0);
+}
+
+void HoldPtzClock(bool hold)
+{
+    CServiceManager::GetInstance()->core().ptz().holdClock(hold);
+}
+
+void AdvancePtzClock(int ms)
+{
+    CServiceManager::GetInstance()->core().ptz().advanceClock(ms);
+}
+
+bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom)
+{
+    const PtzPose pose = CServiceManager::GetInstance()->core().ptz().pose(channelId);
+    pan = pose.pan;
+    tilt = pose.tilt;
+    zoom = pose.zoom;
+    return true;
+}
+
+void StopPtzPatrol(long long channelId)
+{
+    SvcCore& c = CServiceManager::GetInstance()->core();
+    if (c.ptz().stopPatrol(channelId))
+        RaisePtzEvent(c, EVT_PTZ_CRUISE, channelId);
 }
 
 void SetAreaZoomStatus(N_HWND handle, int state)
