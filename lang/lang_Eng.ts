@@ -1420,6 +1420,96 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -4070,6 +4160,153 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Invalid parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Focus +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
