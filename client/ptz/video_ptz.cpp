@@ -359,6 +359,7 @@ void VideoPtz::on_btnShowPtz_clicked()
     ui->ptzwidget_2->show();
     ui->widget_hide->show();
     ui->widget_show->hide();
+    layout()->activate(); // the minimum size follows the rows shown before the resize
     resize(411, 243);
 }
 
@@ -367,6 +368,7 @@ void VideoPtz::on_btnHidePtz_clicked()
     ui->widget_show->show();
     ui->ptzwidget_2->hide();
     ui->widget_hide->hide();
+    layout()->activate();
     resize(411, 153);
 }
 

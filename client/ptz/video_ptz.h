@@ -29,6 +29,9 @@ public:
     // The patrol events of the channel; runs on a library thread.
     void Update(CEventBean* event) override;
 
+    // A control by its form name; the style names replace the object names.
+    QWidget* FormWidget(const QString& formName) const { return m_formWidgets.value(formName); }
+
     bool bShow = false;
     int lWndId = 0;
 

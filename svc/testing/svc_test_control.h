@@ -7,6 +7,7 @@
 #include "event_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
+#include "ptz_records.h"
 #include "rec_plan_records.h"
 #include "session_records.h"
 #include "svc_types.h"
@@ -153,6 +154,9 @@ void AdvancePtzClock(int ms);
 bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom);
 // The device ends a running patrol by itself (event 75).
 void StopPtzPatrol(long long channelId);
+// Stores a channel's PTZ speed or guard as a device might report it, unchecked.
+bool SetStoredPtzSpeed(long long channelId, int speed);
+bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

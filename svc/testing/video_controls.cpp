@@ -79,6 +79,26 @@ bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom)
     return true;
 }
 
+bool SetStoredPtzSpeed(long long channelId, int speed)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        return RunStatement(q, QStringLiteral("UPDATE channel SET ptz_speed = ? WHERE id = ?"),
+                            {speed, channelId});
+    }) == 0;
+}
+
+bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        return RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_guard(chn_id, enabled, mode,"
+                                              " target, idle) VALUES(?, ?, ?, ?, ?)"),
+                            {channelId, guard.m_nEnable, guard.m_nMode, guard.m_nTarget,
+                             guard.m_nIdleTime});
+    }) == 0;
+}
+
 void StopPtzPatrol(long long channelId)
 {
     SvcCore& c = CServiceManager::GetInstance()->core();
