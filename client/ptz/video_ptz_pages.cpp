@@ -5,6 +5,7 @@
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "ptz/live_add_preset.h"
+#include "ptz/live_patrol_route.h"
 #include "ptz/live_watch_dlg.h"
 #include "ptz/ptz_rules.h"
 
@@ -317,7 +318,27 @@ void VideoPtz::on_btnPatrolEdit_clicked()
 
 void VideoPtz::OpenPatrolRoute(bool edit)
 {
-    Q_UNUSED(edit);
+    auto* editor = new LivePatrolRoute(nullptr);
+    pPatrolRoute = editor;
+    connect(editor, &LivePatrolRoute::getPatrolList, this, &VideoPtz::OnGetPatrolList, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::closeDlg, this, &VideoPtz::OnClosePatrolRoute);
+    connect(editor, &LivePatrolRoute::newPreset, this, &VideoPtz::OnNewPreset, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::prePresetId, this, &VideoPtz::OnGotoPreset);
+    connect(editor, &LivePatrolRoute::lStartCruiseId, this, &VideoPtz::OnStartPatrol, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lStopCruiseId, this,
+            QOverload<int, bool>::of(&VideoPtz::OnStopPatrol), Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lDelCruiseId, this, &VideoPtz::OnDelPatrol, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::sendCruiseInfo, this, &VideoPtz::OnSetCruiseInfo);
+    connect(this, &VideoPtz::lStopPreview, editor, QOverload<int>::of(&LivePatrolRoute::OnStopPreview));
+    // The editors take the full 64-bit channel id.
+    editor->lChnId = lChnId;
+    if (edit) {
+        editor->strRoute = ui->cbxPatrol->currentText();
+        editor->bEdit = 1;
+    }
+    editor->LoadRoute();
+    editor->show();
+    editor->PlayPreview();
 }
 
 void VideoPtz::OnClosePatrolRoute()
