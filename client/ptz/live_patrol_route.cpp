@@ -18,6 +18,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
+#include <array>
+
 namespace {
 
 CServiceManager* RouteSvc()
@@ -79,7 +81,10 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->btnPreview->setObjectName(QStringLiteral("btnCruisePreview"));
     m_pane = new VideoPlay(true, 0, kRoutePreviewScreen, this, 3);
     m_paneHandle = m_pane->GetPlayHwnd();
-    RouteSvc()->AvSetScreenWnd(kRoutePreviewScreen, &m_paneHandle);
+    // The library reads a whole grid's 64 handles: the pane is the first, the rest none.
+    std::array<N_HWND, 64> handles{};
+    handles[0] = m_paneHandle;
+    RouteSvc()->AvSetScreenWnd(kRoutePreviewScreen, handles.data());
     ui->splitter->addWidget(m_pane);
 
     ui->label_layout->hide();

@@ -157,6 +157,7 @@ void StopPtzPatrol(long long channelId);
 // Stores a channel's PTZ speed or guard as a device might report it, unchecked.
 bool SetStoredPtzSpeed(long long channelId, int speed);
 bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard);
+bool SetStoredPtzCruise(long long channelId, const CCruiseBean& cruise);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

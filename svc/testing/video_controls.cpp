@@ -99,6 +99,22 @@ bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard)
     }) == 0;
 }
 
+bool SetStoredPtzCruise(long long channelId, const CCruiseBean& cruise)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        if (!RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_cruise(chn_id, no, name) VALUES(?, ?, ?)"),
+                          {channelId, cruise.m_nId, QString::fromUtf8(cruise.m_strName.c_str())}))
+            return false;
+        for (const CTrackBean& t : cruise.m_tracks)
+            if (!RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_cruise_point(chn_id, cruise_no,"
+                                                " order_no, preset, dwell, speed) VALUES(?, ?, ?, ?, ?, ?)"),
+                              {channelId, cruise.m_nId, t.m_nIndex, t.m_nPresetNo, t.m_nDwell, t.m_nSpeed}))
+                return false;
+        return true;
+    }) == 0;
+}
+
 void StopPtzPatrol(long long channelId)
 {
     SvcCore& c = CServiceManager::GetInstance()->core();
