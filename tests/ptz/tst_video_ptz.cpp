@@ -1,6 +1,7 @@
 // The PTZ panel against the library: the codes its pad, lens and auxiliary buttons send, the
 // speed, 3D positioning, size, and its preset and patrol pages.
 #include "ptz/live_add_preset.h"
+#include "ptz/live_patrol_route.h"
 #include "ptz/preset_combo_box_in_ptz.h"
 #include "ptz/video_ptz.h"
 
@@ -308,15 +309,24 @@ void TestVideoPtz::addRouteLimit()
     CTrackCruiseBean track{0, "Recorded Patrol"};
     QCOMPARE(svc()->PtzRecordCruiseTrackRec(kNvrPtz, track), 0);
     QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(kNvrPtz, track), 0);
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= 14; ++n) {
         CCruiseBean route{n, "R", {{0, 5, 5, 1, 0}, {1, 5, 5, 2, 0}}};
         QCOMPARE(svc()->PtzAddCruise(kNvrPtz, route), 0);
     }
     m_messages->Take();
     Button(*m_ptz, "btnPatrol")->click();
+    // 15 entries: the editor opens, application-modal.
+    Button(*m_ptz, "btnAddPatrol")->click();
+    auto* editor = qobject_cast<LivePatrolRoute*>(QApplication::activeModalWidget());
+    QVERIFY(editor);
+    editor->findChild<QPushButton*>(QStringLiteral("btnCruiseCancel"))->click();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    CCruiseBean last{15, "R", {{0, 5, 5, 1, 0}, {1, 5, 5, 2, 0}}};
+    QCOMPARE(svc()->PtzAddCruise(kNvrPtz, last), 0);
     Button(*m_ptz, "btnAddPatrol")->click();
     QCOMPARE(m_messages->Take(),
              QStringList{QStringLiteral("The patrol route number should not be greater than 15.")});
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestVideoPtz::eventsOnPresetPageDoNothing()
