@@ -537,6 +537,14 @@ FrameSpec StreamEngine::frameSpec(N_HWND handle, const Session& s) const
         spec.stream = StreamName(s.status.stream) + QLatin1Char(' ') + dimensions;
         spec.clock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         spec.frame = s.frames;
+        if (m_ptz && (s.capability & PLAY_CAP_PTZ)) {
+            const PtzPose pose = m_ptz->pose(s.status.channel);
+            spec.ptz = true;
+            spec.pan = pose.pan;
+            spec.tilt = pose.tilt;
+            spec.zoom = pose.zoom;
+            spec.infrared = (m_ptz->switches(s.status.channel) & PtzSim::kInfrared) != 0;
+        }
         break;
     case Kind::Record:
         spec.stream = StreamName(STREAM_MAIN) + QLatin1Char(' ') + dimensions;

@@ -4,6 +4,7 @@
 #include "frame_slots.h"
 #include "play_clock.h"
 #include "play_records.h"
+#include "ptz_sim.h"
 #include "record_records.h"
 
 #include <QByteArray>
@@ -36,6 +37,8 @@ class StreamEngine
 public:
     StreamEngine(Store& store, Dispatcher& dispatcher);
     ~StreamEngine();
+    // Where the PTZ cameras look, for their live pictures.
+    void setPtz(const PtzSim* ptz) { m_ptz = ptz; }
     StreamEngine(const StreamEngine&) = delete;
     StreamEngine& operator=(const StreamEngine&) = delete;
 
@@ -215,6 +218,7 @@ private:
     mutable QMutex m_mutex; // guards everything below
     std::map<N_HWND, Session> m_sessions;
     std::map<N_HWND, HandleSettings> m_settings;
+    const PtzSim* m_ptz = nullptr;
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;

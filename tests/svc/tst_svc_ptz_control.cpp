@@ -5,6 +5,7 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 
+#include <QWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -90,6 +91,7 @@ private slots:
     void recordedTrackReplaysTheMotions();
     void guard();
     void handleStates();
+    void pictureFollowsPoseAndInfrared();
 };
 
 void TestSvcPtzControl::init()
@@ -379,5 +381,49 @@ void TestSvcPtzControl::handleStates()
     QCOMPARE(svc()->AvSet3DPosition(0, 1), int(SVC_ERR_INVALID_PARAM));
 }
 
-QTEST_GUILESS_MAIN(TestSvcPtzControl)
+// The middle rows of a picture's brightness, clear of the texts at top and bottom.
+QByteArray middleRows(const CVideoData& data)
+{
+    const int rows = data.height / 4;
+    return data.y.mid((data.height / 2 - rows / 2) * data.width, rows * data.width);
+}
+
+void TestSvcPtzControl::pictureFollowsPoseAndInfrared()
+{
+    SvcTest::SetVideoClock(false);
+    QWidget window;
+    window.resize(320, 240);
+    auto* area = new QWidget(&window);
+    area->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    area->resize(320, 240);
+    const N_HWND handle = static_cast<N_HWND>(area->winId());
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(svc()->AvPlayLive(kLobby, handle, STREAM_AUTO), 0);
+    QCoreApplication::sendPostedEvents();
+    CVideoData before;
+    CVideoData again;
+    QCOMPARE(svc()->AvGetVideoData(handle, before), 0);
+    QCOMPARE(svc()->AvGetVideoData(handle, again), 0);
+    QVERIFY(before.valid && before.width > 0);
+    QCOMPARE(middleRows(again), middleRows(before));
+
+    QCOMPARE(svc()->PtzSetSpeed(kLobby, 9), 0);
+    QCOMPARE(svc()->PtzSetCommand(kLobby, PTZ_CMD_RIGHT), 0);
+    SvcTest::AdvancePtzClock(1000);
+    QCOMPARE(svc()->PtzSetCommand(kLobby, PTZ_CMD_STOP), 0);
+    CVideoData turned;
+    QCOMPARE(svc()->AvGetVideoData(handle, turned), 0);
+    QVERIFY(middleRows(turned) != middleRows(before));
+    QVERIFY(before.u.count(char(128)) < before.u.size() / 2); // in colour
+
+    QCOMPARE(svc()->PtzSetCommand(kLobby, PTZ_CMD_INFRARED_ON), 0);
+    CVideoData grey;
+    QCOMPARE(svc()->AvGetVideoData(handle, grey), 0);
+    for (char c : grey.u)
+        QVERIFY(std::abs(int(static_cast<unsigned char>(c)) - 128) <= 1);
+    svc()->AvStopPlay(handle);
+}
+
+QTEST_MAIN(TestSvcPtzControl)
 #include "tst_svc_ptz_control.moc"
