@@ -2,10 +2,10 @@
 // recorded track, the patrol events and the guard.
 #include "service_manager.h"
 
+#include "native_pane.h"
 #include "svc_test_control.h"
 #include "test_support.h"
 
-#include <QWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -391,14 +391,8 @@ QByteArray middleRows(const CVideoData& data)
 void TestSvcPtzControl::pictureFollowsPoseAndInfrared()
 {
     SvcTest::SetVideoClock(false);
-    QWidget window;
-    window.resize(320, 240);
-    auto* area = new QWidget(&window);
-    area->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    area->resize(320, 240);
-    const N_HWND handle = static_cast<N_HWND>(area->winId());
-    window.show();
-    QCoreApplication::sendPostedEvents();
+    const NativePane pane;
+    const N_HWND handle = pane.handle;
     QCOMPARE(svc()->AvPlayLive(kLobby, handle, STREAM_AUTO), 0);
     QCoreApplication::sendPostedEvents();
     CVideoData before;
