@@ -117,24 +117,26 @@ void LiveWatchDlg::FillCruiseItems()
     }
 }
 
+void LiveWatchDlg::ShowTargets(int rc, void (LiveWatchDlg::*fill)())
+{
+    if (rc)
+        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+    (this->*fill)(); // what the call left, also after a failure
+    ui->cmbPreset->setCurrentIndex(WatchCmb::s_lastIndex < ui->cmbPreset->count() ? WatchCmb::s_lastIndex : -1);
+}
+
 void LiveWatchDlg::OnGetPresetList()
 {
     ui->cmbPreset->clear();
     m_presets.clear();
-    if (const int rc = GuardSvc()->PtzGetPresetList(m_channel, m_presets))
-        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
-    FillPresetItems();
-    ui->cmbPreset->setCurrentIndex(WatchCmb::s_lastIndex < ui->cmbPreset->count() ? WatchCmb::s_lastIndex : -1);
+    ShowTargets(GuardSvc()->PtzGetPresetList(m_channel, m_presets), &LiveWatchDlg::FillPresetItems);
 }
 
 void LiveWatchDlg::OnGetCruiseList()
 {
     ui->cmbPreset->clear();
     m_patrols.clear();
-    if (const int rc = GuardSvc()->PtzGetCruiseList(m_channel, m_patrols))
-        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
-    FillCruiseItems();
-    ui->cmbPreset->setCurrentIndex(WatchCmb::s_lastIndex < ui->cmbPreset->count() ? WatchCmb::s_lastIndex : -1);
+    ShowTargets(GuardSvc()->PtzGetCruiseList(m_channel, m_patrols), &LiveWatchDlg::FillCruiseItems);
 }
 
 void LiveWatchDlg::SelectFirstPreset()

@@ -43,6 +43,7 @@ public slots:
 private:
     void FillPresetItems();
     void FillCruiseItems();
+    void ShowTargets(int rc, void (LiveWatchDlg::*fill)());
     void SelectFirstPreset();
     void SelectFirstCruise();
     void SelectTarget(int data);

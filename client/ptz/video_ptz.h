@@ -116,6 +116,7 @@ private:
     void Refresh3DButtons();
     void Stop3DPosition();
     void RefreshPtzPage();
+    void ShowPage(bool patrol);
     void SetPatrolControlsEnabled(bool enabled);
     void SetPtzControlsDisabled(bool disabled);
     void ApplyPatrolState(int state);

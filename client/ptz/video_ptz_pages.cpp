@@ -22,36 +22,31 @@ const char kPtzPageRecordedPatrol[] = "Recorded Patrol";
 
 } // namespace
 
+// The page table: the controls of each page, and those neither page shows.
+void VideoPtz::ShowPage(bool patrol)
+{
+    static const QStringList presetPage = {"cbxPreset",    "btnAddPreset", "btnGotoPreset",
+                                           "btnDelPreset", "btnPresetOff", "btnPatrol"};
+    static const QStringList patrolPage = {"cbxPatrol",     "btnStartPatrol", "btnRec",
+                                           "btnAddPatrol",  "btnDelPatrol",   "btnPatrolEdit",
+                                           "btnPatrolOff",  "btnPreset"};
+    static const QStringList neither = {"stopBtn", "stopRecordBtn", "btnPlan"};
+    for (const QString& name : (patrol ? presetPage : patrolPage) + neither)
+        m_formWidgets.value(name)->hide();
+    for (const QString& name : patrol ? patrolPage : presetPage)
+        m_formWidgets.value(name)->show();
+}
+
 void VideoPtz::on_btnPreset_clicked()
 {
     bPatrolPage = 0;
-    for (QWidget* w : {static_cast<QWidget*>(ui->cbxPatrol), static_cast<QWidget*>(ui->btnStartPatrol),
-                       static_cast<QWidget*>(ui->stopBtn), static_cast<QWidget*>(ui->btnRec),
-                       static_cast<QWidget*>(ui->stopRecordBtn), static_cast<QWidget*>(ui->btnAddPatrol),
-                       static_cast<QWidget*>(ui->btnDelPatrol), static_cast<QWidget*>(ui->btnPatrolEdit),
-                       static_cast<QWidget*>(ui->btnPlan), static_cast<QWidget*>(ui->btnPreset),
-                       static_cast<QWidget*>(ui->btnPatrolOff)})
-        w->hide();
-    for (QWidget* w : {static_cast<QWidget*>(ui->cbxPreset), static_cast<QWidget*>(ui->btnAddPreset),
-                       static_cast<QWidget*>(ui->btnGotoPreset), static_cast<QWidget*>(ui->btnDelPreset),
-                       static_cast<QWidget*>(ui->btnPresetOff), static_cast<QWidget*>(ui->btnPatrol)})
-        w->show();
+    ShowPage(false);
 }
 
 void VideoPtz::on_btnPatrol_clicked()
 {
     bPatrolPage = 1;
-    for (QWidget* w : {static_cast<QWidget*>(ui->cbxPreset), static_cast<QWidget*>(ui->btnAddPreset),
-                       static_cast<QWidget*>(ui->btnGotoPreset), static_cast<QWidget*>(ui->btnDelPreset),
-                       static_cast<QWidget*>(ui->stopBtn), static_cast<QWidget*>(ui->stopRecordBtn),
-                       static_cast<QWidget*>(ui->btnPlan), static_cast<QWidget*>(ui->btnPatrol),
-                       static_cast<QWidget*>(ui->btnPresetOff)})
-        w->hide();
-    for (QWidget* w : {static_cast<QWidget*>(ui->cbxPatrol), static_cast<QWidget*>(ui->btnStartPatrol),
-                       static_cast<QWidget*>(ui->btnRec), static_cast<QWidget*>(ui->btnAddPatrol),
-                       static_cast<QWidget*>(ui->btnDelPatrol), static_cast<QWidget*>(ui->btnPatrolEdit),
-                       static_cast<QWidget*>(ui->btnPatrolOff), static_cast<QWidget*>(ui->btnPreset)})
-        w->show();
+    ShowPage(true);
     bCruiseEvent = 0;
     OnGetPatrolList();
     updateCruiseStatus();
