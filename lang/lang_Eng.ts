@@ -1455,6 +1455,121 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LiveWatchDlg</name>
     <message>
         <source>Auto Guard</source>

@@ -487,7 +487,7 @@ public:
 
     // ---- ptz and zoom by mouse ----
     // A tagPtzCmd code to a PTZ camera; the call log keeps each one. Direction and zoom codes
-    // start a motion at the channel's speed, 2312 and 2313 stop it; a motion ends a patrol.
+    // start a motion at the channel's speed, 2312 and 2313 stop it; none moves a patrolling camera.
     int PtzSetCommand(CHN_ID channel, int command);
     int PtzGetCruiseStatus(CHN_ID channel, CIpcCruiseStatus& status);
     // The channel's PTZ speed, 1 to 9, kept in CChannelBean::ptzSpeed.

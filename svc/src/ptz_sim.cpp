@@ -180,6 +180,8 @@ bool PtzSim::move(long long channel, double panRate, double tiltRate, double zoo
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Camera& c = cameraLocked(channel);
+    if (c.running)
+        return false; // a running patrol keeps the camera
     const long long now = nowLocked();
     const bool ran = settleLocked(c, now);
     c.kind = Kind::Move;
@@ -192,6 +194,8 @@ bool PtzSim::stopMotion(long long channel, bool zoomOnly)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Camera& c = cameraLocked(channel);
+    if (c.running)
+        return false; // a running patrol keeps the camera
     const long long now = nowLocked();
     const PtzMove before = c.rates;
     const bool ran = settleLocked(c, now);
@@ -207,6 +211,8 @@ bool PtzSim::glide(long long channel, const PtzPose& target)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Camera& c = cameraLocked(channel);
+    if (c.running)
+        return false; // a running patrol keeps the camera
     const bool ran = settleLocked(c, nowLocked());
     c.kind = Kind::Glide;
     c.target = PtzClampPose(target);

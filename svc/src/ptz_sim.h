@@ -61,7 +61,7 @@ public:
     PtzPose pose(long long channel) const;
     CCruiseStatus status(long long channel) const;
 
-    // A motion command ends a running patrol; true when one ran.
+    // Manual motions leave a camera that runs a patrol alone; false then.
     bool move(long long channel, double panRate, double tiltRate, double zoomRate);
     bool stopMotion(long long channel, bool zoomOnly);
     bool glide(long long channel, const PtzPose& target);

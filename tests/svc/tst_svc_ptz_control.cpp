@@ -292,17 +292,21 @@ void TestSvcPtzControl::patrolEventsFollowStartStopAndRecording()
     QCOMPARE(svc()->GetCruiseStatus(kLobby, status), 0);
     QCOMPARE(status.m_nRunning, 0);
 
-    // Deleting the running route stops it; a motion command ends a patrol too.
+    // Deleting the running route stops it; a motion command leaves a patrol running.
     QCOMPARE(svc()->PtzStartCruise(kLobby, 2), 0);
     QCOMPARE(svc()->PtzDelCruise(kLobby, 2), 0);
     QCOMPARE(events.take(), (std::vector<int>{EVT_PTZ_CRUISE, EVT_PTZ_CRUISE}));
     QCOMPARE(svc()->PtzStartCruise(kLobby, 1), 0);
     QCOMPARE(svc()->PtzSetCommand(kLobby, PTZ_CMD_UP), 0);
-    QCOMPARE(events.take(), (std::vector<int>{EVT_PTZ_CRUISE, EVT_PTZ_CRUISE}));
+    QCOMPARE(svc()->PtzSetCommand(kLobby, PTZ_CMD_STOP), 0);
+    QCOMPARE(events.take(), std::vector<int>{EVT_PTZ_CRUISE});
+    QCOMPARE(svc()->GetCruiseStatus(kLobby, status), 0);
+    QCOMPARE(status.m_nRunning, 1);
 
+    // Recording stops the running patrol first.
     CTrackCruiseBean track{0, "Recorded Patrol"};
     QCOMPARE(svc()->PtzRecordCruiseTrackRec(kLobby, track), 0);
-    QCOMPARE(events.take(), std::vector<int>{EVT_PTZ_TRACK_RECORD});
+    QCOMPARE(events.take(), (std::vector<int>{EVT_PTZ_CRUISE, EVT_PTZ_TRACK_RECORD}));
     QCOMPARE(svc()->GetCruiseStatus(kLobby, status), 0);
     QCOMPARE(status, (CCruiseStatus{1, 0, 0}));
     QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(kLobby, track), 0);
