@@ -145,8 +145,7 @@ struct CChannelBean
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
-               && frameStep == o.frameStep && ptzSpeed == o.ptzSpeed
-               && trackSupport == o.trackSupport;
+               && frameStep == o.frameStep; // the PTZ settings come with GetChnInfo alone
     }
 };
 
