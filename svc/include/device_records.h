@@ -132,6 +132,10 @@ struct CChannelBean
     std::vector<int> outputModes;
     int outputFmt = 27; // a decoding output's current format; 27 none
     int frameStep = 1; // video channels: non-zero when playback can step frame by frame
+    // PTZ cameras, read by GetChnInfo: the speed of their motions (1 to 9), and non-zero when
+    // they can record a patrol track.
+    int ptzSpeed = 0;
+    int trackSupport = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -143,8 +147,9 @@ struct CChannelBean
                && name == o.name && ptz == o.ptz && audioKind == o.audioKind
                && orderNo == o.orderNo && favorite == o.favorite && smartSearch == o.smartSearch
                && ownerKey == o.ownerKey && streamCount == o.streamCount
-               && audioChannel == o.audioChannel && outputModes == o.outputModes && outputFmt == o.outputFmt
-               && frameStep == o.frameStep;
+               && audioChannel == o.audioChannel && outputModes == o.outputModes
+               && outputFmt == o.outputFmt
+               && frameStep == o.frameStep; // the PTZ settings come with GetChnInfo alone
     }
 };
 

@@ -33,6 +33,10 @@ constexpr int EVT_PLAY_ERROR = 63;           // a play failed; lParam2 the error
 constexpr int EVT_PLAY_CHANNEL_CHANGED = 64; // the played channel changed; lParam1 the channel
 constexpr int EVT_PLAY_EVENT = 65;           // lParam1 the kind (PLAY_EVENT_...)
 constexpr long long PLAY_EVENT_END = 1;      // the recordings or the file ended; play stopped
+// PTZ patrol events (group 16), the channel in lParam1: 75 a patrol started or stopped, 76 a
+// track recording started or stopped.
+constexpr int EVT_PTZ_CRUISE = 75;
+constexpr int EVT_PTZ_TRACK_RECORD = 76;
 // Wall events. Group 2: 24 a channel for the alarm window (the channel's low 32 bits in
 // lParam1, its high 32 bits in lParam2); 44 a wall changed (lParam1 the wall id, lParam2 the
 // WALL_OP_...). Group 7: 45 the scene list of the wall lParam1 changed; 46 scenes switched,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 
 // A numbered, named resource of a device: a PTZ preset (number 1 to 255), an alarm input or
@@ -29,9 +30,91 @@ enum tagPtzCmd {
     PTZ_CMD_RIGHT_DOWN = 2052,
     PTZ_CMD_STOP = 2312,
     PTZ_CMD_ZOOM_STOP = 2313,
+    PTZ_CMD_FOCUS_STOP = 513,
+    PTZ_CMD_FOCUS_FAR = 514,
+    PTZ_CMD_FOCUS_NEAR = 516,
+    PTZ_CMD_WIPER_ON = 2561,
+    PTZ_CMD_WIPER_OFF = 2562,
+    PTZ_CMD_LIGHT_ON = 2817,
+    PTZ_CMD_LIGHT_OFF = 2818,
+    PTZ_CMD_HEATER_ON = 3073,
+    PTZ_CMD_HEATER_OFF = 3074,
+    PTZ_CMD_INFRARED_ON = 3329,
+    PTZ_CMD_INFRARED_OFF = 3330,
+    PTZ_CMD_SNOW_ON = 4865,
+    PTZ_CMD_SNOW_OFF = 4866,
 };
 
-// The cruise of a PTZ camera (PtzGetCruiseStatus).
+// One point of a patrol route: its place in the route from 0, the dwell in seconds, the
+// speed the camera moves there at, and the preset it goes to.
+struct CTrackBean
+{
+    int m_nIndex = 0;
+    int m_nDwell = 0;
+    int m_nSpeed = 5;
+    int m_nPresetNo = 0;
+    int m_nReserved = 0;
+
+    bool operator==(const CTrackBean& o) const
+    {
+        return m_nIndex == o.m_nIndex && m_nDwell == o.m_nDwell && m_nSpeed == o.m_nSpeed
+               && m_nPresetNo == o.m_nPresetNo && m_nReserved == o.m_nReserved;
+    }
+};
+
+// A patrol route of a PTZ camera; the recorded track is listed as route 0.
+struct CCruiseBean
+{
+    int m_nId = 0;
+    std::string m_strName; // UTF-8
+    std::list<CTrackBean> m_tracks;
+
+    bool operator==(const CCruiseBean& o) const
+    {
+        return m_nId == o.m_nId && m_strName == o.m_strName && m_tracks == o.m_tracks;
+    }
+};
+
+// The recorded track of a PTZ camera, the camera's one recorded patrol.
+struct CTrackCruiseBean
+{
+    int m_nId = 0;
+    std::string m_strName;
+};
+
+// The patrol state of a channel: a track being recorded, a patrol running and its number
+// (0 the recorded track).
+struct CCruiseStatus
+{
+    int m_nRecording = 0;
+    int m_nRunning = 0;
+    int m_nCruiseNo = 0;
+
+    bool operator==(const CCruiseStatus& o) const
+    {
+        return m_nRecording == o.m_nRecording && m_nRunning == o.m_nRunning
+               && m_nCruiseNo == o.m_nCruiseNo;
+    }
+};
+
+// The automatic guard of a PTZ camera: after idle seconds without control the camera goes
+// to a preset (mode 0, target the preset), runs a route (1, the route) or the recorded
+// track (2, target 16).
+struct CWatchBean
+{
+    int m_nEnable = 0;
+    int m_nMode = 0;
+    int m_nTarget = 0;
+    int m_nIdleTime = 0;
+
+    bool operator==(const CWatchBean& o) const
+    {
+        return m_nEnable == o.m_nEnable && m_nMode == o.m_nMode && m_nTarget == o.m_nTarget
+               && m_nIdleTime == o.m_nIdleTime;
+    }
+};
+
+// The cruise of a PTZ camera (PtzGetCruiseStatus): the same state as CCruiseStatus.
 struct CIpcCruiseStatus
 {
     int cruiseNo = 0;

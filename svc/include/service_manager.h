@@ -51,6 +51,7 @@ enum EventGroup {
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67; central recordings ended: 68
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
+    EVT_GROUP_PTZ = 16,       // PTZ patrols: 75 patrol state, 76 track recording
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
 };
@@ -524,9 +525,39 @@ public:
     int ViewDelElements(std::list<CBatchTaskResult>& items);
 
     // ---- ptz and zoom by mouse ----
-    // A tagPtzCmd code to a PTZ camera; the call log keeps each one.
+    // A tagPtzCmd code to a PTZ camera; the call log keeps each one. Direction and zoom codes
+    // start a motion at the channel's speed, 2312 and 2313 stop it; none moves a patrolling camera.
     int PtzSetCommand(CHN_ID channel, int command);
     int PtzGetCruiseStatus(CHN_ID channel, CIpcCruiseStatus& status);
+    // The channel's PTZ speed, 1 to 9, kept in CChannelBean::ptzSpeed.
+    int PtzSetSpeed(CHN_ID channel, int speed);
+    // Stores number (1 to 255), name and the camera's pose now; an existing number is replaced.
+    int PtzSetPreset(CHN_ID channel, const CResourceBean& preset);
+    int PtzDelPreset(CHN_ID channel, int preset);
+    // Patrol routes by number; a recorded track is listed as route 0 "Recorded Patrol".
+    int PtzGetCruiseList(CHN_ID channel, std::list<CCruiseBean>& cruises);
+    // The route numbered cruise.m_nId with its points; 5040 for no such route.
+    int PtzGetCruise(CHN_ID channel, CCruiseBean& cruise);
+    int PtzAddCruise(CHN_ID channel, CCruiseBean& cruise);
+    int PtzModifyCruise(CHN_ID channel, CCruiseBean& cruise);
+    int PtzDelCruise(CHN_ID channel, int cruise);
+    // A route runs its presets in order at their dwell times, looping, until stopped. Each
+    // change of the patrol state raises event 75 of group 16, the channel in lParam1.
+    int PtzStartCruise(CHN_ID channel, int cruise);
+    int PtzStopCruise(CHN_ID channel, int cruise);
+    // The recorded track: recording the motions (event 76 at start and stop), replaying them
+    // in a loop, deleting them.
+    int PtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackDel(CHN_ID channel, CTrackCruiseBean& track);
+    // The patrol state; the two read the same state.
+    int GetCruiseStatus(CHN_ID channel, CCruiseStatus& status);
+    int UpdateCruiseStatus(CHN_ID channel, CCruiseStatus& status);
+    // The automatic guard; an unset guard reads as all 0.
+    int PtzGetGuard(CHN_ID channel, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID channel, CWatchBean& guard);
     // Digital zoom and the 3D positioning (optics) mode of a handle; each change of the
     // status raises event 62.
     int AvGetDigitalStatus(N_HWND handle, int& on);
@@ -535,7 +566,12 @@ public:
     // Shows the part `shown` of the picture (in the coordinates of `whole`) scaled to the area.
     int AvDigitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
     int AvSetOpticsStatus(N_HWND handle); // toggles
+    int AvGetOpticsStatus(N_HWND handle, int& on);
+    // 3D positioning by mouse on the handle's picture, 1 on, 0 off.
     int AvSet3DPosition(N_HWND handle, int on);
+    // Whether the handle draws with the GPU; 1 until switched off.
+    int AvGetGpuDraw(N_HWND handle, int& on);
+    int AvSetGpuDraw(N_HWND handle, int on);
     int AvRefreshDisplay(N_HWND handle, int width, int height);
     // The rectangle being drawn on a picture, in video-area pixels.
     int AvMouseLBtnDown(N_HWND handle, const QPointF& point);

@@ -25,6 +25,36 @@ QColor backgroundOf(CHN_ID channel)
 } // namespace
 
 // The marked cells of a smart-search area as a translucent grid over the picture.
+// The panorama around a PTZ camera, from its channel id: sky, ground and 24 blocks of
+// buildings, cut where the camera looks. 60 degrees wide and 34 high at zoom 1.
+static void paintPtzPanorama(QPainter& p, const FrameSpec& spec, int w, int h)
+{
+    const double zoom = std::max(1.0, spec.zoom);
+    const double hFov = 60.0 / zoom;
+    const double vFov = 34.0 / zoom;
+    const auto yOf = [&](double elevation) { return h / 2.0 - (elevation - spec.tilt) / vFov * h; };
+    const double horizon = yOf(0);
+    p.fillRect(QRectF(0, 0, w, std::clamp(horizon, 0.0, double(h))), QColor(96, 140, 190));
+    if (horizon < h)
+        p.fillRect(QRectF(0, std::max(0.0, horizon), w, h - std::max(0.0, horizon)), QColor(70, 84, 60));
+    quint64 seed = static_cast<quint64>(spec.channel) * 0x9E3779B97F4A7C15ULL + 1;
+    for (int i = 0; i < 24; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double centre = i * 15.0 + double(seed >> 60);
+        const double width = 4.0 + double((seed >> 52) & 7);
+        const double height = 4.0 + double((seed >> 44) & 15);
+        const double offset = std::fmod(centre - spec.pan + 540.0, 360.0) - 180.0;
+        const double left = (offset - width / 2) / hFov * w + w / 2.0;
+        // Blocks stand on the ground down to 60 degrees below the horizon, near the camera.
+        const QRectF block(left, yOf(height), width / hFov * w, yOf(-60) - yOf(height));
+        if (block.right() < 0 || block.left() > w)
+            continue;
+        p.fillRect(block, QColor::fromHsv(int((seed >> 32) % 360), 90, 150 + int((seed >> 24) & 63)));
+        p.setPen(QColor(40, 40, 40));
+        p.drawRect(block);
+    }
+}
+
 static void paintSmartCells(QPainter& p, const QByteArray& cells, int w, int h)
 {
     if (cells.size() != kSmartGridRows * kSmartGridColumns || w <= 0 || h <= 0)
@@ -46,6 +76,14 @@ static void paintSmartCells(QPainter& p, const QByteArray& cells, int w, int h)
     }
 }
 
+// An infrared picture: grey, at the same ratio.
+static QImage greyFrame(const QImage& image)
+{
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    grey.setDevicePixelRatio(image.devicePixelRatio());
+    return grey;
+}
+
 QImage PaintFrame(const FrameSpec& spec)
 {
     if (spec.size.isEmpty())
@@ -62,6 +100,8 @@ QImage PaintFrame(const FrameSpec& spec)
     const int h = qRound(spec.size.height() / spec.pixelRatio);
 
     QPainter p(&image);
+    if (spec.ptz)
+        paintPtzPanorama(p, spec, w, h);
     if (spec.source.isNull()) {
         const int barWidth = std::max(4, w / 40);
         const int x =
@@ -72,7 +112,7 @@ QImage PaintFrame(const FrameSpec& spec)
     // Text needs the fonts of a GUI application; a run without one gets the picture alone.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         p.end();
-        return image;
+        return spec.infrared ? greyFrame(image) : image;
     }
     QFont font;
     font.setPixelSize(std::clamp(h / 14, 8, 28));
@@ -93,7 +133,14 @@ QImage PaintFrame(const FrameSpec& spec)
     const int bottom = std::max(line, h - spec.coveredBottom - margin);
     p.drawText(
         QRect(margin, bottom - line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignBottom, state);
-    return image;
+    if (spec.ptz)
+        p.drawText(QRect(margin, margin + 2 * line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("P %1° T %2° Z %3x")
+                       .arg(qRound(spec.pan))
+                       .arg(qRound(spec.tilt))
+                       .arg(spec.zoom, 0, 'f', 1));
+    p.end();
+    return spec.infrared ? greyFrame(image) : image;
 }
 
 QImage ZoomedFrame(const QImage& picture, const QRectF& part)

@@ -25,6 +25,12 @@ struct FrameSpec
     int coveredBottom = 0; // logical pixels the overlays cover at the bottom
     QImage source;         // a file's picture at the frame's size; null for generated video
     QByteArray smartCells; // the marked cells of a smart-search area being drawn; empty: none
+    // Live PTZ cameras show their panorama where they look; grey while infrared is on.
+    bool ptz = false;
+    double pan = 0;
+    double tilt = 0;
+    double zoom = 1;
+    bool infrared = false;
 };
 
 // Draws the picture. Runs on the render pool, the writer threads and for snapshots, never

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -207,6 +208,41 @@ bool seedPresets(QSqlDatabase& db)
         q.addBindValue(QString::fromUtf8(p.name));
         q.addBindValue(static_cast<int>(CHN_VIDEO));
         if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+// The presets stand around the panorama; the lobby camera has two routes, a recorded track
+// and a guard that runs the track. One NVR camera records no tracks, one on another NVR lacks
+// the PTZ right, and the hall sub-device (type 36865, routes 1 to 4) turns.
+bool seedPtzControl(QSqlDatabase& db)
+{
+    const CHN_ID lobby = MakeChannelId(1, 0);
+    const QString lobbyId = QString::number(lobby);
+    const QStringList statements = {
+        QStringLiteral("UPDATE ptz_preset SET pan = 30, tilt = -10, zoom = 1 WHERE no = 1"),
+        QStringLiteral("UPDATE ptz_preset SET pan = 110, tilt = -25, zoom = 2 WHERE no = 2"),
+        QStringLiteral("UPDATE ptz_preset SET pan = 200, tilt = -15, zoom = 1.5 WHERE no = 5"),
+        QStringLiteral("UPDATE ptz_preset SET pan = 300, tilt = -35, zoom = 4 WHERE no = 12"),
+        QStringLiteral("INSERT INTO ptz_cruise(chn_id, no, name) VALUES(%1, 1, '大堂 Lobby Round'),"
+                       " (%1, 2, 'Parking 停车场')").arg(lobbyId),
+        QStringLiteral("INSERT INTO ptz_cruise_point(chn_id, cruise_no, order_no, preset, dwell, speed)"
+                       " VALUES(%1, 1, 0, 1, 10, 5), (%1, 1, 1, 2, 10, 5), (%1, 1, 2, 5, 10, 5),"
+                       " (%1, 2, 0, 12, 15, 5), (%1, 2, 1, 1, 5, 5)").arg(lobbyId),
+        QStringLiteral("INSERT INTO ptz_track(chn_id, pan, tilt, zoom, length_ms, moves)"
+                       " VALUES(%1, 0, -20, 1, 8000, '0,45,0,0;4000,0,-10,0;6000,0,0,0')").arg(lobbyId),
+        QStringLiteral("INSERT INTO ptz_guard(chn_id, enabled, mode, target, idle)"
+                       " VALUES(%1, 1, 2, 16, 60)").arg(lobbyId),
+        QStringLiteral("UPDATE channel SET track_support = 0 WHERE id = %1").arg(MakeChannelId(2, 8)),
+        QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id = %2")
+            .arg(int(CHN_RIGHT_PTZ)).arg(MakeChannelId(3, 32)),
+        QStringLiteral("UPDATE channel SET ptz = 1, cap_flags = cap_flags | %1 WHERE id = %2")
+            .arg(int(CHN_RIGHT_PTZ)).arg(MakeChannelId(35, 0)),
+    };
+    for (const QString& statement : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(statement))
             return false;
     }
     return true;
@@ -719,7 +755,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
-           && SeedDemoAlarmHistory(db);
+           && SeedDemoAlarmHistory(db) && seedPtzControl(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

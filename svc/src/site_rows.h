@@ -26,6 +26,8 @@ COrgBean ReadOrg(const QSqlQuery& q);
 CDeviceBean ReadDevice(const QSqlQuery& q);
 // The channel's columns start at column first.
 CChannelBean ReadChannel(const QSqlQuery& q, int first = 0);
+// The PTZ speed and track capability of a PTZ camera; other channels keep 0.
+int FillPtzSettings(Store& store, CChannelBean& channel);
 
 // The same from any row that answers integer(column) and text(column), UTF-8, into a
 // record in place: the record has no move, so a whole site read copies no names twice.

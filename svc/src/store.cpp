@@ -33,7 +33,8 @@ const char* const kSchema[] = {
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
     " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0,"
-    " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1)",
+    " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1,"
+    " ptz_speed INTEGER NOT NULL DEFAULT 5, track_support INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE INDEX IF NOT EXISTS channel_name ON channel(name)",
@@ -54,7 +55,17 @@ const char* const kSchema[] = {
     " version TEXT NOT NULL, add_time INTEGER NOT NULL, last_seen INTEGER NOT NULL,"
     " state INTEGER NOT NULL, user_name TEXT NOT NULL, PRIMARY KEY (account, order_no))",
     "CREATE TABLE IF NOT EXISTS ptz_preset (chn_id INTEGER NOT NULL, no INTEGER NOT NULL,"
+    " name TEXT NOT NULL, pan REAL NOT NULL DEFAULT 0, tilt REAL NOT NULL DEFAULT -20,"
+    " zoom REAL NOT NULL DEFAULT 1, PRIMARY KEY (chn_id, no))",
+    "CREATE TABLE IF NOT EXISTS ptz_cruise (chn_id INTEGER NOT NULL, no INTEGER NOT NULL,"
     " name TEXT NOT NULL, PRIMARY KEY (chn_id, no))",
+    "CREATE TABLE IF NOT EXISTS ptz_cruise_point (chn_id INTEGER NOT NULL,"
+    " cruise_no INTEGER NOT NULL, order_no INTEGER NOT NULL, preset INTEGER NOT NULL,"
+    " dwell INTEGER NOT NULL, speed INTEGER NOT NULL, PRIMARY KEY (chn_id, cruise_no, order_no))",
+    "CREATE TABLE IF NOT EXISTS ptz_track (chn_id INTEGER PRIMARY KEY, pan REAL NOT NULL,"
+    " tilt REAL NOT NULL, zoom REAL NOT NULL, length_ms INTEGER NOT NULL, moves TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS ptz_guard (chn_id INTEGER PRIMARY KEY, enabled INTEGER NOT NULL,"
+    " mode INTEGER NOT NULL, target INTEGER NOT NULL, idle INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS recording_state (code TEXT PRIMARY KEY,"
     " recording INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS decode_output_mode (chn_id INTEGER NOT NULL,"

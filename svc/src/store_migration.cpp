@@ -26,6 +26,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    maps, their pictures and current alarms
         &StoreMigration::addDeclared, // 5: the users' levels
         &StoreMigration::addDeclared, // 6: the channels' picture settings
+        &StoreMigration::addDeclared, // 7: the channels' PTZ speed and track capability, the
+                                      //    presets' poses, patrol routes, tracks and guards
     };
     return steps;
 }

@@ -435,7 +435,6 @@ void StreamEngine::reset()
         while (!m_sessions.empty())
             end(m_sessions.begin()->first, false);
         m_settings.clear();
-        m_cruiseStates.clear();
         m_voice = CVoiceStateInfo();
         m_voiceRequest = CVoiceOpenState();
         m_cpuRate = kDefaultCpuRate;
@@ -540,6 +539,14 @@ FrameSpec StreamEngine::frameSpec(N_HWND handle, const Session& s) const
         spec.stream = StreamName(s.status.stream) + QLatin1Char(' ') + dimensions;
         spec.clock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         spec.frame = s.frames;
+        if (m_ptz && (s.capability & PLAY_CAP_PTZ)) {
+            const PtzPose pose = m_ptz->pose(s.status.channel);
+            spec.ptz = true;
+            spec.pan = pose.pan;
+            spec.tilt = pose.tilt;
+            spec.zoom = pose.zoom;
+            spec.infrared = (m_ptz->switches(s.status.channel) & PtzSim::kInfrared) != 0;
+        }
         break;
     case Kind::Record:
         spec.stream = StreamName(STREAM_MAIN) + QLatin1Char(' ') + dimensions;

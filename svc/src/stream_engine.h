@@ -4,6 +4,7 @@
 #include "frame_slots.h"
 #include "play_clock.h"
 #include "play_records.h"
+#include "ptz_sim.h"
 #include "record_records.h"
 
 #include <QByteArray>
@@ -39,6 +40,8 @@ public:
 
     StreamEngine(Store& store, Dispatcher& dispatcher);
     ~StreamEngine();
+    // Where the PTZ cameras look, for their live pictures.
+    void setPtz(const PtzSim* ptz) { m_ptz = ptz; }
     StreamEngine(const StreamEngine&) = delete;
     StreamEngine& operator=(const StreamEngine&) = delete;
 
@@ -72,13 +75,16 @@ public:
     // The part of the picture shown, in the coordinates of `whole`.
     int digitalZoom(N_HWND handle, const QRectF& shown, const QRectF& whole);
     int toggleOptics(N_HWND handle);
-    int setOptics(N_HWND handle, bool on);
+    int opticsStatus(N_HWND handle, int& on) const;
+    int set3DPosition(N_HWND handle, int on);
+    // 1 until switched off, also for a handle that plays nothing.
+    int gpuDraw(N_HWND handle) const;
+    void setGpuDraw(N_HWND handle, int on);
     int areaZoomStatus(N_HWND handle) const;
     // 0 when the handle plays a fisheye camera; 8 idle, 4 no fisheye.
     int checkFisheye(N_HWND handle) const;
     int fisheyeMode(N_HWND handle, int& ptz, int& fix) const;
     int setFisheyeMode(N_HWND handle, int ptz, int fix);
-    int cruiseState(CHN_ID channel) const;
 
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
@@ -136,7 +142,6 @@ public:
     // Statistics the handle reports while it plays, in place of the simulated ones.
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
     void setAreaZoomStatus(N_HWND handle, int state);
-    void setCruiseState(CHN_ID channel, int state);
     void setCpuRate(int rate);
     void setVoiceRequest(const CVoiceOpenState& request);
     void setBroadcast(bool active, const std::list<CHN_ID>& channels);
@@ -184,6 +189,8 @@ private:
         bool smartDraw = false;
         QByteArray smartCells; // one byte a cell, row after row
         int areaZoomStatus = 0;
+        int position3D = 0;
+        int gpuDraw = 1;
     };
 
     void tick();
@@ -234,10 +241,10 @@ private:
     mutable QMutex m_mutex; // guards everything below
     std::map<N_HWND, Session> m_sessions;
     std::map<N_HWND, HandleSettings> m_settings;
+    const PtzSim* m_ptz = nullptr;
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;
-    std::map<CHN_ID, int> m_cruiseStates;
     CVoiceStateInfo m_voice;
     CVoiceOpenState m_voiceRequest;
     int m_cpuRate = kDefaultCpuRate;

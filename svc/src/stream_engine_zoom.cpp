@@ -81,18 +81,6 @@ int StreamEngine::toggleOptics(N_HWND handle)
     return toggleStatusFlag(handle, &CPlayStatusBean::opticsZoom);
 }
 
-int StreamEngine::setOptics(N_HWND handle, bool on)
-{
-    QMutexLocker lock(&m_mutex);
-    Session* s = find(handle);
-    if (!s)
-        return SVC_ERR_NOT_FOUND;
-    const CPlayStatusBean before = s->status;
-    s->status.opticsZoom = on ? 1 : 0;
-    changed(handle, before);
-    return 0;
-}
-
 int StreamEngine::areaZoomStatus(N_HWND handle) const
 {
     QMutexLocker lock(&m_mutex);
@@ -136,23 +124,42 @@ int StreamEngine::setFisheyeMode(N_HWND handle, int ptz, int fix)
     return 0;
 }
 
-int StreamEngine::cruiseState(CHN_ID channel) const
+int StreamEngine::opticsStatus(N_HWND handle, int& on) const
 {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_cruiseStates.find(channel);
-    return it == m_cruiseStates.end() ? 0 : it->second;
+    const Session* s = find(handle);
+    if (!s)
+        return SVC_ERR_NOT_FOUND;
+    on = s->status.opticsZoom;
+    return 0;
+}
+
+int StreamEngine::set3DPosition(N_HWND handle, int on)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!find(handle))
+        return SVC_ERR_NOT_FOUND;
+    m_settings[handle].position3D = on;
+    return 0;
+}
+
+int StreamEngine::gpuDraw(N_HWND handle) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto settings = m_settings.find(handle);
+    return settings == m_settings.end() ? 1 : settings->second.gpuDraw;
+}
+
+void StreamEngine::setGpuDraw(N_HWND handle, int on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings[handle].gpuDraw = on;
 }
 
 void StreamEngine::setAreaZoomStatus(N_HWND handle, int state)
 {
     QMutexLocker lock(&m_mutex);
     m_settings[handle].areaZoomStatus = state;
-}
-
-void StreamEngine::setCruiseState(CHN_ID channel, int state)
-{
-    QMutexLocker lock(&m_mutex);
-    m_cruiseStates[channel] = state;
 }
 
 } // namespace omnilo::svc

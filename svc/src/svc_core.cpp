@@ -50,6 +50,7 @@ StreamEngine& SvcCore::streams()
 {
     std::call_once(m_streamsMade, [this] {
         m_streams = std::make_unique<StreamEngine>(store(), m_dispatcher);
+        m_streams->setPtz(&m_ptz);
     });
     return *m_streams;
 }

@@ -4,6 +4,7 @@
 #include "channel_index.h"
 #include "device_index.h"
 #include "dispatcher.h"
+#include "ptz_sim.h"
 #include "site_activity.h"
 #include "store.h"
 
@@ -98,6 +99,8 @@ public:
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
     SiteActivity& activity() { return m_activity; }
+    // The PTZ cameras' poses and patrols.
+    PtzSim& ptz() { return m_ptz; }
     // The language of the alarm sub-type names: read from the language code (901) on first
     // use and again by AlarmInitSubType; 0, or the code of a failed read.
     int loadSubTypeLanguage();
@@ -151,6 +154,7 @@ private:
     Dispatcher m_dispatcher;
     AlarmStore m_alarms{m_store, m_dispatcher};
     SiteActivity m_activity{m_store, m_alarms};
+    PtzSim m_ptz;
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;

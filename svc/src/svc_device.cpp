@@ -167,7 +167,7 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
         if (found.empty())
             return SVC_ERR_NOT_FOUND;
         channel = found.front();
-        return 0;
+        return FillPtzSettings(m_core->store(), channel);
     }
     // A device's own id answers for the device too, also when it has no channel 0.
     bool deviceFound = false;
@@ -191,5 +191,5 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
     if (!deviceFound && found.empty())
         return SVC_ERR_NOT_FOUND;
     channel = found.front();
-    return 0;
+    return FillPtzSettings(m_core->store(), channel);
 }

@@ -2,6 +2,10 @@
 #include "service_manager.h"
 
 #include "op_args.h"
+#include "ptz_rows.h"
+#include "ptz_sim.h"
+#include "site_rows.h"
+#include "store_transaction.h"
 #include "svc_core.h"
 
 #include "stream_engine.h"
@@ -14,26 +18,6 @@
 
 using namespace omnilo::svc;
 
-namespace {
-
-// 0 for an online PTZ camera; 8 for no video channel, 2020 offline, 4 without PTZ.
-int checkPtzCamera(Store& store, CHN_ID channel)
-{
-    QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT chn_type, state, ptz FROM channel WHERE id = ?"));
-    q.addBindValue(channel);
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next() || q.value(0).toInt() != CHN_VIDEO)
-        return SVC_ERR_NOT_FOUND;
-    if (!IsOnlineState(q.value(1).toInt()))
-        return SVC_ERR_CAMERA_OFFLINE;
-    if (q.value(2).toInt() == 0)
-        return SVC_ERR_NOT_SUPPORTED;
-    return 0;
-}
-
-} // namespace
 
 int CServiceManager::PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& presets)
 {
@@ -41,7 +25,7 @@ int CServiceManager::PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& 
     presets.clear();
     Store& store = m_core->store();
     QMutexLocker lock(&store.mutex());
-    if (const int rc = checkPtzCamera(store, channel))
+    if (const int rc = CheckPtzCamera(store, channel))
         return rc;
     QSqlQuery q(store.db());
     q.prepare(QStringLiteral("SELECT no, name FROM ptz_preset WHERE chn_id = ? ORDER BY no"));
@@ -60,44 +44,74 @@ int CServiceManager::PtzGotoPreset(CHN_ID channel, int preset)
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
     QMutexLocker lock(&store.mutex());
-    if (const int rc = checkPtzCamera(store, channel))
+    if (const int rc = CheckPtzCamera(store, channel))
         return rc;
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT 1 FROM ptz_preset WHERE chn_id = ? AND no = ?"));
+    q.prepare(QStringLiteral("SELECT pan, tilt, zoom FROM ptz_preset WHERE chn_id = ? AND no = ?"));
     q.addBindValue(channel);
     q.addBindValue(preset);
     if (!q.exec())
         return SVC_ERR_DB_OPERATE;
-    return q.next() ? 0 : SVC_ERR_PRESET_NOT_EXIST;
+    if (!q.next())
+        return SVC_ERR_PRESET_NOT_EXIST;
+    if (m_core->ptz().glide(channel, {q.value(0).toDouble(), q.value(1).toDouble(),
+                                      q.value(2).toDouble()}))
+        RaisePtzEvent(*m_core, EVT_PTZ_CRUISE, channel);
+    return 0;
 }
 
 namespace {
 
-bool isPtzCommand(int command)
+// Degrees (or zoom steps) a second at speed 1: speed 9 pans 90 degrees a second.
+constexpr double kPtzPanRate = 10.0;
+constexpr double kPtzTiltRate = 5.0;
+constexpr double kPtzZoomRate = 0.5;
+
+struct PtzDirection
 {
-    switch (command) {
-    case PTZ_CMD_ZOOM_IN:
-    case PTZ_CMD_ZOOM_OUT:
-    case PTZ_CMD_UP:
-    case PTZ_CMD_DOWN:
-    case PTZ_CMD_RIGHT:
-    case PTZ_CMD_LEFT:
-    case PTZ_CMD_LEFT_UP:
-    case PTZ_CMD_LEFT_DOWN:
-    case PTZ_CMD_RIGHT_UP:
-    case PTZ_CMD_RIGHT_DOWN:
-    case PTZ_CMD_STOP:
-    case PTZ_CMD_ZOOM_STOP:
-        return true;
-    default:
-        return false;
+    int command;
+    int pan;
+    int tilt;
+    int zoom;
+};
+
+const PtzDirection kPtzDirections[] = {
+    {PTZ_CMD_ZOOM_IN, 0, 0, 1},    {PTZ_CMD_ZOOM_OUT, 0, 0, -1},   {PTZ_CMD_UP, 0, 1, 0},
+    {PTZ_CMD_DOWN, 0, -1, 0},      {PTZ_CMD_RIGHT, 1, 0, 0},       {PTZ_CMD_LEFT, -1, 0, 0},
+    {PTZ_CMD_LEFT_UP, -1, 1, 0},   {PTZ_CMD_LEFT_DOWN, -1, -1, 0}, {PTZ_CMD_RIGHT_UP, 1, 1, 0},
+    {PTZ_CMD_RIGHT_DOWN, 1, -1, 0},
+};
+
+const PtzDirection* ptzDirectionOf(int command)
+{
+    for (const PtzDirection& d : kPtzDirections)
+        if (d.command == command)
+            return &d;
+    return nullptr;
+}
+
+// The auxiliary switch a code sets (its bit in PtzSim::switches) and to what; 0 for none.
+int ptzSwitchBit(int command, bool& on)
+{
+    on = (command & 0xff) == 1;
+    if ((command & 0xff) != 1 && (command & 0xff) != 2)
+        return 0;
+    switch (command >> 8) {
+    case 0x0A: return PtzSim::kWiper;
+    case 0x0B: return PtzSim::kLight;
+    case 0x0C: return PtzSim::kHeater;
+    case 0x0D: return PtzSim::kInfrared;
+    case 0x13: return PtzSim::kSnow;
+    default: return 0;
     }
 }
 
-int checkPtzCameraLocked(Store& store, CHN_ID channel)
+bool isPtzCommand(int command)
 {
-    QMutexLocker lock(&store.mutex());
-    return checkPtzCamera(store, channel);
+    bool on = false;
+    return ptzDirectionOf(command) || ptzSwitchBit(command, on) || command == PTZ_CMD_STOP
+           || command == PTZ_CMD_ZOOM_STOP || command == PTZ_CMD_FOCUS_STOP
+           || command == PTZ_CMD_FOCUS_FAR || command == PTZ_CMD_FOCUS_NEAR;
 }
 
 } // namespace
@@ -107,15 +121,36 @@ int CServiceManager::PtzSetCommand(CHN_ID channel, int command)
     SVC_ENTER("PtzSetCommand", channel, command);
     if (!isPtzCommand(command))
         return SVC_ERR_INVALID_PARAM;
-    return checkPtzCameraLocked(m_core->store(), channel);
+    Store& store = m_core->store();
+    if (const int rc = CheckPtzCamera(store, channel))
+        return rc;
+    PtzSim& sim = m_core->ptz();
+    bool ran = false;
+    bool on = false;
+    if (const PtzDirection* d = ptzDirectionOf(command)) {
+        int speed = 0;
+        if (const int rc = PtzSpeedOf(store, channel, speed))
+            return rc;
+        ran = sim.move(channel, d->pan * kPtzPanRate * speed, d->tilt * kPtzTiltRate * speed,
+                       d->zoom * kPtzZoomRate * speed);
+    } else if (command == PTZ_CMD_STOP || command == PTZ_CMD_ZOOM_STOP) {
+        ran = sim.stopMotion(channel, command == PTZ_CMD_ZOOM_STOP);
+    } else if (const int bit = ptzSwitchBit(command, on)) {
+        sim.setSwitch(channel, bit, on);
+    }
+    if (ran)
+        RaisePtzEvent(*m_core, EVT_PTZ_CRUISE, channel);
+    return 0;
 }
 
 int CServiceManager::PtzGetCruiseStatus(CHN_ID channel, CIpcCruiseStatus& status)
 {
     SVC_ENTER("PtzGetCruiseStatus", channel);
-    if (const int rc = checkPtzCameraLocked(m_core->store(), channel))
+    if (const int rc = CheckPtzCamera(m_core->store(), channel))
         return rc;
-    status.cruiseState = m_core->streams().cruiseState(channel);
+    const CCruiseStatus state = m_core->ptz().status(channel);
+    status.cruiseState = state.m_nRunning;
+    status.cruiseNo = state.m_nCruiseNo;
     return 0;
 }
 
@@ -152,6 +187,40 @@ int CServiceManager::AvDigitalZoom(N_HWND handle, const QRectF& shown, const QRe
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
     return m_core->streams().digitalZoom(handle, shown, whole);
+}
+
+int CServiceManager::AvGetOpticsStatus(N_HWND handle, int& on)
+{
+    SVC_ENTER("AvGetOpticsStatus", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().opticsStatus(handle, on);
+}
+
+int CServiceManager::AvSet3DPosition(N_HWND handle, int on)
+{
+    SVC_ENTER("AvSet3DPosition", handle, on);
+    if (!handle || (on != 0 && on != 1))
+        return SVC_ERR_INVALID_PARAM;
+    return m_core->streams().set3DPosition(handle, on);
+}
+
+int CServiceManager::AvGetGpuDraw(N_HWND handle, int& on)
+{
+    SVC_ENTER("AvGetGpuDraw", handle);
+    if (!handle)
+        return SVC_ERR_INVALID_PARAM;
+    on = m_core->streams().gpuDraw(handle);
+    return 0;
+}
+
+int CServiceManager::AvSetGpuDraw(N_HWND handle, int on)
+{
+    SVC_ENTER("AvSetGpuDraw", handle, on);
+    if (!handle || (on != 0 && on != 1))
+        return SVC_ERR_INVALID_PARAM;
+    m_core->streams().setGpuDraw(handle, on);
+    return 0;
 }
 
 int CServiceManager::AvSetOpticsStatus(N_HWND handle)
@@ -236,10 +305,3 @@ int CServiceManager::AvSetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMo
     return m_core->streams().setFisheyeMode(handle, int(ptz), int(fix));
 }
 
-int CServiceManager::AvSet3DPosition(N_HWND handle, int on)
-{
-    SVC_ENTER("AvSet3DPosition", handle, on);
-    if (!handle)
-        return SVC_ERR_INVALID_PARAM;
-    return m_core->streams().setOptics(handle, on != 0);
-}

@@ -30,6 +30,7 @@ bool ResetStore(Site site)
     c.alarms().forgetIds();
     c.forgetSubTypeLanguage();
     c.streams().reset();
+    c.ptz().reset();
     c.downloads().stopAll();
     c.dispatcher().flush();
     c.clearFaults();

@@ -7,6 +7,7 @@
 #include "event_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
+#include "ptz_records.h"
 #include "rec_plan_records.h"
 #include "session_records.h"
 #include "svc_types.h"
@@ -146,6 +147,17 @@ void ClearStreamStatistics(N_HWND handle);
 // and the area-zoom state AvGetAreaZoomStatus reports for a handle (0 until set).
 void SetCruiseState(long long channelId, int state);
 void SetAreaZoomStatus(N_HWND handle, int state);
+// PTZ cameras move by a clock that tests hold and advance; ResetStore lets it run again.
+void HoldPtzClock(bool hold);
+void AdvancePtzClock(int ms);
+// Where the camera looks now.
+bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom);
+// The device ends a running patrol by itself (event 75).
+void StopPtzPatrol(long long channelId);
+// Stores a channel's PTZ speed or guard as a device might report it, unchecked.
+bool SetStoredPtzSpeed(long long channelId, int speed);
+bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard);
+bool SetStoredPtzCruise(long long channelId, const CCruiseBean& cruise);
 
 // The client's CPU load QueryCpuUtilization reports (20 until set, and after ResetStore).
 void SetCpuUtilization(int rate);

@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "patrol_rows.h"
+#include "ptz_rows.h"
 #include "view_rows.h"
 #include "service_manager.h"
 #include "site_rows.h"
@@ -74,7 +75,69 @@ void SetBroadcast(bool active, const std::list<long long>& channelIds)
 
 void SetCruiseState(long long channelId, int state)
 {
-    engine().setCruiseState(channelId, state);
+    CServiceManager::GetInstance()->core().ptz().setRunning(channelId, state != 0);
+}
+
+void HoldPtzClock(bool hold)
+{
+    CServiceManager::GetInstance()->core().ptz().holdClock(hold);
+}
+
+void AdvancePtzClock(int ms)
+{
+    CServiceManager::GetInstance()->core().ptz().advanceClock(ms);
+}
+
+bool PtzPosition(long long channelId, double& pan, double& tilt, double& zoom)
+{
+    const PtzPose pose = CServiceManager::GetInstance()->core().ptz().pose(channelId);
+    pan = pose.pan;
+    tilt = pose.tilt;
+    zoom = pose.zoom;
+    return true;
+}
+
+bool SetStoredPtzSpeed(long long channelId, int speed)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        return RunStatement(q, QStringLiteral("UPDATE channel SET ptz_speed = ? WHERE id = ?"),
+                            {speed, channelId});
+    }) == 0;
+}
+
+bool SetStoredPtzGuard(long long channelId, const CWatchBean& guard)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        return RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_guard(chn_id, enabled, mode,"
+                                              " target, idle) VALUES(?, ?, ?, ?, ?)"),
+                            {channelId, guard.m_nEnable, guard.m_nMode, guard.m_nTarget,
+                             guard.m_nIdleTime});
+    }) == 0;
+}
+
+bool SetStoredPtzCruise(long long channelId, const CCruiseBean& cruise)
+{
+    Store& store = CServiceManager::GetInstance()->core().store();
+    return WriteInTransaction(store, [&](QSqlQuery& q) {
+        if (!RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_cruise(chn_id, no, name) VALUES(?, ?, ?)"),
+                          {channelId, cruise.m_nId, QString::fromUtf8(cruise.m_strName.c_str())}))
+            return false;
+        for (const CTrackBean& t : cruise.m_tracks)
+            if (!RunStatement(q, QStringLiteral("INSERT OR REPLACE INTO ptz_cruise_point(chn_id, cruise_no,"
+                                                " order_no, preset, dwell, speed) VALUES(?, ?, ?, ?, ?, ?)"),
+                              {channelId, cruise.m_nId, t.m_nIndex, t.m_nPresetNo, t.m_nDwell, t.m_nSpeed}))
+                return false;
+        return true;
+    }) == 0;
+}
+
+void StopPtzPatrol(long long channelId)
+{
+    SvcCore& c = CServiceManager::GetInstance()->core();
+    if (c.ptz().stopPatrol(channelId))
+        RaisePtzEvent(c, EVT_PTZ_CRUISE, channelId);
 }
 
 void SetAreaZoomStatus(N_HWND handle, int state)

@@ -18,7 +18,8 @@ int layerOf(const QString& folder)
     static const QHash<QString, int> layers = {
         {QStringLiteral("base"), 1},  {QStringLiteral("common"), 2},
         {QStringLiteral("tree"), 3},  {QStringLiteral("video"), 3},
-        {QStringLiteral("shell"), 5}, {QStringLiteral("app"), 6},
+        {QStringLiteral("ptz"), 4},   {QStringLiteral("shell"), 5},
+        {QStringLiteral("app"), 6},
     };
     return layers.value(folder, 4);
 }

@@ -1,5 +1,6 @@
 // Searches of the simulated site's recordings, tags, locks, smart hits and pictures.
 #include "common_util.h"
+#include "native_pane.h"
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
@@ -353,13 +354,8 @@ void TstRecordSearch::smartHitsNeedMarkedCells()
 
 void TstRecordSearch::videoDataOfAPlayingHandle()
 {
-    QWidget window;
-    window.resize(320, 240);
-    auto* area = new QWidget(&window);
-    area->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    area->resize(320, 240);
-    const N_HWND handle = static_cast<N_HWND>(area->winId());
-    window.show();
+    const NativePane pane;
+    const N_HWND handle = pane.handle;
 
     CVideoData data;
     QCOMPARE(svc()->AvGetVideoData(handle, data), int(SVC_ERR_NOT_FOUND));

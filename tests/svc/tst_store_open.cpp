@@ -136,6 +136,12 @@ const char* const kOneRowEach[] = {
     " version, add_time, last_seen, state, user_name) VALUES('kept@omnilo.cloud', 0, 'CLD-9',"
     " 'OMNVMSKEPT01', 'Kept VMS', '127.0.0.1', 'V1.0.0', 1700000000, 1700000000, 1, 'admin')",
     "INSERT OR IGNORE INTO ptz_preset(chn_id, no, name) VALUES(900, 1, 'Kept')",
+    "INSERT OR IGNORE INTO ptz_cruise(chn_id, no, name) VALUES(900, 1, 'Kept')",
+    "INSERT OR IGNORE INTO ptz_cruise_point(chn_id, cruise_no, order_no, preset, dwell, speed)"
+    " VALUES(900, 1, 0, 1, 5, 5)",
+    "INSERT OR IGNORE INTO ptz_track(chn_id, pan, tilt, zoom, length_ms, moves)"
+    " VALUES(900, 0, 0, 1, 1000, '')",
+    "INSERT OR IGNORE INTO ptz_guard(chn_id, enabled, mode, target, idle) VALUES(900, 1, 0, 1, 10)",
     "INSERT OR IGNORE INTO recording_state(code, recording) VALUES('KEPT', 1)",
     "INSERT OR IGNORE INTO decode_output_mode(chn_id, mode) VALUES(900, 1)",
     "INSERT OR IGNORE INTO adu_capability(dev_id, max_wall_num) VALUES(900, 2)",
@@ -239,17 +245,25 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("emap_alarm")};
     const QStringList since4{QStringLiteral("usr.level")};
     const QStringList since5{QStringLiteral("image_enhance")};
+    const QStringList since6{QStringLiteral("channel.ptz_speed"),
+                             QStringLiteral("channel.track_support"), QStringLiteral("ptz_preset.pan"),
+                             QStringLiteral("ptz_preset.tilt"), QStringLiteral("ptz_preset.zoom"),
+                             QStringLiteral("ptz_cruise"), QStringLiteral("ptz_cruise_point"),
+                             QStringLiteral("ptz_track"), QStringLiteral("ptz_guard")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
-        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5;
-    QTest::newRow("version 4, without the users' levels and the picture settings")
-        << QString() << 4 << since4 + since5;
-    QTest::newRow("version 5, without the picture settings") << QString() << 5 << since5;
+        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6;
+    QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
+        << QString() << 4 << since4 + since5 + since6;
+    QTest::newRow("version 5, without the picture settings and the PTZ tables")
+        << QString() << 5 << since5 + since6;
+    QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
+        << QString() << 6 << since6;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -552,7 +552,8 @@ void TestStreamEngine::siteRecordsOfThePane()
 void TestStreamEngine::smartAreaDrawnWhileStatusAndDrawModeAreOn()
 {
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(kOnlineIpc, pane.handle, STREAM_AUTO), 0);
+    // A fixed camera: a PTZ camera's panorama would colour the two cells apart.
+    QCOMPARE(svc()->AvPlayLive(kOnline, pane.handle, STREAM_AUTO), 0);
     QCoreApplication::sendPostedEvents();
     int cells[kSmartGridRows * kSmartGridColumns] = {};
     cells[9 * kSmartGridColumns + 11] = 1;
