@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警等级</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>√</source>
@@ -515,6 +593,125 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation>选择类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警等级过滤</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation>所选报警记录已被确认。</translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation>确认报警失败（第 %1 条报警记录已被确认）。</translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation>导出报警</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation>导出报警记录失败。</translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation>报警记录导出成功。</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警等级</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Acknowledge</source>
@@ -588,6 +785,67 @@
     <message>
         <source>Image saved successfully (%1).</source>
         <translation>图片保存成功（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注：最多允许选择 %1 个报警子类型。</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1783,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Clear History</source>
+        <translation>清空历史记录</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
     <name>IdTablePage</name>
     <message>
         <source>Please select one item.</source>
@@ -1537,6 +1806,339 @@ Data folder: %2</source>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation>删除可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1到255。</translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation>预置点名称已存在，请换一个。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>View saved successfully.</source>
+        <translation>视图保存成功。</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation>路线编号</translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation>路线名称</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>新建预置点</translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation>提示：鼠标指针形状改变后，可单击或按住鼠标转动摄像机。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation>最多允许32个预置点。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation>预置点不能为空。</translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation>巡航或录制巡航路线时不能预览或保存设置。</translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation>请输入路线编号。</translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation>路线编号已存在，请换一个。</translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation>请输入路线名称。</translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation>路线名称已存在，请换一个。</translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation>巡航路线至少包含两个预置点。</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>停止预览</translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoChnPanel</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -4418,6 +5020,153 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Focus +</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>变倍+</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>变倍-</translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation>编辑预置点巡航</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation>删除巡航路线</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation>结束录制</translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation>设置巡航</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation>关灯</translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation>开灯</translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation>关雨刷</translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation>开雨刷</translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation>关红外</translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation>开红外</translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation>关加热</translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation>开加热</translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation>关除雪</translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation>开除雪</translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航路线。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路线数量不能超过%1条。</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航路线录制成功。</translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
@@ -4611,10 +5360,227 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <translation>保存（%1）</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation>删除电视墙可能影响已有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation>该通道已绑定到屏幕。</translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall %1</source>
         <translation>电视墙%1</translation>
+    </message>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation>电视墙  信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation>分辨率 </translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation>自动绑定通道</translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation>解码通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation>请输入电视墙名称。</translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation>请绑定解码通道。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation>添加DC电视墙</translation>
+    </message>
+    <message>
+        <source>Add DX Video Wall</source>
+        <translation>添加DX电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Add Video Wall</source>
+        <translation>添加电视墙</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation>小间距LED</translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation>LED宽度</translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation>LED高度</translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation>特殊LED宽度</translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation>特殊LED高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation>LED宽度和高度不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation>全部解绑</translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation>全部绑定</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation>取消拼接</translation>
     </message>
 </context>
 <context>
@@ -4654,6 +5620,48 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation>提示：按住Ctrl键或拖动鼠标进行选择。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation>请选择一个屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation>请选择多个屏幕进行拼接。</translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation>请选择未拼接的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation>请选择绑定了同一DC通道的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation>请选择矩形区域的屏幕进行拼接。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>√</source>
@@ -515,6 +593,125 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Acknowledge</source>
@@ -587,6 +784,67 @@
     </message>
     <message>
         <source>Image saved successfully (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1524,6 +1782,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IdTablePage</name>
     <message>
         <source>Please select one item.</source>
@@ -1535,6 +1804,339 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoChnPanel</name>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4417,6 +5019,153 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Focus +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
@@ -4610,9 +5359,226 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DX Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Add Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4652,6 +5618,48 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

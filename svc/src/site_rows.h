@@ -12,6 +12,7 @@ class QSqlQuery;
 namespace omnilo::svc {
 
 class Dispatcher;
+class Store;
 
 // Column lists and readers of the site's org, device, channel and logic_group rows,
 // so that every query reads a record the same way.
