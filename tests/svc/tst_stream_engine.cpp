@@ -1,6 +1,7 @@
 #include "common_util.h"
 #include "service_manager.h"
 
+#include "native_pane.h"
 #include "test_support.h"
 
 #include <QMutex>
@@ -44,24 +45,11 @@ private:
     std::vector<CEventBean> m_events;
 };
 
-// A window with a native video area, as a pane hands it to the library.
-struct Pane
+// A native pane whose picture the tests read.
+struct Pane : NativePane
 {
-    explicit Pane(const QSize& size = QSize(320, 240))
-    {
-        window.resize(size);
-        area = new QWidget(&window);
-        area->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        area->resize(size);
-        handle = static_cast<N_HWND>(area->winId());
-        window.show();
-        QCoreApplication::sendPostedEvents();
-    }
+    using NativePane::NativePane;
     QImage grab() const { return area->grab().toImage(); }
-
-    QWidget window;
-    QWidget* area = nullptr; // owned by window
-    N_HWND handle = 0;
 };
 
 CServiceManager* svc()
