@@ -6,6 +6,7 @@
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
 #include "live/patrol_panel.h"
+#include "live/view_panel.h"
 
 #include "common/panel_ctrl_btn_group.h"
 #include "common/panel_ctrl_btn_group_panel.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 QList<LiveVideoChnPanel*> LiveForm::s_chnPanels;
@@ -195,8 +197,18 @@ void LiveForm::ConnectParts()
     connect(grid, &LiveVideoManager::sel_patrol, ui->oPatrol, &PatrolPanel::OnSetSelectPatrol);
     connect(grid, &LiveVideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
     connect(grid, &LiveVideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
-    // The view panel connects play_view, delete_view, its two sequence starts and
-    // setCurPlayView here once it is placed into ViewPanelHost().
+
+    m_viewPanel = new ViewPanel(ui->oView);
+    auto* viewLayout = new QVBoxLayout(ui->oView);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->addWidget(m_viewPanel);
+    connect(m_viewPanel, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+    connect(m_viewPanel, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
+    connect(m_viewPanel, &ViewPanel::seq_display_default_view, grid,
+            &LiveVideoManager::OnPlayDefaultViewSeq);
+    connect(m_viewPanel, &ViewPanel::seq_display_custom_views, grid,
+            &LiveVideoManager::OnPlayCustomViewSeq);
+    connect(grid, &LiveVideoManager::setCurPlayView, m_viewPanel, &ViewPanel::setCurView);
 }
 
 LiveVideoManager* LiveForm::Grid() const
@@ -240,10 +252,12 @@ void LiveForm::initPage()
 {
     ui->oGroup->ResetTree();
     ApplyButtonRight(kRightViewList, "btnView", ui->view_patrol);
-    // Right 9 (the view panel's Add, Edit and Delete) goes to the view panel once it is placed.
     ApplyButtonRight(kRightSequenceList, "btnPatrol1", ui->view_patrol);
     ui->oPatrol->SetToolFrameVisible(Svc()->SessionQueryUserPermission(kRightSequences) != 0);
-    Q_UNUSED(kRightViews)
+    // Another login may see other views.
+    m_viewPanel->InitTree();
+    m_viewPanel->ResetTree();
+    m_viewPanel->ShowToolFrame(Svc()->SessionQueryUserPermission(kRightViews) != 0);
     if (!IsInTab())
         return;
     tagVideoLayout layout = LAYOUT_4;
@@ -265,6 +279,7 @@ void LiveForm::onPageClosed()
 {
     ui->oVideoPlay->CloseAll();
     ui->oGroup->ResetTree();
+    m_viewPanel->ResetTree();
     m_curViewId = -1;
 }
 
@@ -289,7 +304,7 @@ void LiveForm::OnPlayView(CViewBean& view)
     ui->oVideoPlay->OnPlayView(view);
 }
 
-void LiveForm::OnDeleteView(int id)
+void LiveForm::OnDeleteView(qint64 id)
 {
     if (id == m_curViewId)
         m_curViewId = -1;

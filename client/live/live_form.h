@@ -16,6 +16,7 @@ class LiveVideoChnPanel;
 class LiveVideoManager;
 class HistoryPanel;
 class PanelCtrlBtnGroupPanel;
+class ViewPanel;
 
 namespace Ui {
 class LiveForm;
@@ -79,7 +80,7 @@ public slots:
     void OnResume();
     void updatePlayCtrl();
     void OnPlayView(CViewBean& view);
-    void OnDeleteView(int id);
+    void OnDeleteView(qint64 id);
     void OnReportEvent(CEventBean* event);
     void OnOpenCollectDialog(CHN_ID channel);
     void OnHideShowCollectPanel(bool shown);
@@ -102,6 +103,7 @@ private:
 
     Ui::LiveForm* ui; // owned
     PanelCtrlBtnGroupPanel* m_groupPanel = nullptr; // child of the page
+    ViewPanel* m_viewPanel = nullptr;               // child of ViewPanelHost()
     COMMON_ID m_curViewId = -1;
     bool m_fullScreen = false;
     Qt::WindowFlags m_barFlags;

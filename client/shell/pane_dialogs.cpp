@@ -2,6 +2,8 @@
 
 #include "config/sys_config_dlg.h"
 #include "playback/record_cut.h"
+#include "ptz/video_ptz_port.h"
+#include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
@@ -18,6 +20,7 @@ void Wire()
         SysConfigDlg dialog(firstPage, parent);
         dialog.exec();
     });
+    PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });
 }
 
 } // namespace PaneDialogs

@@ -51,6 +51,10 @@ void LiveVideoManager::connectPaneSignals(int pane)
     VideoPlay* p = Pane(pane);
     connect(p, &VideoPlay::play_group, this, &LiveVideoManager::OnPlayGroup);
     connect(p, &VideoPlay::play_videochn, this, &LiveVideoManager::OnPlayDragVideoChn);
+    // Direct: the pane reads the answer back through the references.
+    connect(p, &VideoPlay::sigGetMultiSeqStatus, this, &LiveVideoManager::GetMultiSeqStatus,
+            Qt::DirectConnection);
+    connect(p, &VideoPlay::sigSetMultiSeqStatus, this, &LiveVideoManager::SetMultiSeqStatus);
 }
 
 void LiveVideoManager::restoreLayout()
@@ -188,7 +192,7 @@ void LiveVideoManager::OnPlayView(CViewBean& view)
     }
 }
 
-void LiveVideoManager::OnPlayCustomViewSeq(QList<qint32>& views, int dwell)
+void LiveVideoManager::OnPlayCustomViewSeq(QList<qint64>& views, int dwell)
 {
     // Each step re-reads the views from the library; the list is not needed.
     Q_UNUSED(views)
@@ -265,13 +269,13 @@ void LiveVideoManager::SeqPauseResume()
         m_defaultSeq->PauseResume();
 }
 
-void LiveVideoManager::GetMultiSeqStatus(N_BOOL& running, N_BOOL& paused)
+void LiveVideoManager::GetMultiSeqStatus(bool& running, bool& paused)
 {
     running = IsSeqRunning();
     paused = IsSeqPaused();
 }
 
-void LiveVideoManager::SetMultiSeqStatus(N_BOOL run, N_BOOL pause)
+void LiveVideoManager::SetMultiSeqStatus(bool run, bool pause)
 {
     if (IsSeqRunning()) {
         if (!run)

@@ -31,7 +31,7 @@ public:
 
     void PlayChnList(const QList<CHN_ID>& channels);
     void OnPlayView(CViewBean& view);
-    void OnPlayCustomViewSeq(QList<qint32>& views, int dwell);
+    void OnPlayCustomViewSeq(QList<qint64>& views, int dwell);
     void OnPlayDefaultViewSeq(CViewBean& view, int dwell);
 
     bool IsSeqRunning() const;
@@ -58,8 +58,8 @@ public slots:
     void OnPlayGroup(std::list<CHN_ID>& channels);
     void OnPlayCustomSeqView(CViewBean view);
     void OnPlayDefaultSeqView(CViewBean view, std::list<CHN_ID> channels);
-    void GetMultiSeqStatus(N_BOOL& running, N_BOOL& paused);
-    void SetMultiSeqStatus(N_BOOL run, N_BOOL pause);
+    void GetMultiSeqStatus(bool& running, bool& paused);
+    void SetMultiSeqStatus(bool run, bool pause);
 
 protected:
     void connectPaneSignals(int pane) override;

@@ -4,10 +4,15 @@
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
+#include "live/multi_seq_edit_dlg.h"
+#include "live/view_panel.h"
 
 #include "common/panel_ctrl_btn_group.h"
 #include "common/panelctrl_btn.h"
 #include "common/view_save_dlg.h"
+#include "tree/tree_item.h"
+#include "tree/treemodel.h"
+#include "video/custom_video_seq_display.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/playing_registry.h"
@@ -15,6 +20,7 @@
 
 #include "../devices/dialog_driver.h"
 #include "../tree/panel_probe.h"
+#include "patrol_fixture.h"
 #include "test_support.h"
 
 #include <QLineEdit>
@@ -50,6 +56,17 @@ void SaveNext(const QString& name, bool* saveOffered = nullptr)
     });
 }
 
+QModelIndex IndexOfId(ViewPanel* panel, qint64 id)
+{
+    QList<TreeItem*> all;
+    panel->GetModel()->GetAllItems(nullptr, all);
+    for (TreeItem* item : all) {
+        if (item->bean.IdValue() == id)
+            return panel->GetModel()->IndexOfItem(item);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLiveForm : public QObject
@@ -63,6 +80,7 @@ private slots:
     void rightsRemoveAndAppendButtons();
     void screenStateOnlyInATab();
     void saveView();
+    void viewPanelDrivesTheGrid();
     void recordingMessages();
     void playingMap();
     void treesRebuildOncePerBurst();
@@ -186,6 +204,50 @@ void TestLiveForm::saveView()
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed.first() != QStringLiteral("View saved successfully."));
     QCOMPARE(page.CurrentViewId(), saved);
+}
+
+void TestLiveForm::viewPanelDrivesTheGrid()
+{
+    // Two custom views of one pane each, the fixture's own one removed.
+    QVERIFY(SvcTest::RemoveView(6));
+    const CHN_ID cameras[] = {1, MakeChannelId(2, 1)};
+    for (int i = 0; i < 2; ++i) {
+        CViewBean view;
+        view.id = 42 + i;
+        view.layout = LAYOUT_1;
+        view.kind = 1;
+        view.name = "View " + std::to_string(view.id);
+        view.panes[0].channel = cameras[i];
+        view.panes[0].stream = STREAM_AUTO;
+        QVERIFY(SvcTest::SetView(view));
+    }
+    LiveForm page(0, nullptr);
+    page.resize(1280, 800);
+    page.show();
+    page.initPage();
+    auto* panel = page.ViewPanelHost()->findChild<ViewPanel*>();
+    QVERIFY(panel);
+    LiveVideoManager* grid = page.Grid();
+
+    QModelIndex second = IndexOfId(panel, 43);
+    panel->OnPlayView(second);
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(43));
+    QTRY_COMPARE(grid->Pane(0)->PlayStatus().channel, cameras[1]);
+
+    QModelIndex custom = IndexOfId(panel, -2);
+    PatrolFixture::OnModal<MultiSeqEditDlg>([](MultiSeqEditDlg* dlg) { dlg->on_btnOK_clicked(); });
+    panel->on_pushTreeItemButton(3, custom);
+    QVERIFY(grid->CustomSeq()->IsRunning());
+    QTRY_COMPARE(grid->Pane(0)->PlayStatus().channel, cameras[0]);
+    // The grid's step marks its view in the panel.
+    QCOMPARE(panel->GetModel()->ItemOf(IndexOfId(panel, 42))->icon,
+             QStringLiteral(":/pic/custom_view/custom_view_sel.png"));
+
+    // Deleting the current view forgets it; the id arrives whole.
+    emit panel->delete_view((qint64(1) << 32) + 43);
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(43));
+    emit panel->delete_view(43);
+    QCOMPARE(page.CurrentViewId(), COMMON_ID(-1));
 }
 
 void TestLiveForm::recordingMessages()

@@ -103,6 +103,7 @@ private slots:
     void customSequenceCycles();
     void pauseNextAndResume();
     void multiSeqStatus();
+    void instantPlaybackPausesSequence();
     void zeroDwellRunsAtOneSecond();
 
 private:
@@ -218,7 +219,7 @@ void TestLiveVideoManager::groupOnTheGrid()
 void TestLiveVideoManager::emptyGroupKeepsSequence()
 {
     auto grid = NewGrid();
-    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint32>>(), 5);
+    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint64>>(), 5);
     QVERIFY(grid->IsSeqRunning());
     SvcTest::ClearCalls();
     std::list<CHN_ID> none;
@@ -359,7 +360,7 @@ void TestLiveVideoManager::customSequenceCycles()
     QList<COMMON_ID> shown;
     connect(grid.get(), &LiveVideoManager::setCurPlayView, this,
             [&shown](const CViewBean& v) { shown.append(v.id); });
-    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint32>>(), 5);
+    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint64>>(), 5);
     QVERIFY(SvcTest::HasLogLine(2, "Start  custom seq display "));
     grid->CustomSeq()->OnTimeout();
     grid->CustomSeq()->OnTimeout();
@@ -401,19 +402,45 @@ void TestLiveVideoManager::pauseNextAndResume()
 void TestLiveVideoManager::multiSeqStatus()
 {
     auto grid = NewGrid();
-    N_BOOL running = 0;
-    N_BOOL paused = 0;
+    bool running = false;
+    bool paused = false;
     grid->GetMultiSeqStatus(running, paused);
-    QCOMPARE(running, 0);
-    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint32>>(), 5);
+    QVERIFY(!running);
+    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint64>>(), 5);
     grid->SetMultiSeqStatus(true, true);
     grid->GetMultiSeqStatus(running, paused);
-    QCOMPARE(running, 1);
-    QCOMPARE(paused, 1);
+    QVERIFY(running);
+    QVERIFY(paused);
     grid->SetMultiSeqStatus(true, false); // asking to resume changes nothing
     QVERIFY(grid->IsSeqPaused());
     grid->SetMultiSeqStatus(false, false);
     QVERIFY(!grid->IsSeqRunning());
+}
+
+void TestLiveVideoManager::instantPlaybackPausesSequence()
+{
+    SvcTest::SetLoginStatus(1);
+    // One custom view of the PTZ camera, which has recent recordings.
+    QVERIFY(SvcTest::RemoveView(6));
+    CViewBean only = ViewOf(8, LAYOUT_1);
+    only.panes[0] = ChannelRes(kCamera);
+    QVERIFY(SvcTest::SetView(only));
+    auto grid = NewGrid();
+    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint64>>(), 5);
+    VideoPlay* pane = grid->Pane(0);
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+    QVERIFY(grid->IsSeqRunning());
+    QVERIFY(!grid->IsSeqPaused());
+
+    pane->OnClickPlayback();
+    QVERIFY(grid->IsSeqRunning());
+    QVERIFY(grid->IsSeqPaused());
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_INSTANT));
+
+    pane->OnStopClicked();
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+    QVERIFY(grid->IsSeqRunning());
+    QVERIFY(grid->IsSeqPaused());
 }
 
 void TestLiveVideoManager::zeroDwellRunsAtOneSecond()
@@ -423,7 +450,7 @@ void TestLiveVideoManager::zeroDwellRunsAtOneSecond()
     CViewBean four = ViewOf(1, LAYOUT_4, 0);
     grid->OnPlayDefaultViewSeq(four, 0);
     QCOMPARE(grid->DefaultSeq()->TimerInterval(), 1000);
-    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint32>>(), 0);
+    grid->OnPlayCustomViewSeq(*std::make_unique<QList<qint64>>(), 0);
     QCOMPARE(grid->CustomSeq()->TimerInterval(), 1000);
 }
 
