@@ -48,6 +48,9 @@ void TestPaneActions::init()
 
 void TestPaneActions::cleanup()
 {
+    // A manual alarm is still being stored on the library's thread; let it end before the
+    // next test resets the site or the program exits.
+    SvcTest::FlushEvents();
     PanePrompts::SetFileChooser(nullptr);
     VideoPlay::SetClipRunner(nullptr);
     m_messages.reset();
