@@ -4,6 +4,7 @@
 
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
+#include "common/wall_pane_status.h"
 #include "wall/wall_cfg_pane.h"
 #include "wall/wall_log.h"
 #include "wall/wall_screen_axis.h"
@@ -14,6 +15,7 @@
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -115,26 +117,34 @@ void WallWnd::restyle(WallCfgPane* c)
 void WallWnd::setWallInfo(const CVideoWallInfo& wall)
 {
     m_selection.clear();
-    clearCells();
     m_wall = wall;
     m_cap = CADUCapability();
     CServiceManager::GetInstance()->VideoWallGetCap(m_wall, m_cap);
     const int rows = std::min(m_wall.rows, kMaxCells);
     const int columns = std::min(m_wall.columns, kMaxCells);
+    // Cells of the former wall are reused where the new one has them: deleting and making
+    // up to 1296 cells again costs most of a rebuild.
+    for (int r = 0; r < kMaxCells; ++r) {
+        for (int c = 0; c < kMaxCells; ++c) {
+            WallCfgPane*& pane = m_cells[r][c];
+            if (pane && (r >= rows || c >= columns)) {
+                ui->gridLayout->removeWidget(pane);
+                delete pane;
+                pane = nullptr;
+            }
+        }
+    }
     m_cacheCaptions = true;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const long long no = WallScreenAxis::screenNo(r, c, m_wall.columns);
             const auto bind = m_wall.bindMap.find(no);
             const auto mode = m_wall.outputModeMap.find(no);
-            auto* pane = new WallCfgPane(r, c, this);
-            connect(pane, &WallCfgPane::pane_selected, this, &WallWnd::OnCfgPaneSelected);
-            connect(pane, &WallCfgPane::pane_selected, this, &WallWnd::select_changed);
-            connect(pane, &WallCfgPane::bind_status_changed, this, &WallWnd::bind_status_changed);
-            connect(pane, &WallCfgPane::unsplice_window, this, &WallWnd::RestoreSplicedScreen);
-            connect(pane, &WallCfgPane::sig_startpos, this, &WallWnd::OnStartPos);
-            connect(pane, &WallCfgPane::sig_endpos, this, &WallWnd::OnEndPos);
-            ui->gridLayout->addWidget(pane, r, c);
+            WallCfgPane* pane = m_cells[r][c];
+            if (pane)
+                resetCell(pane, r, c);
+            else
+                pane = newCell(r, c);
             pane->m_screenNo = no;
             pane->m_channel = bind == m_wall.bindMap.end() ? -1 : bind->second.chnId;
             pane->m_resolution = mode == m_wall.outputModeMap.end() ? 27 : mode->second;
@@ -145,6 +155,43 @@ void WallWnd::setWallInfo(const CVideoWallInfo& wall)
     m_cacheCaptions = false;
     m_captionCache.clear();
     applyStretch();
+}
+
+WallCfgPane* WallWnd::newCell(int row, int col)
+{
+    auto* pane = new WallCfgPane(row, col, this);
+    connect(pane, &WallCfgPane::pane_selected, this, &WallWnd::OnCfgPaneSelected);
+    connect(pane, &WallCfgPane::pane_selected, this, &WallWnd::select_changed);
+    connect(pane, &WallCfgPane::bind_status_changed, this, &WallWnd::bind_status_changed);
+    connect(pane, &WallCfgPane::unsplice_window, this, &WallWnd::RestoreSplicedScreen);
+    connect(pane, &WallCfgPane::sig_startpos, this, &WallWnd::OnStartPos);
+    connect(pane, &WallCfgPane::sig_endpos, this, &WallWnd::OnEndPos);
+    ui->gridLayout->addWidget(pane, row, col);
+    return pane;
+}
+
+void WallWnd::resetCell(WallCfgPane* pane, int row, int col)
+{
+    // A spliced or covered cell goes back to its own place, as a new cell would be.
+    if (pane->m_spanColumns != 1 || pane->m_spanRows != 1 || pane->m_underSplice) {
+        ui->gridLayout->removeWidget(pane);
+        ui->gridLayout->addWidget(pane, row, col);
+    }
+    // Only a covered cell was hidden; the others are shown by the layout, or will be.
+    if (pane->m_underSplice)
+        pane->show();
+    pane->m_row = row;
+    pane->m_col = col;
+    pane->m_selected = false;
+    pane->m_spanColumns = 1;
+    pane->m_spanRows = 1;
+    pane->m_covered.clear();
+    pane->m_underSplice = false;
+    pane->m_closeHidden = false;
+    if (pane->m_status) {
+        pane->m_status->hide();
+        pane->m_status->closeButton()->show();
+    }
 }
 
 void WallWnd::applyStretch()

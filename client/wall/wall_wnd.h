@@ -91,6 +91,8 @@ private:
     void spliceCells(int row, int col, int spanColumns, int spanRows);
     void spliceFromWnds();
     void clearCells();
+    WallCfgPane* newCell(int row, int col);
+    void resetCell(WallCfgPane* cell, int row, int col);
     void restyle(WallCfgPane* cell);
     void logDragParams(int line);
 

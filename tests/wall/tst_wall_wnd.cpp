@@ -35,6 +35,7 @@ private slots:
     void spliceRefusals();
     void swapModeExchangesChannels();
     void bindAllTakesFreeOutputsInRowOrder();
+    void rebuildLeavesNoFormerState();
 
     void cellRefusesVideoAndBindsDecodingOutput();
     void cellRefusals();
@@ -263,6 +264,51 @@ void TestWallWnd::bindAllTakesFreeOutputsInRowOrder()
     QCOMPARE(status, 0);
     grid.GetChannelStatus(WallDcOutput(1), status);
     QCOMPARE(status, 1);
+}
+
+void TestWallWnd::rebuildLeavesNoFormerState()
+{
+    WallWnd grid(nullptr);
+    grid.setWallInfo(WallRecord(
+        3,
+        3,
+        {{1, WallDcOutput(0)}, {2, WallDcOutput(3)}, {3, WallDcOutput(4)}, {9, WallDcOutput(5)}}));
+    // Swapped, spliced, selected, close buttons off: none of it may reach the next wall.
+    grid.setSpliceEditable(true);
+    WallDragCells(grid.cell(0, 0), grid.cell(2, 2));
+    WallPress(grid.cell(0, 1));
+    WallPress(grid.cell(0, 2), Qt::ControlModifier);
+    grid.spliceScreens();
+    QVERIFY(grid.cell(0, 2)->isCovered());
+    WallPress(grid.cell(1, 1));
+    grid.setSpliceEditable(false);
+
+    grid.setWallInfo(WallRecord(3, 3, {{3, WallDcOutput(0)}}));
+    QVERIFY(grid.selection().isEmpty());
+    auto* layout = grid.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const WallCfgPane* cell = grid.cell(r, c);
+            const QString at = QStringLiteral("%1,%2").arg(r).arg(c);
+            int row = -1, col = -1, rowSpan = 0, colSpan = 0;
+            layout->getItemPosition(
+                layout->indexOf(const_cast<WallCfgPane*>(cell)), &row, &col, &rowSpan, &colSpan);
+            QVERIFY2((QList<int>{row, col, rowSpan, colSpan}) == (QList<int>{r, c, 1, 1}),
+                     qPrintable(at));
+            QVERIFY2((QList<long long>{cell->row(), cell->column(), cell->screenNo()}) ==
+                         (QList<long long>{r, c, r * 3 + c + 1}),
+                     qPrintable(at));
+            QVERIFY2(cell->spanColumns() == 1 && cell->spanRows() == 1 && !cell->coversOthers(),
+                     qPrintable(at));
+            QVERIFY2(!cell->isCovered() && !cell->isHidden() && !cell->isSelected(),
+                     qPrintable(at));
+            QCOMPARE(cell->caption(),
+                     r == 0 && c == 2 ? WallDcCaption(0) : QStringLiteral("Not Bound"));
+        }
+    }
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid.cell(0, 2), &enter);
+    QVERIFY(!grid.cell(0, 2)->findChild<QPushButton*>(QStringLiteral("CloseBtn3"))->isHidden());
 }
 
 void TestWallWnd::cellRefusesVideoAndBindsDecodingOutput()
