@@ -78,6 +78,12 @@ void AlarmStore::flush()
     m_done.wait(lock, [&] { return m_stopped || m_handled >= target; });
 }
 
+std::uint64_t AlarmStore::pending()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_raised - m_handled;
+}
+
 void AlarmStore::stop()
 {
     std::thread thread;

@@ -29,6 +29,8 @@ public:
     // Returns once every alarm raised before the call is written and handed to the
     // dispatcher.
     void flush();
+    // Alarms raised but not yet written and reported.
+    std::uint64_t pending();
     // Drops what is queued and ends the thread; raise() then drops its alarms.
     void stop();
     // The store was replaced: the next id is read again.

@@ -142,6 +142,11 @@ long long StoredAlarmMaxId()
                : 0;
 }
 
+long long PendingAlarms()
+{
+    return static_cast<long long>(core().alarms().pending());
+}
+
 long long StoredAlarmCount()
 {
     core().alarms().flush();

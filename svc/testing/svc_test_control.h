@@ -72,6 +72,8 @@ bool StoredAlarm(long long id, CAlarmBean& alarm);
 long long StoredAlarmCount();
 // The largest stored alarm id, 0 when none.
 long long StoredAlarmMaxId();
+// Alarms raised but not yet stored and reported; waits for nothing.
+long long PendingAlarms();
 // Writes the alarms straight into the store, without reporting them; an id of 0 gets the
 // next free one.
 void StoreAlarms(std::vector<CAlarmBean> alarms);
