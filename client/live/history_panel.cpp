@@ -90,7 +90,8 @@ void HistoryPanel::RefreshHistory()
 
 void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& ids)
 {
-    if (Svc()->HisAddHistoryItems(ids) == 0)
+    // Every play adds to the history; a hidden panel reads it again when it is shown.
+    if (Svc()->HisAddHistoryItems(ids) == 0 && isVisible())
         RefreshHistory();
 }
 

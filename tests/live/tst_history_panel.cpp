@@ -46,6 +46,7 @@ private slots:
     void clearAndRefusedAdd();
     void keywordSurvivesRefresh();
     void doubleClicks();
+    void hiddenPanelCatchesUp();
 };
 
 void TestHistoryPanel::init()
@@ -129,6 +130,16 @@ void TestHistoryPanel::doubleClicks()
     const QString name = offline.data().toString();
     QVERIFY(SvcTest::HasLogLine(
         2, QStringLiteral("Node [%1] status is offline ").arg(name).toStdString()));
+}
+
+void TestHistoryPanel::hiddenPanelCatchesUp()
+{
+    HistoryPanel panel;
+    std::list<CHN_ID> played{kCamera};
+    panel.AddHistoryItems(played);
+    QCOMPARE(Stored(), std::list<long long>{kCamera});
+    panel.show();
+    QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
 }
 
 QTEST_MAIN(TestHistoryPanel)
