@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace omnilo::svc {
 
@@ -84,10 +86,112 @@ static QImage greyFrame(const QImage& image)
     return grey;
 }
 
+// Brightness and contrast through one table, saturation towards the pixel's grey.
+static QImage frameAdjusted(QImage image, int brightness, int contrast, int saturation)
+{
+    if (brightness == 128 && contrast == 128 && saturation == 128)
+        return image;
+    int table[256];
+    for (int v = 0; v < 256; ++v)
+        table[v] = std::clamp(qRound((v - 128) * (contrast / 128.0) + 128 + (brightness - 128)), 0, 255);
+    const double sat = saturation / 128.0;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            int r = qRed(line[x]);
+            int g = qGreen(line[x]);
+            int b = qBlue(line[x]);
+            if (saturation != 128) {
+                const int grey = (r * 11 + g * 16 + b * 5) / 32;
+                r = std::clamp(qRound(grey + (r - grey) * sat), 0, 255);
+                g = std::clamp(qRound(grey + (g - grey) * sat), 0, 255);
+                b = std::clamp(qRound(grey + (b - grey) * sat), 0, 255);
+            }
+            line[x] = qRgb(table[r], table[g], table[b]);
+        }
+    }
+    return image;
+}
+
+// The views a dewarped fisheye mode shows side by side.
+static int frameFisheyeTiles(int mode)
+{
+    switch (mode) {
+    case 2: // 360 with one PTZ view
+        return 2;
+    case 3: // 360 with six
+        return 7;
+    case 4:  // the circle and three PTZ views
+    case 10: // panorama and three
+        return 4;
+    case 7:  // the circle and four
+    case 11: // panorama and four
+        return 5;
+    case 8:  // the circle and eight
+    case 12: // panorama and eight
+        return 9;
+    default: // 180 and panorama: one wide view
+        return 1;
+    }
+}
+
+// The original mode shows the lens's circle; the dewarped modes the grid of their views.
+static void paintFrameFisheye(QPainter& p, int mode, int w, int h)
+{
+    if (mode < 0)
+        return;
+    if (mode == 0) {
+        const int d = std::min(w, h);
+        QPainterPath outside;
+        outside.addRect(0, 0, w, h);
+        QPainterPath circle;
+        circle.addEllipse(QRectF((w - d) / 2.0, (h - d) / 2.0, d, d));
+        p.fillPath(outside.subtracted(circle), Qt::black);
+        return;
+    }
+    const int tiles = frameFisheyeTiles(mode);
+    const int cols = static_cast<int>(std::ceil(std::sqrt(double(tiles))));
+    const int rows = (tiles + cols - 1) / cols;
+    p.setPen(QPen(Qt::black, std::max(2, w / 160)));
+    for (int c = 1; c < cols; ++c)
+        p.drawLine(w * c / cols, 0, w * c / cols, h);
+    for (int r = 1; r < rows; ++r)
+        p.drawLine(0, h * r / rows, w, h * r / rows);
+}
+
+static QImage paintWholeFrame(const FrameSpec& spec);
+
 QImage PaintFrame(const FrameSpec& spec)
 {
     if (spec.size.isEmpty())
         return QImage();
+    const QSize fitted = spec.keepAspect.isEmpty()
+                             ? spec.size
+                             : spec.keepAspect.scaled(spec.size, Qt::KeepAspectRatio);
+    if (fitted == spec.size || fitted.isEmpty())
+        return paintWholeFrame(spec);
+    // The stream's proportions kept: the picture in the middle, black bars beside it.
+    FrameSpec inner = spec;
+    inner.keepAspect = QSize();
+    inner.size = fitted;
+    if (!spec.source.isNull())
+        inner.source = spec.source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int barBelow = (spec.size.height() - fitted.height()) / 2;
+    inner.coveredBottom = std::max(0, spec.coveredBottom - qRound(barBelow / spec.pixelRatio));
+    QImage picture = paintWholeFrame(inner);
+    picture.setDevicePixelRatio(1);
+    QImage out(spec.size, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    {
+        QPainter p(&out);
+        p.drawImage(QPoint((spec.size.width() - fitted.width()) / 2, barBelow), picture);
+    }
+    out.setDevicePixelRatio(spec.pixelRatio);
+    return out;
+}
+
+static QImage paintWholeFrame(const FrameSpec& spec)
+{
     QImage image;
     if (!spec.source.isNull() && spec.source.size() == spec.size)
         image = spec.source.convertToFormat(QImage::Format_RGB32);
@@ -108,10 +212,12 @@ QImage PaintFrame(const FrameSpec& spec)
             static_cast<int>((spec.frame % kSweepFrames) * (w - barWidth) / (kSweepFrames - 1));
         p.fillRect(x, 0, barWidth, h, QColor(255, 255, 255, 70));
     }
+    paintFrameFisheye(p, spec.fisheyeMode, w, h);
     paintSmartCells(p, spec.smartCells, w, h);
     // Text needs the fonts of a GUI application; a run without one gets the picture alone.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         p.end();
+        image = frameAdjusted(std::move(image), spec.brightness, spec.contrast, spec.saturation);
         return spec.infrared ? greyFrame(image) : image;
     }
     QFont font;
@@ -140,6 +246,7 @@ QImage PaintFrame(const FrameSpec& spec)
                        .arg(qRound(spec.tilt))
                        .arg(spec.zoom, 0, 'f', 1));
     p.end();
+    image = frameAdjusted(std::move(image), spec.brightness, spec.contrast, spec.saturation);
     return spec.infrared ? greyFrame(image) : image;
 }
 

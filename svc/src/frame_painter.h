@@ -31,6 +31,14 @@ struct FrameSpec
     double tilt = 0;
     double zoom = 1;
     bool infrared = false;
+    // Picture settings; 128 each leaves the picture as it is.
+    int brightness = 128;
+    int contrast = 128;
+    int saturation = 128;
+    // A fisheye camera's display mode (tagFisheyePlayerPtzMode); -1 for other cameras.
+    int fisheyeMode = -1;
+    // The stream's size when its proportions are kept inside the area; empty stretches it.
+    QSize keepAspect;
 };
 
 // Draws the picture. Runs on the render pool, the writer threads and for snapshots, never

@@ -19,8 +19,11 @@ int LookUpPlayChannel(Store& store, CHN_ID id, PlayChannel& found)
     const bool ok =
         SelectRows(store,
                    QStringLiteral("SELECT d.state, d.dev_type, (SELECT COUNT(*) FROM channel o"
-                                  " WHERE o.dev_id = c.dev_id AND o.chn_type = 3), %1"
+                                  " WHERE o.dev_id = c.dev_id AND o.chn_type = 3),"
+                                  " COALESCE(e.brightness, 128), COALESCE(e.contrast, 128),"
+                                  " COALESCE(e.saturation, 128), %1"
                                   " FROM channel c JOIN device d ON d.id = c.dev_id"
+                                  " LEFT JOIN image_enhance e ON e.chn_id = c.id"
                                   " WHERE c.id = ? AND c.chn_type = 0")
                        .arg(QLatin1String(kChannelColumns)),
                    {id},
@@ -29,7 +32,10 @@ int LookUpPlayChannel(Store& store, CHN_ID id, PlayChannel& found)
                        found.deviceState = q.value(0).toInt();
                        found.deviceType = q.value(1).toInt();
                        found.alarmOutputs = q.value(2).toInt() > 0;
-                       found.channel = ReadChannel(q, 3);
+                       found.brightness = q.value(3).toInt();
+                       found.contrast = q.value(4).toInt();
+                       found.saturation = q.value(5).toInt();
+                       found.channel = ReadChannel(q, 6);
                    });
     if (!ok)
         return SVC_ERR_DB_OPERATE;

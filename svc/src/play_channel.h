@@ -13,6 +13,10 @@ struct PlayChannel
     int deviceState = 0;
     int deviceType = 0;
     bool alarmOutputs = false; // the device has alarm outputs
+    // The channel's picture settings, 128 each until set.
+    int brightness = 128;
+    int contrast = 128;
+    int saturation = 128;
 };
 
 // 0; 2019 for an id that is no video channel; 1001 when the store fails.

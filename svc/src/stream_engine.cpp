@@ -73,6 +73,9 @@ int StreamEngine::playLive(N_HWND handle, CHN_ID channel, int stream)
         rc = SVC_ERR_CAMERA_OFFLINE;
     Session& s = begin(handle, Kind::Live);
     s.title = QString::fromStdString(found.channel.name);
+    s.brightness = found.brightness;
+    s.contrast = found.contrast;
+    s.saturation = found.saturation;
     s.requestedStream = stream;
     s.streamCount = found.channel.streamCount;
     s.audioChannel = found.channel.audioChannel;
@@ -158,6 +161,9 @@ int StreamEngine::recordPlay(N_HWND handle, const CVideoRecordParam& param)
     }
     Session& s = begin(handle, Kind::Record);
     s.title = QString::fromStdString(found.channel.name);
+    s.brightness = found.brightness;
+    s.contrast = found.contrast;
+    s.saturation = found.saturation;
     s.clock = clock;
     s.recordSrc = param.recordSrc;
     s.audioChannel = found.channel.audioChannel;
@@ -565,6 +571,13 @@ FrameSpec StreamEngine::frameSpec(N_HWND handle, const Session& s) const
         spec.speed = SpeedText(s.status.playSpeed);
         spec.paused = s.status.paused != 0;
     }
+    spec.brightness = s.brightness;
+    spec.contrast = s.contrast;
+    spec.saturation = s.saturation;
+    if (capabilityLocked(handle) & PLAY_CAP_FISHEYE)
+        spec.fisheyeMode = s.fisheyePtz;
+    if (s.status.displayRatio == 1)
+        spec.keepAspect = size;
     const auto settings = m_settings.find(handle);
     if (settings != m_settings.end()) {
         spec.coveredBottom = qRound(settings->second.coveredBottom);

@@ -85,6 +85,8 @@ public:
     int checkFisheye(N_HWND handle) const;
     int fisheyeMode(N_HWND handle, int& ptz, int& fix) const;
     int setFisheyeMode(N_HWND handle, int ptz, int fix);
+    // New picture settings of a channel reach the pictures of every handle playing it.
+    void setPictureSettings(CHN_ID channel, int brightness, int contrast, int saturation);
 
     // ---- playback control ----
     int fileTime(N_HWND handle, int& seconds) const;
@@ -175,6 +177,9 @@ private:
         bool ivaShown = false;
         int fisheyePtz = 0;
         int fisheyeFix = 0;
+        int brightness = 128;
+        int contrast = 128;
+        int saturation = 128;
         bool zoomDraw = false;
         QRectF zoomPart; // fractions of the picture; empty shows it whole
     };

@@ -124,6 +124,20 @@ int StreamEngine::setFisheyeMode(N_HWND handle, int ptz, int fix)
     return 0;
 }
 
+void StreamEngine::setPictureSettings(CHN_ID channel, int brightness, int contrast,
+                                      int saturation)
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto& entry : m_sessions) {
+        Session& s = entry.second;
+        if (s.status.channel != channel)
+            continue;
+        s.brightness = brightness;
+        s.contrast = contrast;
+        s.saturation = saturation;
+    }
+}
+
 int StreamEngine::opticsStatus(N_HWND handle, int& on) const
 {
     QMutexLocker lock(&m_mutex);

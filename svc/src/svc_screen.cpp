@@ -114,7 +114,7 @@ int CServiceManager::SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& i
         if (value < 0 || value > 255)
             return SVC_ERR_INVALID_PARAM;
     }
-    return WriteInTransaction(m_core->store(), [channel, &info](QSqlQuery& q) {
+    const int rc = WriteInTransaction(m_core->store(), [channel, &info](QSqlQuery& q) {
         q.prepare(QStringLiteral("INSERT OR REPLACE INTO image_enhance(chn_id, brightness, contrast,"
                                  " saturation, sharpness) VALUES(?, ?, ?, ?, ?)"));
         q.addBindValue(channel);
@@ -124,4 +124,8 @@ int CServiceManager::SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& i
         q.addBindValue(info.sharpness);
         return q.exec();
     });
+    if (rc == 0)
+        m_core->streams().setPictureSettings(channel, info.brightness, info.contrast,
+                                             info.saturation);
+    return rc;
 }

@@ -100,6 +100,31 @@ const CHN_ID kOfflineDevice = MakeChannelId(4, 0); // Gate Camera
 const CHN_ID kSilent = MakeChannelId(3, 1);        // 北京 NVR: no audio channel
 const N_TIME_T kDay = 1700000000;
 
+double MeanLuma(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int row = 0; row < grey.height(); ++row) {
+        const uchar* line = grey.constScanLine(row);
+        for (int col = 0; col < grey.width(); ++col)
+            sum += line[col];
+    }
+    return sum / (grey.width() * grey.height());
+}
+
+bool AllGrey(const QImage& image)
+{
+    const QImage x = image.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            if (std::abs(qRed(p) - qGreen(p)) > 2 || std::abs(qGreen(p) - qBlue(p)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestStreamEngine : public QObject
@@ -129,6 +154,8 @@ private slots:
     void zoomShowsThePartScaledToTheArea();
     void recordedMouseCalls();
     void areaZoomStateAndFisheye();
+    void pictureSettingsShow();
+    void keptProportionsAndFisheyeShow();
 };
 
 void TestStreamEngine::init()
@@ -681,6 +708,79 @@ void TestStreamEngine::areaZoomStateAndFisheye()
     QCOMPARE(svc()->AvFishEyeOnMouseEvent(pane.handle, FISHEYE_MOUSE_WHEEL, 0, 120, point), 0);
     QCOMPARE(svc()->AvFishEyeOnMouseEvent(N_HWND(777), FISHEYE_MOUSE_MOVE, 0, 0, point),
              int(SVC_ERR_NOT_FOUND));
+}
+
+void TestStreamEngine::pictureSettingsShow()
+{
+    Pane pane;
+    PlayOn(pane, kOnlineIpc);
+    SvcTest::StepVideo(1);
+    const double plain = MeanLuma(pane.grab());
+    QVERIFY(!AllGrey(pane.grab()));
+
+    CImageEnhanceInfo info;
+    info.saturation = 0;
+    QCOMPARE(svc()->SetImageEnhanceInfo(kOnlineIpc, info), 0);
+    SvcTest::StepVideo(1);
+    QVERIFY(AllGrey(pane.grab()));
+
+    info.saturation = 128;
+    info.brightness = 220;
+    QCOMPARE(svc()->SetImageEnhanceInfo(kOnlineIpc, info), 0);
+    SvcTest::StepVideo(1);
+    QVERIFY2(MeanLuma(pane.grab()) > plain + 40, qPrintable(QString::number(plain)));
+    // A new play starts with the stored settings.
+    Pane later;
+    PlayOn(later, kOnlineIpc);
+    SvcTest::StepVideo(1);
+    QVERIFY(MeanLuma(later.grab()) > plain + 40);
+
+    info.brightness = 128;
+    info.contrast = 0; // every pixel at the middle grey
+    QCOMPARE(svc()->SetImageEnhanceInfo(kOnlineIpc, info), 0);
+    SvcTest::StepVideo(1);
+    QVERIFY(AllGrey(later.grab()));
+    QVERIFY(qAbs(MeanLuma(later.grab()) - 128) < 2);
+
+    // A refused value changes nothing on screen.
+    info.contrast = 128;
+    info.saturation = 300;
+    QCOMPARE(svc()->SetImageEnhanceInfo(kOnlineIpc, info), int(SVC_ERR_INVALID_PARAM));
+    SvcTest::StepVideo(1);
+    QVERIFY(AllGrey(later.grab()));
+}
+
+void TestStreamEngine::keptProportionsAndFisheyeShow()
+{
+    Pane pane(QSize(400, 200)); // wider than any stream
+    PlayOn(pane, kOnlineIpc);
+    const auto blackAt = [&pane](int x, int y) {
+        return pane.grab().pixel(x, y) == qRgb(0, 0, 0);
+    };
+    SvcTest::StepVideo(1);
+    QVERIFY(!blackAt(2, 100));
+    QCOMPARE(svc()->AvSetRenderScale(pane.handle, 1), 0);
+    SvcTest::StepVideo(1);
+    int w = 0;
+    int h = 0;
+    QCOMPARE(svc()->AvVideoGetPictureSize(pane.handle, w, h), 0);
+    const int shownWidth = 200 * w / h;
+    QVERIFY(blackAt(2, 100));
+    QVERIFY(blackAt(397, 100));
+    QVERIFY(!blackAt(200, 100));
+    QVERIFY(!blackAt((400 - shownWidth) / 2 + 3, 100));
+    QCOMPARE(svc()->AvSetRenderScale(pane.handle, 0), 0);
+    SvcTest::StepVideo(1);
+    QVERIFY(!blackAt(2, 100));
+
+    // The original fisheye picture is the lens's circle; a dewarped mode fills the area.
+    SvcTest::SetPlayCapability(pane.handle, PLAY_CAP_FISHEYE);
+    SvcTest::StepVideo(1);
+    QVERIFY(blackAt(2, 100));
+    QVERIFY(!blackAt(200, 100));
+    QCOMPARE(svc()->AvSetFishEyePtzFixMode(pane.handle, FISHEYE_PTZ_FISH_4PTZ, FISHEYE_FIX_WALL), 0);
+    SvcTest::StepVideo(1);
+    QVERIFY(!blackAt(2, 60));
 }
 
 QTEST_MAIN(TestStreamEngine)
