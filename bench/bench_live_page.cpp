@@ -45,6 +45,12 @@ LiveForm& Page()
         page->resize(1600, 900);
         page->show();
         WaitMs(800);
+        // The page makes its 64 panes while idle after it is shown; an operator's first
+        // double click comes after that.
+        QElapsedTimer made;
+        made.start();
+        while (!page->Grid()->Pane(63) && made.elapsed() < 20000)
+            WaitMs(50);
     }
     return *page;
 }

@@ -248,6 +248,13 @@ void LiveForm::ApplyButtonRight(int permission, const char* button, QWidget* gro
         g->RemoveButton(b);
 }
 
+void LiveForm::showEvent(QShowEvent* event)
+{
+    PageForm::showEvent(event);
+    // A whole organisation double-clicked soon fills 64 panes: have them ready.
+    Grid()->CreatePanesAhead();
+}
+
 void LiveForm::initPage()
 {
     ui->oGroup->ResetTree();

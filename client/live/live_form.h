@@ -66,6 +66,9 @@ public:
 
     int nScreenId;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void report_event(CEventBean* event);
     void recover_history(std::list<CHN_ID>& ids);

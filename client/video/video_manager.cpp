@@ -1,4 +1,5 @@
 #include "video/video_manager.h"
+
 #include "video/c_fisheye_ex.h"
 #include "video/manual_snap_opener.h"
 #include "video/popup_placement.h"
@@ -19,6 +20,7 @@
 #include "common_util.h"
 
 #include <QGridLayout>
+#include <QTimer>
 
 namespace {
 
@@ -149,9 +151,42 @@ void VideoManager::EnsurePanes(int count)
             created = true;
         }
     }
-    if (created) {
+    if (created || m_unregistered) {
         Svc()->AvSetScreenWnd(m_screen, m_handles.data());
         RegisterPanes();
+        m_unregistered = false;
+    }
+}
+
+void VideoManager::CreatePanesAhead()
+{
+    if (m_aheadTimer)
+        return;
+    m_aheadTimer = new QTimer(this);
+    m_aheadTimer->setInterval(0);
+    connect(m_aheadTimer, &QTimer::timeout, this, &VideoManager::CreateNextPaneAhead);
+    m_aheadTimer->start();
+}
+
+void VideoManager::CreateNextPaneAhead()
+{
+    for (int i = 0; i < kMaxPanes; ++i) {
+        if (m_panes[size_t(i)])
+            continue;
+        CreatePane(i);
+        // Out of the layout until a layout places it; hidden now, or the grid's next show
+        // would show it.
+        m_panes[size_t(i)]->hide();
+        // Styled now, not in the first show.
+        m_panes[size_t(i)]->ensurePolished();
+        m_unregistered = true;
+        return;
+    }
+    m_aheadTimer->stop();
+    if (m_unregistered) {
+        Svc()->AvSetScreenWnd(m_screen, m_handles.data());
+        RegisterPanes();
+        m_unregistered = false;
     }
 }
 

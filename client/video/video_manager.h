@@ -13,6 +13,7 @@
 #include <memory>
 
 class CFisheyeEx;
+class QTimer;
 class LayoutManager;
 class PtzPanelPort;
 class VideoCameraInfo;
@@ -51,6 +52,9 @@ public:
     void StopPane(int pane);
     void SetFullScreenState(bool on);
     int PickTargetPane() const;
+    // Makes the panes the layouts may need later, one at a time while the event loop is
+    // idle, so that the first switch to a large layout finds them ready.
+    void CreatePanesAhead();
 
     CFisheyeEx* FisheyePanel() const;
     PtzPanelPort* PtzPanel() const { return m_ptzPanel.get(); }
@@ -102,6 +106,7 @@ protected:
     void CreatePane(int pane);
     void RegisterPanes();
     void EnsurePanes(int count);
+    void CreateNextPaneAhead();
     void LeaveMaximised();
     void ApplyServiceLayout();
     void CreatePopups();
@@ -120,6 +125,8 @@ private:
     LayoutManager* m_engine = nullptr; // owned
     std::array<VideoPlay*, kMaxPanes> m_panes{}; // owned
     std::array<N_HWND, kMaxPanes> m_handles{};
+    QTimer* m_aheadTimer = nullptr; // owned as a child; null until panes are made ahead
+    bool m_unregistered = false;      // panes made ahead that the layout does not know yet
     int m_selected = -1;
     int m_screen = -1;
     int m_layout = 27;

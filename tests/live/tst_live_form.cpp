@@ -117,7 +117,7 @@ void TestLiveForm::pageShowsFourLivePanes()
         QVERIFY(grid->Pane(i)->isVisible());
         QCOMPARE(grid->Pane(i)->ScreenId(), screen);
     }
-    QVERIFY(!grid->Pane(4));
+    QVERIFY(!grid->Pane(4) || grid->Pane(4)->isHidden());
     QVERIFY(page.ChannelPanel()->isVisible());
     QVERIFY(!Btn(page, "btnHistory")->isVisible());
     QVERIFY(LiveForm::chnPanels().contains(page.ChannelPanel()));

@@ -67,6 +67,7 @@ private slots:
     void initByScreen_data();
     void initByScreen();
     void biggerLayoutCreatesAndRegistersPanes();
+    void panesMadeAheadStayHiddenUntilPlaced();
     void invalidAndRepeatedLayouts();
     void selectionFollowsTheLayout();
     void doubleClickMaximisesAndRestores();
@@ -156,6 +157,32 @@ void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()
     QCOMPARE(SvcTest::CountCalls("AvSetScreenWnd"), 0);
     QCOMPARE(ShownPanes(*grid), 4);
     QVERIFY(grid->Pane(63)->isHidden());
+}
+
+void TestVideoManager::panesMadeAheadStayHiddenUntilPlaced()
+{
+    auto grid = NewGrid(0, true, 4);
+    grid->SetPaneLayout(LAYOUT_4);
+    grid->CreatePanesAhead();
+    // A switch while they are being made places the ones it needs.
+    for (int turn = 0; turn < 1000 && CreatedPanes(*grid) < 7; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(CreatedPanes(*grid) >= 7);
+    QVERIFY(CreatedPanes(*grid) < 64);
+    grid->SetPaneLayout(LAYOUT_9);
+    QCOMPARE(ShownPanes(*grid), 9);
+    QTRY_COMPARE(CreatedPanes(*grid), 64);
+    QCOMPARE(ShownPanes(*grid), 9);
+    QVERIFY(grid->Pane(63)->isHidden());
+    grid->hide();
+    grid->show();
+    QCOMPARE(ShownPanes(*grid), 9);
+
+    SvcTest::ClearCalls();
+    grid->SetPaneLayout(LAYOUT_64);
+    QCOMPARE(ShownPanes(*grid), 64);
+    QCOMPARE(CellOf(*grid, grid->Pane(63)), (LayoutCell{7, 7, 1, 1}));
+    QCOMPARE(SvcTest::CountCalls("AvSetScreenWnd"), 0); // registered when the last was made
 }
 
 void TestVideoManager::invalidAndRepeatedLayouts()
