@@ -67,6 +67,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
             &DevSearchForm::showOnLineDevContextMenu);
 
     m_timer = new QTimer(this);
+    m_timer->setInterval(kPeriodMs);
     connect(m_timer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
     Svc()->DevOnvifAttachEvent(this);
 }
@@ -232,7 +233,7 @@ void DevSearchForm::RefreshAddedState()
 void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& out)
 {
     out.clear();
-    QList<int> rows;
+    QList<COnLineDevBean> taken;
     for (int row = 0; row < m_shown.size(); ++row) {
         const COnLineDevBean& item = m_shown.at(row);
         if (!item.m_bChecked)
@@ -248,7 +249,7 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& out)
         device.deviceType = m_mode == 1 ? 130 : -1;
         device.id = -1;
         out.append(device);
-        rows.append(row);
+        taken.append(item);
     }
     if (out.isEmpty()) {
         PopInfo::Show(1, tr("Please select the desired device to add."));
@@ -271,8 +272,11 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& out)
         device.userName = user.toUtf8().toStdString();
         device.password = password.toUtf8().toStdString();
     }
-    for (int row : rows)
-        m_shown[row].m_bChecked = false;
+    // A period may end while the login dialog is open: the rows are found again.
+    for (COnLineDevBean& item : m_shown) {
+        if (taken.contains(item))
+            item.m_bChecked = false;
+    }
 }
 
 void DevSearchForm::addToDefaultGroup_slot()
