@@ -20,14 +20,15 @@
 namespace {
 constexpr int kDecoderRight = 28;
 
-QString dividerStyle(const char* direction)
-{
-    return QStringLiteral(
-               "QPushButton{background-image: url(:/pic/widget/divider_%1_normal.png);border:0px;}"
-               "QPushButton:hover{background-image: url(:/pic/widget/divider_%1_active.png);}"
-               "QPushButton:pressed{background-image: url(:/pic/widget/divider_%1_pressed.png);}")
-        .arg(QLatin1String(direction));
-}
+// The divider button points down while the discovery table shows.
+const char kDividerDownStyle[] =
+    "QPushButton{background-image: url(:/pic/widget/divider_down_normal.png);border:0px;}"
+    "QPushButton:hover{background-image: url(:/pic/widget/divider_down_active.png);}"
+    "QPushButton:pressed{background-image: url(:/pic/widget/divider_down_pressed.png);}";
+const char kDividerUpStyle[] =
+    "QPushButton{background-image: url(:/pic/widget/divider_up_normal.png);border:0px;}"
+    "QPushButton:hover{background-image: url(:/pic/widget/divider_up_active.png);}"
+    "QPushButton:pressed{background-image: url(:/pic/widget/divider_up_pressed.png);}";
 } // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
@@ -239,7 +240,7 @@ void DevDecoder::show_ViewContextMenu(const QPoint&)
 void DevDecoder::ShowSearchArea(bool show)
 {
     ui->oSearch->SetTableVisible(show);
-    ui->pushButton->setStyleSheet(dividerStyle(show ? "down" : "up"));
+    ui->pushButton->setStyleSheet(QLatin1String(show ? kDividerDownStyle : kDividerUpStyle));
 }
 
 void DevDecoder::on_pushButton_clicked()
