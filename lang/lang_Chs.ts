@@ -1298,6 +1298,127 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <source>The number of decoding devices reached the upper limit.</source>
+        <translation>解码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1个成功，%2个失败。</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>DevManageForm</name>
     <message>
         <source>Device</source>
@@ -1352,6 +1473,131 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevModifyIpAddressDlg</name>
+    <message>
+        <source>Edit Network Address</source>
+        <translation>修改网络地址</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a valid host IP.</source>
+        <translation>请输入有效的主机IP。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid subnet mask address.</source>
+        <translation>请输入有效的子网掩码地址。</translation>
+    </message>
+    <message>
+        <source>The default gateway should be a valid host IP.</source>
+        <translation>默认网关应为有效的主机IP。</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <source>Device Discovery Configuration</source>
+        <translation>设备发现配置</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>搜索配置</translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation>访问网页</translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <source>Online Device </source>
+        <translation>在线设备 </translation>
+    </message>
+    <message>
+        <source>Please select the desired device to add.</source>
+        <translation>请选择要添加的设备。</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+</context>
+<context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
@@ -1391,6 +1637,33 @@ Data folder: %2</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_AddEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
@@ -2757,6 +3030,41 @@ Data folder: %2</source>
     <message>
         <source>Message</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -23,6 +23,10 @@ public:
     // A stem that, followed by the extension (".ext" or empty), names no existing file: the
     // given one, or "stem(1)", "stem(2)", ...
     static std::string GenSameFileName(const std::string& stem, const std::string& extension);
+    // A reversible, marked form of a stored password; Decrypt gives a text without the mark
+    // back unchanged. Both return 0.
+    static int ClearTextEncrypt(const std::string& clear, std::string& out);
+    static int ClearTextDecrypt(const std::string& stored, std::string& out);
     // Dotted address as a number, first octet most significant; octets are decimal.
     static unsigned long ToULongIp(const std::string& ip);
     // "yyyy-MM-dd hh:mm:ss" in local time to seconds since the epoch; -1 when malformed.

@@ -5,6 +5,7 @@
 #include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
+#include "discovery_records.h"
 #include "emap_records.h"
 #include "event_records.h"
 #include "observer.h"
@@ -269,6 +270,35 @@ public:
     int GroupDeleteCamera(std::list<long long>& memberIds);
     // Opens the remote configuration of a device (the low 32 bits of the id).
     int DevGotoRemoteConfig(long long deviceId, int page);
+
+    // ---- device registry: adding, changing and deleting devices ----
+    // Adds a device to the top organisation with its channels and writes its id, type,
+    // status and model back. group -1 is the default group 1, where its cameras become
+    // members; another group must exist (8). 2 for an empty name or address, 2032 for an
+    // address a managed device has. Events 34 and 35 of group 0, 40 of group 2 for a decoder.
+    int DevAddElement(CDeviceBean& device, long long group);
+    // Stores name, address, port, login and address kind of the device with the record's
+    // id (8 unknown, 2032 an address another device has); the status is evaluated again.
+    int DevModifyElement(CDeviceBean& device);
+    // Deletes the devices with their channels, group members and favourites, all or none:
+    // an unknown id gives 8. 2 for an empty list.
+    int DevDelElements(std::list<long long>& ids);
+    // 7 when a managed device has the record's address, else 0.
+    int DevCheckExist(CDeviceBean& device);
+    // A readable default name of a discovered device from its model and address.
+    std::string MakeupDevCamName(int kind, const char* model, const char* address);
+
+    // ---- discovery on the simulated network ----
+    // Answers arrive one by one on the dispatcher thread until the observer is detached.
+    int DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer);
+    // Probes without a range: every device answers.
+    int DevOnvifDiscovery();
+    // Probes the addresses from start to end (CCommonUtil::ToULongIp values).
+    int DevOnvifDiscovery(unsigned int start, unsigned int end);
+    // Gives the discovered device of the marker's serial number a new address.
+    int DevOnvifModifyIpAddr(const CDeviceMarker& marker, const char* user, const char* password,
+                             const CDeviceAddrBean& address);
 
     // ---- device status ----
     // Every device with its video channels as cameras, by device id.

@@ -144,16 +144,43 @@ bool SiteActivity::raiseAlarm(std::uint32_t seed)
     return true;
 }
 
+bool SiteActivity::toggleDevice(std::uint32_t seed)
+{
+    if (!m_setState)
+        return false;
+    const long long back = m_offlineDevice.exchange(0);
+    if (back != 0)
+        return m_setState(back, 0) == 0;
+    std::vector<long long> online;
+    {
+        QMutexLocker lock(&m_store.mutex());
+        SqliteRows rows(m_store, "SELECT id FROM device WHERE dev_class = 0 AND state = 0 ORDER BY id");
+        while (rows.next())
+            online.push_back(rows.integer(0));
+    }
+    if (online.empty())
+        return false;
+    std::mt19937 random(seed);
+    const long long id = online[std::uniform_int_distribution<size_t>(0, online.size() - 1)(random)];
+    if (m_setState(id, 2005) != 0)
+        return false;
+    m_offlineDevice = id;
+    return true;
+}
+
 void SiteActivity::run()
 {
     std::mt19937 random(std::random_device{}());
     std::unique_lock<std::mutex> lock(m_mutex);
+    unsigned int round = 0;
     while (m_running) {
         const auto wait = std::chrono::seconds(std::uniform_int_distribution<int>(10, 40)(random));
         if (m_wake.wait_for(lock, wait, [this] { return !m_running; }))
             return;
         lock.unlock();
         raiseAlarm(random());
+        if (++round % 3 == 0)
+            toggleDevice(random());
         lock.lock();
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -10,8 +12,9 @@ namespace omnilo::svc {
 class AlarmStore;
 class Store;
 
-// The demo site's own activity: every 10 to 40 seconds an alarm of an online source. One
-// timer for all site activity; the application starts it, tests leave it off.
+// The demo site's own activity: every 10 to 40 seconds an alarm of an online source, and
+// every third time an online encoding device goes offline and back. One timer for all site
+// activity; the application starts it, tests leave it off.
 class SiteActivity
 {
 public:
@@ -25,12 +28,19 @@ public:
     // One alarm now, of a type the chosen source can raise; false when no source is online.
     // The seed picks the source, type and level, so a test can repeat a choice.
     bool raiseAlarm(std::uint32_t seed);
+    // How a device's state is changed, with its events; set once by the library's core.
+    void setDeviceStateHook(std::function<int(long long, int)> hook) { m_setState = std::move(hook); }
+    // Brings the device taken offline last back online, or takes an online encoding device,
+    // chosen by the seed, offline (2005); false when there is none.
+    bool toggleDevice(std::uint32_t seed);
 
 private:
     void run();
 
     Store& m_store;       // not owned
     AlarmStore& m_alarms; // not owned
+    std::function<int(long long, int)> m_setState;
+    std::atomic<long long> m_offlineDevice{0}; // taken offline by toggleDevice
 
     mutable std::mutex m_mutex; // guards everything below
     std::condition_variable m_wake;

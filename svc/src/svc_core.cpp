@@ -1,6 +1,7 @@
 #include "svc_core.h"
 
 #include "data_paths.h"
+#include "device_state.h"
 #include "record_downloads.h"
 #include "stream_engine.h"
 
@@ -25,6 +26,8 @@ SvcCore::SvcCore()
     // costs more than the call, and a tree rebuild makes tens of thousands of calls.
     m_calls.resize(kMaxCalls);
     m_calls.clear();
+    m_activity.setDeviceStateHook(
+        [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
 }
 
 SvcCore::~SvcCore()

@@ -4,6 +4,7 @@
 #include "channel_index.h"
 #include "device_index.h"
 #include "dispatcher.h"
+#include "network_sim.h"
 #include "ptz_sim.h"
 #include "site_activity.h"
 #include "store.h"
@@ -101,6 +102,8 @@ public:
     SiteActivity& activity() { return m_activity; }
     // The PTZ cameras' poses and patrols.
     PtzSim& ptz() { return m_ptz; }
+    // The devices that discovery probes reach.
+    NetworkSim& network() { return m_network; }
     // The language of the alarm sub-type names: read from the language code (901) on first
     // use and again by AlarmInitSubType; 0, or the code of a failed read.
     int loadSubTypeLanguage();
@@ -154,6 +157,7 @@ private:
     Dispatcher m_dispatcher;
     AlarmStore m_alarms{m_store, m_dispatcher};
     SiteActivity m_activity{m_store, m_alarms};
+    NetworkSim m_network{m_dispatcher};
     PtzSim m_ptz;
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;

@@ -5,6 +5,7 @@
 #include "site_rows.h"
 #include "svc_core.h"
 #include "tree_change.h"
+#include "device_group_rows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -118,6 +119,15 @@ long long channelOfCameraCode(QSqlQuery& q, const std::string& code)
 }
 
 } // namespace
+
+namespace omnilo::svc {
+
+int IsDeviceGroup(QSqlQuery& q, long long id)
+{
+    return isDeviceGroup(q, id);
+}
+
+} // namespace omnilo::svc
 
 int CServiceManager::GroupQueryElement(std::list<CGroupBean>& groups, int type)
 {

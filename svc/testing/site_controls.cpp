@@ -4,6 +4,7 @@
 #include "control_core.h"
 #include "service_manager.h"
 #include "decoder_rows.h"
+#include "device_state.h"
 #include "site_rows.h"
 #include "stream_engine.h"
 #include "svc_core.h"
@@ -113,23 +114,17 @@ bool SeedLargeSite(int devices, int channelsPerDevice)
 
 bool SetDeviceState(long long deviceId, int state)
 {
-    const bool changed = change([=](QSqlDatabase& db) {
-        return exec(db, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"), {state, deviceId})
-               && exec(db, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
-                       {state, deviceId});
-    });
-    if (!changed)
-        return false;
-    auto event = std::make_shared<CEventBean>();
-    event->eventType = EVT_DEVICE_STATUS;
-    event->lParam1 = deviceId;
-    event->lParam2 = state;
-    core().dispatcher().post(EVT_GROUP_DEVICE, event);
-    if (!IsOnlineState(state))
-        core().streams().deviceOffline(static_cast<DEV_ID>(deviceId));
-    if (IsDecoder(core().store(), deviceId))
-        RaiseDecoderEvent(core().dispatcher(), EVT_DECODER_CHANGED);
-    return true;
+    return ChangeDeviceState(core(), deviceId, state) == 0;
+}
+
+void SetNetworkDevices(const std::vector<CDiscoveryBean>& devices)
+{
+    core().network().setDevices(devices);
+}
+
+std::vector<CDiscoveryBean> NetworkDevices()
+{
+    return core().network().devices();
 }
 
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)

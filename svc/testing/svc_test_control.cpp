@@ -32,6 +32,9 @@ bool ResetStore(Site site)
     c.streams().reset();
     c.ptz().reset();
     c.downloads().stopAll();
+    c.network().cancel();
+    c.network().setDevices(NetworkSim::DemoDevices());
+    c.network().setGapMs(0);
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();
@@ -92,6 +95,11 @@ void InjectAlarm(const CAlarmBean& alarm)
 bool RaiseDemoAlarm(unsigned int seed)
 {
     return core().activity().raiseAlarm(seed);
+}
+
+bool ToggleDemoDevice(unsigned int seed)
+{
+    return core().activity().toggleDevice(seed);
 }
 
 void SetDemoActivity(bool on)
@@ -168,6 +176,7 @@ bool SetDownloadTask(const CDownloadTaskBean& task)
 
 void FlushEvents()
 {
+    core().network().waitIdle();
     core().alarms().flush();
     core().dispatcher().flush();
 }

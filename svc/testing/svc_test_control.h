@@ -4,6 +4,7 @@
 #include "batch_records.h"
 #include "config_records.h"
 #include "device_records.h"
+#include "discovery_records.h"
 #include "event_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
@@ -64,6 +65,9 @@ void InjectAlarmSound(int on);
 void InjectAlarm(const CAlarmBean& alarm);
 // One alarm of the demo timer now, chosen by the seed; false when no source is online.
 bool RaiseDemoAlarm(unsigned int seed);
+// One device change of the demo timer now: the device it took offline comes back, or an
+// online encoding device chosen by the seed goes offline; false when there is none.
+bool ToggleDemoDevice(unsigned int seed);
 // The demo timer (off after ResetStore).
 void SetDemoActivity(bool on);
 bool DemoActivityRunning();
@@ -116,6 +120,12 @@ bool SetDeviceState(long long deviceId, int state);
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);
 bool ClearLogicGroups();
+
+// The simulated network that discovery probes reach: replaces its devices (ResetStore
+// brings back the demo network). Answers of a probe follow each other without a gap in
+// tests; FlushEvents waits until every answer queued so far has been delivered.
+void SetNetworkDevices(const std::vector<CDiscoveryBean>& devices);
+std::vector<CDiscoveryBean> NetworkDevices();
 
 // Decoders. Replaces the output modes of a decoding output and raises event 41 of group 2.
 bool SetOutputModes(long long outputId, const std::vector<int>& modes);
