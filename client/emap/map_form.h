@@ -2,6 +2,7 @@
 
 #include "base/page_form.h"
 #include "event_records.h"
+#include "service_manager.h"
 #include "observer.h"
 #include "svc_types.h"
 
