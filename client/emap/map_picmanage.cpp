@@ -112,6 +112,11 @@ PicListItem* MapPicManage::addTile() const
     return last < 0 ? nullptr : dynamic_cast<PicListItem*>(ui->listWidget->item(last));
 }
 
+QListWidget* MapPicManage::listWidget() const
+{
+    return ui->listWidget;
+}
+
 long long MapPicManage::currentPicId() const
 {
     auto* item = dynamic_cast<PicListItem*>(ui->listWidget->currentItem());

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QListWidget;
 class QListWidgetItem;
 class PicListItem;
 
@@ -34,6 +35,7 @@ public:
     void setMultiSelect();
     void removePicItem(long long id);
     PicListItem* addTile() const;
+    QListWidget* listWidget() const;
 
 public slots:
     void onItemClicked(QListWidgetItem* item);
