@@ -45,6 +45,11 @@ MapRelation::~MapRelation()
     delete ui;
 }
 
+TreeViewEx* MapRelation::treeView() const
+{
+    return ui->treeView;
+}
+
 void MapRelation::SetReviewMode(bool review)
 {
     m_review = review;

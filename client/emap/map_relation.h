@@ -8,6 +8,7 @@
 
 class TreeItem;
 class TreeModel;
+class TreeViewEx;
 
 namespace Ui {
 class MapRelation;
@@ -28,6 +29,7 @@ public:
     void SetReviewMode(bool review);
     void RequestReload();
     TreeModel* model() const { return m_model; }
+    TreeViewEx* treeView() const;
     int rebuildCount() const { return m_rebuilds; }
 
 signals:
