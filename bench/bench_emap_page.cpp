@@ -49,9 +49,11 @@ double emapDevicePanelMs()
     return ms;
 }
 
+std::unique_ptr<MapChnPanel> g_emapPanel;
+
 MapChnPanel* chnPanel()
 {
-    static std::unique_ptr<MapChnPanel> panel;
+    std::unique_ptr<MapChnPanel>& panel = g_emapPanel;
     if (!panel) {
         panel.reset(new MapChnPanel);
         panel->resize(320, 900);
@@ -194,5 +196,5 @@ int main(int argc, char** argv)
 {
     return RunWidgetBenchmarks(argc, argv, [] {
         return SvcTest::SeedLargeSite(kEmapBenchDevices, kEmapBenchChannels);
-    });
+    }, [] { g_emapPanel.reset(); });
 }

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <vector>
+
 namespace {
 
 const int kMapRelationReloadMs = 500;
@@ -75,14 +77,17 @@ void MapRelation::InitModel()
     CServiceManager::GetInstance()->EmapGetHotZone(0, roots);
     // Read once a rebuild: every cloud spot compares its account with it.
     const QString cloudUser = MapWidget::ReadCloudUser();
-    for (const CEmapPointBean& root : roots)
-        addElement(root, nullptr, cloudUser);
+    for (const CEmapPointBean& root : roots) {
+        // A root that is no map has nothing to show.
+        if (root.kind != 0)
+            addMap(root, nullptr, cloudUser);
+    }
     m_model->EndUpdate(true, false);
 }
 
-void MapRelation::addElement(CEmapPointBean element, TreeItem* parent, const QString& cloudUser)
+TreeItem* MapRelation::addNode(const CEmapPointBean& element, TreeItem* parent, const CChannelBean* channel,
+                               bool cloud)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
     TreeItem tmpl(nullptr);
     CTreeItemBean bean;
     bean.id = QVariant(qlonglong(element.id));
@@ -91,26 +96,22 @@ void MapRelation::addElement(CEmapPointBean element, TreeItem* parent, const QSt
         tmpl.SetButtons({TreeItemButton{kLocateButton, QStringLiteral(":/pic/tree/location_normal.png")}});
         tmpl.SetHoverIcons({QStringLiteral(":/pic/tree/location_active.png")});
     }
-    if (element.kind == 0) {
-        CDeviceBean device;
-        const bool cloud = svc->DevGetElement(element.devSerial, device) == 0;
-        if (cloud)
-            element.targetId = device.id;
-        CChannelBean channel;
-        if (svc->GetChnInfo(element.targetId, channel) != 0)
-            return;
+    if (channel) {
         bean.nodeType = TREE_NODE_MAP;
-        bean.status = channel.state;
-        tmpl.icon = TxtRc::GetChannelIcon(channel, cloud);
-        tmpl.SetBean(bean);
-        m_model->AddItem(&tmpl, parent);
-        return;
+        bean.status = channel->state;
+        tmpl.icon = TxtRc::GetChannelIcon(*channel, cloud);
+    } else {
+        bean.nodeType = TREE_NODE_MAP_OTHER;
+        tmpl.icon = QStringLiteral(":/pic/minibtn/hot_area.png");
     }
-    bean.nodeType = TREE_NODE_MAP_OTHER;
-    tmpl.icon = QStringLiteral(":/pic/minibtn/hot_area.png");
     tmpl.SetBean(bean);
-    TreeItem* node = m_model->AddItem(&tmpl, parent);
+    return m_model->AddItem(&tmpl, parent);
+}
 
+void MapRelation::addMap(const CEmapPointBean& element, TreeItem* parent, const QString& cloudUser)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    TreeItem* node = addNode(element, parent, nullptr, false);
     std::list<CEmapPointBean> children;
     if (m_review && element.id == m_current.id) {
         children = m_current.elements;
@@ -119,25 +120,39 @@ void MapRelation::addElement(CEmapPointBean element, TreeItem* parent, const QSt
         if (svc->EmapGetElement(element.id, map) == 0)
             children = map.elements;
     }
-    for (int type : kMapRelationChannelTypes) {
-        for (CEmapPointBean child : children) {
-            if (child.kind != 0)
+    // Each spot's channel is read once; the passes only order them by channel type.
+    struct Spot
+    {
+        CEmapPointBean element;
+        CChannelBean channel;
+        bool cloud;
+    };
+    std::vector<Spot> spots;
+    for (CEmapPointBean child : children) {
+        if (child.kind != 0)
+            continue;
+        bool cloud = false;
+        if (!child.devSerial.empty()) {
+            CDeviceBean device;
+            if (svc->DevGetElement(child.devSerial, device) != 0
+                || QString::fromUtf8(child.cloudAccount.c_str()) != cloudUser)
                 continue;
-            if (!child.devSerial.empty()) {
-                CDeviceBean device;
-                if (svc->DevGetElement(child.devSerial, device) != 0
-                    || QString::fromUtf8(child.cloudAccount.c_str()) != cloudUser)
-                    continue;
-                child.targetId = device.id;
-            }
-            CChannelBean channel;
-            if (svc->GetChnInfo(child.targetId, channel) == 0 && channel.chnType == type)
-                addElement(child, node, cloudUser);
+            child.targetId = device.id;
+            cloud = true;
+        }
+        CChannelBean channel;
+        if (svc->GetChnInfo(child.targetId, channel) == 0)
+            spots.push_back({child, channel, cloud});
+    }
+    for (int type : kMapRelationChannelTypes) {
+        for (const Spot& spot : spots) {
+            if (spot.channel.chnType == type)
+                addNode(spot.element, node, &spot.channel, spot.cloud);
         }
     }
     for (const CEmapPointBean& child : children) {
         if (child.kind != 0)
-            addElement(child, node, cloudUser);
+            addMap(child, node, cloudUser);
     }
 }
 

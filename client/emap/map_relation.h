@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_records.h"
 #include "emap_records.h"
 #include "svc_types.h"
 
@@ -45,7 +46,8 @@ public slots:
     void on_btnDel_clicked();
 
 private:
-    void addElement(CEmapPointBean element, TreeItem* parent, const QString& cloudUser);
+    TreeItem* addNode(const CEmapPointBean& element, TreeItem* parent, const CChannelBean* channel, bool cloud);
+    void addMap(const CEmapPointBean& element, TreeItem* parent, const QString& cloudUser);
     // The current node when it is a map; otherwise a message and null.
     TreeItem* currentMapNode();
 
