@@ -26,12 +26,6 @@ namespace {
 const int kEmapBenchDevices = 2000;
 const int kEmapBenchChannels = 32;
 
-void emapSettle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 double emapDevicePanelMs()
 {
     static double ms = 0;
@@ -40,11 +34,11 @@ double emapDevicePanelMs()
     DevicePanel panel;
     panel.resize(320, 900);
     panel.show();
-    emapSettle();
+    SettleWidgets();
     QElapsedTimer timer;
     timer.start();
     panel.ResetTree();
-    emapSettle();
+    SettleWidgets();
     ms = timer.nsecsElapsed() / 1e6;
     return ms;
 }
@@ -58,7 +52,7 @@ MapChnPanel* chnPanel()
         panel.reset(new MapChnPanel);
         panel->resize(320, 900);
         panel->show();
-        emapSettle();
+        SettleWidgets();
     }
     return panel.get();
 }
@@ -77,7 +71,7 @@ void BM_ChnPanelBuild(benchmark::State& state)
             p->ResetTree();
         else
             p->SetFilter(0x9d17, {CHN_VIDEO});
-        emapSettle();
+        SettleWidgets();
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
         state.SetIterationTime(ms / 1e3);
@@ -103,7 +97,7 @@ void BM_ChnPanelKeystroke(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         p->on_Filter(strokes.at(stroke++ % strokes.size()));
-        emapSettle();
+        SettleWidgets();
         const double ms = timer.nsecsElapsed() / 1e6;
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1e3);
@@ -123,7 +117,7 @@ void BM_RelationRebuild(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         relation.InitModel();
-        emapSettle();
+        SettleWidgets();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
     state.counters["map"] = double(map);
@@ -151,7 +145,7 @@ void BM_AlarmFlood(benchmark::State& state)
     view.show();
     view.SetReviewMode(true);
     view.goToSelfMap(map);
-    emapSettle();
+    SettleWidgets();
     std::vector<long long> channels;
     for (const CEmapPointBean& e : view.currentMap().elements)
         channels.push_back(e.targetId);
@@ -182,7 +176,7 @@ void BM_AlarmFlood(benchmark::State& state)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         SvcTest::FlushEvents();
-        emapSettle();
+        SettleWidgets();
         state.counters["stall_ms"] = stall;
         state.counters["alarms"] = sent;
         state.counters["rss_growth_kb"] = double(emapRssKb() - startKb);
