@@ -68,6 +68,7 @@ private slots:
     void recorderChannelsButNotCloudChannels();
     void sevenLayersAtMost();
     void selectionMessages();
+    void editOpensTheEditorOfTheKind();
     void zoneAndSpotAskOnceZonesFirst();
     void noAnswerDeletesNothing();
     void ctrlASelectsAll();
@@ -284,6 +285,24 @@ void TestMapEdit::selectionMessages()
     QCOMPARE(m_messages->TakeTyped(), (QStringList{QStringLiteral("0: Please select one hot zone or spot."),
                                                    QStringLiteral("0: Please select one hot zone or spot."),
                                                    QStringLiteral("0: Please select at lease one hot zone or spot.")}));
+}
+
+void TestMapEdit::editOpensTheEditorOfTheKind()
+{
+    open(SvcTest::Site::Fixture);
+    QStringList opened;
+    auto record = [&opened](QWidget* dlg) {
+        opened << QString::fromLatin1(dlg->metaObject()->className());
+        dlg->close();
+    };
+    item(10)->setSelected(true);
+    OnNextModal(record);
+    m_view->onEdit();
+    item(10)->setSelected(false);
+    item(2)->setSelected(true);
+    OnNextModal(record);
+    m_view->onEdit();
+    QCOMPARE(opened, (QStringList{QStringLiteral("MapPointEdit"), QStringLiteral("MapZoneEdit")}));
 }
 
 void TestMapEdit::zoneAndSpotAskOnceZonesFirst()
