@@ -23,6 +23,13 @@ inline double ThreadCpuMs()
 }
 #include <functional>
 
+// Runs what the event loop would run next: a view's delayed layout and a paint.
+inline void SettleWidgets()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 // Runs the registered benchmarks against the small fixture site in a data folder of its own.
 inline int RunBenchmarksOnFixtureSite(int argc, char** argv)
 {

@@ -2680,6 +2680,61 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapForm</name>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图上。</translation>
+    </message>
+</context>
+<context>
     <name>MapGraphicsItem</name>
     <message>
         <source>Delete</source>
@@ -2712,6 +2767,51 @@ Data folder: %2</source>
     <message>
         <source>%1 is disconnected from the network.</source>
         <translation>%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Deleting the picture will remove all related maps. Continue?</source>
+        <translation>删除图片将删除所有相关地图。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation>文件过大，请使用小于20M的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2881,25 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择地图。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation>删除地图将删除其上所有元素。是否继续？</translation>
+    </message>
+</context>
+<context>
     <name>MapSelList</name>
     <message>
         <source>Live View</source>
@@ -2789,6 +2908,21 @@ Data folder: %2</source>
     <message>
         <source>Playback</source>
         <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2966,65 @@ Data folder: %2</source>
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
         <translation>最多允许 %1 路实时预览。</translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation>最多允许七层地图。</translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation>请选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Please select at lease one hot zone or spot.</source>
+        <translation>请至少选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation>该通道已在地图上。</translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>

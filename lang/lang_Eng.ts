@@ -2679,6 +2679,61 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapForm</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapGraphicsItem</name>
     <message>
         <source>Delete</source>
@@ -2710,6 +2765,51 @@ Data folder: %2</source>
     </message>
     <message>
         <source>%1 is disconnected from the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the picture will remove all related maps. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2780,6 +2880,25 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapSelList</name>
     <message>
         <source>Live View</source>
@@ -2787,6 +2906,21 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2830,6 +2964,65 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at lease one hot zone or spot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Map Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

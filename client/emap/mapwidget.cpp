@@ -75,6 +75,7 @@ MapWidget::MapWidget(QWidget* parent)
     m_addMap = new QPushButton(tr("Add Map"), this);
     m_addMap->setObjectName(QStringLiteral("MapAdd"));
     m_addMap->setIconSize(QSize(24, 24));
+    connect(m_addMap, &QPushButton::clicked, this, &MapWidget::addMapBtnClick);
 
     m_zoomPanel = new QWidget(this);
     m_zoomPanel->setObjectName(QStringLiteral("PanelBackgroud1"));
@@ -882,11 +883,6 @@ void MapWidget::ClosePlaybackSlot()
         return;
     m_playbackDlg->closePlayback();
     m_playbackDlg->hide();
-}
-
-void MapWidget::onDelGrapItem(MapGraphicsItem* item)
-{
-    Q_UNUSED(item) // deleting elements comes with editing
 }
 
 void MapWidget::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch_records.h"
 #include "device_records.h"
 #include "emap_records.h"
 #include "svc_types.h"
@@ -7,6 +8,8 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+
+#include <list>
 
 class MapAlarmDlg;
 class MapGraphicsItem;
@@ -107,6 +110,19 @@ public slots:
     void ClosePlaybackSlot();
     void onDelGrapItem(MapGraphicsItem* item);
 
+    // Editing: each change goes to the library, whose event redraws the map.
+    void addMapBtnClick();
+    void onAddArea();
+    void onEdit();
+    void onDel();
+    void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
+
+public:
+    bool AddChannelElement(CHN_ID channel, bool quiet, double x, double y);
+    // kind: the organisation (1) or group (2) kind GroupGetCameraList tells them apart by.
+    void DropGroup(long long id, int kind, double x, double y);
+    void DropDevice(long long id, double x, double y);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,6 +131,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool hasMap() const { return m_map.id != -1; }
@@ -124,7 +143,6 @@ private:
     void UpdateOverviewRect();
     void RaiseOverlays();
     void clearItems();
-    void clearAlarm(MapGraphicsItem* item);
     void openFramedItems();
 
     QPixmap m_picture;

@@ -170,6 +170,15 @@ enum OrgKind {
     ORG_FAVORITES = 3,
 };
 
+// A camera of an organisation or group (GroupGetCameraList).
+struct CCameraBean
+{
+    CHN_ID chnId = 0;
+    std::string name; // UTF-8
+
+    bool operator==(const CCameraBean& o) const { return chnId == o.chnId && name == o.name; }
+};
+
 struct COrgBean
 {
     long long id = 0;

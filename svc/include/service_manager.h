@@ -357,6 +357,26 @@ public:
     // Ends the element's current alarms (the alarm records stay); raises event 54.
     int EmapClearAlarm(long long elementId);
     int PicGetElement(long long picId, CEmapPic& picture);
+    // A new element: its id (and order) assigned and written back; a second root map 2069,
+    // an unknown parent map 8. Raises event 53 for the parent (0: the roots).
+    int EmapAddElement(CEmapPointBean& element);
+    // Hot zones with every element below them; per item 0 or 8 (no such zone).
+    int EmapDelHotZones(std::list<CBatchTaskResult>& zones);
+    // Hot spots; per item 0 or 8 (no such spot).
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& spots);
+    // The first hot spot (lowest id) of the channel; 8 when it lies on no map.
+    int EmapGetRelatedPoint(long long channelId, CEmapPointBean& element);
+    // Every picture of the library by id, with its stored file as the local file name.
+    int PicQueryElement(std::list<CEmapPic>& pictures);
+    // Copies the image of picture.localFileName into the picture folder and stores it, all
+    // or nothing; id and file name written back. 5009 no file, 2097 over 20 MiB, 5028 no
+    // readable image, 8010 the copy failed.
+    int PicAddElement(CEmapPic& picture);
+    // Per item 0 or 8; the maps using a picture go with everything below them (event 58).
+    int PicDelElements(std::list<CBatchTaskResult>& pictures);
+    // The video channels of the devices directly in an organisation (kind 1) or of a logic
+    // group (kind 2), in tree order; 8 for an unknown one.
+    int GroupGetCameraList(long long id, std::list<CCameraBean>& cameras, int kind);
 
     // ---- decoders and video walls ----
     // The ids of the devices of one kind, ascending.

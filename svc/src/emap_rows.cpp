@@ -6,6 +6,7 @@
 #include "store_transaction.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
@@ -141,7 +142,11 @@ bool SeedDemoMaps(QSqlDatabase& db)
          {2, "Building", "emap_building.png", 1600, 1000, 0x8f9fc0},
          {3, "Floor", "emap_floor.png", 1400, 900, 0xc0a080},
          {4, "Parking", "emap_parking.png", 1800, 1200, 0x9090a0},
-         {5, "仓库", "emap_warehouse.png", 500, 340, 0xc0b060}},
+         {5, "仓库", "emap_warehouse.png", 500, 340, 0xc0b060},
+         // Library pictures no map uses yet, and one whose file is damaged below.
+         {6, "Lobby Plan 大堂", "emap_lobby.png", 1200, 700, 0xa0c0d0},
+         {7, "Spare Plan", "emap_spare.png", 900, 600, 0xd0b0a0},
+         {8, "Damaged 损坏", "emap_damaged.png", 400, 300, 0x808080}},
         {
             {1, 0, "Campus 园区", 1, 1, 0, 0, 0, "", ""},
             {9, 0, "仓库 Warehouse", 1, 5, 0, 0, 3, "", ""},
@@ -174,6 +179,9 @@ bool SeedDemoMaps(QSqlDatabase& db)
             {114, 9, "Warehouse PTZ 仓库球机", 0, MakeChannelId(10, 0), -100, 50, 2, "", ""},
             {115, 9, "Warehouse Door", 0, MakeChannelId(5, 2), 120, -60, 6, "", ""},
         });
+    QFile damaged(QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("emap_damaged.png"));
+    if (damaged.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        damaged.write("not an image");
     QSqlQuery q(db);
     return ok && insertEmapAlarm(q, kEmapSeedAlarm, 100, lobby, "Lobby Camera", 1)
            && insertEmapAlarm(q, kEmapSeedAlarm + 1, 102, MakeChannelId(2, 0), "NVR-32 主楼-Camera 1", 3);

@@ -115,6 +115,23 @@ int CServiceManager::EmapGetElement(long long id, CEmapBean& map)
     return 0;
 }
 
+int CServiceManager::EmapGetRelatedPoint(long long channelId, CEmapPointBean& element)
+{
+    SVC_ENTER("EmapGetRelatedPoint", channelId);
+    long long id = -1;
+    const bool ok = SelectRows(m_core->store(),
+                               QStringLiteral("SELECT MIN(id) FROM emap_element WHERE kind = 0 AND target_id = ?"),
+                               {channelId}, [&id](const QSqlQuery& q) {
+                                   if (!q.value(0).isNull())
+                                       id = q.value(0).toLongLong();
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (id < 0)
+        return SVC_ERR_NOT_FOUND;
+    return selectEmapElement(m_core->store(), id, element, nullptr);
+}
+
 int CServiceManager::EmapModifyElement(CEmapPointBean& element)
 {
     SVC_ENTER("EmapModifyElement", element.id);

@@ -127,6 +127,13 @@ std::vector<CDiscoveryBean> NetworkDevices()
     return core().network().devices();
 }
 
+bool SetDeviceParent(long long deviceId, long long parentId)
+{
+    return change([=](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE device SET parent_id = ? WHERE id = ?"), {parentId, deviceId});
+    });
+}
+
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)
 {
     return change([&](QSqlDatabase& db) {

@@ -353,6 +353,8 @@ void TestMapWidget::selectedItemsMovedAlongAreStored()
 
 void TestMapWidget::injectedAlarmBlinksAfterOneRefresh()
 {
+    // Alarms blink in review mode, which the view right gives the page.
+    SvcTest::SetPermission(4, true);
     MapForm form(nullptr);
     form.resize(800, 600);
     form.show();

@@ -7,6 +7,7 @@
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
+#include "emap/map_form.h"
 #include "live/patrol_dlg.h"
 #include "live/view_config_dlg.h"
 #include "playback/play_back_timeline_form.h"
@@ -369,6 +370,14 @@ int main(int argc, char** argv)
         frame->OpenPage(TAB_PAGE_LIVE1);
         settle(2500);
         ok = save(frame.get(), out.filePath(QStringLiteral("live.png"))) && ok;
+        // The e-map page in review mode, as an administrator starts, then in edit mode.
+        frame->OpenPage(TAB_PAGE_EMAP);
+        settle(1500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("emap.png"))) && ok;
+        if (auto* map = qobject_cast<MapForm*>(frame->Page(TAB_PAGE_EMAP)))
+            map->editMapBtn()->click();
+        settle(1500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("emap-edit.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;

@@ -1,0 +1,194 @@
+// The e-map page's trees and alarms on a large site: 2,000 recorders with 32 cameras each.
+// The channel panel's build, rebuild and keystroke are given beside a plain device panel's
+// build of the same site ("x_device_panel"); the map resource tree's rebuild with a map of
+// 500 spots; and alarms at 1,000 a second on the cameras of the shown map in review mode,
+// with the longest time the UI thread did not get to a 10 ms timer ("stall_ms").
+#include "emap/map_chn_panel.h"
+#include "emap/map_relation.h"
+#include "emap/mapwidget.h"
+#include "tree/device_panel.h"
+
+#include "bench_site.h"
+#include "service_manager.h"
+#include "svc_test_control.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const int kEmapBenchDevices = 2000;
+const int kEmapBenchChannels = 32;
+
+double emapDevicePanelMs()
+{
+    static double ms = 0;
+    if (ms > 0)
+        return ms;
+    DevicePanel panel;
+    panel.resize(320, 900);
+    panel.show();
+    SettleWidgets();
+    QElapsedTimer timer;
+    timer.start();
+    panel.ResetTree();
+    SettleWidgets();
+    ms = timer.nsecsElapsed() / 1e6;
+    return ms;
+}
+
+std::unique_ptr<MapChnPanel> g_emapPanel;
+
+MapChnPanel* chnPanel()
+{
+    std::unique_ptr<MapChnPanel>& panel = g_emapPanel;
+    if (!panel) {
+        panel.reset(new MapChnPanel);
+        panel->resize(320, 900);
+        panel->show();
+        SettleWidgets();
+    }
+    return panel.get();
+}
+
+void BM_ChnPanelBuild(benchmark::State& state)
+{
+    MapChnPanel* p = chnPanel();
+    const bool rebuild = state.range(0) != 0;
+    if (rebuild)
+        p->SetFilter(0x9d17, {CHN_VIDEO});
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (rebuild)
+            p->ResetTree();
+        else
+            p->SetFilter(0x9d17, {CHN_VIDEO});
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["ms"] = total / state.iterations();
+    state.counters["x_device_panel"] = total / state.iterations() / emapDevicePanelMs();
+    state.SetLabel(rebuild ? "rebuild" : "build");
+}
+BENCHMARK(BM_ChnPanelBuild)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChnPanelKeystroke(benchmark::State& state)
+{
+    MapChnPanel* p = chnPanel();
+    const QString keyword = QStringLiteral("nvr-1234 gate");
+    QStringList strokes;
+    for (int i = 1; i <= keyword.size(); ++i)
+        strokes << keyword.left(i);
+    for (int i = keyword.size() - 1; i >= 0; --i)
+        strokes << keyword.left(i);
+    int stroke = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        p->on_Filter(strokes.at(stroke++ % strokes.size()));
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+    p->on_Filter(QString());
+}
+BENCHMARK(BM_ChnPanelKeystroke)->Iterations(26)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RelationRebuild(benchmark::State& state)
+{
+    static long long map = SvcTest::AddEmapMap(500, 3000, 2000);
+    MapRelation relation;
+    relation.show();
+    relation.SetReviewMode(false);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        relation.InitModel();
+        SettleWidgets();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["map"] = double(map);
+}
+BENCHMARK(BM_RelationRebuild)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+long emapRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Alarms at 1,000 a second for the seconds given, on the shown map's cameras.
+void BM_AlarmFlood(benchmark::State& state)
+{
+    static long long map = SvcTest::AddEmapMap(200, 3000, 2000);
+    MapWidget view;
+    view.resize(1000, 700);
+    view.show();
+    view.SetReviewMode(true);
+    view.goToSelfMap(map);
+    SettleWidgets();
+    std::vector<long long> channels;
+    for (const CEmapPointBean& e : view.currentMap().elements)
+        channels.push_back(e.targetId);
+    const int seconds = int(state.range(0));
+    for (auto _ : state) {
+        const long startKb = emapRssKb();
+        double stall = 0;
+        QElapsedTimer tick;
+        tick.start();
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            stall = std::max(stall, double(tick.restart()) - 10);
+        });
+        probe.start();
+        QElapsedTimer run;
+        run.start();
+        int sent = 0;
+        while (run.elapsed() < seconds * 1000) {
+            while (sent < run.elapsed()) {
+                CAlarmBean alarm;
+                alarm.alarmType = 1;
+                alarm.sourceId = channels[size_t(sent) % channels.size()];
+                alarm.sourceName = "Spot";
+                SvcTest::InjectAlarm(alarm);
+                ++sent;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        SvcTest::FlushEvents();
+        SettleWidgets();
+        state.counters["stall_ms"] = stall;
+        state.counters["alarms"] = sent;
+        state.counters["rss_growth_kb"] = double(emapRssKb() - startKb);
+    }
+}
+BENCHMARK(BM_AlarmFlood)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] {
+        return SvcTest::SeedLargeSite(kEmapBenchDevices, kEmapBenchChannels);
+    }, [] { g_emapPanel.reset(); });
+}

@@ -1,0 +1,204 @@
+#include "map_picmanage.h"
+#include "ui_map_picmanage.h"
+
+#include "base/sys_log.h"
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
+#include "emap/map_edit_rules.h"
+#include "emap/map_pic_add.h"
+#include "emap/pic_list_item.h"
+#include "common_util.h"
+#include "service_manager.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+
+namespace {
+
+const QSize kMapThumbSize(174, 120);
+
+MapPicManage::FileChooser& mapFileChooser()
+{
+    static MapPicManage::FileChooser chooser = [](QWidget* parent, const QString& caption,
+                                                  const QString& filter) {
+        return QFileDialog::getOpenFileNames(parent, caption, QString(), filter);
+    };
+    return chooser;
+}
+
+QImage mapThumbOf(const QImage& image)
+{
+    return image.scaled(kMapThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void showMapPicture(PicListItem* item, const QImage& thumb, const QString& name)
+{
+    item->setIcon(thumb.isNull() ? QIcon(QStringLiteral(":/pic/status/load_pic_fail_2.png"))
+                                 : QIcon(QPixmap::fromImage(thumb)));
+    item->setText(name);
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+} // namespace
+
+void MapPicManage::SetFileChooser(FileChooser chooser)
+{
+    mapFileChooser() = std::move(chooser);
+}
+
+MapPicManage::MapPicManage(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::MapPicManage)
+{
+    ui->setupUi(this);
+    ui->listWidget->setViewMode(QListView::IconMode);
+    ui->listWidget->setIconSize(kMapThumbSize);
+    ui->listWidget->setMovement(QListView::Static);
+    ui->listWidget->setObjectName(QStringLiteral("PicList"));
+    connect(ui->listWidget, &QListWidget::itemClicked, this, &MapPicManage::onItemClicked);
+}
+
+MapPicManage::~MapPicManage()
+{
+    delete ui;
+}
+
+PicListItem* MapPicManage::picItem(QListWidgetItem* item)
+{
+    auto* pic = dynamic_cast<PicListItem*>(item);
+    if (!pic)
+        OMNILO_LOG(4, QStringLiteral("pItem is null"));
+    return pic;
+}
+
+void MapPicManage::loadPicList(long long currentId)
+{
+    std::list<CEmapPic> pictures;
+    CServiceManager::GetInstance()->PicQueryElement(pictures);
+    const QString thumbFolder = QString::fromStdString(CCommonUtil::GetLitPicTempDir());
+    std::list<std::string> names;
+    CCommonUtil::FindPicFilesInDir(thumbFolder.toStdString(), names);
+    m_thumbNames.clear();
+    for (const std::string& name : names)
+        m_thumbNames << QString::fromStdString(name);
+
+    for (const CEmapPic& pic : pictures) {
+        auto* item = new PicListItem(pic.id, ui->listWidget);
+        const QString thumbName = MapEditRules::ThumbnailName(pic.fileName);
+        QImage image;
+        if (!m_thumbNames.contains(thumbName) || !image.load(thumbFolder + thumbName))
+            image.load(pic.localFileName);
+        showMapPicture(item, image.isNull() ? QImage() : mapThumbOf(image), pic.name);
+    }
+    auto* tile = new PicListItem(-1, ui->listWidget);
+    tile->setSizeHint(QSize(174, 144));
+    tile->setFlags(Qt::NoItemFlags);
+    ui->listWidget->setItemWidget(tile, new MapPicAdd(this));
+
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        PicListItem* item = picItem(ui->listWidget->item(row));
+        if (item && item->picId() == currentId) {
+            ui->listWidget->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+PicListItem* MapPicManage::addTile() const
+{
+    const int last = ui->listWidget->count() - 1;
+    return last < 0 ? nullptr : dynamic_cast<PicListItem*>(ui->listWidget->item(last));
+}
+
+QListWidget* MapPicManage::listWidget() const
+{
+    return ui->listWidget;
+}
+
+long long MapPicManage::currentPicId() const
+{
+    auto* item = dynamic_cast<PicListItem*>(ui->listWidget->currentItem());
+    return item ? item->picId() : -1;
+}
+
+void MapPicManage::selectedPicIds(QList<long long>& ids) const
+{
+    ids.clear();
+    for (QListWidgetItem* selected : ui->listWidget->selectedItems()) {
+        auto* item = dynamic_cast<PicListItem*>(selected);
+        if (item && item->picId() > 0)
+            ids << item->picId();
+    }
+}
+
+void MapPicManage::setMultiSelect()
+{
+    ui->listWidget->setSelectionMode(QAbstractItemView::MultiSelection);
+}
+
+void MapPicManage::removePicItem(long long id)
+{
+    for (int row = ui->listWidget->count() - 1; row >= 0; --row) {
+        PicListItem* item = picItem(ui->listWidget->item(row));
+        if (item && item->picId() == id) {
+            delete ui->listWidget->takeItem(row);
+            return;
+        }
+    }
+}
+
+void MapPicManage::onItemClicked(QListWidgetItem* clicked)
+{
+    PicListItem* item = clicked ? picItem(clicked) : nullptr;
+    if (!item) {
+        if (!clicked)
+            OMNILO_LOG(4, QStringLiteral("pItem is null"));
+        return;
+    }
+    if (item->picId() != -1)
+        return;
+    addPictures(mapFileChooser()(this, tr("Choose Map"), QStringLiteral("map file(*.jpg *.png *.bmp)")));
+}
+
+void MapPicManage::addPictures(const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (!addPicture(file))
+            return;
+    }
+}
+
+bool MapPicManage::addPicture(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    if (!MapEditRules::PictureSizeAccepted(f.size())) {
+        PopInfo::Show(0, tr("Oversize file. Please use image under 20 M."));
+        return false;
+    }
+    f.close();
+    CEmapPic pic;
+    pic.name = MapEditRules::PictureName(file);
+    pic.localFileName = QString::fromStdString(CCommonUtil::ConvertFolderPath(file.toStdString()));
+    QImage image;
+    if (!image.load(pic.localFileName)) {
+        PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
+        return false;
+    }
+    if (const int rc = CServiceManager::GetInstance()->PicAddElement(pic)) {
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return false;
+    }
+    const QImage thumb = mapThumbOf(image);
+    thumb.save(MapEditRules::ThumbnailPath(QString::fromStdString(CCommonUtil::GetLitPicTempDir()),
+                                           pic.fileName));
+    auto* item = new PicListItem(pic.id);
+    showMapPicture(item, thumb, pic.name);
+    const int count = ui->listWidget->count();
+    ui->listWidget->insertItem(count - 1, item);
+    ui->listWidget->setCurrentRow(ui->listWidget->count() - 2);
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QListWidget;
+class QListWidgetItem;
+class PicListItem;
+
+namespace Ui {
+class MapPicManage;
+}
+
+// The map picture library as a grid of thumbnails ending in the add tile, which imports
+// image files. Picture ids stay 64-bit.
+class MapPicManage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Picks the files to import (parent, caption, filter); QFileDialog::getOpenFileNames by
+    // default, replaced by tests.
+    using FileChooser = std::function<QStringList(QWidget*, const QString&, const QString&)>;
+    static void SetFileChooser(FileChooser chooser);
+
+    explicit MapPicManage(QWidget* parent = nullptr);
+    ~MapPicManage() override;
+
+    void loadPicList(long long currentId);
+    // -1 when no picture (or the add tile) is current.
+    long long currentPicId() const;
+    void selectedPicIds(QList<long long>& ids) const;
+    void setMultiSelect();
+    void removePicItem(long long id);
+    PicListItem* addTile() const;
+    QListWidget* listWidget() const;
+
+public slots:
+    void onItemClicked(QListWidgetItem* item);
+
+private:
+    void addPictures(const QStringList& files);
+    bool addPicture(const QString& file);
+    static PicListItem* picItem(QListWidgetItem* item);
+
+    Ui::MapPicManage* ui; // owned
+    QStringList m_thumbNames;
+};
