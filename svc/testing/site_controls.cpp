@@ -132,6 +132,14 @@ bool SetDeviceState(long long deviceId, int state)
     return true;
 }
 
+bool SetDeviceName(long long deviceId, const std::string& name)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE device SET name = ? WHERE id = ?"),
+                    {QString::fromUtf8(name.c_str()), deviceId});
+    });
+}
+
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)
 {
     return change([&](QSqlDatabase& db) {

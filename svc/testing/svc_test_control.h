@@ -110,6 +110,8 @@ bool SeedLargeSite(int devices, int channelsPerDevice);
 // Sets the state of a device and of all its channels and raises event 0 of group 0 (lParam1
 // the device, lParam2 the state); for a decoder also event 40 of group 2.
 bool SetDeviceState(long long deviceId, int state);
+// Renames a device, without an event.
+bool SetDeviceName(long long deviceId, const std::string& name);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);
