@@ -7,6 +7,7 @@
 #include "video/video_play.h"
 
 #include "../tree/panel_probe.h"
+#include "../video/pane_fixture.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -18,15 +19,7 @@
 
 namespace {
 
-std::vector<std::string> ArgsOf(const std::string& op)
-{
-    std::vector<std::string> args;
-    for (const SvcTest::Call& call : SvcTest::Calls()) {
-        if (call.op == op)
-            args.push_back(call.args);
-    }
-    return args;
-}
+using PaneFixture::ArgsOf;
 
 CHN_ID Camera(int index)
 {
