@@ -19,19 +19,8 @@
 
 #include <atomic>
 #include <thread>
-#include <unistd.h>
 
 namespace {
-
-double ResidentMb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
-                             : 0;
-}
 
 CAlarmBean FloodAlarm()
 {
@@ -58,27 +47,17 @@ void WarmUp(AlarmRecordForm& page, PopAlarmList& pop)
     pop.grab();
 }
 
-// Raises `perSecond` alarms a second in steps of 10 ms until told to stop.
+// Raises `perSecond` alarms a second until told to stop.
 void RaiseAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long long>& raised)
 {
-    const int perStep = perSecond / 100;
-    QElapsedTimer clock;
-    clock.start();
-    long long step = 0;
     CAlarmBean alarm = FloodAlarm();
-    while (!stop) {
-        alarm.alarmTime =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-        for (int i = 0; i < perStep; ++i) {
-            alarm.level = int(raised % 5);
-            SvcTest::InjectAlarm(alarm);
-            ++raised;
-        }
-        ++step;
-        const qint64 due = step * 10 - clock.elapsed();
-        if (due > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(due));
-    }
+    RaiseAtRate(perSecond, stop, raised, [&alarm](long long n) {
+        alarm.alarmTime = QDateTime::currentDateTime()
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                              .toStdString();
+        alarm.level = int(n % 5);
+        SvcTest::InjectAlarm(alarm);
+    });
 }
 
 void BM_AlarmFlood(benchmark::State& state)

@@ -7,9 +7,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
+#include <thread>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +34,36 @@ inline void SettleWidgets()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+// The resident memory of the process in MB.
+inline double ResidentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                             : 0;
+}
+
+// Calls raise() `perSecond` times a second, in steps of 10 ms, until told to stop; `raised`
+// counts the calls.
+inline void RaiseAtRate(int perSecond, std::atomic<bool>& stop, std::atomic<long long>& raised,
+                        const std::function<void(long long)>& raise)
+{
+    const int perStep = perSecond / 100;
+    QElapsedTimer clock;
+    clock.start();
+    long long step = 0;
+    while (!stop) {
+        for (int i = 0; i < perStep; ++i)
+            raise(raised++);
+        ++step;
+        const qint64 due = step * 10 - clock.elapsed();
+        if (due > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(due));
+    }
 }
 
 // Runs the registered benchmarks against the small fixture site in a data folder of its own.

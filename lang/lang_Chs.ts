@@ -109,6 +109,22 @@
         <source>Preview</source>
         <translation>预览</translation>
     </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation>设备不存在。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation>指定时间段内未找到录像。</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlg</name>
@@ -300,6 +316,17 @@
     <message>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
     </message>
 </context>
 <context>
@@ -788,6 +815,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
@@ -846,6 +888,53 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation>联动视频通道</translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation>锁定当前实时预览</translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation>锁定布局</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation>地图定位</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Alarm Triggered Live Video</source>
+        <translation>报警联动实时预览</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation>报警联动预览</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation>无法在地图上定位设备。</translation>
     </message>
 </context>
 <context>
@@ -3741,6 +3830,25 @@ Data folder: %2</source>
     <message>
         <source>Please select a tag.</source>
         <translation>请选择一个标签。</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation>报警类型：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
+        <translation>报警级别：%1</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,22 @@
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AboutDlg</name>
@@ -299,6 +315,17 @@
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -788,6 +815,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
@@ -845,6 +887,53 @@
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Triggered Live Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3739,6 +3828,25 @@ Data folder: %2</source>
     <name>PlaybackTagView</name>
     <message>
         <source>Please select a tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

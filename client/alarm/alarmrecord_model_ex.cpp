@@ -3,6 +3,16 @@
 #include "alarm/alarm_list_rules.h"
 #include "alarm/alarmrecord_form.h"
 
+#include "alarm/alarm_preview_placement.h"
+
+#include "base/svc.h"
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
+#include "video/video_play_dlg.h"
+#include "video/widget_form.h"
+
+#include <QCursor>
+#include <QDateTime>
 #include <QTableView>
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* list, QObject* parent)
@@ -128,14 +138,104 @@ void ALarmRecordModelEx::openPictureResultSlot(int sourceId, N_TIME_T time, ALAR
     Refresh();
 }
 
-void ALarmRecordModelEx::openPreviewSlot(int)
+void ALarmRecordModelEx::openPreviewSlot(int row)
 {
+    if (!m_list || row < 0 || row >= m_list->size())
+        return;
+    const CAlarmBean& alarm = m_list->at(row);
+    const QDateTime at = QDateTime::fromString(QString::fromUtf8(alarm.alarmTime.c_str()),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    OpenPreview(alarm.sourceId, at.isValid() ? at.toMSecsSinceEpoch() / 1000 : 0);
+}
+
+void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 time)
+{
+    CDeviceBean device;
+    if (Svc()->DevGetElement(sourceId, device) != 0) {
+        PopInfo::Show(0, tr("The device does not exist."));
+        return;
+    }
+    if (!IsOnlineState(device.status)) {
+        PopInfo::Show(0, tr("The device is offline."));
+        return;
+    }
+    if (device.parentId == -1)
+        return;
+    bool live = true;
+    N_TIME_T begin = 0;
+    N_TIME_T end = 0;
+    RECORD_LIST records;
+    if (device.deviceType == 36865 || device.deviceType == 36871) {
+        CAlarmParam param;
+        Svc()->GetSysConfig(CFG_ALARM, param);
+        begin = static_cast<N_TIME_T>(time - param.m_nPlayBefore);
+        end = static_cast<N_TIME_T>(time + param.m_nPlayAfter);
+        const int rc = Svc()->AvSearchRecord(sourceId, REC_SRC_DEVICE, REC_TYPE_NORMAL, begin, end,
+                                             records);
+        if (rc != 0)
+            PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        else if (records.empty())
+            PopInfo::Show(1, tr("No recording found within the specified period of time."));
+        live = rc != 0 || records.empty();
+    }
+    if (m_previews.contains(sourceId)) {
+        if (WidgetForm* window = m_previews.value(sourceId)) {
+            if (!live)
+                window->GetPlayDlg()->PlayRecord(sourceId, begin, end, records);
+            placeAtPointer(window);
+            window->raise();
+        }
+        return;
+    }
+    auto* window = new WidgetForm(live, nullptr);
+    if (live)
+        window->GetPlayDlg()->PlayLive(sourceId);
+    else
+        window->GetPlayDlg()->PlayRecord(sourceId, begin, end, records);
+    window->setParent(m_view, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->SetTitle(QString::fromUtf8(device.name.c_str()));
+    window->lId = sourceId;
+    connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
+    connect(window, &WidgetForm::closePlayView, this, &ALarmRecordModelEx::closePlayView);
+    placeAtPointer(window);
+    window->show();
+    m_previews.insert(sourceId, window);
+}
+
+void ALarmRecordModelEx::placeAtPointer(WidgetForm* window)
+{
+    const QPoint at = AlarmPreviewPlacement::AtPointer(QCursor::pos(), window->size());
+    if (!m_view) {
+        window->move(at);
+        return;
+    }
+    const QRect view(m_view->mapToGlobal(QPoint(0, 0)), m_view->size());
+    window->move(AlarmPreviewPlacement::ClampToView(at, window->size(), view));
+}
+
+void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* window)
+{
+    if (!window)
+        return;
+    m_previews.remove(window->lId);
+    window->deleteLater();
 }
 
 void ALarmRecordModelEx::hideViewSlot()
 {
+    const QList<qint64> keys = m_previews.keys();
+    for (qint64 key : keys) {
+        if (WidgetForm* window = m_previews.value(key))
+            window->close();
+    }
+    m_previews.clear();
 }
 
 void ALarmRecordModelEx::closePlayView()
 {
+    auto* window = qobject_cast<WidgetForm*>(sender());
+    if (!window)
+        return;
+    PopInfo::Show(1, tr("%1 is disconnected from the network.").arg(window->GetTitle()));
+    window->close();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "common/model_ex.h"
+#include "video/widget_form.h"
 
 #include "event_records.h"
 #include "svc_types.h"
 
 #include <QList>
+#include <QMap>
+#include <QPointer>
+
 
 // The latest alarms as a table over a list its owner keeps: check marks kept as alarm ids,
 // rows shown by level, the no-picture marks of the linked pictures.
@@ -39,14 +43,27 @@ public slots:
     void OnChangePos(int a, int b);
     void getAlarmInfoSlot(int row);
     void openPictureResultSlot(int sourceId, N_TIME_T time, ALARM_TYPE_E type, bool found);
-    // The video preview of a row's source; filled in with the preview window.
+    // The video preview of a row's source: the recording around the alarm time where the
+    // source keeps one, else live video; one window per source.
     void openPreviewSlot(int row);
+    void wdtClosedSelfSlot(WidgetForm* window);
     void hideViewSlot();
     void closePlayView();
+
+public:
+    // Opens the preview of a source for an alarm at `time` (seconds since the epoch).
+    void OpenPreview(qint64 sourceId, qint64 time);
+    WidgetForm* Preview(qint64 sourceId) const { return m_previews.value(sourceId); }
+    int PreviewCount() const { return m_previews.size(); }
 
 signals:
     void openPictureSignal(int sourceId, N_TIME_T time, ALARM_TYPE_E type);
 
 protected:
     QList<CAlarmBean>* m_list; // not owned
+
+private:
+    void placeAtPointer(WidgetForm* window);
+
+    QMap<qint64, QPointer<WidgetForm>> m_previews; // by source id; children of the view
 };

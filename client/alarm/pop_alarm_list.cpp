@@ -3,7 +3,9 @@
 
 #include "alarm/alarm_delegate.h"
 #include "alarm/alarm_list_rules.h"
+#include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_model_ex.h"
+#include "alarm/send_email_thread.h"
 
 #include "base/svc.h"
 
@@ -21,7 +23,9 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     , m_model(nullptr)
     , m_refreshTimer(new QTimer)
     , m_previewParent(nullptr)
+    , m_mailThread(new SendEmailThread)
 {
+    m_mailThread->start();
     ui->setupUi(this);
     ui->frame->setObjectName(QStringLiteral("FramePop"));
     AlarmRecordViewEx* list = ui->alarmList;
@@ -64,6 +68,8 @@ PopAlarmList::~PopAlarmList()
     Svc()->AlarmDetachEvent(this);
     Svc()->DetachServiceEvent(this, EVT_GROUP_ALARM);
     delete m_refreshTimer;
+    SendEmailThread::StopAndRelease(m_mailThread, kMailStopWaitMs);
+    m_mailThread = nullptr;
     delete ui;
     delete m_model;
 }
@@ -95,7 +101,7 @@ void PopAlarmList::Update(CAlarmBean* alarm)
 
 void PopAlarmList::Update(CEventBean* event)
 {
-    if (event)
+    if (event && event->eventType == EVT_ALARM_MAIL)
         emit event_report(new CEventBean(*event));
 }
 
@@ -120,8 +126,29 @@ void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
 
 void PopAlarmList::OnEventReport(CEventBean* event)
 {
-    // The alarm mail of group 6 is sent by the mail thread, which this list will own.
+    if (event && event->eventType == EVT_ALARM_MAIL) {
+        const CAlarmTrapBean& alarm = event->alarmTrap;
+        CDeviceBean device;
+        Svc()->DevGetElement(alarm.m_llDevId, device);
+        CEmailLetter letter;
+        letter.subject = "Alarm Mail";
+        letter.content = MailContent(alarm, QString::fromUtf8(device.name.c_str())).toUtf8().toStdString();
+        m_mailThread->AddLetter(letter);
+    }
     delete event;
+}
+
+QString PopAlarmList::MailContent(const CAlarmTrapBean& alarm, const QString& deviceName)
+{
+    const QStringList lines{
+        tr("Alarm Time: %1").arg(QString::fromUtf8(alarm.m_strText[3].c_str()).toHtmlEscaped()),
+        tr("Alarm Source: %1").arg(deviceName.toHtmlEscaped()),
+        tr("Alarm Type: %1")
+            .arg(AlarmRecordForm::AlarmTypeText(false, alarm.m_nAlarmType, 0).toHtmlEscaped()),
+        tr("Alarm Level: %1")
+            .arg(AlarmRecordForm::AlarmLevelText(alarm.m_nAlarmLevel).toHtmlEscaped()),
+    };
+    return lines.join(QStringLiteral("<br>"));
 }
 
 void PopAlarmList::showAlarmRecFromView()

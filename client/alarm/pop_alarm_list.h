@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ALarmRecordModelEx;
+class SendEmailThread;
 class QTimer;
 
 namespace Ui {
@@ -24,6 +25,8 @@ class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObser
 public:
     static const int kMaxAlarms = 10;
     static const int kRefreshDelayMs = 1000;
+    // How long the destructor waits for a mail being sent.
+    static const int kMailStopWaitMs = 3000;
 
     explicit PopAlarmList(QWidget* parent);
     ~PopAlarmList() override;
@@ -35,6 +38,10 @@ public:
     AlarmRecordViewEx* view() const;
     ALarmRecordModelEx* model() const { return m_model; }
     const QList<CAlarmBean>& alarms() const { return m_alarms; }
+    SendEmailThread* mailThread() const { return m_mailThread; }
+
+    // The HTML content of an alarm's mail: four lines, each value escaped.
+    static QString MailContent(const CAlarmTrapBean& alarm, const QString& deviceName);
 
     // The widget under which the linked-video previews of an alarm open; the list's own
     // view until the owner hands another.
@@ -70,5 +77,6 @@ private:
     QTimer* m_refreshTimer;       // owned
     bool m_refreshPending = false;
     QWidget* m_previewParent;     // not owned
+    SendEmailThread* m_mailThread; // owned until released on destruction
     int m_pending = 0;
 };

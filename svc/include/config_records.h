@@ -90,12 +90,45 @@ struct CAlarmParam
     int soundMode = 0;       // 1 TTS, 0 local sound
     std::string soundFile;   // a ".wav" path
     int repeatTimes = 1;     // 1, 3, 5 or 10
+    int m_nPlayBefore = 10;  // seconds of an alarm's preview before the alarm time
+    int m_nPlayAfter = 20;   // and after it
 
     bool operator==(const CAlarmParam& o) const
     {
         return enableSound == o.enableSound && soundMode == o.soundMode
-               && soundFile == o.soundFile && repeatTimes == o.repeatTimes;
+               && soundFile == o.soundFile && repeatTimes == o.repeatTimes
+               && m_nPlayBefore == o.m_nPlayBefore && m_nPlayAfter == o.m_nPlayAfter;
     }
+};
+
+// id 202: the mail account for letters handed over alone.
+struct CEmailParam
+{
+    std::string smtpServer; // empty: no server set
+    int smtpPort = 25;
+    int enableSsl = 0;  // 1 TLS/SSL
+    int enableAuth = 0; // 1 log in with userName and password
+    std::string userName;
+    std::string password;
+    std::string sender;
+    std::string receiver1;
+    std::string receiver2;
+    std::string receiver3;
+
+    bool operator==(const CEmailParam& o) const
+    {
+        return smtpServer == o.smtpServer && smtpPort == o.smtpPort && enableSsl == o.enableSsl
+               && enableAuth == o.enableAuth && userName == o.userName && password == o.password
+               && sender == o.sender && receiver1 == o.receiver1 && receiver2 == o.receiver2
+               && receiver3 == o.receiver3;
+    }
+};
+
+// A letter: its subject and HTML content, both UTF-8.
+struct CEmailLetter
+{
+    std::string subject;
+    std::string content;
 };
 
 // id 900, read only: the customisation of the product.

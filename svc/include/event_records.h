@@ -3,6 +3,7 @@
 #include "batch_records.h"
 #include "svc_types.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ constexpr int EVT_LINK_PRESET_FAILED = 13;
 constexpr int EVT_LINK_ALARM_OUT_FAILED = 14;
 // An alarm with linked sound (group 22): alarm, and texts the sound texts in linkage order.
 constexpr int EVT_LINK_SOUND = 43;
+// An alarm with live-view linkage (group 4): alarm, and liveLinks in linkage order.
+constexpr int EVT_ALARM_LIVE_VIEW = 42;
+// An alarm to be mailed (group 6): alarmTrap.
+constexpr int EVT_ALARM_MAIL = 9;
 // A service error to show (group 3): lParam2 the error code.
 constexpr int EVT_SERVICE_ERROR = 91;
 // Event type of group 2: decoding devices were added, removed or changed (state, the walls
@@ -101,6 +106,56 @@ struct CAlarmBean
     }
 };
 
+// The base of an alarm's link actions.
+struct CLinkActBean
+{
+    long long m_llPlanId = -1;
+    long long m_llSourceId = -1;
+    long long m_llTargetId = -1;
+    int m_nActType = 0;
+
+    virtual ~CLinkActBean() = default;
+
+    bool operator==(const CLinkActBean& o) const
+    {
+        return m_llPlanId == o.m_llPlanId && m_llSourceId == o.m_llSourceId
+               && m_llTargetId == o.m_llTargetId && m_nActType == o.m_nActType;
+    }
+};
+
+// One "live view" link action: the channel to play and for how long.
+struct CLinkLiveBean : CLinkActBean
+{
+    long long m_llChnId = -1;
+    int m_nPlayTime = 30; // seconds
+    std::string m_strText;
+
+    bool operator==(const CLinkLiveBean& o) const
+    {
+        return CLinkActBean::operator==(o) && m_llChnId == o.m_llChnId
+               && m_nPlayTime == o.m_nPlayTime && m_strText == o.m_strText;
+    }
+};
+
+// An alarm as the mail of its linkage needs it; texts[3] is the alarm time.
+struct CAlarmTrapBean
+{
+    long long m_llTrapId = 0;
+    long long m_llDevId = 0;
+    int m_nAlarmType = 0;
+    int m_nAlarmLevel = 0;
+    std::string m_strText[5];
+
+    bool operator==(const CAlarmTrapBean& o) const
+    {
+        bool same = m_llTrapId == o.m_llTrapId && m_llDevId == o.m_llDevId
+                    && m_nAlarmType == o.m_nAlarmType && m_nAlarmLevel == o.m_nAlarmLevel;
+        for (int i = 0; same && i < 5; ++i)
+            same = m_strText[i] == o.m_strText[i];
+        return same;
+    }
+};
+
 // One item of an event's value list: for the wall events 46 to 48 the wall id (46), window id
 // (47) or LED id (48), then the wall id (47, 48; 0 matches every wall).
 struct CEventValueItem
@@ -134,11 +189,14 @@ struct CEventBean
     CAlarmBean alarm;                // an alarm payload
     CDownloadTaskBean downloadTask;  // a download task payload
     std::vector<CEventValueItem> items; // a value list payload
+    std::list<CLinkLiveBean> liveLinks; // live-view actions of an alarm
+    CAlarmTrapBean alarmTrap;           // an alarm to mail
 
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
                && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
-               && downloadTask == o.downloadTask && items == o.items;
+               && downloadTask == o.downloadTask && items == o.items
+               && liveLinks == o.liveLinks && alarmTrap == o.alarmTrap;
     }
 };

@@ -42,6 +42,7 @@ enum EventGroup {
     EVT_GROUP_DEVICE = 0,     // device, organisation and channel changes
     EVT_GROUP_DECODER = 2,    // decoders and their decoding outputs
     EVT_GROUP_SERVICE = 3,
+    EVT_GROUP_ALARM_VIEW = 4, // alarms with live-view linkage: 42
     EVT_GROUP_PRESET = 5,
     EVT_GROUP_ALARM = 6,
     EVT_GROUP_WALL = 7,       // wall scenes, windows and LEDs: 45 to 48, 50
@@ -83,6 +84,8 @@ public:
     int SetSysConfig(int id, const CStartupParam& param);
     int GetSysConfig(int id, CAlarmParam& param);
     int SetSysConfig(int id, const CAlarmParam& param);
+    int GetSysConfig(int id, CEmailParam& param);
+    int SetSysConfig(int id, const CEmailParam& param);
     int GetSysConfig(int id, CSnapshotParam& param);
     int SetSysConfig(int id, const CSnapshotParam& param);
     int GetSysConfig(int id, CRecordParam& param);
@@ -90,6 +93,12 @@ public:
     int GetSysConfig(int id, CCustomizedInfo& info);
     int GetSysConfig(int id, std::string& text);
     int SetSysConfig(int id, const std::string& text);
+
+    // ---- mail ----
+    // Sends the letter over SMTP with the stored account (record 202): 2040 when the server
+    // cannot be reached (or none is set), 2041 when it refuses the login, 2042 when it
+    // refuses the sender or the recipients. Blocks for at most about a minute.
+    int SendMail(const CEmailLetter& letter);
 
     // ---- events ----
     int AttachServiceEvent(IObserver<CEventBean>* observer, int group);

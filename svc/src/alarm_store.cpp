@@ -1,5 +1,6 @@
 #include "alarm_store.h"
 
+#include "alarm_follow_ups.h"
 #include "emap_rows.h"
 
 #include "dispatcher.h"
@@ -123,6 +124,7 @@ void AlarmStore::run()
             m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
         if (onMaps)
             RaiseEmapEvent(m_dispatcher, EVT_EMAP_ALARM);
+        RaiseAlarmFollowUps(m_store, m_dispatcher, batch);
         lock.lock();
         m_handled += n;
         m_done.notify_all();

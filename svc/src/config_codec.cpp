@@ -62,6 +62,23 @@ void visitAlarm(Record& p, Visit visit)
     visit("soundMode", p.soundMode);
     visit("soundFile", p.soundFile);
     visit("repeatTimes", p.repeatTimes);
+    visit("playBefore", p.m_nPlayBefore);
+    visit("playAfter", p.m_nPlayAfter);
+}
+
+template<class Record, class Visit>
+void visitEmail(Record& p, Visit visit)
+{
+    visit("smtpServer", p.smtpServer);
+    visit("smtpPort", p.smtpPort);
+    visit("enableSsl", p.enableSsl);
+    visit("enableAuth", p.enableAuth);
+    visit("userName", p.userName);
+    visit("password", p.password);
+    visit("sender", p.sender);
+    visit("receiver1", p.receiver1);
+    visit("receiver2", p.receiver2);
+    visit("receiver3", p.receiver3);
 }
 
 template<class Record, class Visit>
@@ -141,6 +158,16 @@ QJsonObject ToJson(const CAlarmParam& p)
 void FromJson(const QJsonObject& o, CAlarmParam& p)
 {
     read(o, p, [](auto& r, auto v) { visitAlarm(r, v); });
+}
+
+QJsonObject ToJson(const CEmailParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitEmail(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CEmailParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitEmail(r, v); });
 }
 
 QJsonObject ToJson(const CSnapshotParam& p)

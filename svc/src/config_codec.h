@@ -14,6 +14,8 @@ QJsonObject ToJson(const CStartupParam& p);
 void FromJson(const QJsonObject& o, CStartupParam& p);
 QJsonObject ToJson(const CAlarmParam& p);
 void FromJson(const QJsonObject& o, CAlarmParam& p);
+QJsonObject ToJson(const CEmailParam& p);
+void FromJson(const QJsonObject& o, CEmailParam& p);
 QJsonObject ToJson(const CSnapshotParam& p);
 void FromJson(const QJsonObject& o, CSnapshotParam& p);
 QJsonObject ToJson(const CRecordParam& p);

@@ -1,6 +1,7 @@
 #include "seed.h"
 
 #include "alarm_history_seed.h"
+#include "copy_codec.h"
 #include "emap_rows.h"
 
 #include "wall_seed.h"
@@ -708,6 +709,49 @@ bool seedViews(QSqlDatabase& db)
                          {11, 0, 0, 0, 1, 0, 255, 0, ""}});
 }
 
+struct AlarmLinkSeed
+{
+    long long source;
+    int alarmType;
+    int sendMail;
+    std::vector<std::pair<long long, int>> live; // target, seconds
+};
+
+// A few sources bring up the linked video now and then: the lobby camera mails too, one
+// recorder camera plays five cameras, and the hall sub-device (36865) shows itself.
+bool seedAlarmLinks(QSqlDatabase& db)
+{
+    const AlarmLinkSeed links[] = {
+        {1, 501, 1, {{1, 30}}},
+        {1, 502, 0, {{1, 20}, {MakeChannelId(2, 0), 30}}},
+        {MakeChannelId(2, 1), 501, 0,
+         {{MakeChannelId(2, 0), 10}, {MakeChannelId(2, 1), 20}, {MakeChannelId(2, 2), 30},
+          {MakeChannelId(2, 3), 30}, {MakeChannelId(2, 4), 60}}},
+        {35, 501, 1, {{35, 30}, {MakeChannelId(35, 1), 30}}},
+        {35, 503, 0, {{35, 30}}},
+    };
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO alarm_link(src_id, alarm_type, input_name, cfg)"
+                                  " VALUES(?, ?, '', ?)")))
+        return false;
+    for (const AlarmLinkSeed& l : links) {
+        CAlarmLinkActCfg cfg;
+        cfg.m_nSendMail = l.sendMail;
+        for (const auto& target : l.live) {
+            CAlarmLinkActBean act;
+            act.m_llDevId = target.first;
+            act.m_nLiveSeconds = target.second;
+            cfg.m_mapLinkAct[target.first] = act;
+        }
+        q.addBindValue(l.source);
+        q.addBindValue(l.alarmType);
+        q.addBindValue(EncodeLinkCfg(cfg));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -755,7 +799,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
-           && SeedDemoAlarmHistory(db) && seedPtzControl(db);
+           && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

@@ -77,6 +77,22 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
     return 0;
 }
 
+int CServiceManager::GetSysConfig(int id, CEmailParam& param)
+{
+    SVC_ENTER("GetSysConfig", id);
+    if (id != CFG_EMAIL)
+        return SVC_ERR_INVALID_PARAM;
+    return ReadConfigRecord(m_core->store(), id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CEmailParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_EMAIL)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
 int CServiceManager::GetSysConfig(int id, CSnapshotParam& param)
 {
     SVC_ENTER("GetSysConfig", id);

@@ -105,7 +105,34 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
 int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
 {
     SVC_ENTER("DevGetElement", deviceId);
-    return selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), device);
+    CDeviceBean parent;
+    if (const int rc =
+            selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent))
+        return rc;
+    if (ChannelIndexOf(deviceId) == 0) {
+        device = parent;
+        return 0;
+    }
+    // A further camera of a multi-channel device answers as a sub-device of its own below
+    // it; a recorder's cameras keep recordings to preview.
+    bool found = false;
+    CDeviceBean camera = parent;
+    if (!SelectRows(m_core->store(),
+                    QStringLiteral("SELECT name, state FROM channel WHERE id = ? AND chn_type = ?"),
+                    {deviceId, int(CHN_VIDEO)}, [&](const QSqlQuery& q) {
+                        camera.name = q.value(0).toString().toUtf8().toStdString();
+                        camera.status = q.value(1).toInt();
+                        found = true;
+                    }))
+        return SVC_ERR_DB_OPERATE;
+    if (!found)
+        return SVC_ERR_NOT_FOUND;
+    camera.id = deviceId;
+    camera.parentId = parent.id;
+    camera.deviceType = parent.deviceType == 1 || parent.deviceType == 36868 ? 36865 : 36866;
+    camera.channelCount = 1;
+    device = camera;
+    return 0;
 }
 
 int CServiceManager::DevRefreshElements(long long deviceId)

@@ -134,6 +134,14 @@ bool SetDeviceParent(long long deviceId, long long parentId)
     });
 }
 
+bool SetDeviceName(long long deviceId, const std::string& name)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE device SET name = ? WHERE id = ?"),
+                    {QString::fromUtf8(name.c_str()), deviceId});
+    });
+}
+
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)
 {
     return change([&](QSqlDatabase& db) {

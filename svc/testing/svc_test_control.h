@@ -118,6 +118,8 @@ bool SeedLargeSite(int devices, int channelsPerDevice);
 bool SetDeviceState(long long deviceId, int state);
 // Makes a device the sub-device of another (GetSubDevList), 0 a device of its own.
 bool SetDeviceParent(long long deviceId, long long parentId);
+// Renames a device, without an event.
+bool SetDeviceName(long long deviceId, const std::string& name);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);

@@ -1,0 +1,189 @@
+// Alarm mails of the pop-up list: the letter's content, and its way through the mail thread
+// to an SMTP server the test runs on 127.0.0.1.
+#include "alarm/alarmrecord_form.h"
+#include "service_manager.h"
+#include "alarm/pop_alarm_list.h"
+#include "alarm/send_email_thread.h"
+#include "smtp_sink.h"
+#include "test_support.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CAlarmTrapBean Trap(const std::string& time, int type = 501, int level = 0)
+{
+    CAlarmTrapBean trap;
+    trap.m_llDevId = 1;
+    trap.m_nAlarmType = type;
+    trap.m_nAlarmLevel = level;
+    trap.m_strText[3] = time;
+    return trap;
+}
+
+void InjectMail(const CAlarmTrapBean& trap, int type = EVT_ALARM_MAIL)
+{
+    CEventBean event;
+    event.eventType = type;
+    event.alarmTrap = trap;
+    SvcTest::InjectEvent(EVT_GROUP_ALARM, event);
+}
+
+void UseAccount(int port)
+{
+    CEmailParam account;
+    account.smtpServer = "127.0.0.1";
+    account.smtpPort = port;
+    account.sender = "vms@example.org";
+    account.receiver1 = "ops@example.org";
+    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_EMAIL, account), 0);
+}
+
+const int kMailWaitMs = 15000;
+
+} // namespace
+
+class TstAlarmMail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void content_data();
+    void content();
+    void letterReachesServer();
+    void otherTypesSendNothing();
+    void fiveLeaveInOrderASecondApart();
+    void refusedConnectionDropsLetter();
+    void destroyWhileServerHangs();
+
+private:
+    std::unique_ptr<PopAlarmList> m_list;
+};
+
+void TstAlarmMail::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QVERIFY(SvcTest::SetDeviceName(1, "Cam-1"));
+    m_list = std::make_unique<PopAlarmList>(nullptr);
+}
+
+void TstAlarmMail::cleanup()
+{
+    m_list.reset();
+}
+
+void TstAlarmMail::content_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("levelText");
+    QTest::newRow("plain") << "2024-05-06 07:08:09" << "Cam-1" << 0 << "Cam-1" << "Level 1";
+    QTest::newRow("markup escaped") << "2024-05-06 07:08:09" << "<b>Gate & Yard</b>" << 4
+                                    << "&lt;b&gt;Gate &amp; Yard&lt;/b&gt;" << "Level 5";
+}
+
+void TstAlarmMail::content()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, device);
+    QFETCH(int, level);
+    QFETCH(QString, source);
+    QFETCH(QString, levelText);
+    const QString type = AlarmRecordForm::AlarmTypeText(false, 501, 0);
+    QVERIFY(!type.isEmpty());
+    QCOMPARE(PopAlarmList::MailContent(Trap(time.toStdString(), 501, level), device),
+             QStringLiteral("Alarm Time: %1<br>Alarm Source: %2<br>Alarm Type: %3<br>Alarm Level: %4")
+                 .arg(time, source, type.toHtmlEscaped(), levelText));
+}
+
+void TstAlarmMail::letterReachesServer()
+{
+    SmtpSink sink;
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-05-06 07:08:09"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(1), kMailWaitMs);
+    const SmtpSink::Letter letter = sink.letters().front();
+    QCOMPARE(letter.subject, QByteArray("Alarm Mail"));
+    const QStringList lines = QString::fromUtf8(letter.body).split(QStringLiteral("<br>"));
+    const QStringList want{QStringLiteral("Alarm Time: 2024-05-06 07:08:09"),
+                           QStringLiteral("Alarm Source: Cam-1"),
+                           QStringLiteral("Alarm Type: ") + AlarmRecordForm::AlarmTypeText(false, 501, 0),
+                           QStringLiteral("Alarm Level: Level 1")};
+    QCOMPARE(lines, want);
+}
+
+void TstAlarmMail::otherTypesSendNothing()
+{
+    SmtpSink sink;
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-01-01 00:00:01"), 8);
+    InjectMail(Trap("2024-01-01 00:00:02"), EVT_LINK_SOUND);
+    InjectMail(Trap("2024-01-01 00:00:03"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(1), kMailWaitMs);
+    QVERIFY(sink.letters().front().body.startsWith("Alarm Time: 2024-01-01 00:00:03"));
+    QCOMPARE(SvcTest::CountCalls("SendMail"), 1);
+}
+
+void TstAlarmMail::fiveLeaveInOrderASecondApart()
+{
+    SmtpSink sink;
+    UseAccount(sink.port());
+    for (int i = 1; i <= 5; ++i)
+        InjectMail(Trap("2024-01-01 00:00:0" + std::to_string(i)));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(5), kMailWaitMs);
+    const auto letters = sink.letters();
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(letters[i].body.startsWith("Alarm Time: 2024-01-01 00:00:0" + QByteArray::number(i + 1)));
+        if (i > 0) {
+            const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
+                letters[i].at - letters[i - 1].at);
+            QVERIFY2(gap.count() >= 900, QByteArray::number(qint64(gap.count())));
+        }
+    }
+}
+
+void TstAlarmMail::refusedConnectionDropsLetter()
+{
+    UseAccount(SmtpSink::ClosedPort());
+    InjectMail(Trap("2024-01-01 00:00:01"));
+    QTRY_COMPARE_WITH_TIMEOUT(SvcTest::CountCalls("SendMail"), 1, kMailWaitMs);
+    // The next letter goes out to a server that answers; the refused one is not sent again.
+    SmtpSink sink;
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-01-01 00:00:02"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(1), kMailWaitMs);
+    QVERIFY(sink.letters().front().body.startsWith("Alarm Time: 2024-01-01 00:00:02"));
+    QCOMPARE(SvcTest::CountCalls("SendMail"), 2);
+}
+
+void TstAlarmMail::destroyWhileServerHangs()
+{
+    SmtpSink sink(SmtpSink::Mode::Hang);
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-01-01 00:00:01"));
+    InjectMail(Trap("2024-01-01 00:00:02"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.connections(), 1, kMailWaitMs);
+    QPointer<SendEmailThread> thread = m_list->mailThread();
+    QElapsedTimer clock;
+    clock.start();
+    m_list.reset();
+    QVERIFY2(clock.elapsed() < 4000, QByteArray::number(clock.elapsed()));
+    QVERIFY(clock.elapsed() >= 2900);
+    QVERIFY(!thread.isNull());
+    // The hanging send ends once the server lets go; the thread then deletes itself and the
+    // queued letter is never sent.
+    sink.release();
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kMailWaitMs);
+    QCOMPARE(sink.connections(), 1);
+    QCOMPARE(SvcTest::CountCalls("SendMail"), 1);
+}
+
+QTEST_MAIN(TstAlarmMail)
+#include "tst_alarm_mail.moc"
