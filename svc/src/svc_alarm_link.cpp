@@ -190,14 +190,18 @@ int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchT
     return InTransaction(m_core->store(), [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : items) {
             if (!RunStatement(q,
-                              QStringLiteral("SELECT state FROM channel WHERE id = ? AND chn_type = 3"),
+                              QStringLiteral("SELECT c.state, d.state FROM channel c"
+                                             " JOIN device d ON d.id = c.dev_id"
+                                             " WHERE c.id = ? AND c.chn_type = 3"),
                               {item.m_llId}))
                 return int(SVC_ERR_DB_OPERATE);
             if (!q.next()) {
                 item.m_nResult = SVC_ERR_NOT_FOUND;
                 continue;
             }
-            const int state = q.value(0).toInt();
+            // An offline device answers for none of its outputs.
+            const int deviceState = q.value(1).toInt();
+            const int state = IsOnlineState(deviceState) ? q.value(0).toInt() : deviceState;
             q.finish();
             if (!IsOnlineState(state)) {
                 item.m_nResult = state;
