@@ -273,6 +273,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation>选择联动的摄像机/设备</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -296,10 +323,203 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation>报警输入号</translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation>报警参数</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation>邮件参数</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation>联动摄像机</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>To DX Video Wall</source>
+        <translation>上电视墙</translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation>请选择第%1行的报警联动动作。</translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation>上线/下线</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation>选择报警</translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation>报警名称</translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation>报警ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation>启用报警输入</translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation>报警输入%1</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -5662,6 +5882,25 @@ Data folder: %2</source>
     <message>
         <source>Please select matrix of screen to splice.</source>
         <translation>请选择矩形区域的屏幕进行拼接。</translation>
+    </message>
+</context>
+<context>
+    <name>ZevAlarmConfigForm</name>
+    <message>
+        <source>Camera Alarm</source>
+        <translation>摄像机报警</translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
     </message>
 </context>
 <context>

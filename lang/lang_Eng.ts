@@ -273,6 +273,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -296,9 +323,202 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To DX Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5660,6 +5880,25 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Please select matrix of screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZevAlarmConfigForm</name>
+    <message>
+        <source>Camera Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
