@@ -13,6 +13,7 @@
 #include "event_helpers.h"
 #include "service_manager.h"
 #include "svc_test_control.h"
+#include "question_helpers.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -34,22 +35,6 @@ const CHN_ID kNvrCamera = MakeChannelId(kNvr, 5);
 const CHN_ID kTargetCamera = MakeChannelId(kNvr, 8); // a PTZ camera
 
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
-// Answers the next question box with Yes or No.
-void AnswerNextQuestion(bool yes)
-{
-    QTimer::singleShot(0, [yes] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<MyMessagBox*>(w);
-            if (box && box->isVisible()) {
-                if (yes)
-                    box->on_btnOK_clicked();
-                else
-                    box->on_btnCancel_clicked();
-            }
-        }
-    });
-}
 
 // The recorder's output 1 to the wall; a camera of it live for an unknown time at preset 5.
 CAlarmLinkActCfg storedLinkage()
@@ -307,7 +292,7 @@ void TestAlarmConfigLinkCfg::saveQuestionOnTypeChange()
     m_cfg->AddRow(1, 1, std::string());
     qobject_cast<QComboBox*>(table()->cellWidget(0, 2))->setCurrentIndex(1);
     // "No": the rows of the stored record (none) come back, nothing is stored.
-    AnswerNextQuestion(false);
+    QuestionHelpers::AnswerQuestion(false);
     chooseType(QStringLiteral("Motion Detection Started"));
     QCOMPARE(m_cfg->AlarmType(), 501);
     CAlarmLinkActCfg stored;
@@ -320,7 +305,7 @@ void TestAlarmConfigLinkCfg::saveQuestionOnTypeChange()
     m_cfg->AddRow(1, 1, std::string());
     qobject_cast<QComboBox*>(table()->cellWidget(0, 2))->setCurrentIndex(1);
     m_messages->Take();
-    AnswerNextQuestion(true);
+    QuestionHelpers::AnswerQuestion(true);
     chooseType(QStringLiteral("Device Offline"));
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Configuration succeeded")});
     QCOMPARE(svc()->AlarmGetLink(kNvrCamera, "", 501, "", stored), 0);

@@ -2,24 +2,12 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "svc_test_control.h"
+#include "event_helpers.h"
 #include "test_support.h"
 
 #include <QtTest>
 
 namespace {
-
-class LinkChanges : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* e) override
-    {
-        QMutexLocker lock(&mutex);
-        if (e->eventType == EVT_ALARM_LINK_CHANGED)
-            sources.append(e->lParam1);
-    }
-    QMutex mutex;
-    QList<long long> sources;
-};
 
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
@@ -90,7 +78,7 @@ void TestSvcAlarmLink::linkageByKey()
     QFETCH(long long, id);
     QFETCH(QString, text);
     QFETCH(long long, stored);
-    LinkChanges changes;
+    EventHelpers::AlarmLinkChanges changes;
     QCOMPARE(svc()->AttachServiceEvent(&changes, EVT_GROUP_DEVICE), 0);
     CAlarmLinkActCfg cfg = outputLinkage(1, 0);
     const std::string key = text.toStdString();
