@@ -35,6 +35,8 @@ void AlarmCfgCameraPanel::GetLogicChannelList(qlonglong groupId, std::list<CChan
 
 bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
 {
+    if (m_excluded.contains(channel.id))
+        return false;
     CDeviceBean device;
     CServiceManager::GetInstance()->DevGetElement(DevIdOfChannel(channel.id), device);
     if (!AlarmSourceRules::HasCapability(channel.id, CHN_CAP_CAMERA_ALARM))

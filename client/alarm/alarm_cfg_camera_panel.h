@@ -14,6 +14,8 @@ public:
 
     // Every camera node of the tree, checked or not, hidden by the keyword or not.
     void getChannelIdList(std::list<CHN_ID>& out) const { AppendSourceIds(out); }
+    // Cameras left out whatever their device; set before the tree is built.
+    void SetExcludedCameras(const QList<qlonglong>& ids) { m_excluded = ids; }
 
 signals:
     void select_chn(CHN_ID id);
@@ -27,4 +29,6 @@ protected:
 private:
     // A failed query shows its error; the device or group then lists no channels.
     static void TakeChannels(int rc, std::list<CChannelBean>& out);
+
+    QList<qlonglong> m_excluded;
 };

@@ -1,5 +1,7 @@
 #include "shell/pane_dialogs.h"
 
+#include "alarm/alarm_config_link_cfg.h"
+#include "alarm/alarm_out_ctrl_dlg.h"
 #include "config/sys_config_dlg.h"
 #include "playback/record_cut.h"
 #include "ptz/video_ptz_port.h"
@@ -16,8 +18,14 @@ void Wire()
             RecordCut dialog(channel, begin, end, source, type, parent);
             dialog.exec();
         });
-    VideoManager::SetConfigDialog([](int firstPage, QWidget* parent) {
+    const auto config = [](int firstPage, QWidget* parent) {
         SysConfigDlg dialog(firstPage, parent);
+        dialog.exec();
+    };
+    VideoManager::SetConfigDialog(config);
+    AlarmConfigLinkCfg::SetConfigDialog(config);
+    VideoPlay::SetAlarmOutDialog([](CHN_ID channel, QWidget* parent) {
+        AlarmOutCtrlDlg dialog(channel, parent);
         dialog.exec();
     });
     PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });

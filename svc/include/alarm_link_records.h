@@ -44,3 +44,33 @@ struct CAlarmLinkActCfg
     }
     bool operator!=(const CAlarmLinkActCfg& o) const { return !(*this == o); }
 };
+
+// The alarm types whose linkage can be configured, in the order of the type menus.
+inline constexpr int ALARM_CAPABILITY_SET[] = {1,   9,   11,  12,  14,  16,  18,  19,  22,
+                                               23,  24,  501, 502, 503, 504, 601, 602, 901,
+                                               902, 903, 904, 905, 906, 908, 915, 916, 1200};
+inline constexpr int ALARM_CAPABILITY_COUNT =
+    int(sizeof(ALARM_CAPABILITY_SET) / sizeof(ALARM_CAPABILITY_SET[0]));
+
+// The settings of one alarm input of a device.
+struct tagAlarmInputParam
+{
+    int nEnable = 0;
+    int nReserve = 0; // the device's own value for the input; sent back as it was read
+    int nStatus = 0;  // contact state: 1 normally open, 2 normally closed
+    std::string strName;    // UTF-8
+    std::string strAlarmId; // UTF-8
+    long long llSwitchId = 0; // the input's number (CResourceBean::m_nNo)
+
+    bool operator==(const tagAlarmInputParam& o) const
+    {
+        return nEnable == o.nEnable && nReserve == o.nReserve && nStatus == o.nStatus &&
+               strName == o.strName && strAlarmId == o.strAlarmId && llSwitchId == o.llSwitchId;
+    }
+};
+
+// What AlarmOutTrigger does with the outputs.
+enum tagAlarmOutAction : int {
+    ALARM_OUT_TRIGGER = 0,
+    ALARM_OUT_CLEAR = 1,
+};

@@ -136,6 +136,8 @@ struct CChannelBean
     // they can record a patrol track.
     int ptzSpeed = 0;
     int trackSupport = 0;
+    // Alarm outputs, read by GetRelatedChnList: 0 triggered, 1 cleared, other values unknown.
+    int alarmOutState = 1;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }

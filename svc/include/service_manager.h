@@ -435,6 +435,30 @@ public:
     // else 0.
     int DevGetChannelStatus(CHN_ID channel, WALL_ID wallId, int& status);
 
+    // ---- alarm linkage, alarm inputs and alarm outputs ----
+    // The linkage of a source (a device id or a camera's channel id; a non-empty text names
+    // the device by its lookupKey, or by the lookupKey's prefix for type 36870), alarm type
+    // and alarm input name (UTF-8). A linkage never set reads empty; 8 for an unknown source.
+    int AlarmGetLink(long long id, std::string text, int alarmType, std::string alarmInputName,
+                     CAlarmLinkActCfg& cfg);
+    // Stores it; event 38 of group 0 follows with the source id.
+    int AlarmSetLink(long long id, std::string text, int alarmType, std::string alarmInputName,
+                     CAlarmLinkActCfg& cfg);
+    // The alarm inputs and outputs of the device of the id's low 32 bits, by number; the list
+    // is emptied first.
+    int DevGetSwitchInList(long long deviceId, std::list<CResourceBean>& inputs);
+    int DevGetSwitchOutList(long long deviceId, std::list<CResourceBean>& outputs);
+    // The stored settings of the device's alarm inputs by switch id; the list is emptied
+    // first. The set stores one input's settings under its switch id.
+    int DevGetAlarmInputConfig(long long deviceId, std::list<tagAlarmInputParam>& params);
+    int DevSetAlarmInputConfig(long long deviceId, tagAlarmInputParam& param);
+    // The channels of one type (3: alarm outputs, with their output state) of the channel's
+    // device, by index; the list is emptied first.
+    int GetRelatedChnList(long long channelId, int chnType, std::list<CChannelBean>& channels);
+    // Triggers (0) or clears (1) each listed alarm output: each item gets its own result, 8
+    // for no such output, the output's state for an offline one.
+    int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
+
     // ---- copying settings to other sources and cameras ----
     // Stores the linkage of an alarm type (and alarm input) for each listed device or
     // camera; the whole batch is refused when one id is no alarm source. Event 38 of

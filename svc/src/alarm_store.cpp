@@ -1,6 +1,8 @@
 #include "alarm_store.h"
 
 #include "alarm_follow_ups.h"
+#include "alarm_link_store.h"
+
 #include "emap_rows.h"
 
 #include "dispatcher.h"
@@ -120,6 +122,7 @@ void AlarmStore::run()
         lock.unlock();
         writeBatch(batch);
         const bool onMaps = LinkAlarmsToMaps(m_store, batch);
+        TriggerLinkedOutputs(m_store, batch);
         for (const CAlarmBean& alarm : batch)
             m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
         if (onMaps)

@@ -752,6 +752,31 @@ bool seedAlarmLinks(QSqlDatabase& db)
     return true;
 }
 
+// The main NVR's alarm inputs have settings, the Beijing NVR's none, the mini NVR has no
+// inputs. The lobby camera's output is triggered, the NVR's are cleared and unknown, and the
+// DA unit's output is offline.
+bool seedAlarmInOut(QSqlDatabase& db)
+{
+    const QString statements[] = {
+        QStringLiteral("INSERT INTO alarm_input_cfg(dev_id, switch_id, enable, reserve, status,"
+                       " name, alarm_id) VALUES(2, 0, 1, 5, 1, 'Front Door', 'A01'),"
+                       " (2, 1, 0, 10, 2, 'Back_Door', 'A02'), (2, 2, 1, 15, 1, 'Window', 'A03'),"
+                       " (2, 3, 1, 20, 2, 'Smoke', 'A04')"),
+        QStringLiteral("UPDATE channel SET alarm_out_state = 0 WHERE id = %1")
+            .arg(MakeChannelId(1, 3)),
+        QStringLiteral("UPDATE channel SET alarm_out_state = 2 WHERE id = %1")
+            .arg(MakeChannelId(2, 37)),
+        QStringLiteral("UPDATE channel SET state = %1 WHERE dev_id = 22 AND chn_type = %2")
+            .arg(kOffline).arg(int(CHN_ALARM_OUT)),
+    };
+    QSqlQuery q(db);
+    for (const QString& sql : statements) {
+        if (!q.exec(sql))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -799,7 +824,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
-           && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db);
+           && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
+           && seedAlarmInOut(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

@@ -34,7 +34,8 @@ const char* const kSchema[] = {
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"
     " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0,"
     " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1,"
-    " ptz_speed INTEGER NOT NULL DEFAULT 5, track_support INTEGER NOT NULL DEFAULT 1)",
+    " ptz_speed INTEGER NOT NULL DEFAULT 5, track_support INTEGER NOT NULL DEFAULT 1,"
+    " alarm_out_state INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE INDEX IF NOT EXISTS channel_name ON channel(name)",
@@ -114,6 +115,10 @@ const char* const kSchema[] = {
     " screen_no INTEGER NOT NULL, chn_id INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
     "CREATE TABLE IF NOT EXISTS alarm_link (src_id INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"
     " input_name TEXT NOT NULL, cfg TEXT NOT NULL, PRIMARY KEY (src_id, alarm_type, input_name))",
+    "CREATE TABLE IF NOT EXISTS alarm_input_cfg (dev_id INTEGER NOT NULL,"
+    " switch_id INTEGER NOT NULL, enable INTEGER NOT NULL, reserve INTEGER NOT NULL,"
+    " status INTEGER NOT NULL, name TEXT NOT NULL, alarm_id TEXT NOT NULL,"
+    " PRIMARY KEY (dev_id, switch_id))",
     "CREATE TABLE IF NOT EXISTS rec_plan (chn_id INTEGER PRIMARY KEY, plan TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS download_task (id INTEGER PRIMARY KEY, progress INTEGER NOT NULL,"
     " state INTEGER NOT NULL, chn_id INTEGER NOT NULL, start_time INTEGER NOT NULL,"

@@ -1,6 +1,8 @@
-// The hooks the shell installs for the panes and grids: the PTZ panel beside the pane.
+// The hooks the shell installs for the panes and grids: the PTZ panel beside the pane, the
+// alarm output dialog of the pane's channel.
 #include "shell/pane_dialogs.h"
 
+#include "alarm/alarm_out_ctrl_dlg.h"
 #include "ptz/video_ptz.h"
 #include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
@@ -8,7 +10,10 @@
 
 #include "test_support.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 class TestPaneDialogs : public QObject
@@ -19,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void ptzButtonOpensThePanel();
+    void alarmOutputActionOpensTheDialog();
 };
 
 void TestPaneDialogs::init()
@@ -63,6 +69,31 @@ void TestPaneDialogs::ptzButtonOpensThePanel()
     panel->on_btnClose_clicked();
     QVERIFY(!panel->isVisible());
     QVERIFY(!grid.PtzPanel()->IsOpened());
+}
+
+void TestPaneDialogs::alarmOutputActionOpensTheDialog()
+{
+    TestSupport::FreshSite(); // the demo site's lobby camera has an alarm output
+    PaneDialogs::Wire();
+    VideoManager grid;
+    grid.Init(0, true, 4);
+    grid.resize(800, 600);
+    grid.show();
+    VideoPlay* pane = grid.Pane(0);
+    pane->PlayLive(1, STREAM_AUTO);
+    QTRY_COMPARE(pane->PlayStatus().playType, int(PLAY_TYPE_LIVE));
+    int rows = -1;
+    QTimer::singleShot(0, [&rows] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<AlarmOutCtrlDlg*>(w);
+            if (dialog && dialog->isVisible()) {
+                rows = dialog->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount();
+                dialog->reject();
+            }
+        }
+    });
+    pane->OnAlarmOut();
+    QCOMPARE(rows, 1);
 }
 
 QTEST_MAIN(TestPaneDialogs)

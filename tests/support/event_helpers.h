@@ -4,8 +4,12 @@
 #include "svc_test_control.h"
 
 #include "batch_records.h"
+#include "event_records.h"
+#include "observer.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QMutex>
 
 namespace EventHelpers {
 
@@ -27,5 +31,19 @@ inline bool SetTask(int taskId, int state)
     Deliver();
     return ok;
 }
+
+// The sources of the alarm linkage changes (event 38) the library reports to it.
+class AlarmLinkChanges : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        if (e->eventType == EVT_ALARM_LINK_CHANGED)
+            sources.append(e->lParam1);
+    }
+    QMutex mutex;
+    QList<long long> sources;
+};
 
 } // namespace EventHelpers

@@ -2,24 +2,12 @@
 // capability and owner data the "Copy To" trees read.
 #include "service_manager.h"
 #include "svc_errors.h"
+#include "event_helpers.h"
 #include "test_support.h"
 
 #include <QtTest>
 
 namespace {
-
-class LinkEvents : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* e) override
-    {
-        QMutexLocker lock(&mutex);
-        if (e->eventType == EVT_ALARM_LINK_CHANGED)
-            sources.append(e->lParam1);
-    }
-    QMutex mutex;
-    QList<long long> sources;
-};
 
 const DEV_ID kNvr = 2;
 
@@ -120,7 +108,7 @@ void TestCopySettings::deviceIdAnswersForTheDevice()
 
 void TestCopySettings::alarmLinkageCopied()
 {
-    LinkEvents events;
+    EventHelpers::AlarmLinkChanges events;
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AttachServiceEvent(&events, EVT_GROUP_DEVICE);
     const long long camera = MakeChannelId(kNvr, 3); // above 2^32

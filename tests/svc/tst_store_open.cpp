@@ -142,6 +142,8 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO ptz_track(chn_id, pan, tilt, zoom, length_ms, moves)"
     " VALUES(900, 0, 0, 1, 1000, '')",
     "INSERT OR IGNORE INTO ptz_guard(chn_id, enabled, mode, target, idle) VALUES(900, 1, 0, 1, 10)",
+    "INSERT OR IGNORE INTO alarm_input_cfg(dev_id, switch_id, enable, reserve, status, name,"
+    " alarm_id) VALUES(900, 0, 1, 0, 1, 'Kept', 'K1')",
     "INSERT OR IGNORE INTO recording_state(code, recording) VALUES('KEPT', 1)",
     "INSERT OR IGNORE INTO decode_output_mode(chn_id, mode) VALUES(900, 1)",
     "INSERT OR IGNORE INTO adu_capability(dev_id, max_wall_num) VALUES(900, 2)",
@@ -250,20 +252,24 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("ptz_preset.tilt"), QStringLiteral("ptz_preset.zoom"),
                              QStringLiteral("ptz_cruise"), QStringLiteral("ptz_cruise_point"),
                              QStringLiteral("ptz_track"), QStringLiteral("ptz_guard")};
+    const QStringList since7{QStringLiteral("channel.alarm_out_state"),
+                             QStringLiteral("alarm_input_cfg")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
-        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6;
+        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6 + since7;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6;
+        << QString() << 4 << since4 + since5 + since6 + since7;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
         << QString() << 5 << since5 + since6;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6;
+        << QString() << 6 << since6 + since7;
+    QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
+        << QString() << 7 << since7;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -9,6 +9,7 @@
 #include "tree/treeviewex.h"
 
 #include "service_manager.h"
+#include "question_helpers.h"
 #include "test_support.h"
 #include "panel_probe.h"
 
@@ -29,22 +30,7 @@ QString base()
     return CollectPanel::tr("My Favorites");
 }
 
-// Answers the next question box as soon as the event loop runs.
-void AnswerQuestion(bool yes)
-{
-    QTimer::singleShot(0, [yes] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            auto* box = qobject_cast<MyMessagBox*>(w);
-            if (box && box->isVisible()) {
-                if (yes)
-                    box->on_btnOK_clicked();
-                else
-                    box->on_btnCancel_clicked();
-            }
-        }
-    });
-}
+using QuestionHelpers::AnswerQuestion;
 
 TreeItem* Node(TreeModel* model, qlonglong id, int type)
 {
