@@ -28,6 +28,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 6: the channels' picture settings
         &StoreMigration::addDeclared, // 7: the channels' PTZ speed and track capability, the
                                       //    presets' poses, patrol routes, tracks and guards
+        &StoreMigration::addDeclared, // 8: the walls' serial ports, screen control and daily
+                                      //    switching; the LEDs' automatic font size
     };
     return steps;
 }

@@ -7,6 +7,7 @@
 #include "control_core.h"
 #include "download_tasks.h"
 #include "record_downloads.h"
+#include "screen_power.h"
 #include "service_manager.h"
 #include "stream_engine.h"
 #include "store_migration.h"
@@ -32,6 +33,7 @@ bool ResetStore(Site site)
     c.streams().reset();
     c.ptz().reset();
     c.downloads().stopAll();
+    c.screenPower().reset();
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();
