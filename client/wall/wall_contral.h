@@ -22,6 +22,7 @@ public:
     ~WallContral() override;
 
     WALL_ID wallId() const { return m_wallId; }
+    const QTimer* delayTimer() const { return m_delayTimer; }
 
 public slots:
     void OnTimingOnChkChanged();

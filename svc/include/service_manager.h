@@ -386,12 +386,13 @@ public:
     // The serial ports the wall can use, in order.
     int VideoWallGetComInfoList(WALL_ID wallId, std::list<CVideoWallComCfgInfo>& ports);
     int VideoWallGetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
-    // Stores the protocol (0 to 2, else 2) and the port; the other fields stay as stored.
+    // Stores the protocol and the port; the other fields stay as stored.
     int VideoWallSetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
     int VideoWallGetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
     // 2 for an enabled entry whose time is no "hh:mm:ss"; a disabled entry keeps no time.
     int VideoWallSetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
-    // Switches every screen now: 6 when the port's line cannot be opened (nothing changes).
+    // Switches every screen now: 6 when the port's line cannot be opened, 4 for a protocol
+    // other than 0 to 2 (nothing changes).
     int VideoWallManualSwitchPower(WALL_ID wallId, tagScreenSwitchType type);
     // Switches off after 1 to 720 minutes (else 2), replacing a pending delay.
     int VideoWallDelaySwitchPower(WALL_ID wallId, CVideoWallDelaySwitchInfo& info);

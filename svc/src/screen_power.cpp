@@ -63,6 +63,8 @@ int ScreenPower::switchPower(WALL_ID wallId, bool on)
     if (!ReadScreenCtrl(m_store, wallId, ctrl))
         return SVC_ERR_DB_OPERATE;
     const QByteArray frame = ScreenPowerFrame(ctrl.protocol, ctrl.address, on);
+    if (frame.isEmpty())
+        return SVC_ERR_NOT_SUPPORTED;
     if (const int rc = writeFrame(ctrl.portId, frame))
         return rc;
     std::lock_guard<std::mutex> lock(m_mutex);

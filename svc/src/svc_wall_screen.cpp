@@ -67,8 +67,6 @@ int CServiceManager::VideoWallGetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreen
 int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info)
 {
     SVC_ENTER("VideoWallSetScreenCtrlInfo", wallId, info.protocol, info.portId);
-    if (info.protocol < SCREEN_PROTOCOL_UA || info.protocol > SCREEN_PROTOCOL_MODBUS)
-        return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
     if (const int rc = screenWallKnown(store, wallId))
         return rc;

@@ -129,7 +129,7 @@ void TestSvcWallScreen::refusedArguments_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("result");
-    QTest::newRow("protocol 7") << 0 << 7 << 2;
+    QTest::newRow("switch with protocol 7") << 0 << 7 << 4;
     QTest::newRow("delay 0") << 1 << 0 << 2;
     QTest::newRow("delay 721") << 1 << 721 << 2;
     QTest::newRow("delay 720") << 1 << 720 << 0;
@@ -145,9 +145,10 @@ void TestSvcWallScreen::refusedArguments()
     QFETCH(int, result);
     switch (which) {
     case 0: {
-        CVideoWallScreenCtrlInfo ctrl;
-        ctrl.protocol = value;
-        QCOMPARE(svc()->VideoWallSetScreenCtrlInfo(kD1, ctrl), result);
+        // Stored as given; no frame to send.
+        setProtocol(kD1, value);
+        QCOMPARE(svc()->VideoWallManualSwitchPower(kD1, SCREEN_SWITCH_OFF), result);
+        QCOMPARE(SvcTest::ScreenPowerState(kD1), 1);
         break;
     }
     case 1: {
