@@ -6089,6 +6089,92 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallContral</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation>定时开关屏</translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation>定时开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation>定时关屏</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation>开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation>已设置定时关屏。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation>延时关屏</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation>开屏与关屏时间不能相同。</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -6116,6 +6202,10 @@ Data folder: %2</source>
     <message>
         <source>Operation</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation>屏幕控制</translation>
     </message>
 </context>
 <context>
@@ -6190,6 +6280,137 @@ Data folder: %2</source>
     <message>
         <source>Unsplice</source>
         <translation>取消拼接</translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>对齐方式</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation>移动方式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左向右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右向左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上向下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下向上</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1倍</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
     </message>
 </context>
 <context>

@@ -6088,6 +6088,92 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallContral</name>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -6114,6 +6200,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6188,6 +6278,137 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Unsplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

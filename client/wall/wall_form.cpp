@@ -4,6 +4,7 @@
 #include "common/txt_err_code.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_config_dlg.h"
+#include "wall/wall_config_form.h"
 #include "wall/wall_custom_menu.h"
 #include "wall/wall_split_dlg.h"
 
@@ -46,6 +47,8 @@ WallForm::WallForm(QWidget* parent)
     column->addLayout(row);
     column->addStretch();
     m_tabs->addTab(operation, tr("Operation"));
+    m_config = new WallConfigForm(m_tabs);
+    m_config->hide();
 
     connect(m_menu, &WallCustomMenu::add_wall_dc, this, [this] { OnAddWall(WALL_KIND_DC); });
     connect(m_menu, &WallCustomMenu::add_wall_dx, this, [this] { OnAddWall(WALL_KIND_DX); });
@@ -53,6 +56,7 @@ WallForm::WallForm(QWidget* parent)
     connect(m_menu, &WallCustomMenu::sig_swichwall, this, &WallForm::OnSelWall);
     connect(m_btnSplice, &QPushButton::clicked, this, &WallForm::OnSpliceScreens);
     connect(this, &WallForm::walls_changed, this, &WallForm::loadWalls, Qt::QueuedConnection);
+    connect(this, &WallForm::wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AttachServiceEvent(this, 2);
 }
 
@@ -63,14 +67,35 @@ WallForm::~WallForm()
 
 void WallForm::Update(CEventBean* event)
 {
-    if (event && event->eventType == kWallFormEventWall)
+    if (event && event->eventType == kWallFormEventWall) {
         emit walls_changed();
+        emit wall_event(event->lParam1, int(event->lParam2));
+    }
 }
 
 void WallForm::initPage()
 {
     m_current = -1;
     loadWalls();
+    const int at = m_tabs->indexOf(m_config);
+    if (CServiceManager::GetInstance()->SessionQueryUserPermission(kWallFormPermission) != 0) {
+        m_config->refreshWalls();
+        if (at < 0)
+            m_tabs->addTab(m_config, tr("Screen Control"));
+    } else if (at >= 0) {
+        m_tabs->removeTab(at);
+        m_config->hide();
+    }
+}
+
+void WallForm::OnWallEvent(qint64 wallId, int op)
+{
+    if (m_tabs->indexOf(m_config) < 0)
+        return;
+    if (wallId <= 0)
+        m_config->loadWalls();
+    else
+        m_config->handleWallChanged(wallId, op);
 }
 
 void WallForm::clearButtons()

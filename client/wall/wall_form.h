@@ -11,10 +11,12 @@
 class QPushButton;
 class QTabWidget;
 class WallAddWallBtn;
+class WallConfigForm;
 class WallCustomMenu;
 
-// The video wall page. For now one "Operation" tab: the wall strip, whose add actions and
-// Edit open the wall definition, whose Delete deletes, and the splicing of the current wall.
+// The video wall page. For now an "Operation" tab: the wall strip, whose add actions and
+// Edit open the wall definition, whose Delete deletes, and the splicing of the current wall;
+// with permission 7 also the "Screen Control" tab.
 class WallForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -28,9 +30,11 @@ public:
 
     WallCustomMenu* wallMenu() const { return m_menu; }
     WALL_ID currentWall() const { return m_current; }
+    WallConfigForm* configForm() const { return m_config; }
 
 signals:
     void walls_changed();
+    void wall_event(qint64 wallId, int op);
 
 public slots:
     void loadWalls();
@@ -39,6 +43,7 @@ public slots:
     void OnEditWall(WALL_ID wallId);
     void OnDelWall(WALL_ID wallId);
     void OnSpliceScreens();
+    void OnWallEvent(qint64 wallId, int op);
 
 private:
     void clearButtons();
@@ -48,6 +53,7 @@ private:
     WallCustomMenu* m_menu;        // child
     QPushButton* m_btnAdd;         // child
     QPushButton* m_btnSplice;      // child
+    WallConfigForm* m_config;      // child of the tab widget
     QList<WallAddWallBtn*> m_buttons; // children
     WALL_ID m_current = -1;
 };

@@ -431,6 +431,32 @@ public:
     // Deletes LED text windows of the wall; an unknown LED's item gets 8. Event 48 (deleted)
     // of group 7.
     int VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds);
+    // Adds an LED text window to the wall's current scene; an id of -1 gets the next one,
+    // written into the record. 1 beyond the limit of LEDs of the wall's capability. Event 48
+    // (added) of group 7.
+    int VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led);
+    // Stores every field of the record over its LED; 8 for an LED the wall lacks. Event 48
+    // (modified).
+    int VideoWallEditLED(WALL_ID wallId, const CVideoWallLEDBean& led);
+    // Event 48 (modified); 8 for an LED the wall lacks.
+    int VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, bool enable);
+
+    // ---- video walls: screen power over the wall's serial line ----
+    // The serial ports the wall can use, in order.
+    int VideoWallGetComInfoList(WALL_ID wallId, std::list<CVideoWallComCfgInfo>& ports);
+    int VideoWallGetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
+    // Stores the protocol and the port; the other fields stay as stored.
+    int VideoWallSetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
+    int VideoWallGetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
+    // 2 for an enabled entry whose time is no "hh:mm:ss"; a disabled entry keeps no time.
+    int VideoWallSetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
+    // Switches every screen now: 6 when the port's line cannot be opened, 4 for a protocol
+    // other than 0 to 2 (nothing changes).
+    int VideoWallManualSwitchPower(WALL_ID wallId, tagScreenSwitchType type);
+    // Switches off after 1 to 720 minutes (else 2), replacing a pending delay.
+    int VideoWallDelaySwitchPower(WALL_ID wallId, CVideoWallDelaySwitchInfo& info);
+    // 8 when no delay is pending.
+    int VideoWallDelDelaySwitchPower(WALL_ID wallId);
     // Status 1 when the decoding output is bound to a screen of a wall other than wallId,
     // else 0.
     int DevGetChannelStatus(CHN_ID channel, WALL_ID wallId, int& status);

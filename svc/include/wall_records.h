@@ -177,6 +177,7 @@ struct CVideoWallFontInfo
 {
     int font = 0; // 0 to 2 the Chinese fonts, 3 Arial
     LED_FONT_SIZE_E fontSize = LED_FONT_1X;
+    LED_FONT_SIZE_E autoSize = LED_FONT_1X; // what "Auto" comes to for the area
     int fontColor = 0xffffff; // 0xRRGGBB
     int spacing = 1;          // 1 to 5
     int hAlign = 0;           // 0 left, 1 centre, 2 right
@@ -186,7 +187,8 @@ struct CVideoWallFontInfo
 
     bool operator==(const CVideoWallFontInfo& o) const
     {
-        return font == o.font && fontSize == o.fontSize && fontColor == o.fontColor &&
+        return font == o.font && fontSize == o.fontSize && autoSize == o.autoSize &&
+               fontColor == o.fontColor &&
                spacing == o.spacing && hAlign == o.hAlign && vAlign == o.vAlign &&
                moveMode == o.moveMode && moveSpeed == o.moveSpeed;
     }
@@ -279,4 +281,59 @@ struct CXWWndIniInfo
     {
         return wallId == o.wallId && wndId == o.wndId && paneLayout == o.paneLayout;
     }
+};
+
+// One serial port a wall can drive its screens through.
+struct CVideoWallComCfgInfo
+{
+    unsigned int portId = 0;
+
+    bool operator==(const CVideoWallComCfgInfo& o) const { return portId == o.portId; }
+};
+
+// Protocols of the screens' serial line.
+enum tagScreenCtrlProtocol {
+    SCREEN_PROTOCOL_UA = 0,
+    SCREEN_PROTOCOL_UA_A = 1,
+    SCREEN_PROTOCOL_MODBUS = 2,
+};
+
+// How a wall's screens are driven.
+struct CVideoWallScreenCtrlInfo
+{
+    int protocol = SCREEN_PROTOCOL_UA;
+    unsigned int portId = 0; // 0 none
+    int address = 1;         // the screens' address on the line
+
+    bool operator==(const CVideoWallScreenCtrlInfo& o) const
+    {
+        return protocol == o.protocol && portId == o.portId && address == o.address;
+    }
+};
+
+// Daily automatic switching; times "hh:mm:ss" (UTF-8), kept only for an enabled entry.
+struct CVideoWallTimingSwitchInfo
+{
+    int onEnable = 0;
+    int offEnable = 0;
+    std::string onTime;
+    std::string offTime;
+
+    bool operator==(const CVideoWallTimingSwitchInfo& o) const
+    {
+        return onEnable == o.onEnable && offEnable == o.offEnable && onTime == o.onTime &&
+               offTime == o.offTime;
+    }
+};
+
+// A switch-off after a delay.
+struct CVideoWallDelaySwitchInfo
+{
+    int flag = 0;
+    int delay = 0; // minutes, 1 to 720
+};
+
+enum tagScreenSwitchType {
+    SCREEN_SWITCH_ON = 0,
+    SCREEN_SWITCH_OFF = 1,
 };

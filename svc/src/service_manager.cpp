@@ -2,6 +2,7 @@
 
 #include "svc_core.h"
 #include "op_args.h"
+#include "screen_power.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -96,6 +97,9 @@ int CServiceManager::StartupService()
     // The demo site's own activity; OMNILO_DEMO_ACTIVITY=0 keeps it quiet (tests).
     if (rc == 0 && qgetenv("OMNILO_DEMO_ACTIVITY") != "0")
         m_core->activity().start();
+    // The walls' daily screen switching follows the real clock; ResetStore stops it.
+    if (rc == 0)
+        m_core->screenPower().startClock();
     return rc;
 }
 

@@ -110,7 +110,14 @@ const char* const kSchema[] = {
     " back_color INTEGER NOT NULL, transparency INTEGER NOT NULL, font INTEGER NOT NULL,"
     " font_size INTEGER NOT NULL, font_color INTEGER NOT NULL, spacing INTEGER NOT NULL,"
     " h_align INTEGER NOT NULL, v_align INTEGER NOT NULL, move_mode INTEGER NOT NULL,"
-    " move_speed INTEGER NOT NULL, text TEXT NOT NULL)",
+    " move_speed INTEGER NOT NULL, text TEXT NOT NULL, auto_size INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS video_wall_com (wall_id INTEGER NOT NULL,"
+    " order_no INTEGER NOT NULL, port_id INTEGER NOT NULL, PRIMARY KEY (wall_id, order_no))",
+    "CREATE TABLE IF NOT EXISTS video_wall_screen_ctrl (wall_id INTEGER PRIMARY KEY,"
+    " protocol INTEGER NOT NULL, port_id INTEGER NOT NULL, address INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS video_wall_timing (wall_id INTEGER PRIMARY KEY,"
+    " on_enable INTEGER NOT NULL, off_enable INTEGER NOT NULL, on_time TEXT NOT NULL,"
+    " off_time TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_bind (wall_id INTEGER NOT NULL,"
     " screen_no INTEGER NOT NULL, chn_id INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
     "CREATE TABLE IF NOT EXISTS alarm_link (src_id INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"

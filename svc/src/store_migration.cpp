@@ -29,6 +29,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 7: the channels' PTZ speed and track capability, the
                                       //    presets' poses, patrol routes, tracks and guards
         &StoreMigration::addDeclared, // 8: the alarm outputs' states, the alarm inputs' settings
+        &StoreMigration::addDeclared, // 9: the walls' serial ports, screen control and daily
+                                      //    switching; the LEDs' automatic font size
     };
     return steps;
 }

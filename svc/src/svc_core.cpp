@@ -3,6 +3,7 @@
 #include "data_paths.h"
 #include "device_state.h"
 #include "record_downloads.h"
+#include "screen_power.h"
 #include "stream_engine.h"
 
 #include <QDateTime>
@@ -37,6 +38,7 @@ SvcCore::~SvcCore()
     m_activity.stop();
     m_alarms.flush();
     m_alarms.stop();
+    m_screenPower.reset();
     m_downloads.reset();
     m_streams.reset();
     m_dispatcher.stop();
@@ -64,6 +66,17 @@ RecordDownloads& SvcCore::downloads()
         m_downloads = std::make_unique<RecordDownloads>(store(), m_dispatcher);
     });
     return *m_downloads;
+}
+
+ScreenPower& SvcCore::screenPower()
+{
+    std::call_once(m_screenPowerMade, [this] {
+        m_screenPower = std::make_unique<ScreenPower>(
+            store(), [this](int level, int line, const QString& text) {
+                log(level, "screen_power", line, text);
+            });
+    });
+    return *m_screenPower;
 }
 
 void SvcCore::setLatency(const std::string& op, int ms)

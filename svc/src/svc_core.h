@@ -30,6 +30,7 @@ namespace omnilo::svc {
 
 class StreamEngine;
 class RecordDownloads;
+class ScreenPower;
 
 struct CallRecord
 {
@@ -96,6 +97,8 @@ public:
     StreamEngine& streams();
     // The recording downloads, made on first use.
     RecordDownloads& downloads();
+    // The walls' screen switching, made on first use.
+    ScreenPower& screenPower();
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
@@ -164,6 +167,8 @@ private:
     std::unique_ptr<StreamEngine> m_streams;
     std::once_flag m_downloadsMade;
     std::unique_ptr<RecordDownloads> m_downloads;
+    std::once_flag m_screenPowerMade;
+    std::unique_ptr<ScreenPower> m_screenPower;
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal

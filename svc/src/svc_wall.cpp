@@ -199,7 +199,8 @@ int readLeds(Store& store, WALL_ID wallId, std::list<CVideoWallLEDBean>& leds)
         store,
         QStringLiteral("SELECT id, enable, save_flag, x1, y1, x2, y2, back_color, transparency,"
                        " font, font_size, font_color, spacing, h_align, v_align, move_mode,"
-                       " move_speed, text FROM video_wall_led WHERE wall_id = ? AND scene_id = 0"
+                       " move_speed, text, auto_size FROM video_wall_led WHERE wall_id = ?"
+                       " AND scene_id = 0"
                        " ORDER BY id"),
         {wallId},
         [&found](const QSqlQuery& q) {
@@ -220,6 +221,7 @@ int readLeds(Store& store, WALL_ID wallId, std::list<CVideoWallLEDBean>& leds)
             l.fontInfo.moveMode = q.value(15).toInt();
             l.fontInfo.moveSpeed = q.value(16).toInt();
             l.text = q.value(17).toString().toStdString();
+            l.fontInfo.autoSize = static_cast<LED_FONT_SIZE_E>(q.value(18).toInt());
             found.push_back(l);
         });
     if (!ok)

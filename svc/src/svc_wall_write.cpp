@@ -257,7 +257,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
             }
             for (const char* table : {"video_wall_bind", "video_wall_output_mode",
                                       "video_wall_scene", "video_wall_wnd", "video_wall_pane",
-                                      "video_wall_led", "wall_capability"}) {
+                                      "video_wall_led", "wall_capability", "video_wall_com",
+                                      "video_wall_screen_ctrl", "video_wall_timing"}) {
                 if (!RunStatement(q,
                                   QStringLiteral("DELETE FROM %1 WHERE wall_id = ?")
                                       .arg(QLatin1String(table)),
@@ -346,6 +347,123 @@ int CServiceManager::VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>
         QStringLiteral("SELECT COUNT(*) FROM video_wall_led WHERE wall_id = ? AND id = ?"),
         {QStringLiteral("DELETE FROM video_wall_led WHERE wall_id = ? AND id = ?")},
         leds);
+}
+
+namespace {
+
+QVariantList wallLedValues(const CVideoWallLEDBean& l)
+{
+    const CVideoWallFontInfo& f = l.fontInfo;
+    return {l.enable, l.saveFlag, l.area.left(), l.area.top(), l.area.right(), l.area.bottom(),
+            l.backColor, l.transparency, f.font, int(f.fontSize), f.fontColor, f.spacing,
+            f.hAlign, f.vAlign, f.moveMode, f.moveSpeed,
+            QString::fromUtf8(l.text.data(), int(l.text.size())), int(f.autoSize)};
+}
+
+// 0 when the wall's current scene holds the LED, 8 when not, 1001.
+int wallLedKnown(Store& store, WALL_ID wallId, COMMON_ID ledId)
+{
+    int count = 0;
+    if (!SelectRows(store,
+                    QStringLiteral("SELECT COUNT(*) FROM video_wall_led WHERE wall_id = ? AND"
+                                   " scene_id = 0 AND id = ?"),
+                    {wallId, ledId},
+                    [&count](const QSqlQuery& q) { count = q.value(0).toInt(); }))
+        return SVC_ERR_DB_OPERATE;
+    return count > 0 ? 0 : SVC_ERR_NOT_FOUND;
+}
+
+} // namespace
+
+int CServiceManager::VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led)
+{
+    SVC_ENTER("VideoWallAddLED", wallId, led.ledId);
+    Store& store = m_core->store();
+    CVideoWallInfo wall;
+    if (const int rc = VideoWallGetWall(wallId, wall))
+        return rc;
+    CADUCapability cap;
+    if (!ReadWallCap(store, WallCapKeyOf(wall), wall.kind, cap))
+        return SVC_ERR_DB_OPERATE;
+    int count = 0;
+    if (!SelectRows(store,
+                    QStringLiteral("SELECT COUNT(*) FROM video_wall_led WHERE wall_id = ? AND"
+                                   " scene_id = 0"),
+                    {wallId}, [&count](const QSqlQuery& q) { count = q.value(0).toInt(); }))
+        return SVC_ERR_DB_OPERATE;
+    if (count >= cap.maxLedNum)
+        return SVC_ERR_FAILED;
+    COMMON_ID newId = led.ledId;
+    const int rc = InTransaction(store, [&](QSqlQuery& q) {
+        QVariantList values{led.ledId < 0 ? QVariant() : QVariant(led.ledId), wallId};
+        values += wallLedValues(led);
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT INTO video_wall_led(id, wall_id, scene_id, enable,"
+                                         " save_flag, x1, y1, x2, y2, back_color, transparency,"
+                                         " font, font_size, font_color, spacing, h_align,"
+                                         " v_align, move_mode, move_speed, text, auto_size)"
+                                         " VALUES(?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                         " ?, ?, ?, ?, ?)"),
+                          values))
+            return int(SVC_ERR_DB_OPERATE);
+        newId = q.lastInsertId().toLongLong();
+        return 0;
+    });
+    if (rc)
+        return rc;
+    led.ledId = newId;
+    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_ADDED,
+                          {newId});
+    return 0;
+}
+
+int CServiceManager::VideoWallEditLED(WALL_ID wallId, const CVideoWallLEDBean& led)
+{
+    SVC_ENTER("VideoWallEditLED", wallId, led.ledId);
+    Store& store = m_core->store();
+    if (const int rc = wallLedKnown(store, wallId, led.ledId))
+        return rc;
+    const int rc = InTransaction(store, [&](QSqlQuery& q) {
+        QVariantList values = wallLedValues(led);
+        values << wallId << led.ledId;
+        return RunStatement(q,
+                            QStringLiteral("UPDATE video_wall_led SET enable = ?, save_flag = ?,"
+                                           " x1 = ?, y1 = ?, x2 = ?, y2 = ?, back_color = ?,"
+                                           " transparency = ?, font = ?, font_size = ?,"
+                                           " font_color = ?, spacing = ?, h_align = ?,"
+                                           " v_align = ?, move_mode = ?, move_speed = ?,"
+                                           " text = ?, auto_size = ? WHERE wall_id = ? AND"
+                                           " id = ?"),
+                            values)
+                   ? 0
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+    if (rc)
+        return rc;
+    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
+                          {led.ledId});
+    return 0;
+}
+
+int CServiceManager::VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, bool enable)
+{
+    SVC_ENTER("VideoWallLEDSetEnable", wallId, ledId, enable ? 1 : 0);
+    Store& store = m_core->store();
+    if (const int rc = wallLedKnown(store, wallId, ledId))
+        return rc;
+    const int rc = InTransaction(store, [&](QSqlQuery& q) {
+        return RunStatement(q,
+                            QStringLiteral("UPDATE video_wall_led SET enable = ? WHERE wall_id = ?"
+                                           " AND id = ?"),
+                            {enable ? 1 : 0, wallId, ledId})
+                   ? 0
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+    if (rc)
+        return rc;
+    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
+                          {ledId});
+    return 0;
 }
 
 int CServiceManager::DevGetChannelStatus(CHN_ID channel, WALL_ID wallId, int& status)

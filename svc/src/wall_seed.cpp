@@ -244,7 +244,15 @@ bool SeedDemoWallScenes(QSqlDatabase& db)
            seedWallLeds(q,
                         {{1, 3, 1, wallUnits(0, 0, 20160, 2520), "Welcome 欢迎光临"},
                          {2, 3, 0, wallUnits(0, 17640, 10080, 20160), "Line 1\rLine 2"}}) &&
-           saveWallScene(q, 1, 3, "默认场景 Default") && saveWallScene(q, 2, 4, "Scene A");
+           saveWallScene(q, 1, 3, "默认场景 Default") && saveWallScene(q, 2, 4, "Scene A") &&
+           // "DX Wall D1" drives its screens over ports 5 and 3, with no daily switching;
+           // "DX Wall ADU-01" has no port.
+           q.exec(QStringLiteral("INSERT INTO video_wall_com(wall_id, order_no, port_id) VALUES"
+                                 " (3, 1, 5), (3, 2, 3)")) &&
+           q.exec(QStringLiteral("INSERT INTO video_wall_screen_ctrl(wall_id, protocol, port_id,"
+                                 " address) VALUES (3, 0, 5, 1)")) &&
+           q.exec(QStringLiteral("INSERT INTO video_wall_timing(wall_id, on_enable, off_enable,"
+                                 " on_time, off_time) VALUES (3, 0, 0, '', '')"));
 }
 
 bool SeedFixtureWalls(QSqlDatabase& db)

@@ -7,6 +7,7 @@
 #include "control_core.h"
 #include "download_tasks.h"
 #include "record_downloads.h"
+#include "screen_power.h"
 #include "service_manager.h"
 #include "stream_engine.h"
 #include "store_migration.h"
@@ -35,6 +36,7 @@ bool ResetStore(Site site)
     c.network().cancel();
     c.network().setDevices(NetworkSim::DemoDevices());
     c.network().setGapMs(0);
+    c.screenPower().reset();
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();

@@ -139,6 +139,14 @@ bool SetAduMaxWalls(long long deviceId, int maxWalls);
 // Walls. Replaces the limits VideoWallGetCap answers for the wall (for a DX wall those of its
 // ADU, shared by the ADU's walls) and raises event 44 of group 2 (modified) for the wall.
 bool SetWallCapability(long long wallId, const CADUCapability& capability);
+// Screen power. Binds a port id to a serial line's device path (empty: frames only logged).
+void BindScreenPort(unsigned int portId, const std::string& path);
+// Ends the wall's pending delay now, switching its screens off; false when none was pending.
+bool EndScreenDelay(long long wallId);
+// Runs the daily switching for the minute of "hh:mm" (the real clock's stops at ResetStore).
+void RunScreenDaily(const std::string& time);
+// 1 the wall's screens are on (also before any switch), 0 off.
+int ScreenPowerState(long long wallId);
 
 // Video. The frame clock ticks every 40 ms while it runs (the library's default); tests
 // start with it stopped and step it.

@@ -177,6 +177,11 @@ const char* const kOneRowEach[] = {
     " VALUES(900, 900, 1, 1700000000, 'Kept')",
     "INSERT OR IGNORE INTO record_lock(id, chn_id, source, begin_time, end_time)"
     " VALUES(900, 900, 1, 1700000000, 1700003600)",
+    "INSERT OR IGNORE INTO video_wall_com(wall_id, order_no, port_id) VALUES(900, 1, 5)",
+    "INSERT OR IGNORE INTO video_wall_screen_ctrl(wall_id, protocol, port_id, address)"
+    " VALUES(900, 2, 5, 1)",
+    "INSERT OR IGNORE INTO video_wall_timing(wall_id, on_enable, off_enable, on_time, off_time)"
+    " VALUES(900, 1, 0, '07:30:00', '')",
 };
 
 QByteArray FileBytes(const QString& path)
@@ -254,22 +259,30 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("ptz_track"), QStringLiteral("ptz_guard")};
     const QStringList since7{QStringLiteral("channel.alarm_out_state"),
                              QStringLiteral("alarm_input_cfg")};
+    // Stores older than version 3 lack the LED table itself.
+    const QStringList since8Tables{QStringLiteral("video_wall_com"),
+                                   QStringLiteral("video_wall_screen_ctrl"),
+                                   QStringLiteral("video_wall_timing")};
+    const QStringList since8 = since8Tables + QStringList{QStringLiteral("video_wall_led.auto_size")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
-        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6 + since7;
+        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
+               + since7 + since8;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6;
+        << QString() << 5 << since5 + since6 + since7 + since8;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7;
+        << QString() << 6 << since6 + since7 + since8;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7;
+        << QString() << 7 << since7 + since8;
+    QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
+        << QString() << 8 << since8;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

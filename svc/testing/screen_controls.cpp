@@ -1,0 +1,34 @@
+// Test controls of the walls' screen power.
+#include "svc_test_control.h"
+
+#include "control_core.h"
+#include "screen_power.h"
+
+#include <QTime>
+
+using namespace omnilo::svc;
+
+namespace SvcTest {
+
+void BindScreenPort(unsigned int portId, const std::string& path)
+{
+    core().screenPower().bindPort(portId, QString::fromStdString(path));
+}
+
+bool EndScreenDelay(long long wallId)
+{
+    return core().screenPower().endDelayNow(wallId);
+}
+
+void RunScreenDaily(const std::string& time)
+{
+    core().screenPower().runDaily(
+        QTime::fromString(QString::fromStdString(time), QStringLiteral("hh:mm")));
+}
+
+int ScreenPowerState(long long wallId)
+{
+    return core().screenPower().powerState(wallId);
+}
+
+} // namespace SvcTest
