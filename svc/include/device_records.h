@@ -136,6 +136,9 @@ struct CChannelBean
     // they can record a patrol track.
     int ptzSpeed = 0;
     int trackSupport = 0;
+    // A decoding output, read by GetChnInfo: the pane layouts (tagVideoLayout) its windows
+    // may take, ascending.
+    std::vector<int> layoutList;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -149,7 +152,7 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep; // the PTZ settings come with GetChnInfo alone
+               && frameStep == o.frameStep; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "op_args.h"
 #include "site_rows.h"
+#include "store_transaction.h"
 #include "svc_core.h"
 #include "tree_change.h"
 

@@ -123,6 +123,9 @@ bool SetAduMaxWalls(long long deviceId, int maxWalls);
 // Walls. Replaces the limits VideoWallGetCap answers for the wall (for a DX wall those of its
 // ADU, shared by the ADU's walls) and raises event 44 of group 2 (modified) for the wall.
 bool SetWallCapability(long long wallId, const CADUCapability& capability);
+// Ends the live seconds of the last alarm sent to the wall now: raises event 50 of group 7
+// at once instead of at its time; false when none is pending.
+bool EndWallAlarmLive();
 
 // Video. The frame clock ticks every 40 ms while it runs (the library's default); tests
 // start with it stopped and step it.
