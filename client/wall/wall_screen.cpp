@@ -676,8 +676,10 @@ void WallScreen::restoreAlarmPanes()
     if (!fileNamesThis() || !ini->m_bAlarming)
         return;
     if (!runsSequence()) {
+        m_bRestoring = true;
         for (WallPane* pane : qAsConst(m_paneList))
             pane->OnStop();
+        m_bRestoring = false;
     } else {
         QTimer::singleShot(0, this, &WallScreen::OnStopPatrol);
     }
@@ -730,6 +732,9 @@ void WallScreen::cancelAlarmWnd()
 
 void WallScreen::clearAlarmLive()
 {
+    // A failed restore must leave the alarm state as it was, so it can be asked for again.
+    if (m_bRestoring)
+        return;
     m_bAlarmLive = false;
     CAlarmDXWallIni* ini = CAlarmDXWallIni::GetInstance();
     ini->m_bAlarming = false;

@@ -153,5 +153,6 @@ private:
     QAction* m_pActFull;   // owned
     bool m_bAlarmLive = false;
     bool m_bAlarmScreen = false;
+    bool m_bRestoring = false; // the panes' stops leave the alarm state to the restore
     QPushButton* m_pBtnAlarm = nullptr; // child; none on DC walls
 };
