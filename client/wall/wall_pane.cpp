@@ -382,8 +382,9 @@ void WallPane::OnClose()
         m_pCloseStrip->hide();
         clearPane();
     } else {
-        m_pVideoPlay->OnClickClose();
-        OnHidePreview();
+        m_pVideoPlay->OnClickClose(); // ends in close_wnd, which hides the preview
+        if (!m_pVideoPlay->isHidden())
+            OnHidePreview();
     }
     emit pane_selected(this, false);
 }

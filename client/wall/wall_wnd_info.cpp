@@ -23,8 +23,10 @@ WallWndInfo::WallWndInfo(CVideoWallSceneSubWndInfo* record,
     ui->setupUi(this);
     SetTitle(tr("Window Info"));
     SetResizable(false);
-    if (parent)
-        m_pScreen = qobject_cast<WallScreen*>(parent->parentWidget());
+    // The pane lies in its window's frame.
+    QWidget* frame = parent ? parent->parentWidget() : nullptr;
+    if (frame)
+        m_pScreen = qobject_cast<WallScreen*>(frame->parentWidget());
     for (QLabel* value : valueLabels())
         value->setObjectName(QStringLiteral("LabWndInfo"));
     const QList<QLabel*> titles = {
@@ -58,6 +60,24 @@ QList<QLabel*> WallWndInfo::valueLabels() const
             ui->lStreamSource, ui->lSourcePort,    ui->lEnCodeDevice,  ui->lEnCodeChannel,
             ui->lDeCodeDevice, ui->lAudio,         ui->lResolution,    ui->lVideo,
             ui->lFrameRate,    ui->lStreamType,    ui->lPacketLossRate};
+}
+
+QStringList WallWndInfo::shownValues() const
+{
+    QStringList values;
+    for (QLabel* value : valueLabels())
+        values << value->text();
+    return values;
+}
+
+QStringList WallWndInfo::paneItems() const
+{
+    QStringList items;
+    if (ui->comboBox->isHidden())
+        return items;
+    for (int i = 0; i < ui->comboBox->count(); ++i)
+        items << ui->comboBox->itemText(i);
+    return items;
 }
 
 void WallWndInfo::fillPaneCombo()

@@ -21,7 +21,12 @@ public:
     WallWndInfo(CVideoWallSceneSubWndInfo* record, CVideoWallWndDeCodeInfo* info, QWidget* parent);
     ~WallWndInfo() override;
 
-    Ui::WallWndInfo* form() const { return ui; }
+    // The fifteen values in form order: window, split, task, stream status, source, port,
+    // encoding device and channel, decoding device, audio, resolution, video, frame rate,
+    // stream type, packet loss.
+    QStringList shownValues() const;
+    // The panes offered, while the list is shown.
+    QStringList paneItems() const;
 
 public slots:
     void OnRefresh();

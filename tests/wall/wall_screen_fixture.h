@@ -33,6 +33,7 @@ public:
         m_geometry.setWidgetSize(QSize(640, 360));
         m_canvas = std::make_unique<QWidget>();
         m_canvas->resize(640, 360);
+        m_canvas->show();
     }
 
     // A window of the wall's stored record (or the given one), in the mode.
