@@ -5583,6 +5583,87 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Info</source>
@@ -5660,6 +5741,101 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Please select matrix of screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
