@@ -55,6 +55,8 @@ public:
     int PaneIndex() const { return m_paneIndex; }
     int ScreenId() const { return m_screenId; }
     bool IsLive() const { return m_live; }
+    // A wall pane turns its reused preview back to live.
+    void SetLive(bool live) { m_live = live; }
     QString ErrorText() const { return m_errorText; }
 
     void PlayLive(CHN_ID channel, int stream);

@@ -1,5 +1,7 @@
 #include "wall_grid.h"
 
+#include "wall/wall_pane_layout.h"
+
 #include <QPainter>
 
 WallGrid::WallGrid(QWidget* parent)
@@ -15,9 +17,22 @@ void WallGrid::setSplitLines(bool on, int rows, int columns)
     update();
 }
 
+void WallGrid::setLayoutShown(bool on, int layout)
+{
+    m_bShowLayout = on;
+    m_nLayout = on ? layout : 0;
+    update();
+}
+
 void WallGrid::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    if (m_bShowLayout) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(Qt::black), 1, Qt::DotLine));
+        painter.drawLines(WallGridLines(m_nLayout, width(), height()));
+    }
     if (!m_splitLines)
         return;
     QPainter painter(this);

@@ -2,7 +2,8 @@
 
 #include <QFrame>
 
-// A frame that can draw dashed split lines over itself, in rows and columns. Built with the
+// A frame that can draw dashed split lines over itself, in rows and columns, or the
+// boundaries of a pane layout. Built with the
 // lines off, it paints as a plain frame; style sheets address it as "WallGrid".
 class WallGrid : public QFrame
 {
@@ -13,6 +14,10 @@ public:
     // Dashed lines between rows and columns; off when either is below 2.
     void setSplitLines(bool on, int rows = 0, int columns = 0);
     bool splitLines() const { return m_splitLines; }
+    // Dotted boundaries of a pane layout (a window sequence's panes), drawn over the frame.
+    void setLayoutShown(bool on, int layout);
+    bool layoutShown() const { return m_bShowLayout; }
+    int shownLayout() const { return m_nLayout; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,4 +26,6 @@ private:
     bool m_splitLines = false;
     int m_rows = 0;
     int m_columns = 0;
+    int m_nLayout = 0;
+    bool m_bShowLayout = false;
 };

@@ -138,6 +138,9 @@ struct CChannelBean
     int trackSupport = 0;
     // Alarm outputs, read by GetRelatedChnList: 0 triggered, 1 cleared, other values unknown.
     int alarmOutState = 1;
+    // A decoding output, read by GetChnInfo: the pane layouts (tagVideoLayout) its windows
+    // may take, ascending.
+    std::vector<int> layoutList;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -151,7 +154,7 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep; // the PTZ settings come with GetChnInfo alone
+               && frameStep == o.frameStep; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

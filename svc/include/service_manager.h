@@ -485,6 +485,43 @@ public:
     // for no such output, the output's state for an offline one.
     int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
 
+    // ---- video walls: decoding on windows and panes ----
+    // Every change below raises event 47 (modified) of group 7 for the window.
+    // The pane decodes the channel live (state 2; 10 for play kind 10): 2019 an unknown
+    // channel, 2026 no live right, 2020 an offline camera, 2059 an offline decoder.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    // As VideoWallRealPlay, writing the pane's new task id into the record.
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    // Stop the pane's live, alarm-linked live or playback; the channel stays bound.
+    int VideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex);
+    int VideoWallStopLinkLive(WALL_ID wallId, int wndId, int paneIndex, unsigned int taskId);
+    int VideoWallStopPlayback(WALL_ID wallId, int wndId, int paneIndex, unsigned int taskId);
+    // flag 1 binds the channel to the idle pane, 0 takes the pane's channel away.
+    int VideoWallSubWndBindChn(WALL_ID wallId, int wndId, int paneIndex, CHN_ID channel,
+                               int stream, int flag);
+    // The pane plays the recordings from the begin time (state 4) and gets a task id; 8 when
+    // no recording holds the begin time.
+    int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    // A new pane layout (0 to 20); the window's panes are emptied.
+    int VideoWallSetLayout(WALL_ID wallId, int wndId, int layout);
+    int VideoWallSetLocked(WALL_ID wallId, int wndId, int locked);
+    // The window, or one of its panes, full screen on the wall (1) or back (0).
+    int VideoWallMaxWnd(WALL_ID wallId, int wndId, int on);
+    int VideoWallMaxSubWnd(WALL_ID wallId, int wndId, int paneIndex, int on);
+    // A sequence in a window (resource type 0, resource id the window id).
+    int VideoWallStartSeqDisplay(WALL_ID wallId, long long resId, COMMON_ID seqId, int resType);
+    int VideoWallPauseSeqDisplay(WALL_ID wallId, long long resId, int resType);
+    int VideoWallResumeSeqDisplay(WALL_ID wallId, long long resId, int resType);
+    int VideoWallStopSeqDisplay(WALL_ID wallId, long long resId, int resType);
+    // How the decoder decodes one pane; texts UTF-8.
+    int VideoWallGetWndDeCodeInfo(WALL_ID wallId, int wndId, int paneIndex,
+                                  CVideoWallWndDeCodeInfo& info);
+    // The pane layouts an ADU's windows may take.
+    int AduGetLayoutItems(long long deviceId, std::list<tagVideoLayout>& layouts);
+    // The pane goes live on the channel that the local handle plays; 2 when it plays none.
+    int AvPlayTransByWnd(N_HWND handle, WALL_ID wallId, int wndId, int paneIndex,
+                         unsigned int& taskId);
+
     // ---- copying settings to other sources and cameras ----
     // Stores the linkage of an alarm type (and alarm input) for each listed device or
     // camera; the whole batch is refused when one id is no alarm source. Event 38 of

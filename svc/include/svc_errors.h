@@ -25,6 +25,7 @@ enum SvcErrorCode {
     SVC_ERR_NAME_IN_USE = 2033,
     SVC_ERR_NO_MATCH = 2057,
     SVC_ERR_ROOT_MAP_EXISTS = 2069,
+    SVC_ERR_DECODER_OFFLINE = 2059,
     SVC_ERR_CHN_BOUND = 2071, // a decoding output is bound to a screen of another wall
     SVC_ERR_CONNECT_SERVER = 2035,
     SVC_ERR_USER_LOCKED = 2061,

@@ -261,6 +261,42 @@ struct CVideoWallLiveParam
     int chnType = 0;  // 0 a camera, 8 a signal source
 };
 
+// A playback of a recording on a wall pane; the library writes the task id.
+struct CVideoWallPlaybackParam
+{
+    WALL_ID wallId = -1;
+    int wndId = 0;
+    int paneIndex = 0;
+    CHN_ID chnId = 0;
+    N_TIME_T beginTime = 0;
+    N_TIME_T endTime = 0;
+    int recordType = 18;
+    int recordSrc = 0; // tagRecordSrc
+    unsigned int taskId = 0;
+};
+
+// How the decoder decodes one pane; -1 in a number means the decoder gave no value.
+struct CVideoWallWndDeCodeInfo
+{
+    long long reserved = 0;
+    int wndId = -1;
+    int splitId = -1;
+    int taskId = -1;
+    int sourcePort = -1;
+    std::string encodeDevice;  // UTF-8
+    std::string streamSource;  // UTF-8
+    std::string encodeChannel; // UTF-8
+    std::string decodeDevice;  // UTF-8
+    std::string audio;
+    std::string video;
+    std::string streamType;
+    int frameRate = -1;
+    int resWidth = -1;
+    int resHeight = -1;
+    int streamStatus = 0; // 0 idle, 1 decoding, 4 decoder offline, 5 beyond its capacity
+    float packetLossRate = -1;
+};
+
 // A stop of one wall pane's decoding, or of its window's sequence.
 struct CVideoWallStopParam
 {

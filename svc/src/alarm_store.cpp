@@ -31,6 +31,7 @@ QString alarmText(const std::string& text)
 AlarmStore::AlarmStore(Store& store, Dispatcher& dispatcher)
     : m_store(store)
     , m_dispatcher(dispatcher)
+    , m_wallLink(store, dispatcher)
 {
 }
 
@@ -104,6 +105,7 @@ void AlarmStore::stop()
 
 void AlarmStore::forgetIds()
 {
+    m_wallLink.cancel();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nextId = 0;
 }
@@ -123,6 +125,7 @@ void AlarmStore::run()
         writeBatch(batch);
         const bool onMaps = LinkAlarmsToMaps(m_store, batch);
         TriggerLinkedOutputs(m_store, batch);
+        m_wallLink.link(batch);
         for (const CAlarmBean& alarm : batch)
             m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
         if (onMaps)

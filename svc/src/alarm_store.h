@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event_records.h"
+#include "wall_alarm_link.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     // Writes alarms that carry their ids straight into the store, in one transaction
     // (history and benchmarks); the next raised id is read again.
     void writeBatch(const std::vector<CAlarmBean>& batch);
+    // The wall follow-up of stored alarms.
+    WallAlarmLink& wallLink() { return m_wallLink; }
 
 private:
     void run();
@@ -45,6 +48,7 @@ private:
 
     Store& m_store;           // not owned
     Dispatcher& m_dispatcher; // not owned
+    WallAlarmLink m_wallLink;
 
     std::mutex m_mutex; // guards everything below
     std::condition_variable m_wake;

@@ -240,6 +240,11 @@ bool seedPtzControl(QSqlDatabase& db)
             .arg(int(CHN_RIGHT_PTZ)).arg(MakeChannelId(3, 32)),
         QStringLiteral("UPDATE channel SET ptz = 1, cap_flags = cap_flags | %1 WHERE id = %2")
             .arg(int(CHN_RIGHT_PTZ)).arg(MakeChannelId(35, 0)),
+        // One camera the operator may not watch live, one whose recordings are closed to him.
+        QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id = %2")
+            .arg(int(CHN_RIGHT_LIVE)).arg(MakeChannelId(3, 29)),
+        QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id = %2")
+            .arg(int(CHN_RIGHT_PLAYBACK)).arg(MakeChannelId(3, 28)),
     };
     for (const QString& statement : statements) {
         QSqlQuery q(db);

@@ -187,9 +187,12 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
                                       {channelId}, found))
         return rc;
     // A decoding output comes with its output modes.
-    if (!found.empty() && found.front().chnType == CHN_DECODE)
+    if (!found.empty() && found.front().chnType == CHN_DECODE) {
         if (const int rc = FillOutputModes(m_core->store(), found))
             return rc;
+        // The windows on an output of a DC decoder or card split in 1, 4, 9 or 16 panes.
+        found.front().layoutList = {LAYOUT_1, LAYOUT_4, LAYOUT_9, LAYOUT_16};
+    }
     if (ChannelIndexOf(channelId) != 0) {
         if (found.empty())
             return SVC_ERR_NOT_FOUND;

@@ -105,24 +105,6 @@ QVariantList wallWriteValues(const CVideoWallInfo& wall)
             wall.lastRowHeight};
 }
 
-// Tells group 7 that windows or LEDs of a wall changed.
-void raiseWallItemsChanged(Dispatcher& dispatcher,
-                           int eventType,
-                           WALL_ID wallId,
-                           long long operation,
-                           const std::vector<long long>& ids)
-{
-    if (ids.empty())
-        return;
-    auto event = std::make_shared<CEventBean>();
-    event->eventType = eventType;
-    event->lParam1 = wallId;
-    event->lParam2 = operation;
-    for (long long id : ids)
-        event->items.push_back({id, wallId, 0});
-    dispatcher.post(EVT_GROUP_WALL, event);
-}
-
 // Deletes the listed rows of one of the wall's tables, an id not found getting 8, and raises
 // the event of the deleted ones.
 int wallWriteDeleteItems(SvcCore& core,
@@ -157,11 +139,32 @@ int wallWriteDeleteItems(SvcCore& core,
         return 0;
     });
     if (rc == 0)
-        raiseWallItemsChanged(core.dispatcher(), eventType, wallId, WALL_OP_DELETED, deleted);
+        RaiseWallItemsChanged(core.dispatcher(), eventType, wallId, WALL_OP_DELETED, deleted);
     return rc;
 }
 
 } // namespace
+
+namespace omnilo::svc {
+
+void RaiseWallItemsChanged(Dispatcher& dispatcher,
+                           int eventType,
+                           WALL_ID wallId,
+                           long long operation,
+                           const std::vector<long long>& ids)
+{
+    if (ids.empty())
+        return;
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = eventType;
+    event->lParam1 = wallId;
+    event->lParam2 = operation;
+    for (long long id : ids)
+        event->items.push_back({id, wallId, 0});
+    dispatcher.post(EVT_GROUP_WALL, event);
+}
+
+} // namespace omnilo::svc
 
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
 {
@@ -333,7 +336,7 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallS
     if (rc)
         return rc;
     wnds.swap(added);
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_WND_CHANGED, wallId, WALL_OP_ADDED, ids);
+    RaiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_WND_CHANGED, wallId, WALL_OP_ADDED, ids);
     return 0;
 }
 

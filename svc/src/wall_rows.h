@@ -2,6 +2,8 @@
 
 #include "wall_records.h"
 
+#include <vector>
+
 namespace omnilo::svc {
 
 class Dispatcher;
@@ -21,5 +23,12 @@ bool ReadWallCap(Store& store, const WallCapKey& key, int kind, CADUCapability& 
 
 // Tells the observers of group 2 that a wall changed (event 44 with the operation).
 void RaiseWallChanged(Dispatcher& dispatcher, WALL_ID wallId, long long operation);
+
+// Tells group 7 that windows (47) or LEDs (48) of a wall changed, one item per id.
+void RaiseWallItemsChanged(Dispatcher& dispatcher,
+                           int eventType,
+                           WALL_ID wallId,
+                           long long operation,
+                           const std::vector<long long>& ids);
 
 } // namespace omnilo::svc

@@ -67,3 +67,12 @@ bool SetWallCapability(long long wallId, const CADUCapability& c)
 }
 
 } // namespace SvcTest
+
+namespace SvcTest {
+
+bool EndWallAlarmLive()
+{
+    return core().alarms().wallLink().endNow();
+}
+
+} // namespace SvcTest

@@ -30,10 +30,11 @@ const QSet<QString>& allowedSideways()
 {
     // The device management page hosts the cloud device and network keyboard pages; the map's
     // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
-    // alarm page does.
+    // alarm page does; the wall's recording search shows the playback page's timeline.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
-        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm")};
+        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
+        QStringLiteral("wall>playback")};
     return allowed;
 }
 
