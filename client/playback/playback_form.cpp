@@ -1471,14 +1471,9 @@ void PlayBackForm::OnLockRecord(bool start)
 {
     if (!CheckSelectedPane())
         return;
-    VideoPlaybackMgr* m = MgrAt(SelectedPaneIndex());
-    if (m_sync) {
-        int pos = 0;
-        ui->oSearchResult->getPlayPos(pos);
-        m->RecordLock(start, false, true, pos);
-    } else {
-        m->RecordLock(start, false, false, 0);
-    }
+    N_TIME_T at = 0;
+    const bool atCursor = MarkAtCursor(at);
+    MgrAt(SelectedPaneIndex())->RecordLock(start, false, atCursor, at);
 }
 
 void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T begin, int pane)
@@ -1551,13 +1546,21 @@ void PlayBackForm::OnRecordCut(bool bCutting, int nId)
         OMNILO_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nId));
         return;
     }
-    if (m_sync) {
-        int pos = 0;
-        ui->oSearchResult->getPlayPos(pos);
-        m->RecordCut(bCutting, false, true, pos);
-    } else {
-        m->RecordCut(bCutting, false, false, 0);
-    }
+    N_TIME_T at = 0;
+    const bool atCursor = MarkAtCursor(at);
+    m->RecordCut(bCutting, false, atCursor, at);
+}
+
+bool PlayBackForm::MarkAtCursor(N_TIME_T& time) const
+{
+    // In step the panes share the timeline's clock; alone a pane marks its own play time.
+    time = 0;
+    if (!m_sync)
+        return false;
+    int pos = 0;
+    ui->oSearchResult->getPlayPos(pos);
+    time = pos;
+    return true;
 }
 
 void PlayBackForm::OnSetDowStartTime(N_TIME_T begin, int pane)

@@ -161,7 +161,8 @@ private:
     void ShowPaneResults(const QDate& date);
     void UpdateCheckedChannels(const QList<CHN_ID>& channels, bool fromTree);
     void AddTagAtTime(const QString& name, N_TIME_T time);
-    void PlayTagFrom(N_TIME_T start);
+    // The time a clip or lock mark goes at: true with the timeline's cursor in step.
+    bool MarkAtCursor(N_TIME_T& time) const;
     void ShowInfo(const QString& text);
     bool ConfirmSourceSwitch();
 

@@ -66,11 +66,7 @@ void PlaybackVideoChnPanel::GetChannelButtons(const CChannelBean& channel,
 {
     if (!m_showStar)
         return;
-    const bool favourite = channel.favorite == 1;
-    const QString icon = favourite ? QStringLiteral(":/pic/button/star_orange.png")
-                                   : QStringLiteral(":/pic/button/star_white.png");
-    buttons.append({favourite ? 1 : 0, icon});
-    hoverIcons.append(icon);
+    AddFavouriteStar(channel, buttons, hoverIcons);
 }
 
 void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, QModelIndex& index)
