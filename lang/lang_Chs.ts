@@ -3557,6 +3557,73 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation>搜索时间</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation>切换来源将清除当前搜索结果，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许选择%1个视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间不能超过一周。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
     <name>PlayBackTimelineForm</name>
     <message>
         <source>Search</source>
@@ -3898,6 +3965,65 @@ Data folder: %2</source>
     <message>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation>普通录像回放</translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation>智能录像回放</translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation>事件录像回放</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation>智能分析录像回放</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>音频检测</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵检测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation>虚焦检测</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>场景变更</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
     </message>
 </context>
 <context>

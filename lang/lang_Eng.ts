@@ -3556,6 +3556,73 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayBackTimelineForm</name>
     <message>
         <source>Search</source>
@@ -3896,6 +3963,65 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

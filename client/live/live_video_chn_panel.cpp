@@ -103,11 +103,7 @@ void LiveVideoChnPanel::GetChannelButtons(const CChannelBean& channel,
 {
     if (!m_showStars)
         return;
-    const bool favourite = channel.favorite == 1;
-    const QString icon = favourite ? QStringLiteral(":/pic/button/star_orange.png")
-                                   : QStringLiteral(":/pic/button/star_white.png");
-    buttons.append({favourite ? 1 : 0, icon});
-    hoverIcons.append(icon);
+    AddFavouriteStar(channel, buttons, hoverIcons);
 }
 
 void LiveVideoChnPanel::GetDeviceButtons(const CDeviceBean& device, QList<TreeItemButton>& buttons,

@@ -75,6 +75,8 @@ public:
     int GetSensitivity() const;
     PlayCtrlLayout* layoutPicker() const { return m_picker; }
     int playbackType() const { return m_type; }
+    // The bar's buttons, for the page that answers them.
+    Ui::PlaybackPlayctrl* form() const { return m_ui; }
 
 signals:
     void play_record(bool play);

@@ -244,6 +244,12 @@ void Frame::CreatePages()
         connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, live->ChannelPanel(),
                 &LiveVideoChnPanel::OnShowColFlag);
     }
+    if (auto* playback = qobject_cast<PlayBackForm*>(m_pages[TAB_PAGE_PLAYBACK])) {
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, playback,
+                &PlayBackForm::OnHideShowCollectPanel);
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, playback,
+                &PlayBackForm::OnShowColFlag);
+    }
 }
 
 void Frame::SetUpTabs()

@@ -3,6 +3,8 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "config/sys_config_dlg.h"
+#include "live/view_panel.h"
+#include "playback/playback_view_port.h"
 #include "playback/record_cut.h"
 #include "ptz/video_ptz_port.h"
 #include "video/ptz_panel_port.h"
@@ -29,6 +31,16 @@ void Wire()
         dialog.exec();
     });
     PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });
+    // The playback page lists the custom views to search one.
+    PlaybackViewPort::SetFactory([](QWidget* container) {
+        auto* panel = new ViewPanel(container);
+        panel->SetPlaybackMode(true);
+        panel->InitTree();
+        PlaybackViewPort::Views views;
+        views.widget = panel;
+        views.selectedView = [panel] { return qint64(panel->GetSelViewId()); };
+        return views;
+    });
 }
 
 } // namespace PaneDialogs

@@ -278,6 +278,16 @@ void DevicePanel::BuildTree()
         AddOrgNode(org, nullptr, online, total);
 }
 
+void DevicePanel::AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                   QStringList& hoverIcons)
+{
+    const bool favourite = channel.favorite == 1;
+    const QString icon = favourite ? QStringLiteral(":/pic/button/star_orange.png")
+                                   : QStringLiteral(":/pic/button/star_white.png");
+    buttons.append({favourite ? 1 : 0, icon});
+    hoverIcons.append(icon);
+}
+
 void DevicePanel::AppendCounts(TreeItem* node, int online, int total) const
 {
     if (m_showCounts)

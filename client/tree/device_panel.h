@@ -105,6 +105,9 @@ protected:
     bool ShowCounts() const { return m_showCounts; }
     // Appends "(online/total)" to the node's name when counts are shown.
     void AppendCounts(TreeItem* node, int online, int total) const;
+    // The favourites star of a channel: button 1 (remove) in the favourites, else 0 (add).
+    static void AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                 QStringList& hoverIcons);
     // A failure message with the text of a result code.
     static void ShowError(int code);
     // Ends the library's callbacks; a subclass calls it first in its destructor, and again

@@ -98,6 +98,8 @@ public:
     static void SetDragRunner(DragRunner runner);
     VideoPtzManager* GetPtzManager() const { return m_ptz; }
     const CPlayStatusBean& PlayStatus() const { return m_status->playStatus; }
+    // Lent to a smart-search area drawn on this pane.
+    VideoPlayStatusBean* StatusBean() const { return m_status; }
     QPoint PressPos() const { return m_pressPos; }
     void SetMenuToOwner(bool on) { m_menuToOwner = on; }
     bool IsFisheyeOn() const;

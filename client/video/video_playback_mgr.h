@@ -36,10 +36,15 @@ public:
     CHN_ID GetChannel() const { return m_channel; }
     RECORD_SRC_E GetCurrentSource() const { return m_source; }
     int GetRecordType() const { return m_recordType; }
+    // Start marks of a clip or a lock in progress; -1 for none.
+    N_TIME_T ClipBegin() const { return m_clipBegin; }
+    N_TIME_T LockBegin() const { return m_lockBegin; }
 
     void RequestPlayTime();
     void ClosePlayback();
     QDate GetPlayDate();
+    // The page names the day before it searches.
+    void SetPlayDate(const QDate& day) { m_date = day; }
     void ApplyPlayType();
     void StopSliderTimer();
     bool GetDayRecords(const QDate& day, DAY_RECORD_MAP& out);

@@ -224,7 +224,10 @@ void TestMapDialogs::playbackDlgClosingStopsThePage()
     dlg.setCheckedChannels(channels);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.page()->checkedChannels(), channels);
+    // The page keeps them in the channel tree's order.
+    QList<CHN_ID> checked = dlg.page()->checkedChannels();
+    std::sort(checked.begin(), checked.end());
+    QCOMPARE(checked, channels);
     if (how == QLatin1String("title")) {
         QMetaObject::invokeMethod(dlg.titleBar(), "closeWdtSig");
     } else if (how == QLatin1String("escape")) {

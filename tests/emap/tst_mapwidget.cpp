@@ -619,7 +619,10 @@ void TestMapWidget::framedSpotsPlayBack()
     QVERIFY(!playback->isVisible());
     releaseFramed({item(kCameraSpot), item(kZone), item(kOfflineSpot)}, "btnStep");
     QVERIFY(playback->isVisible());
-    QCOMPARE(playback->page()->checkedChannels(), (QList<CHN_ID>{MakeChannelId(1, 0), MakeChannelId(2, 3)}));
+    // The page keeps them in the channel tree's order.
+    QList<CHN_ID> checked = playback->page()->checkedChannels();
+    std::sort(checked.begin(), checked.end());
+    QCOMPARE(checked, (QList<CHN_ID>{MakeChannelId(1, 0), MakeChannelId(2, 3)}));
     m_view->ClosePlaybackSlot();
     QVERIFY(!playback->isVisible());
     QVERIFY(playback->page()->checkedChannels().isEmpty());
