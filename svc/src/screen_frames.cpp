@@ -36,8 +36,12 @@ QByteArray ScreenPowerFrame(int protocol, int address, bool on)
         return frame;
     }
     case SCREEN_PROTOCOL_UA_A:
-        return QByteArrayLiteral("@PWR,") + QByteArray::number(quint8(address)) +
-               (on ? QByteArrayLiteral(",ON\r") : QByteArrayLiteral(",OFF\r"));
+    {
+        QByteArray frame("@PWR,");
+        frame.append(QByteArray::number(quint8(address)));
+        frame.append(on ? ",ON\r" : ",OFF\r");
+        return frame;
+    }
     default:
         return {};
     }

@@ -415,7 +415,7 @@ int CServiceManager::VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led)
     if (rc)
         return rc;
     led.ledId = newId;
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_ADDED,
+    RaiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_ADDED,
                           {newId});
     return 0;
 }
@@ -443,7 +443,7 @@ int CServiceManager::VideoWallEditLED(WALL_ID wallId, const CVideoWallLEDBean& l
     });
     if (rc)
         return rc;
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
+    RaiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
                           {led.ledId});
     return 0;
 }
@@ -464,7 +464,7 @@ int CServiceManager::VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, bool
     });
     if (rc)
         return rc;
-    raiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
+    RaiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_LED_CHANGED, wallId, WALL_OP_MODIFIED,
                           {ledId});
     return 0;
 }
