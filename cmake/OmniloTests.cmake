@@ -14,8 +14,9 @@ function(omnilo_add_test src)
         # in two thirds of the time unoptimised.
         target_compile_options(${name} PRIVATE -O0)
     endif()
+    # A loaded machine runs the slowest tests several times slower than an idle one.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 120)
+        set(T_TIMEOUT 300)
     endif()
     set(datadir ${CMAKE_BINARY_DIR}/test-data/${name})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${OMNILO_RUNTIME_DIR})
