@@ -154,11 +154,9 @@ void WallContral::OnSaveConfig()
 
 void WallContral::OnSwitchOnAll()
 {
-    const int result = CServiceManager::GetInstance()->VideoWallManualSwitchPower(m_wallId, SCREEN_SWITCH_ON);
-    if (result != 0)
-        wallContralFailure(result);
-    else
-        PopInfo::Show(1, tr("Operation succeeded."));
+    finishSwitch(
+        CServiceManager::GetInstance()->VideoWallManualSwitchPower(m_wallId, SCREEN_SWITCH_ON),
+        false);
 }
 
 void WallContral::OnSwitchOffAll()
@@ -181,32 +179,25 @@ void WallContral::OnSwitchOffAll()
         ui->pop_delayclose->show();
         return;
     }
-    const int result = svc->VideoWallManualSwitchPower(m_wallId, SCREEN_SWITCH_OFF);
-    if (result != 0) {
-        wallContralFailure(result);
-        return;
-    }
-    PopInfo::Show(1, tr("Operation succeeded."));
-    stopDelay();
+    finishSwitch(svc->VideoWallManualSwitchPower(m_wallId, SCREEN_SWITCH_OFF), true);
 }
 
 void WallContral::OnCanelSwitchOff()
 {
-    const int result = CServiceManager::GetInstance()->VideoWallDelDelaySwitchPower(m_wallId);
+    finishSwitch(CServiceManager::GetInstance()->VideoWallDelDelaySwitchPower(m_wallId), true);
+}
+
+void WallContral::finishSwitch(int result, bool endsDelay)
+{
     if (result != 0) {
         wallContralFailure(result);
         return;
     }
     PopInfo::Show(1, tr("Operation succeeded."));
-    stopDelay();
-}
-
-void WallContral::stopDelay()
-{
-    if (!m_delayTimer->isActive())
-        return;
-    m_delayTimer->stop();
-    ui->pop_delayclose->hide();
+    if (endsDelay && m_delayTimer->isActive()) {
+        m_delayTimer->stop();
+        ui->pop_delayclose->hide();
+    }
 }
 
 void WallContral::OnDelayTimeOut()

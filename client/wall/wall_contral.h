@@ -37,7 +37,8 @@ public slots:
 private:
     void initControls();
     void loadConfig();
-    void stopDelay();
+    // Shows the outcome of a switch or a cancel; a success may end the delay's pop-up.
+    void finishSwitch(int result, bool endsDelay);
 
     Ui::WallContral* ui; // owned
     WALL_ID m_wallId;

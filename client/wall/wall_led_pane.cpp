@@ -13,6 +13,8 @@ WallLedPane::WallLedPane(const int& wallWidth, const int& wallHeight, QWidget* p
     , ui(new Ui::WallLedPane)
 {
     ui->setupUi(this);
+    // The base's form named the widget first.
+    setObjectName(QStringLiteral("WallLedPane"));
     setAutoFillBackground(true);
     setMouseTracking(true);
     ui->label->setMouseTracking(true);

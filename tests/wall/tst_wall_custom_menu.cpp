@@ -293,7 +293,7 @@ void TestWallCustomMenu::operationTab()
     WallForm page(nullptr);
     page.initPage();
     QCOMPARE(page.findChild<QTabWidget*>()->tabText(0), QStringLiteral("Operation"));
-    const QList<WallAddWallBtn*> buttons = page.findChildren<WallAddWallBtn*>();
+    const QList<WallAddWallBtn*> buttons = page.wallMenu()->findChildren<WallAddWallBtn*>();
     QCOMPARE(buttons.size(), 4);
     QCOMPARE(page.currentWall(), kDcWall);
 
@@ -307,7 +307,7 @@ void TestWallCustomMenu::operationTab()
         if (b->wallInfo().wallId == kCardWall)
             emit b->sig_DelWall(kCardWall);
     SvcTest::FlushEvents();
-    QTRY_COMPARE(page.findChildren<WallAddWallBtn*>().size(), 3);
+    QTRY_COMPARE(page.wallMenu()->findChildren<WallAddWallBtn*>().size(), 3);
     CVideoWallInfo gone;
     QCOMPARE(CServiceManager::GetInstance()->VideoWallGetWall(kCardWall, gone), 8);
 }
