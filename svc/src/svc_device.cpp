@@ -114,7 +114,7 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
         return 0;
     }
     // A further camera of a multi-channel device answers as a sub-device of its own below
-    // it; a recorder's cameras keep recordings to preview. Any other id of the device reads
+    // it; a cloud recorder's cameras keep recordings to preview. Any other id of the device reads
     // the device.
     bool found = false;
     CDeviceBean camera = parent;
@@ -133,7 +133,7 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
     }
     camera.id = deviceId;
     camera.parentId = parent.id;
-    camera.deviceType = parent.deviceType == 1 || parent.deviceType == 36868 ? 36865 : 36866;
+    camera.deviceType = parent.deviceType == 36868 ? 36865 : 36866;
     camera.channelCount = 1;
     device = camera;
     return 0;

@@ -224,7 +224,7 @@ void TestSvcView::deviceOfChannel()
     QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 3), device), 0);
     QCOMPARE(device.id, MakeChannelId(2, 3));
     QCOMPARE(device.parentId, DEV_ID(2));
-    QCOMPARE(device.deviceType, 36865);
+    QCOMPARE(device.deviceType, 36866);
     QCOMPARE(device.lookupKey, recorder.lookupKey);
     QCOMPARE(device.deviceCode, recorder.deviceCode);
 }
