@@ -114,7 +114,8 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
         return 0;
     }
     // A further camera of a multi-channel device answers as a sub-device of its own below
-    // it; a recorder's cameras keep recordings to preview.
+    // it; a cloud recorder's cameras keep recordings to preview. Any other id of the device reads
+    // the device.
     bool found = false;
     CDeviceBean camera = parent;
     if (!SelectRows(m_core->store(),
@@ -125,11 +126,14 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
                         found = true;
                     }))
         return SVC_ERR_DB_OPERATE;
-    if (!found)
-        return SVC_ERR_NOT_FOUND;
+    if (!found) {
+        // Zones, doors and other inputs stay the device's own.
+        device = parent;
+        return 0;
+    }
     camera.id = deviceId;
     camera.parentId = parent.id;
-    camera.deviceType = parent.deviceType == 1 || parent.deviceType == 36868 ? 36865 : 36866;
+    camera.deviceType = parent.deviceType == 36868 ? 36865 : 36866;
     camera.channelCount = 1;
     device = camera;
     return 0;

@@ -215,10 +215,18 @@ void TestSvcView::deleteItems()
 
 void TestSvcView::deviceOfChannel()
 {
-    // A recorder's channel answers with the recorder, whatever its index.
+    // A recorder's first camera answers with the recorder; a further one as a sub-device
+    // below it that keeps the recorder's keys.
+    CDeviceBean recorder;
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 0), recorder), 0);
+    QCOMPARE(recorder.id, DEV_ID(2));
     CDeviceBean device;
     QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 3), device), 0);
-    QCOMPARE(device.id, DEV_ID(2));
+    QCOMPARE(device.id, MakeChannelId(2, 3));
+    QCOMPARE(device.parentId, DEV_ID(2));
+    QCOMPARE(device.deviceType, 36866);
+    QCOMPARE(device.lookupKey, recorder.lookupKey);
+    QCOMPARE(device.deviceCode, recorder.deviceCode);
 }
 
 QTEST_GUILESS_MAIN(TestSvcView)
