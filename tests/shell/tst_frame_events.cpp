@@ -346,9 +346,11 @@ void TstFrameEvents::pictureThreadPerLogin()
     QCOMPARE(m_frame->PicTransferThreadCount(), 2);
     QTRY_COMPARE(m_frame->PicTransferThreadCount(), 0);
     const QDir thumbs(QString::fromUtf8(CCommonUtil::GetLitPicTempDir().c_str()));
-    // The site's own map pictures get thumbnails too.
-    QCOMPARE(thumbs.entryList(QDir::Files).size(),
-             QDir(QString::fromUtf8(CCommonUtil::GetPicTempDir().c_str())).entryList(QDir::Files).size());
+    // The site's own map pictures get thumbnails too, but for the damaged one, which no
+    // image can be made of.
+    QStringList pictures = QDir(QString::fromUtf8(CCommonUtil::GetPicTempDir().c_str())).entryList(QDir::Files);
+    QVERIFY(pictures.removeOne(QStringLiteral("emap_damaged.png")));
+    QCOMPARE(thumbs.entryList(QDir::Files).size(), pictures.size());
 }
 
 void TstFrameEvents::destroyedWhilePictureThreadRuns()
@@ -361,9 +363,11 @@ void TstFrameEvents::destroyedWhilePictureThreadRuns()
     delete m_frame; // waits for the thread; deleting it running would abort
     m_frame = nullptr;
     const QDir thumbs(QString::fromUtf8(CCommonUtil::GetLitPicTempDir().c_str()));
-    // The site's own map pictures get thumbnails too.
-    QCOMPARE(thumbs.entryList(QDir::Files).size(),
-             QDir(QString::fromUtf8(CCommonUtil::GetPicTempDir().c_str())).entryList(QDir::Files).size());
+    // The site's own map pictures get thumbnails too, but for the damaged one, which no
+    // image can be made of.
+    QStringList pictures = QDir(QString::fromUtf8(CCommonUtil::GetPicTempDir().c_str())).entryList(QDir::Files);
+    QVERIFY(pictures.removeOne(QStringLiteral("emap_damaged.png")));
+    QCOMPARE(thumbs.entryList(QDir::Files).size(), pictures.size());
 }
 
 QTEST_MAIN(TstFrameEvents)
