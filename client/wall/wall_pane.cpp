@@ -391,28 +391,26 @@ void WallPane::OnClose()
 
 void WallPane::OnPause()
 {
-    if (windowRunsSequence()) {
-        m_pScreen->pausePatrol(true);
-        return;
-    }
-    if (!m_pVideoPlay) {
-        WallLog(4, kWallPaneLog, __LINE__, QStringLiteral("pVideoPlay is null"));
-        return;
-    }
-    m_pVideoPlay->GetPlaybackMgr()->PausePlay(true);
+    pausePlay(true);
 }
 
 void WallPane::OnResume()
 {
+    pausePlay(false);
+}
+
+// A running sequence pauses on the wall; otherwise the preview's playback pauses.
+void WallPane::pausePlay(bool pause)
+{
     if (windowRunsSequence()) {
-        m_pScreen->pausePatrol(false);
+        m_pScreen->pausePatrol(pause);
         return;
     }
     if (!m_pVideoPlay) {
         WallLog(4, kWallPaneLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
     }
-    m_pVideoPlay->GetPlaybackMgr()->PausePlay(false);
+    m_pVideoPlay->GetPlaybackMgr()->PausePlay(pause);
 }
 
 void WallPane::OnSearchRecord()
@@ -426,9 +424,15 @@ void WallPane::OnSearchRecord()
                 QStringLiteral("Chn [%1] no playback privilege").arg(m_subWndInfo.chnId));
         return;
     }
+    searchAndPlay(m_subWndInfo.chnId);
+}
+
+// The dialog searches the channel; the wall plays the pane's own channel.
+void WallPane::searchAndPlay(CHN_ID channel)
+{
     if (!m_pQueryDlg)
         m_pQueryDlg = new WallQueryRecord(nullptr);
-    m_pQueryDlg->setChannel(m_subWndInfo.chnId);
+    m_pQueryDlg->setChannel(channel);
     if (m_pQueryDlg->exec() == QDialog::Accepted)
         playOnWall(m_pQueryDlg);
 }
@@ -439,11 +443,7 @@ void WallPane::playback(CHN_ID channel)
         WallLog(4, kWallPaneLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(channel));
         return;
     }
-    if (!m_pQueryDlg)
-        m_pQueryDlg = new WallQueryRecord(nullptr);
-    m_pQueryDlg->setChannel(channel);
-    if (m_pQueryDlg->exec() == QDialog::Accepted)
-        playOnWall(m_pQueryDlg);
+    searchAndPlay(channel);
 }
 
 void WallPane::playOnWall(WallQueryRecord* dlg)

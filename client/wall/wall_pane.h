@@ -119,7 +119,9 @@ protected:
 
 private:
     void startLive(CHN_ID channel, int stream, int channelType);
+    void searchAndPlay(CHN_ID channel);
     void playOnWall(WallQueryRecord* dlg);
+    void pausePlay(bool pause);
     void closePreview();
     void updateStyle();
     void placeStrips();

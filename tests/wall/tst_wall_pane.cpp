@@ -354,6 +354,17 @@ void TestWallPane::searchDialogFindsTheStart()
     QVERIFY(!dlg.findPlayStart(REC_SRC_DEVICE, at(7)));
     QVERIFY(m_messages->Take().contains(QStringLiteral("No recording for the specified time.")));
     QVERIFY(!dlg.findPlayStart(REC_SRC_BACKUP, at(1)));
+
+    // OK checks the source last previewed (2 before any), whatever source holds records.
+    QMap<RECORD_SRC_E, RECORD_LIST> centreOnly;
+    centreOnly[REC_SRC_CENTER] = {a, b};
+    dlg.OnRefreshRecord(shownDay, &centreOnly, 0);
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    dlg.OnRefreshRecord(shownDay, &records, 0);
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.m_lStartTime, at(1)); // 00:00 moves to the first recording
 }
 
 void TestWallPane::searchDialogSpeedsAndLog()
