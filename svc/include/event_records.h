@@ -3,6 +3,7 @@
 #include "batch_records.h"
 #include "svc_types.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,9 @@ constexpr int EVT_LOCAL_RECORD_SAVED = 67;
 constexpr int EVT_CENTRAL_RECORD_STOPPED = 68;
 // Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
 constexpr int EVT_BATCH_TASK = 69;
-constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask
+constexpr long long TASK_KIND_DOWNLOAD = 1;      // payload downloadTask
+constexpr long long TASK_KIND_RECPLAN_BATCH = 2; // lParam1 the batch; payload deviceIds
+constexpr long long TASK_KIND_SUB_RECPLAN = 3;   // payload subRecplan
 
 // An alarm as the library reports it.
 // The alarm type of a manual alarm an operator raises on a channel.
@@ -132,11 +135,14 @@ struct CEventBean
     CAlarmBean alarm;                // an alarm payload
     CDownloadTaskBean downloadTask;  // a download task payload
     std::vector<CEventValueItem> items; // a value list payload
+    std::list<long long> deviceIds;  // a device list payload
+    CNewSubRecplanBean subRecplan;   // one device's result of a batch
 
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
                && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
-               && downloadTask == o.downloadTask && items == o.items;
+               && downloadTask == o.downloadTask && items == o.items && deviceIds == o.deviceIds
+               && subRecplan == o.subRecplan;
     }
 };

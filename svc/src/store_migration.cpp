@@ -28,6 +28,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 6: the channels' picture settings
         &StoreMigration::addDeclared, // 7: the channels' PTZ speed and track capability, the
                                       //    presets' poses, patrol routes, tracks and guards
+        &StoreMigration::addDeclared, // 8: the download tasks' storage, type, speed and result
     };
     return steps;
 }
