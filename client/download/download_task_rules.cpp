@@ -36,6 +36,11 @@ QString StateText(int state)
     }
 }
 
+QString ProgressText(int progress)
+{
+    return QString::number(progress) + QLatin1Char('%');
+}
+
 bool HasProgressBar(int state)
 {
     return state >= TASK_STATE_RUNNING && state <= TASK_STATE_WAITING;

@@ -9,6 +9,8 @@ namespace DownloadTaskRules {
 bool IsUnfinished(int state);
 // "Downloading", "Finished", "Stopped", "Waiting", "No Recording"; empty for other states.
 QString StateText(int state);
+// The text on a progress bar: "57%".
+QString ProgressText(int progress);
 // States 0 to 3 draw a progress bar.
 bool HasProgressBar(int state);
 

@@ -102,7 +102,7 @@ void RecordDownloadDelegate::PaintProgress(QPainter* painter, const QRect& cell,
     bar_option.minimum = 0;
     bar_option.maximum = 100;
     bar_option.progress = task.progress;
-    bar_option.text = QString::number(task.progress) + QLatin1Char('%');
+    bar_option.text = DownloadTaskRules::ProgressText(task.progress);
     bar_option.textAlignment = Qt::AlignCenter;
     bar_option.textVisible = true;
     bar_option.palette.setColor(QPalette::Text, Qt::white);

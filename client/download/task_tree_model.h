@@ -3,8 +3,9 @@
 #include "download/task_tree_item.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
 
-class QTreeView;
+#include <QTreeView>
 class UpgradeDelegate;
 
 // The configuration task tree: one row per batch task, newest first, one child per device.
@@ -59,7 +60,7 @@ private:
     QModelIndex findIn(const QModelIndex& parent, int taskId) const;
     bool filterChildren(const QModelIndex& parent, const QString& text);
 
-    QTreeView* m_view;            // not owned
+    QPointer<QTreeView> m_view;   // not owned; may go first
     TaskTreeItem* m_root;         // owned
     UpgradeDelegate* m_delegate;  // owned
 };

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -52,8 +53,6 @@ TaskWindow::TaskWindow(QWidget* parent)
 {
     ui->setupUi(this);
     SetUpForm();
-    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport,
-            Qt::QueuedConnection);
     connect(ui->btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
     connect(ui->btn_Download, &QPushButton::clicked, this, &TaskWindow::OnShowDownloadTab);
     connect(ui->btn_Check, &QPushButton::clicked, this, &TaskWindow::OnSelectAll);
@@ -155,8 +154,11 @@ void TaskWindow::Update(CEventBean* event)
     if (event->lParam2 != TASK_KIND_DOWNLOAD && event->lParam2 != TASK_KIND_RECPLAN_BATCH
         && event->lParam2 != TASK_KIND_SUB_RECPLAN)
         return;
-    // The payload is valid only during the callback: the copy carries all of it.
-    emit report_event(new CEventBean(*event));
+    // The payload is valid only during the callback: the copy carries all of it. Shared, so
+    // that a copy still queued when the window goes is freed with the queued call.
+    auto copy = std::make_shared<CEventBean>(*event);
+    QMetaObject::invokeMethod(this, [this, copy] { onEventReport(copy.get()); },
+                              Qt::QueuedConnection);
 }
 
 void TaskWindow::onEventReport(CEventBean* event)
@@ -167,7 +169,6 @@ void TaskWindow::onEventReport(CEventBean* event)
     case TASK_KIND_SUB_RECPLAN: OnSubRecplan(event->subRecplan); break;
     default: break;
     }
-    delete event;
     emit update_status();
 }
 

@@ -42,12 +42,12 @@ public:
     TaskTreeModel* treeModel() const { return m_treeModel; }
 
 signals:
-    void report_event(CEventBean* event);
     void check_event();
     // After a task event has been handled, on the UI thread.
     void update_status();
 
 public slots:
+    // One event's copy, on the UI thread.
     void onEventReport(CEventBean* event);
     void OnShowConfigTab();
     void OnShowDownloadTab();
