@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 constexpr int kCfgPaneDragCell = TreeDragData::kPaneMove;
