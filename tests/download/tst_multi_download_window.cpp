@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
 
+    void panelAsksForDownloadableChannels();
     void selectionStopsAtSixteen();
     void mergeRule();
     void searchSpans_data();
@@ -121,6 +122,17 @@ void TstMultiDownloadWindow::cleanup()
     delete m_window;
     delete m_log;
     PopInfo::DelInstance();
+}
+
+void TstMultiDownloadWindow::panelAsksForDownloadableChannels()
+{
+    MultiDownloadChnPanel panel;
+    SvcTest::ClearCalls();
+    panel.ResetTree();
+    const QStringList calls = CallsOf("DevGetChannelList");
+    QVERIFY(!calls.isEmpty());
+    for (const QString& call : calls)
+        QVERIFY2(call.endsWith(QStringLiteral(",0,4")), qPrintable(call));
 }
 
 void TstMultiDownloadWindow::selectionStopsAtSixteen()
