@@ -81,4 +81,17 @@ void ShowNothingSelected()
     ShowFailure(QCoreApplication::translate("DownloadStart", "Please select at least one item."));
 }
 
+bool StartAndSave(const QList<DownloadRules::DownloadItem>& items, int speed,
+                  CRecordParam& record)
+{
+    if (items.isEmpty()) {
+        ShowNothingSelected();
+        return false;
+    }
+    if (!StartAll(items, speed))
+        return false;
+    SaveDownloadSettings(record, speed);
+    return true;
+}
+
 } // namespace DownloadStart

@@ -26,4 +26,10 @@ void SaveDownloadSettings(CRecordParam& record, int speed);
 // "Please select at least one item."
 void ShowNothingSelected();
 
+// The end of a press of "Download": nothing to start shows ShowNothingSelected; otherwise
+// starts the items and, when a task was started, stores the speed. True when the window is
+// to close.
+bool StartAndSave(const QList<DownloadRules::DownloadItem>& items, int speed,
+                  CRecordParam& record);
+
 } // namespace DownloadStart

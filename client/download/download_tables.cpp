@@ -2,7 +2,9 @@
 
 #include "download/by_file_item.h"
 
+#include "base/sys_log.h"
 #include "common/custom_edit.h"
+#include "common/custom_table_wdt.h"
 #include "common/txt_rc.h"
 
 #include "common_util.h"
@@ -53,7 +55,47 @@ QString EditText(const QTableWidget* table, int row, int column)
     return edit ? edit->text() : QString();
 }
 
+template<typename Lists, typename AddRow>
+ChannelNames FillRows(QTableWidget* table, const Lists& lists, AddRow addRow)
+{
+    ChannelNames names;
+    for (const auto& channel : lists) {
+        const QString name = ChannelName(channel.first);
+        for (const auto& entry : channel.second)
+            addRow(table, entry, name);
+        names.append({channel.first, name});
+    }
+    return names;
+}
+
 } // namespace
+
+ChannelNames FillTagRows(QTableWidget* table, const std::map<CHN_ID, RECORDTAG_LIST>& tags)
+{
+    return FillRows(table, tags, AddTagRow);
+}
+
+ChannelNames FillLockRows(QTableWidget* table, const std::map<CHN_ID, RECORDLOCK_LIST>& locks)
+{
+    return FillRows(table, locks, AddLockRow);
+}
+
+QList<DownloadRules::DownloadItem> CheckedItems(const CustomTableWdt* table, bool skipHidden,
+                                                const RowReader& read)
+{
+    QList<DownloadRules::DownloadItem> items;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if ((skipHidden && table->isRowHidden(row)) || !table->IsRowChecked(row))
+            continue;
+        DownloadRules::DownloadItem item;
+        if (!read(table, row, item)) {
+            OMNILO_LOG(4, QStringLiteral("pItem is null"));
+            break;
+        }
+        items << item;
+    }
+    return items;
+}
 
 void SetUpColumns(QTableWidget* table, const QStringList& headers, const QList<int>& widths)
 {

@@ -5,9 +5,14 @@
 #include "record_records.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
+
+class CustomTableWdt;
 class QTableWidget;
 
 // The result rows both download windows show: files, tags and locks, each text cell a
@@ -27,6 +32,12 @@ void AddTagRow(QTableWidget* table, const CPlaybackTagInfo& tag, const QString& 
 // Columns: name, start, end, length, description.
 void AddLockRow(QTableWidget* table, const CPlaybackLockInfo& lock, const QString& name);
 
+// The rows of every tag (lock), channel by channel in ascending id; each channel's name is
+// read once. The channels with their names, in that order.
+using ChannelNames = QList<QPair<CHN_ID, QString>>;
+ChannelNames FillTagRows(QTableWidget* table, const std::map<CHN_ID, RECORDTAG_LIST>& tags);
+ChannelNames FillLockRows(QTableWidget* table, const std::map<CHN_ID, RECORDLOCK_LIST>& locks);
+
 // The value carried by a cell; false when the cell is no ByFileItem.
 bool CellValue(const QTableWidget* table, int row, int column, qint64& value);
 
@@ -35,5 +46,11 @@ bool FileItemOf(const QTableWidget* table, int row, int source, bool sourceFromR
                 DownloadRules::DownloadItem& item);
 bool TagItemOf(const QTableWidget* table, int row, int source, DownloadRules::DownloadItem& item);
 bool LockItemOf(const QTableWidget* table, int row, int source, DownloadRules::DownloadItem& item);
+
+// The items of the checked rows in table order, hidden rows left out when asked; the pass
+// stops at a row whose cells are missing (logged).
+using RowReader = std::function<bool(const QTableWidget*, int, DownloadRules::DownloadItem&)>;
+QList<DownloadRules::DownloadItem> CheckedItems(const CustomTableWdt* table, bool skipHidden,
+                                                const RowReader& read);
 
 } // namespace DownloadTables

@@ -280,32 +280,25 @@ void MultiDownloadWindow::FillFilePage()
     ui->cbxVideoType->setCurrentIndex(ui->cbxVideoType->findData(18));
 }
 
+void MultiDownloadWindow::FillChannelCombo(QComboBox* combo,
+                                           const QList<QPair<CHN_ID, QString>>& channels)
+{
+    if (channels.isEmpty())
+        return;
+    combo->addItem(tr("All"), 0);
+    for (const auto& channel : channels)
+        combo->addItem(channel.second, qlonglong(channel.first));
+    combo->setCurrentIndex(0);
+}
+
 void MultiDownloadWindow::FillTagPage()
 {
-    if (m_tags.empty())
-        return;
-    ui->cbxTagChnName->addItem(tr("All"), 0);
-    for (const auto& channel : m_tags) {
-        const QString name = DownloadTables::ChannelName(channel.first);
-        for (const CPlaybackTagInfo& tag : channel.second)
-            DownloadTables::AddTagRow(ui->TagTableWdt, tag, name);
-        ui->cbxTagChnName->addItem(name, qlonglong(channel.first));
-    }
-    ui->cbxTagChnName->setCurrentIndex(0);
+    FillChannelCombo(ui->cbxTagChnName, DownloadTables::FillTagRows(ui->TagTableWdt, m_tags));
 }
 
 void MultiDownloadWindow::FillLockPage()
 {
-    if (m_locks.empty())
-        return;
-    ui->cbxLockChnName->addItem(tr("All"), 0);
-    for (const auto& channel : m_locks) {
-        const QString name = DownloadTables::ChannelName(channel.first);
-        for (const CPlaybackLockInfo& lock : channel.second)
-            DownloadTables::AddLockRow(ui->LockTableWdt, lock, name);
-        ui->cbxLockChnName->addItem(name, qlonglong(channel.first));
-    }
-    ui->cbxLockChnName->setCurrentIndex(0);
+    FillChannelCombo(ui->cbxLockChnName, DownloadTables::FillLockRows(ui->LockTableWdt, m_locks));
 }
 
 void MultiDownloadWindow::OnNameAndTypeFilter(int)
@@ -404,25 +397,19 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
             items << DownloadRules::DownloadItem{channel, m_recordSource, 18, start, end};
     } else {
         CustomTableWdt* tables[] = {ui->FileTableWdt, nullptr, ui->TagTableWdt, ui->LockTableWdt};
-        CustomTableWdt* table = tables[mode];
-        for (int row = 0; table && row < table->rowCount(); ++row) {
-            if (table->isRowHidden(row) || !table->IsRowChecked(row))
-                continue;
-            DownloadRules::DownloadItem item;
-            const bool ok = mode == 0 ? DownloadTables::FileItemOf(table, row, m_recordSource, false, item)
-                            : mode == 2 ? DownloadTables::TagItemOf(table, row, m_recordSource, item)
-                                        : DownloadTables::LockItemOf(table, row, m_recordSource, item);
-            if (ok)
-                items << item;
-        }
-        if (items.isEmpty()) {
-            DownloadStart::ShowNothingSelected();
-            return;
-        }
+        const int source = m_recordSource;
+        items = DownloadTables::CheckedItems(
+            tables[mode], true,
+            [mode, source](const QTableWidget* t, int row, DownloadRules::DownloadItem& item) {
+                if (mode == 0)
+                    return DownloadTables::FileItemOf(t, row, source, false, item);
+                return mode == 2 ? DownloadTables::TagItemOf(t, row, source, item)
+                                 : DownloadTables::LockItemOf(t, row, source, item);
+            });
     }
-    if (!DownloadStart::StartAll(items, speed))
+    // "By Time" has told its own failures: with a search done it always has items.
+    if (!DownloadStart::StartAndSave(items, speed, m_recordParam))
         return;
-    DownloadStart::SaveDownloadSettings(m_recordParam, speed);
     for (CustomTableWdt* table : {ui->FileTableWdt, ui->TagTableWdt, ui->LockTableWdt}) {
         for (int row = table->rowCount() - 1; row >= 0; --row)
             table->SetRowChecked(row, false);

@@ -54,6 +54,7 @@ private:
     void FillFilePage();
     void FillTagPage();
     void FillLockPage();
+    void FillChannelCombo(QComboBox* combo, const QList<QPair<CHN_ID, QString>>& channels);
     void ShowTimeLines(bool shown);
     void SwitchSource(int source);
     void FilterByChannel(QTableWidget* table, QComboBox* combo, int index);

@@ -171,20 +171,12 @@ void RecordDownload::FillFileTable()
 
 void RecordDownload::FillTagTable()
 {
-    for (const auto& channel : m_tags) {
-        const QString name = DownloadTables::ChannelName(channel.first);
-        for (const CPlaybackTagInfo& tag : channel.second)
-            DownloadTables::AddTagRow(ui->TagTableWdt, tag, name);
-    }
+    DownloadTables::FillTagRows(ui->TagTableWdt, m_tags);
 }
 
 void RecordDownload::FillLockTable()
 {
-    for (const auto& channel : m_locks) {
-        const QString name = DownloadTables::ChannelName(channel.first);
-        for (const CPlaybackLockInfo& lock : channel.second)
-            DownloadTables::AddLockRow(ui->LockTableWdt, lock, name);
-    }
+    DownloadTables::FillLockRows(ui->LockTableWdt, m_locks);
 }
 
 void RecordDownload::AddTimeRow(N_TIME_T begin, N_TIME_T end)
@@ -244,17 +236,10 @@ void RecordDownload::OnDownBtnClicked()
     const int speed = DownloadStart::ChosenSpeed(ui->radio_low, ui->radio_instant);
     QList<DownloadRules::DownloadItem> items;
     if (ui->pushButton_File->isChecked()) {
-        QTableWidget* table = ui->FileTableWdt;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (!ui->FileTableWdt->IsRowChecked(row))
-                continue;
-            DownloadRules::DownloadItem item;
-            if (!DownloadTables::FileItemOf(table, row, 0, true, item)) {
-                OMNILO_LOG(4, QStringLiteral("pItem is null"));
-                break;
-            }
-            items << item;
-        }
+        items = DownloadTables::CheckedItems(
+            ui->FileTableWdt, false, [](const QTableWidget* t, int row, DownloadRules::DownloadItem& item) {
+                return DownloadTables::FileItemOf(t, row, 0, true, item);
+            });
     } else if (ui->pushButton_Time->isChecked()) {
         QTableWidget* table = ui->TimeTableWdt;
         for (int row = 0; row < table->rowCount(); ++row) {
@@ -275,29 +260,17 @@ void RecordDownload::OnDownBtnClicked()
             }
             items << DownloadRules::DownloadItem{m_channel, REC_SRC_DEVICE, m_recordType, start, end};
         }
-    } else if (ui->pushButton_Tag->isChecked()) {
-        for (int row = 0; row < ui->TagTableWdt->rowCount(); ++row) {
-            DownloadRules::DownloadItem item;
-            if (ui->TagTableWdt->IsRowChecked(row)
-                && DownloadTables::TagItemOf(ui->TagTableWdt, row, REC_SRC_CENTER, item))
-                items << item;
-        }
     } else {
-        for (int row = 0; row < ui->LockTableWdt->rowCount(); ++row) {
-            DownloadRules::DownloadItem item;
-            if (ui->LockTableWdt->IsRowChecked(row)
-                && DownloadTables::LockItemOf(ui->LockTableWdt, row, REC_SRC_CENTER, item))
-                items << item;
-        }
+        const bool tags = ui->pushButton_Tag->isChecked();
+        items = DownloadTables::CheckedItems(
+            tags ? ui->TagTableWdt : ui->LockTableWdt, false,
+            [tags](const QTableWidget* t, int row, DownloadRules::DownloadItem& item) {
+                return tags ? DownloadTables::TagItemOf(t, row, REC_SRC_CENTER, item)
+                            : DownloadTables::LockItemOf(t, row, REC_SRC_CENTER, item);
+            });
     }
-    if (items.isEmpty()) {
-        DownloadStart::ShowNothingSelected();
-        return;
-    }
-    if (!DownloadStart::StartAll(items, speed))
-        return;
-    DownloadStart::SaveDownloadSettings(m_recordParam, speed);
-    accept();
+    if (DownloadStart::StartAndSave(items, speed, m_recordParam))
+        accept();
 }
 
 void RecordDownload::on_btnCancel_clicked()
