@@ -1787,6 +1787,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DownloadStart</name>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
     <name>EncodeDevStatusModelEx</name>
     <message>
         <source>Name</source>
@@ -3283,6 +3290,158 @@ Data folder: %2</source>
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>按时间</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation>录像类型：</translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation>按标签</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>按锁定</translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation>下载速度：</translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>普通速度</translation>
+    </message>
+    <message>
+        <source>Remaining disk space:</source>
+        <translation>剩余磁盘空间：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>提前开始(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>延后结束(秒)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许%1个视频通道。</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间不能超过一周。</translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation>没有录像。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation>切换来源将清空当前搜索结果，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先搜索。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>
@@ -4081,6 +4240,168 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>RecordDownload</name>
+    <message>
+        <source>Download Recording</source>
+        <translation>下载录像</translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>按时间</translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation>按标签</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>按锁定</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>普通速度</translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation>剩余磁盘空间</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>提前开始(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>延后结束(秒)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -4113,6 +4434,29 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>TaskTreeModel</name>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation>录像计划配置(</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation>报警配置(</translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation>项)</translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation>个成功，</translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation>个失败。</translation>
+    </message>
+</context>
+<context>
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
@@ -4125,6 +4469,82 @@ Data folder: %2</source>
     <message>
         <source>Recording Download</source>
         <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation>清除已完成任务</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation>录像下载(%1)已停止。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation>录像下载(%1)已完成。</translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation>已创建录像下载任务(%1)。</translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation>开始配置录像计划。</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation>打开失败。</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5942,17 @@ Data folder: %2</source>
     <message>
         <source>No Rights</source>
         <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新版本</translation>
     </message>
 </context>
 <context>

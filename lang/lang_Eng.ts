@@ -1786,6 +1786,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DownloadStart</name>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeDevStatusModelEx</name>
     <message>
         <source>Name</source>
@@ -3282,6 +3289,158 @@ Data folder: %2</source>
         <source>Recording Download</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining disk space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>
@@ -4080,6 +4239,168 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>RecordDownload</name>
+    <message>
+        <source>Download Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -4112,6 +4433,29 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>TaskTreeModel</name>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
@@ -4123,6 +4467,82 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5520,6 +5940,17 @@ Data folder: %2</source>
     </message>
     <message>
         <source>No Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

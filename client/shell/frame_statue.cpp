@@ -4,6 +4,7 @@
 #include "common/pop_info.h"
 #include "download/multi_download_window.h"
 #include "download/task_window.h"
+#include "shell/login_dlg.h"
 
 #include "service_manager.h"
 
@@ -39,6 +40,10 @@ FrameStatue::FrameStatue(QWidget* parent)
 
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
     connect(m_taskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+    LoginDlg* login = LoginDlg::GetInstance();
+    connect(login, &LoginDlg::hide_collect, m_multiDownload,
+            &MultiDownloadWindow::OnHideShowCollectPanel);
+    connect(login, &LoginDlg::hide_chn_col_btn, m_multiDownload, &MultiDownloadWindow::OnShowColFlag);
 }
 
 FrameStatue::~FrameStatue()

@@ -3,7 +3,9 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "config/sys_config_dlg.h"
+#include "download/record_download.h"
 #include "live/view_panel.h"
+#include "playback/playback_download_port.h"
 #include "playback/playback_view_port.h"
 #include "playback/record_cut.h"
 #include "ptz/video_ptz_port.h"
@@ -41,6 +43,16 @@ void Wire()
         views.selectedView = [panel] { return qint64(panel->GetSelViewId()); };
         return views;
     });
+    PlaybackDownloadPort::SetRunner(&RunRecordDownload);
+}
+
+void RunRecordDownload(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& records, CRecordBean& clip,
+                       std::map<CHN_ID, RECORDTAG_LIST>& tags,
+                       std::map<CHN_ID, RECORDLOCK_LIST>& locks, int playbackType,
+                       QWidget* parent)
+{
+    RecordDownload dialog(records, clip, tags, locks, playbackType, parent);
+    dialog.exec();
 }
 
 } // namespace PaneDialogs

@@ -46,13 +46,31 @@ struct CDownloadTaskBean : CBatchTaskInfoBean
     CHN_ID channelId = 0;
     N_TIME_T startTime = 0;
     N_TIME_T endTime = 0;
-    std::string folder;   // UTF-8
-    std::string fileName; // UTF-8
+    std::string folder;   // UTF-8, ends with a separator
+    std::string fileName; // UTF-8; the file lacks its ".ts" suffix while it is written
+    int source = 1;       // tagRecordSrc
+    int recordType = 18;  // tagRecordType
+    int speed = 1;        // tagDownloadSpeed
+    int result = 0;       // the code a failed task ended with; 0 otherwise
 
     bool operator==(const CDownloadTaskBean& o) const
     {
         return CBatchTaskInfoBean::operator==(o) && channelId == o.channelId
                && startTime == o.startTime && endTime == o.endTime && folder == o.folder
-               && fileName == o.fileName;
+               && fileName == o.fileName && source == o.source && recordType == o.recordType
+               && speed == o.speed && result == o.result;
+    }
+};
+
+// One device's result of a recording schedule batch (event 69, kind 3).
+struct CNewSubRecplanBean
+{
+    int taskId = 0;       // the batch
+    long long devId = 0;
+    int result = 0;       // 0 succeeded
+
+    bool operator==(const CNewSubRecplanBean& o) const
+    {
+        return taskId == o.taskId && devId == o.devId && result == o.result;
     }
 };

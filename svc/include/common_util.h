@@ -55,6 +55,13 @@ public:
     // which names no other file here).
     static int GetRecordFileRealName(const std::string& folder, const std::string& fileName,
                                      int kind);
+    // A duration as "hh:mm:ss"; hours past 24 stay hours ("25:00:00"), below 0 counts as 0.
+    static std::string SecCountToString2(int seconds);
+    // Turns a download's file name into one that is free in the download folder of the
+    // recording settings, also without its ".ts" suffix (a file being written); 0.
+    static int GetRecordFileChnName(std::string& fileName);
+    // 1 when the file (UTF-8 path) exists, else 0.
+    static int FindFileExists(std::string path);
     // Shows the file (UTF-8 path) selected in the system's file browser.
     static int SelectAssignedFile(const std::string& path);
     // The panes a pane layout shows (tagVideoLayout); 4 for ids without an arrangement.

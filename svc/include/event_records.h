@@ -77,7 +77,9 @@ constexpr int EVT_LOCAL_RECORD_SAVED = 67;
 constexpr int EVT_CENTRAL_RECORD_STOPPED = 68;
 // Event type of group 15: a batch task changed; lParam2 is the kind, lParam1 the task id.
 constexpr int EVT_BATCH_TASK = 69;
-constexpr long long TASK_KIND_DOWNLOAD = 1; // payload downloadTask
+constexpr long long TASK_KIND_DOWNLOAD = 1;      // payload downloadTask
+constexpr long long TASK_KIND_RECPLAN_BATCH = 2; // lParam1 the batch; payload deviceIds
+constexpr long long TASK_KIND_SUB_RECPLAN = 3;   // payload subRecplan
 
 // An alarm as the library reports it.
 // The alarm type of a manual alarm an operator raises on a channel.
@@ -191,12 +193,15 @@ struct CEventBean
     std::vector<CEventValueItem> items; // a value list payload
     std::list<CLinkLiveBean> liveLinks; // live-view actions of an alarm
     CAlarmTrapBean alarmTrap;           // an alarm to mail
+    std::list<long long> deviceIds;  // a device list payload
+    CNewSubRecplanBean subRecplan;   // one device's result of a batch
 
     bool operator==(const CEventBean& o) const
     {
         return eventType == o.eventType && lParam1 == o.lParam1 && lParam2 == o.lParam2
                && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
                && downloadTask == o.downloadTask && items == o.items
-               && liveLinks == o.liveLinks && alarmTrap == o.alarmTrap;
+               && liveLinks == o.liveLinks && alarmTrap == o.alarmTrap && deviceIds == o.deviceIds
+               && subRecplan == o.subRecplan;
     }
 };

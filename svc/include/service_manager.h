@@ -349,6 +349,11 @@ public:
     // ---- batch tasks ----
     // Stops a download task that is running or waiting; its new state arrives as event 69.
     int BatchTaskStop(unsigned int taskId);
+    // Downloads a stopped or ended task's span again, under the record's file name (made
+    // free when taken), with the same task id.
+    int AvRecordReDownload(CDownloadTaskBean& task);
+    // Forgets a download task, ending it without further events; its file stays.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
 
     // ---- e-maps ----
     // The elements of a map (0: the root maps) that are maps themselves, in their order.
@@ -744,6 +749,10 @@ private:
     ~CServiceManager();
     CServiceManager(const CServiceManager&) = delete;
     CServiceManager& operator=(const CServiceManager&) = delete;
+
+    // Checks and queues a download task of the record's channel, span, storage, type,
+    // speed, folder and id.
+    int queueDownload(CDownloadTaskBean task);
 
     omnilo::svc::SvcCore* m_core; // owned
 };

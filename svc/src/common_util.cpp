@@ -1,5 +1,6 @@
 #include "common_util.h"
 
+#include "config_codec.h"
 #include "data_paths.h"
 #include "service_manager.h"
 #include "svc_core.h"
@@ -209,6 +210,44 @@ std::string CCommonUtil::GetFileName(const std::string& path)
     const QString text = QString::fromUtf8(path.c_str());
     const int cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     return text.mid(cut + 1).toUtf8().toStdString();
+}
+
+std::string CCommonUtil::SecCountToString2(int seconds)
+{
+    const int s = std::max(seconds, 0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+int CCommonUtil::GetRecordFileChnName(std::string& fileName)
+{
+    CRecordParam param = omnilo::svc::DefaultRecordParam();
+    CServiceManager::GetInstance()->GetSysConfig(CFG_RECORD, param);
+    if (param.m_strDownloadPath.empty())
+        param.m_strDownloadPath = omnilo::svc::DefaultRecordParam().m_strDownloadPath;
+    const QDir folder(QString::fromUtf8(param.m_strDownloadPath.c_str()));
+    const QString suffix = QStringLiteral(".ts");
+    QString stem = QString::fromUtf8(fileName.c_str());
+    if (stem.endsWith(suffix))
+        stem.chop(suffix.size());
+    for (int n = 0;; ++n) {
+        // Joined, not arg()-ed: a '%' in the name must not act as a placeholder.
+        const QString candidate =
+            n ? stem + QLatin1Char('(') + QString::number(n) + QLatin1Char(')') : stem;
+        if (!QFileInfo::exists(folder.filePath(candidate))
+            && !QFileInfo::exists(folder.filePath(candidate + suffix))) {
+            fileName = (candidate + suffix).toUtf8().toStdString();
+            return 0;
+        }
+    }
+}
+
+int CCommonUtil::FindFileExists(std::string path)
+{
+    return QFileInfo::exists(QString::fromUtf8(path.c_str())) ? 1 : 0;
 }
 
 std::string CCommonUtil::ConvertFolderPath(const std::string& path)

@@ -13,6 +13,10 @@ class Store;
 std::optional<CDownloadTaskBean> ReadDownloadTask(Store& store, int taskId);
 // Adds the task or replaces the one with its id.
 bool WriteDownloadTask(Store& store, const CDownloadTaskBean& task);
+// False when the store holds no such task.
+bool DeleteDownloadTask(Store& store, int taskId);
+// Tasks a library that ended left downloading or waiting become stopped.
+bool StopLeftDownloadTasks(Store& store);
 // Event 69 of group 15, kind 1, carrying the task's record.
 void RaiseDownloadTaskEvent(Dispatcher& dispatcher, const CDownloadTaskBean& task);
 

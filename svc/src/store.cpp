@@ -129,7 +129,9 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS rec_plan (chn_id INTEGER PRIMARY KEY, plan TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS download_task (id INTEGER PRIMARY KEY, progress INTEGER NOT NULL,"
     " state INTEGER NOT NULL, chn_id INTEGER NOT NULL, start_time INTEGER NOT NULL,"
-    " end_time INTEGER NOT NULL, folder TEXT NOT NULL, file_name TEXT NOT NULL)",
+    " end_time INTEGER NOT NULL, folder TEXT NOT NULL, file_name TEXT NOT NULL,"
+    " source INTEGER NOT NULL DEFAULT 1, rec_type INTEGER NOT NULL DEFAULT 18,"
+    " speed INTEGER NOT NULL DEFAULT 1, result INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS alarm_sub_type (grp INTEGER NOT NULL, order_no INTEGER NOT NULL,"
     " type INTEGER NOT NULL, PRIMARY KEY (grp, order_no))",
     "CREATE TABLE IF NOT EXISTS play_history (order_no INTEGER PRIMARY KEY AUTOINCREMENT,"

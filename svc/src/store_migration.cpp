@@ -31,6 +31,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 8: the alarm outputs' states, the alarm inputs' settings
         &StoreMigration::addDeclared, // 9: the walls' serial ports, screen control and daily
                                       //    switching; the LEDs' automatic font size
+        &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
     };
     return steps;
 }

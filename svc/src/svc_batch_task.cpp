@@ -13,6 +13,9 @@ using namespace omnilo::svc;
 int CServiceManager::BatchTaskStop(unsigned int taskId)
 {
     SVC_ENTER("BatchTaskStop", taskId);
+    RecordDownloads& downloads = m_core->downloads();
+    if (downloads.stop(int(taskId)))
+        return 0;
     std::optional<CDownloadTaskBean> task = ReadDownloadTask(m_core->store(), int(taskId));
     if (!task)
         return SVC_ERR_NOT_FOUND;
@@ -26,6 +29,26 @@ int CServiceManager::BatchTaskStop(unsigned int taskId)
     return 0;
 }
 
+int CServiceManager::queueDownload(CDownloadTaskBean task)
+{
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    PlayChannel found;
+    if (const int rc = LookUpPlayChannel(m_core->store(), task.channelId, found))
+        return rc;
+    if (task.startTime >= task.endTime)
+        return SVC_ERR_INVALID_PARAM;
+    RECORD_LIST records;
+    if (const int rc = AvSearchRecord(task.channelId, task.source, task.recordType,
+                                      task.startTime, task.endTime, records))
+        return rc;
+    RecordDownloads::Job job;
+    job.task = task;
+    job.parts = ClipRecordParts(records, task.startTime, task.endTime);
+    job.title = QString::fromStdString(found.channel.name);
+    return m_core->downloads().start(job) ? 0 : SVC_ERR_DB_OPERATE;
+}
+
 int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc source,
                                            tagRecordType type, int start, int end,
                                            tagDownloadSpeed speed)
@@ -33,26 +56,38 @@ int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc sourc
     SVC_ENTER("AvRecordStartDownload", channel, int(source), int(type), start, end, int(speed));
     if (m_core->session().status != 1)
         return SVC_ERR_USER_OFFLINE;
-    PlayChannel found;
-    if (const int rc = LookUpPlayChannel(m_core->store(), channel, found))
-        return rc;
-    if (start >= end)
-        return SVC_ERR_INVALID_PARAM;
-    RECORD_LIST records;
-    if (const int rc = AvSearchRecord(channel, source, type, start, end, records))
-        return rc;
     CRecordParam param;
     if (const int rc =
             ReadConfigRecord(m_core->store(), CFG_RECORD, param, DefaultRecordParam()))
         return rc;
-    RecordDownloads::Job job;
-    job.task.taskId = m_core->downloads().newTaskId();
-    job.task.channelId = channel;
-    job.task.startTime = start;
-    job.task.endTime = end;
-    job.task.folder = param.m_strDownloadPath.empty() ? DefaultRecordParam().m_strDownloadPath
-                                                      : param.m_strDownloadPath;
-    job.parts = ClipRecordParts(records, start, end);
-    job.title = QString::fromStdString(found.channel.name);
-    return m_core->downloads().start(job) ? 0 : SVC_ERR_DB_OPERATE;
+    CDownloadTaskBean task;
+    task.channelId = channel;
+    task.startTime = start;
+    task.endTime = end;
+    task.source = source;
+    task.recordType = type;
+    task.speed = speed;
+    task.folder = param.m_strDownloadPath.empty() ? DefaultRecordParam().m_strDownloadPath
+                                                  : param.m_strDownloadPath;
+    task.taskId = m_core->downloads().newTaskId();
+    return queueDownload(task);
+}
+
+int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
+{
+    SVC_ENTER("AvRecordReDownload", task.taskId, task.fileName);
+    std::optional<CDownloadTaskBean> stored = ReadDownloadTask(m_core->store(), task.taskId);
+    if (!stored)
+        return SVC_ERR_NOT_FOUND;
+    if (stored->state == TASK_STATE_RUNNING || stored->state == TASK_STATE_WAITING)
+        return 0;
+    stored->fileName = task.fileName;
+    return queueDownload(*stored);
+}
+
+int CServiceManager::AvRecordDownloadTaskClear(unsigned int taskId)
+{
+    SVC_ENTER("AvRecordDownloadTaskClear", taskId);
+    m_core->downloads().forget(int(taskId));
+    return DeleteDownloadTask(m_core->store(), int(taskId)) ? 0 : SVC_ERR_NOT_FOUND;
 }

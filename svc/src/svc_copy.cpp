@@ -2,6 +2,8 @@
 // cameras. A batch with one bad id is refused whole, before anything is written.
 #include "service_manager.h"
 
+#include <atomic>
+
 #include "copy_codec.h"
 #include "op_args.h"
 #include "site_rows.h"
@@ -140,8 +142,29 @@ int CServiceManager::CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean
     Store& store = m_core->store();
     if (const int rc = checkAll(store, ids, checkPlanCamera))
         return rc;
-    return writeRows(store,
-                     QStringLiteral("INSERT OR REPLACE INTO rec_plan(chn_id, plan) VALUES(?, ?)"),
-                     ids,
-                     {EncodeRecPlan(plan)});
+    if (const int rc = writeRows(
+            store,
+            QStringLiteral("INSERT OR REPLACE INTO rec_plan(chn_id, plan) VALUES(?, ?)"),
+            ids,
+            {EncodeRecPlan(plan)}))
+        return rc;
+    // The batch is reported as the task window follows it: the batch, then each camera.
+    static std::atomic<int> recplanBatchIds{0};
+    const int batch = ++recplanBatchIds;
+    auto started = std::make_shared<CEventBean>();
+    started->eventType = EVT_BATCH_TASK;
+    started->lParam1 = batch;
+    started->lParam2 = TASK_KIND_RECPLAN_BATCH;
+    started->deviceIds = ids;
+    m_core->dispatcher().post(EVT_GROUP_TASK, started);
+    for (long long id : ids) {
+        auto done = std::make_shared<CEventBean>();
+        done->eventType = EVT_BATCH_TASK;
+        done->lParam1 = batch;
+        done->lParam2 = TASK_KIND_SUB_RECPLAN;
+        done->subRecplan.taskId = batch;
+        done->subRecplan.devId = id;
+        m_core->dispatcher().post(EVT_GROUP_TASK, done);
+    }
+    return 0;
 }

@@ -71,6 +71,15 @@ int selectOneDevice(Store& store, const char* condition, const QVariant& value, 
     return found ? 0 : SVC_ERR_NOT_FOUND;
 }
 
+// The download windows' use (4) lists only the channels the user may download.
+void KeepDownloadableChannels(unsigned int useType, std::list<CChannelBean>& channels)
+{
+    const unsigned int kDownloadUse = 4;
+    if ((useType & 0xfff) != kDownloadUse)
+        return;
+    channels.remove_if([](const CChannelBean& c) { return !(c.capFlags & CHN_RIGHT_DOWNLOAD); });
+}
+
 } // namespace
 
 int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
@@ -83,6 +92,7 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
             m_core->store(), deviceId, type, static_cast<int>(useType) & CHN_CAP_MASK, found))
         return rc;
     channels.swap(found);
+    KeepDownloadableChannels(useType, channels);
     return type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : 0;
 }
 
@@ -92,7 +102,7 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
 {
     SVC_ENTER("DevGetLogicChannelList", groupId, static_cast<int>(type), useType);
     channels.clear();
-    return selectOwnedChannels(
+    const int rc = selectOwnedChannels(
         m_core->store(),
         QStringLiteral("SELECT lg.id, g.name, %1 FROM logic_group lg"
                        " LEFT JOIN logic_group_channel g ON g.group_id = lg.id"
@@ -100,6 +110,8 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
                        " WHERE lg.id = ? ORDER BY g.order_no, c.id")
             .arg(QLatin1String(kChannelColumns)),
         groupId, type, useType, channels);
+    KeepDownloadableChannels(useType, channels);
+    return rc;
 }
 
 int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)

@@ -82,7 +82,7 @@ bool TsWriter::open(const QString& path, const QSize& size, int fps)
     return true;
 }
 
-bool TsWriter::write(const QImage& picture)
+bool TsWriter::write(const QImage& picture, long long pts)
 {
     if (!m_ok)
         return false;
@@ -105,6 +105,8 @@ bool TsWriter::write(const QImage& picture)
     const uint8_t* src[4] = {rgb.constBits(), nullptr, nullptr, nullptr};
     const int srcStride[4] = {static_cast<int>(rgb.bytesPerLine()), 0, 0, 0};
     sws_scale(m_sws, src, srcStride, 0, rgb.height(), m_frame->data, m_frame->linesize);
+    if (pts >= 0)
+        m_pts = pts;
     m_frame->pts = m_pts++;
     if (avcodec_send_frame(m_codec, m_frame) < 0)
         return false;

@@ -23,8 +23,9 @@ public:
     TsWriter& operator=(const TsWriter&) = delete;
 
     bool open(const QString& path, const QSize& size, int fps);
-    // The picture is scaled to the file's size when it differs.
-    bool write(const QImage& picture);
+    // The picture is scaled to the file's size when it differs. pts in frames of the
+    // file's rate, rising; -1 takes the frame after the last one.
+    bool write(const QImage& picture, long long pts = -1);
     // Flushes the encoder and writes the trailer; false when the file is incomplete.
     bool close();
 

@@ -176,6 +176,30 @@ bool SetDownloadTask(const CDownloadTaskBean& task)
     return true;
 }
 
+bool StoredDownloadTask(int taskId, CDownloadTaskBean& task)
+{
+    const std::optional<CDownloadTaskBean> stored = ReadDownloadTask(core().store(), taskId);
+    if (stored)
+        task = *stored;
+    return bool(stored);
+}
+
+void SetDownloadPacing(bool on)
+{
+    core().downloads().setPacing(on);
+}
+
+void FailNextDownload(int code, int afterSeconds)
+{
+    core().downloads().failNext(code, afterSeconds);
+}
+
+void RestartDownloads()
+{
+    core().downloads().stopAll();
+    StopLeftDownloadTasks(core().store());
+}
+
 void FlushEvents()
 {
     core().network().waitIdle();

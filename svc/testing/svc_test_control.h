@@ -217,6 +217,16 @@ bool RemoveView(long long id);
 // Download tasks: adds the task or replaces the one with its id, then raises event 69 of
 // group 15 with it, as the library does when a task changes.
 bool SetDownloadTask(const CDownloadTaskBean& task);
+// The stored record of a download task; false when none is stored.
+bool StoredDownloadTask(int taskId, CDownloadTaskBean& task);
+// Normal and high speed downloads are paced (on after ResetStore); off lets them run at
+// once, also those already running.
+void SetDownloadPacing(bool on);
+// The next download to write fails with the code (a full disk, a lost storage) after
+// writing that many seconds.
+void FailNextDownload(int code, int afterSeconds);
+// Ends the downloads as the library's end does, then starts them as a new library does.
+void RestartDownloads();
 
 // What CopyAlarmCfg and CopyRecplan stored; false when nothing is stored.
 bool StoredAlarmLink(long long sourceId, int alarmType, const std::string& inputName,

@@ -30,11 +30,13 @@ const QSet<QString>& allowedSideways()
 {
     // The device management page hosts the cloud device and network keyboard pages; the map's
     // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
-    // alarm page does; the wall's recording search shows the playback page's timeline.
+    // alarm page does; the wall's recording search shows the playback page's timeline; the
+    // multi-channel download window's channel tree is the playback page's, narrowed to the
+    // channels that may be downloaded.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
         QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
-        QStringLiteral("wall>playback")};
+        QStringLiteral("wall>playback"), QStringLiteral("download>playback")};
     return allowed;
 }
 

@@ -190,7 +190,7 @@ void TstFrameStatue::taskWindowFollowsDownloads()
     SetTask(3, TASK_STATE_WAITING);
     SetTask(3, TASK_STATE_FINISHED);
     QCOMPARE(tasks->Tasks().size(), 3);
-    QCOMPARE(tasks->Tasks().first().taskId, 3); // newest first
+    QCOMPARE(tasks->Tasks().first().task.taskId, 3); // newest first
     QVERIFY(tasks->hasUnfinishedDownload());
 
     // Only the running and waiting tasks are asked to stop; the library reports them stopped.
@@ -204,8 +204,8 @@ void TstFrameStatue::taskWindowFollowsDownloads()
     QCOMPARE(stopped, (std::vector<std::string>{"2", "1"}));
     EventHelpers::Deliver();
     QVERIFY(!tasks->hasUnfinishedDownload());
-    QCOMPARE(tasks->Tasks().at(1).state, int(TASK_STATE_STOPPED));
-    QCOMPARE(tasks->Tasks().at(0).state, int(TASK_STATE_FINISHED));
+    QCOMPARE(tasks->Tasks().at(1).task.state, int(TASK_STATE_STOPPED));
+    QCOMPARE(tasks->Tasks().at(0).task.state, int(TASK_STATE_FINISHED));
 
     // The library refuses an unknown task and leaves a finished one alone.
     CServiceManager* svc = CServiceManager::GetInstance();

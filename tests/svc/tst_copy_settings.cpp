@@ -9,6 +9,20 @@
 
 namespace {
 
+// The batch events of a recording schedule copy, in order.
+class BatchEvents : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        if (e->eventType == EVT_BATCH_TASK)
+            events.append(*e);
+    }
+    QMutex mutex;
+    QList<CEventBean> events;
+};
+
 const DEV_ID kNvr = 2;
 
 CAlarmLinkActCfg linkage()
@@ -168,7 +182,24 @@ void TestCopySettings::recordingPlanCopied()
     const long long high = MakeChannelId(kNvr, 1);
     std::list<long long> ids{MakeChannelId(1, 0), high};
     CLocalRecordPlanBean p = plan();
+    BatchEvents batch;
+    CServiceManager::GetInstance()->AttachServiceEvent(&batch, EVT_GROUP_TASK);
     QCOMPARE(CServiceManager::GetInstance()->CopyRecplan(ids, p, 0), 0);
+    SvcTest::FlushEvents();
+    CServiceManager::GetInstance()->DetachServiceEvent(&batch, EVT_GROUP_TASK);
+    // The batch with its cameras, then one result per camera.
+    QCOMPARE(batch.events.size(), 3);
+    const CEventBean& started = batch.events.at(0);
+    QCOMPARE(started.lParam2, TASK_KIND_RECPLAN_BATCH);
+    QVERIFY(started.deviceIds == ids);
+    int i = 1;
+    for (long long id : ids) {
+        const CEventBean& done = batch.events.at(i++);
+        QCOMPARE(done.lParam2, TASK_KIND_SUB_RECPLAN);
+        QCOMPARE(done.subRecplan.taskId, int(started.lParam1));
+        QCOMPARE(done.subRecplan.devId, id);
+        QCOMPARE(done.subRecplan.result, 0);
+    }
     for (long long id : ids) {
         CLocalRecordPlanBean stored;
         QVERIFY(SvcTest::StoredRecPlan(id, stored));

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <thread>
 
 namespace {
@@ -56,6 +58,7 @@ private slots:
     void init();
     void organisations();
     void channelsByType();
+    void downloadUseListsDownloadableChannels();
     void listedChannelsMatchTheirOwnRecord();
     void listedDevicesMatchTheirOwnRecord();
     void elements();
@@ -385,6 +388,27 @@ void TestOrgDevice::largeSite()
     std::list<CChannelBean> channels;
     QCOMPARE(svc()->DevGetChannelList(120, CHN_VIDEO, 0, channels), 0);
     QCOMPARE(channels.size(), size_t(4));
+}
+
+void TestOrgDevice::downloadUseListsDownloadableChannels()
+{
+    const long long nvr = 2;
+    const long long kept = MakeChannelId(nvr, 1);
+    const long long barred = MakeChannelId(nvr, 2);
+    CChannelBean record;
+    QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(barred, record), 0);
+    QVERIFY(SvcTest::SetChannelFlags(barred, record.capFlags & ~CHN_RIGHT_DOWNLOAD));
+    auto listed = [](unsigned int use, long long id) {
+        std::list<CChannelBean> channels;
+        CServiceManager::GetInstance()->DevGetChannelList(2, CHN_VIDEO, use, channels);
+        return std::any_of(channels.begin(), channels.end(),
+                           [id](const CChannelBean& c) { return c.id == id; });
+    };
+    QVERIFY(listed(4, kept));
+    QVERIFY(!listed(4, barred));
+    // Other uses are not narrowed by the right.
+    QVERIFY(listed(6, barred));
+    QVERIFY(listed(0, barred));
 }
 
 QTEST_MAIN(TestOrgDevice)

@@ -102,6 +102,12 @@ private slots:
     void downloadWritesTheRecordedPartOfTheSpan();
     void downloadOfASpanWithoutRecords();
     void refusedDownloads();
+    void runningFileLacksItsSuffixAndStopKeepsAShorterFile();
+    void failedDownloadLeavesNoFile_data();
+    void failedDownloadLeavesNoFile();
+    void thirdTaskWaits();
+    void reDownloadClearAndStartUp();
+    void downloadHelpers();
     void dayBoundsAndTimeTexts();
 };
 
@@ -355,6 +361,212 @@ void TestStreamFiles::downloadOfASpanWithoutRecords()
     QVERIFY(QDir(TestSupport::DataDir() + QStringLiteral("Download/"))
                 .entryList(QDir::Files)
                 .isEmpty());
+}
+
+namespace {
+
+// A span of `seconds` inside one of yesterday's recordings of the lobby camera.
+int recordedStart(int seconds)
+{
+    const QDate day = QDate::currentDate().addDays(-1);
+    const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    RECORD_LIST records;
+    svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin, dayBegin + 86399,
+                          records);
+    for (const CRecordBean& r : records) {
+        if (r.endTime - r.beginTime >= seconds + 2)
+            return int(r.beginTime) + 1;
+    }
+    return -1;
+}
+
+CDownloadTaskBean lastState(GroupEvents& events, int taskId)
+{
+    CDownloadTaskBean last;
+    for (const CDownloadTaskBean& t : downloadStates(events)) {
+        if (t.taskId == taskId)
+            last = t;
+    }
+    return last;
+}
+
+QString downloadFolder()
+{
+    return TestSupport::DataDir() + QStringLiteral("Download/");
+}
+
+} // namespace
+
+void TestStreamFiles::runningFileLacksItsSuffixAndStopKeepsAShorterFile()
+{
+    SvcTest::SetLoginStatus(1);
+    const int start = recordedStart(600);
+    QVERIFY(start > 0);
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                          start + 600, DOWNLOAD_SPEED_NORMAL),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(tasks).empty()
+                                 && downloadStates(tasks).back().progress >= 1,
+                             kWriteTimeoutMs);
+    const CDownloadTaskBean running = downloadStates(tasks).back();
+    QCOMPARE(running.state, int(TASK_STATE_RUNNING));
+    const QString path = QString::fromStdString(running.folder + running.fileName);
+    QVERIFY(path.endsWith(QStringLiteral(".ts")));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(QFileInfo::exists(path.chopped(3)));
+
+    QCOMPARE(svc()->BatchTaskStop(unsigned(running.taskId)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(tasks, running.taskId).state, int(TASK_STATE_STOPPED),
+                              kWriteTimeoutMs);
+    const CDownloadTaskBean stopped = lastState(tasks, running.taskId);
+    QCOMPARE(stopped.result, 0);
+    QVERIFY(stopped.progress < 100);
+    QVERIFY(!QFileInfo::exists(path.chopped(3)));
+    const Probe p = probe(QString::fromStdString(stopped.folder + stopped.fileName));
+    QCOMPARE(p.format, QStringLiteral("mpegts"));
+    QVERIFY2(p.seconds >= 1 && p.seconds < 600, qPrintable(QString::number(p.seconds)));
+    // A task that has ended stays as it is.
+    QCOMPARE(svc()->BatchTaskStop(unsigned(running.taskId)), 0);
+    QCOMPARE(svc()->BatchTaskStop(9999), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestStreamFiles::failedDownloadLeavesNoFile_data()
+{
+    QTest::addColumn<int>("forced");
+    QTest::addColumn<bool>("unwritableFolder");
+    QTest::addColumn<int>("code");
+    QTest::newRow("disk full") << int(SVC_ERR_DISK_FULL) << false << int(SVC_ERR_DISK_FULL);
+    QTest::newRow("storage lost") << int(SVC_ERR_STORAGE_STOPPED) << false
+                                  << int(SVC_ERR_STORAGE_STOPPED);
+    QTest::newRow("folder not writable") << 0 << true << int(SVC_ERR_FILE_WRITE);
+}
+
+void TestStreamFiles::failedDownloadLeavesNoFile()
+{
+    QFETCH(int, forced);
+    QFETCH(bool, unwritableFolder);
+    QFETCH(int, code);
+    SvcTest::SetLoginStatus(1);
+    QString folder = downloadFolder();
+    if (unwritableFolder) {
+        // A folder below a plain file can never be made, whoever runs the test.
+        QFile blocker(TestSupport::DataDir() + QStringLiteral("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        folder = blocker.fileName() + QStringLiteral("/Download/");
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(CFG_RECORD, param), 0);
+        param.m_strDownloadPath = folder.toStdString();
+        QCOMPARE(svc()->SetSysConfig(CFG_RECORD, param), 0);
+    }
+    if (forced)
+        SvcTest::FailNextDownload(forced, 2);
+    const int start = recordedStart(5);
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                          start + 5, DOWNLOAD_SPEED_TOP),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(tasks).empty()
+                                 && downloadStates(tasks).back().state == TASK_STATE_STOPPED,
+                             kWriteTimeoutMs);
+    QCOMPARE(downloadStates(tasks).back().result, code);
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+void TestStreamFiles::thirdTaskWaits()
+{
+    SvcTest::SetLoginStatus(1);
+    const int start = recordedStart(600);
+    GroupEvents tasks(EVT_GROUP_TASK);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                              start + 600, DOWNLOAD_SPEED_NORMAL),
+                 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(downloadStates(tasks).size() >= 5, kWriteTimeoutMs);
+    std::vector<int> ids;
+    for (const CDownloadTaskBean& t : downloadStates(tasks)) {
+        if (std::find(ids.begin(), ids.end(), t.taskId) == ids.end())
+            ids.push_back(t.taskId);
+    }
+    QCOMPARE(ids.size(), size_t(3));
+    QCOMPARE(lastState(tasks, ids[0]).state, int(TASK_STATE_RUNNING));
+    QCOMPARE(lastState(tasks, ids[1]).state, int(TASK_STATE_RUNNING));
+    QCOMPARE(lastState(tasks, ids[2]).state, int(TASK_STATE_WAITING));
+    // The waiting one stops at once; a stop of a running one lets it in.
+    QCOMPARE(svc()->BatchTaskStop(unsigned(ids[2])), 0);
+    SvcTest::FlushEvents();
+    QCOMPARE(lastState(tasks, ids[2]).state, int(TASK_STATE_STOPPED));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(svc()->BatchTaskStop(unsigned(ids[i])), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(tasks, ids[1]).state, int(TASK_STATE_STOPPED),
+                              kWriteTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(tasks, ids[0]).state, int(TASK_STATE_STOPPED),
+                              kWriteTimeoutMs);
+}
+
+void TestStreamFiles::reDownloadClearAndStartUp()
+{
+    SvcTest::SetLoginStatus(1);
+    const int start = recordedStart(3);
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, start,
+                                          start + 3, DOWNLOAD_SPEED_TOP),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(tasks).empty()
+                                 && downloadStates(tasks).back().state == TASK_STATE_FINISHED,
+                             kWriteTimeoutMs);
+    CDownloadTaskBean again = downloadStates(tasks).back();
+    const QString first = QString::fromStdString(again.folder + again.fileName);
+    QCOMPARE(CCommonUtil::GetRecordFileChnName(again.fileName), 0);
+    QVERIFY(again.fileName != QFileInfo(first).fileName().toStdString());
+    QCOMPARE(svc()->AvRecordReDownload(again), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(tasks, again.taskId).fileName, again.fileName,
+                              kWriteTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(tasks, again.taskId).state, int(TASK_STATE_FINISHED),
+                              kWriteTimeoutMs);
+    QVERIFY(QFileInfo::exists(first));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(again.folder + again.fileName)));
+
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(unsigned(again.taskId)), 0);
+    CDownloadTaskBean stored;
+    QVERIFY(!SvcTest::StoredDownloadTask(again.taskId, stored));
+    QVERIFY(QFileInfo::exists(first));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(unsigned(again.taskId)), int(SVC_ERR_NOT_FOUND));
+
+    // A task left running by a library that ended is stopped when the next one starts.
+    const int longStart = recordedStart(600);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, longStart,
+                                          longStart + 600, DOWNLOAD_SPEED_NORMAL),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadStates(tasks).back().state, int(TASK_STATE_RUNNING),
+                              kWriteTimeoutMs);
+    const int left = downloadStates(tasks).back().taskId;
+    SvcTest::RestartDownloads();
+    QVERIFY(SvcTest::StoredDownloadTask(left, stored));
+    QCOMPARE(stored.state, int(TASK_STATE_STOPPED));
+}
+
+void TestStreamFiles::downloadHelpers()
+{
+    const QList<QPair<int, QString>> durations{{0, QStringLiteral("00:00:00")},
+                                               {59, QStringLiteral("00:00:59")},
+                                               {3661, QStringLiteral("01:01:01")},
+                                               {90000, QStringLiteral("25:00:00")},
+                                               {-5, QStringLiteral("00:00:00")}};
+    for (const auto& d : durations)
+        QCOMPARE(QString::fromStdString(CCommonUtil::SecCountToString2(d.first)), d.second);
+    QVERIFY(QDir().mkpath(downloadFolder()));
+    // A name taken with or without its suffix is not free.
+    for (const char* taken : {"cam_1.ts", "cam_1(1)"}) {
+        QFile f(downloadFolder() + QLatin1String(taken));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    std::string name = "cam_1.ts";
+    QCOMPARE(CCommonUtil::GetRecordFileChnName(name), 0);
+    QCOMPARE(name, std::string("cam_1(2).ts"));
+    QCOMPARE(CCommonUtil::FindFileExists(QString(downloadFolder() + QStringLiteral("cam_1.ts")).toStdString()), 1);
+    QCOMPARE(CCommonUtil::FindFileExists(QString(downloadFolder() + QStringLiteral("none.ts")).toStdString()), 0);
 }
 
 void TestStreamFiles::refusedDownloads()
