@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation>选择联动的摄像机/设备</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -312,6 +339,148 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation>报警输入号</translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation>报警参数</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation>邮件参数</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation>联动摄像机</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>To DX Video Wall</source>
+        <translation>上电视墙</translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation>请选择第%1行的报警联动动作。</translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation>上线/下线</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation>选择报警</translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation>报警名称</translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation>报警ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation>启用报警输入</translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation>报警输入%1</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
@@ -327,6 +496,57 @@
     <message>
         <source>Video Channel</source>
         <translation>视频通道</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -6971,6 +7191,87 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设置报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前视频</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>录像查询</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation>回放开始时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Info</source>
@@ -7049,6 +7350,120 @@ Data folder: %2</source>
     <message>
         <source>Please select matrix of screen to splice.</source>
         <translation>请选择矩形区域的屏幕进行拼接。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口ID</translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation>分屏ID</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>任务ID</translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation>码流状态</translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation>码流来源</translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation>来源端口</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation>编码通道</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation>前端丢包率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation>无码流</translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation>已建立</translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation>正在建立</translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation>正在重建</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>ZevAlarmConfigForm</name>
+    <message>
+        <source>Camera Alarm</source>
+        <translation>摄像机报警</translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "playback/playback_view_port.h"
 #include "playback/record_cut.h"
 #include "ptz/video_ptz_port.h"
+#include "video/image_enhance.h"
 #include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -30,6 +31,10 @@ void Wire()
     AlarmConfigLinkCfg::SetConfigDialog(config);
     VideoPlay::SetAlarmOutDialog([](CHN_ID channel, QWidget* parent) {
         AlarmOutCtrlDlg dialog(channel, parent);
+        dialog.exec();
+    });
+    VideoPlay::SetImageEnhanceDialog([](CHN_ID channel, QWidget* parent) {
+        ImageEnhance dialog(channel, parent);
         dialog.exec();
     });
     PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });

@@ -1,9 +1,10 @@
 // The hooks the shell installs for the panes and grids: the PTZ panel beside the pane, the
-// alarm output dialog of the pane's channel.
+// alarm output and picture settings dialogs of the pane's channel.
 #include "shell/pane_dialogs.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "ptz/video_ptz.h"
+#include "video/image_enhance.h"
 #include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -25,6 +26,7 @@ private slots:
     void cleanup();
     void ptzButtonOpensThePanel();
     void alarmOutputActionOpensTheDialog();
+    void videoSettingsActionOpensTheDialog();
 };
 
 void TestPaneDialogs::init()
@@ -94,6 +96,30 @@ void TestPaneDialogs::alarmOutputActionOpensTheDialog()
     });
     pane->OnAlarmOut();
     QCOMPARE(rows, 1);
+}
+
+void TestPaneDialogs::videoSettingsActionOpensTheDialog()
+{
+    PaneDialogs::Wire();
+    VideoManager grid;
+    grid.Init(0, true, 4);
+    grid.resize(800, 600);
+    grid.show();
+    VideoPlay* pane = grid.Pane(0);
+    pane->PlayLive(1, STREAM_AUTO);
+    QTRY_COMPARE(pane->PlayStatus().playType, int(PLAY_TYPE_LIVE));
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<ImageEnhance*>(w);
+            if (dialog && dialog->isVisible()) {
+                opened = true;
+                dialog->reject();
+            }
+        }
+    });
+    pane->OnImageEnhance();
+    QVERIFY(opened);
 }
 
 QTEST_MAIN(TestPaneDialogs)
