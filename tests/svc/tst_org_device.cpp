@@ -191,9 +191,13 @@ void TestOrgDevice::elements()
 void TestOrgDevice::channelIdReadsItsDevice()
 {
     CDeviceBean device;
-    QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 5), device), 0);
-    QCOMPARE(device.id, 2LL); // the recorder "NVR-32 主楼", not a device of its own
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 0), device), 0);
+    QCOMPARE(device.id, 2LL); // the first camera answers with the recorder "NVR-32 主楼"
     QCOMPARE(device.deviceType, 1);
+    // A further camera answers as a record of its own below the recorder.
+    QCOMPARE(svc()->DevGetElement(MakeChannelId(2, 5), device), 0);
+    QCOMPARE(device.id, MakeChannelId(2, 5));
+    QCOMPARE(device.parentId, 2LL);
     // Any index, also one the device has no channel for, names the low 32 bits' device.
     QCOMPARE(svc()->DevGetElement(MakeChannelId(3, 200), device), 0);
     QCOMPARE(device.id, 3LL);
