@@ -842,14 +842,20 @@ void PlayBackForm::QueryRange(int type, const QList<CHN_ID>& channels)
 
 // ---- results ----
 
+VideoPlaybackMgr* PlayBackForm::AnswerTarget(const QDate& date, int pane) const
+{
+    // Answers of other panes, and of other days except in event searches, are not shown.
+    if (pane != SelectedPaneIndex())
+        return nullptr;
+    if (m_playbackType != kPbTypeEvent && date != m_currentDate)
+        return nullptr;
+    return MgrAt(pane);
+}
+
 void PlayBackForm::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* records, int pane)
 {
     RefreshPlayingChannels();
-    if (pane != SelectedPaneIndex() || !records)
-        return;
-    if (m_playbackType != kPbTypeEvent && date != m_currentDate)
-        return;
-    VideoPlaybackMgr* m = MgrAt(pane);
+    VideoPlaybackMgr* m = records ? AnswerTarget(date, pane) : nullptr;
     if (!m)
         return;
     ui->oSearchResult->setRecords(m->GetChannel(), date, *records, int(m->ClipBegin()));
@@ -886,11 +892,7 @@ void PlayBackForm::OnRefreshRecordTag(std::map<CHN_ID, RECORDTAG_LIST>& tags)
 
 void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)
 {
-    if (pane != SelectedPaneIndex())
-        return;
-    if (m_playbackType != kPbTypeEvent && date != m_currentDate)
-        return;
-    VideoPlaybackMgr* m = MgrAt(pane);
+    VideoPlaybackMgr* m = AnswerTarget(date, pane);
     if (!m)
         return;
     ui->oRightPanel->pTagView->SetTagList(m->GetChannel(), date, tags);
@@ -903,11 +905,7 @@ void PlayBackForm::OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int p
         OMNILO_LOG(3, QStringLiteral("Invalid pane [%1]").arg(pane));
         return;
     }
-    if (pane != SelectedPaneIndex())
-        return;
-    if (m_playbackType != kPbTypeEvent && date != m_currentDate)
-        return;
-    VideoPlaybackMgr* m = MgrAt(pane);
+    VideoPlaybackMgr* m = AnswerTarget(date, pane);
     if (!m)
         return;
     ui->oRightPanel->pLockFile->SetLockList(m->GetChannel(), date, locks);

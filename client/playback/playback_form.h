@@ -175,6 +175,8 @@ private:
     bool CheckSelectedPane(int level = 3);
     VideoPlay* PaneAt(int pane) const;
     VideoPlaybackMgr* MgrAt(int pane) const;
+    // The selected pane's controller, when an answer for that pane and the shown day arrives.
+    VideoPlaybackMgr* AnswerTarget(const QDate& date, int pane) const;
     int PaneCountOfLayout() const;
     bool HasDownloadRight(CHN_ID channel) const;
 
