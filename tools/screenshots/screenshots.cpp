@@ -19,8 +19,11 @@
 #include "shell/client_startup.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
+#include "shell/pane_dialogs.h"
 #include "video/manual_snap.h"
 #include "video/manual_snap_item.h"
+#include "video/ptz_panel_port.h"
+#include "video/video_manager.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
@@ -28,6 +31,7 @@
 #include "video/video_playback_mgr.h"
 #include "video/widget_form.h"
 
+#include "ptz_records.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -38,6 +42,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -64,6 +69,47 @@ void type(QWidget* parent, const char* name, const QString& text)
 {
     if (auto* edit = parent->findChild<QLineEdit*>(QLatin1String(name)))
         edit->setText(text);
+}
+
+// The PTZ panel beside a pane whose camera has turned right and zoomed in.
+bool savePtz(const QString& file)
+{
+    PaneDialogs::Wire();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new VideoManager(&window);
+    layout->addWidget(grid);
+    grid->Init(0, true, 4);
+    window.setGeometry(0, 0, 1280, 720);
+    window.show();
+    settle(300);
+    const CHN_ID ptzCamera = 1;
+    VideoPlay* pane = grid->Pane(0);
+    pane->PlayLive(ptzCamera, 255);
+    settle(1500);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->PtzSetCommand(ptzCamera, PTZ_CMD_RIGHT);
+    settle(1500);
+    svc->PtzSetCommand(ptzCamera, PTZ_CMD_STOP);
+    svc->PtzSetCommand(ptzCamera, PTZ_CMD_ZOOM_IN);
+    settle(800);
+    svc->PtzSetCommand(ptzCamera, PTZ_CMD_ZOOM_STOP);
+    if (auto* button = pane->findChild<QPushButton*>(QStringLiteral("Ptz")))
+        button->click();
+    settle(1000);
+    // The panel is a window of its own beside the pane: the screen shows both.
+    bool ok = grid->PtzPanel() && grid->PtzPanel()->IsOpened();
+    if (ok) {
+        const QRect area =
+            window.frameGeometry().united(grid->PtzPanel()->Widget()->frameGeometry());
+        ok = QGuiApplication::primaryScreen()
+                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                 .save(file);
+        std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(file));
+    }
+    pane->StopPlaySync();
+    return ok;
 }
 
 // Four panes of a live screen: "Lobby Camera", two cameras of "NVR-32 主楼" and the offline
@@ -380,6 +426,7 @@ int main(int argc, char** argv)
         ok = save(frame.get(), out.filePath(QStringLiteral("emap-edit.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
+        ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveViewEditor(out.filePath(QStringLiteral("view_editor.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
