@@ -35,8 +35,7 @@ QByteArray ScreenPowerFrame(int protocol, int address, bool on)
         frame.append(char(0x55));
         return frame;
     }
-    case SCREEN_PROTOCOL_UA_A:
-    {
+    case SCREEN_PROTOCOL_UA_A: {
         QByteArray frame("@PWR,");
         frame.append(QByteArray::number(quint8(address)));
         frame.append(on ? ",ON\r" : ",OFF\r");
