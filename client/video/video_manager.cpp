@@ -170,18 +170,25 @@ void VideoManager::CreatePanesAhead()
 
 void VideoManager::CreateNextPaneAhead()
 {
-    for (int i = 0; i < kMaxPanes; ++i) {
-        if (m_panes[size_t(i)])
-            continue;
-        CreatePane(i);
+    int next = 0;
+    while (next < kMaxPanes && m_panes[size_t(next)])
+        ++next;
+    if (next < kMaxPanes) {
+        CreatePane(next);
         // Out of the layout until a layout places it; hidden now, or the grid's next show
         // would show it.
-        m_panes[size_t(i)]->hide();
+        m_panes[size_t(next)]->hide();
         // Styled now, not in the first show.
-        m_panes[size_t(i)]->ensurePolished();
+        m_panes[size_t(next)]->ensurePolished();
         m_unregistered = true;
-        return;
     }
+    // Registered in the tick that made the last one, so that a caller seeing every pane made
+    // also sees them registered.
+    bool done = true;
+    for (int i = next; i < kMaxPanes && done; ++i)
+        done = m_panes[size_t(i)] != nullptr;
+    if (!done)
+        return;
     m_aheadTimer->stop();
     if (m_unregistered) {
         Svc()->AvSetScreenWnd(m_screen, m_handles.data());
