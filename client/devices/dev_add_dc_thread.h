@@ -1,25 +1,16 @@
 #pragma once
 
-#include "base/task_thread.h"
-
-#include "device_records.h"
-
-#include <QList>
+#include "devices/dev_add_thread.h"
 
 // Adds discovered decoders to the default group until the free places are used; its result
 // is the number of adds that failed.
-class DevAddDcThread : public TaskThread
+class DevAddDcThread : public DevAddThread
 {
     Q_OBJECT
 
 public:
-    DevAddDcThread(QList<CDeviceBean>& devices, int remaining);
-
-    int DoTask() override;
-    int Succeeded() const { return m_succeeded; }
-
-private:
-    QList<CDeviceBean> m_devices;
-    int m_remaining;
-    int m_succeeded = 0;
+    DevAddDcThread(QList<CDeviceBean>& devices, int remaining)
+        : DevAddThread(devices, -1, remaining)
+    {
+    }
 };

@@ -9,8 +9,10 @@
 #include "common/txt_rc.h"
 #include "devices/decoder_dev_model_ex.h"
 #include "devices/dev_add_dc_thread.h"
+#include "devices/dev_batch_result.h"
 #include "devices/dev_decoder_info.h"
 #include "devices/dev_search_form.h"
+#include "devices/search_divider.h"
 
 #include <QAction>
 #include <QCursor>
@@ -19,16 +21,6 @@
 
 namespace {
 constexpr int kDecoderRight = 28;
-
-// The divider button points down while the discovery table shows.
-const char kDividerDownStyle[] =
-    "QPushButton{background-image: url(:/pic/widget/divider_down_normal.png);border:0px;}"
-    "QPushButton:hover{background-image: url(:/pic/widget/divider_down_active.png);}"
-    "QPushButton:pressed{background-image: url(:/pic/widget/divider_down_pressed.png);}";
-const char kDividerUpStyle[] =
-    "QPushButton{background-image: url(:/pic/widget/divider_up_normal.png);border:0px;}"
-    "QPushButton:hover{background-image: url(:/pic/widget/divider_up_active.png);}"
-    "QPushButton:pressed{background-image: url(:/pic/widget/divider_up_pressed.png);}";
 } // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
@@ -240,7 +232,7 @@ void DevDecoder::show_ViewContextMenu(const QPoint&)
 void DevDecoder::ShowSearchArea(bool show)
 {
     ui->oSearch->SetTableVisible(show);
-    ui->pushButton->setStyleSheet(QLatin1String(show ? kDividerDownStyle : kDividerUpStyle));
+    SearchDivider::Apply(ui->pushButton, show);
 }
 
 void DevDecoder::on_pushButton_clicked()
@@ -272,5 +264,5 @@ void DevDecoder::OnTaskFinished(int result, TaskThread* task)
 {
     const auto* add = qobject_cast<DevAddDcThread*>(task);
     if (add && result > 0)
-        PopInfo::Show(0, tr("Result: %1 succeeded, %2 failed.").arg(add->Succeeded()).arg(result));
+        PopInfo::Show(0, DevBatchResult::Text(add->Succeeded(), result));
 }

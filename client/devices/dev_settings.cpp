@@ -11,23 +11,33 @@ QString DevSettings::File()
         .filePath(QStringLiteral("config.ini"));
 }
 
-void DevSettings::ReadLogin(const QString& group, QString& user, QString& password)
+namespace {
+QString devLoginKey(bool batch, bool password)
+{
+    if (batch)
+        return password ? QStringLiteral("BatchPassword") : QStringLiteral("BatchUser");
+    return password ? QStringLiteral("Password") : QStringLiteral("User");
+}
+} // namespace
+
+void DevSettings::ReadLogin(const QString& group, QString& user, QString& password, bool batch)
 {
     QSettings settings(File(), QSettings::IniFormat);
     settings.beginGroup(group);
-    user = settings.value(QStringLiteral("User")).toString();
+    user = settings.value(devLoginKey(batch, false)).toString();
     std::string clear;
     CCommonUtil::ClearTextDecrypt(
-        settings.value(QStringLiteral("Password")).toString().toUtf8().toStdString(), clear);
+        settings.value(devLoginKey(batch, true)).toString().toUtf8().toStdString(), clear);
     password = QString::fromUtf8(clear.c_str());
 }
 
-void DevSettings::WriteLogin(const QString& group, const QString& user, const QString& password)
+void DevSettings::WriteLogin(const QString& group, const QString& user, const QString& password,
+                             bool batch)
 {
     std::string stored;
     CCommonUtil::ClearTextEncrypt(password.toUtf8().toStdString(), stored);
     QSettings settings(File(), QSettings::IniFormat);
     settings.beginGroup(group);
-    settings.setValue(QStringLiteral("User"), user);
-    settings.setValue(QStringLiteral("Password"), QString::fromUtf8(stored.c_str()));
+    settings.setValue(devLoginKey(batch, false), user);
+    settings.setValue(devLoginKey(batch, true), QString::fromUtf8(stored.c_str()));
 }

@@ -108,6 +108,8 @@ enum ChannelCapability {
     CHN_CAP_RECORD_PLAN = 0x1000,   // a camera that records by a plan
     CHN_CAP_CAMERA_ALARM = 0x2000,  // camera alarm linkage
     CHN_CAP_DEVICE_ALARM = 0x4000,  // device alarm linkage, on the device's own id
+    CHN_RIGHT_REMOTE_CONFIG = 0x8000, // on a device's own id: its configuration
+    CHN_RIGHT_TIME_SYNC = 0x10000,    // on a device's own id: setting its clock
     CHN_CAP_MASK = ~0xfff,
 };
 

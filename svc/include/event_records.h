@@ -11,6 +11,8 @@
 constexpr int EVT_DEVICE_STATUS = 0;
 // Event type of group 0: devices were added, changed or deleted.
 constexpr int EVT_DEVICE_LIST_CHANGED = 34;
+// Event type of group 0: no further channel may be bound.
+constexpr int EVT_CHANNELS_FULL = 94;
 // Event type of group 0: organisations, devices, channels or logic groups changed.
 constexpr int EVT_DEVICE_TREE_CHANGED = 35;
 // Event type of group 0: the channels of a favourites folder changed.

@@ -294,6 +294,12 @@ public:
     int DevDelElements(std::list<long long>& ids);
     // 7 when a managed device has the record's address, else 0.
     int DevCheckExist(CDeviceBean& device);
+    // Restarts the listed devices, all or none: each goes offline (2005) and comes back
+    // online a few seconds later, each change raising events 35 and 0 of group 0. 2005 when
+    // one of them is offline, 8 when one is unknown, 2 for an empty list.
+    int DevRebootSystem(const std::list<long long>& ids);
+    // Sets the device's clock to the computer's: 0 online, 2005 offline, 8 unknown.
+    int DevSyncTime(long long deviceId);
     // A readable default name of a discovered device from its model and address.
     std::string MakeupDevCamName(int kind, const char* model, const char* address);
 

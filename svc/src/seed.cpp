@@ -447,7 +447,7 @@ bool seedCloudAccounts(QSqlDatabase& db)
 
 // Capabilities and owners: every camera records by a plan; alarm linkage is offered by most
 // cameras and some devices (the thermal camera and the last camera of the NVR-32 have none;
-// the door controller has it but is no encoding device). The Beijing devices are recorded
+// the door controller has it but is no encoding device); the device rights of the encoders. The Beijing devices are recorded
 // by the branch (owner 3), the cloud devices by the cloud (owner 2), the rest by 1.
 bool seedCapabilities(QSqlDatabase& db)
 {
@@ -460,6 +460,14 @@ bool seedCapabilities(QSqlDatabase& db)
         QStringLiteral("UPDATE device SET cap_flags = cap_flags | %1"
                        " WHERE id IN (1, 2, 3, 4, 5, 10, 11, 13, 27, 29)")
             .arg(CHN_CAP_DEVICE_ALARM),
+        // The logged-in user may configure and set the clock of every encoder, but for the
+        // thermal camera's clock and the DA unit's configuration.
+        QStringLiteral("UPDATE device SET cap_flags = cap_flags | %1 WHERE dev_class <> 1"
+                       " AND id <> 30")
+            .arg(int(CHN_RIGHT_TIME_SYNC)),
+        QStringLiteral("UPDATE device SET cap_flags = cap_flags | %1 WHERE dev_class <> 1"
+                       " AND id <> 22")
+            .arg(int(CHN_RIGHT_REMOTE_CONFIG)),
         QStringLiteral("UPDATE device SET owner_key = 3 WHERE id IN (3, 7, 10)"),
         QStringLiteral("UPDATE device SET owner_key = 2 WHERE id BETWEEN 25 AND 28 OR id = 37"),
     };

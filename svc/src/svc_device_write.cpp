@@ -50,6 +50,12 @@ NewDeviceShape shapeOfNewDevice(const CDeviceBean& device, const CDiscoveryBean*
     return shape;
 }
 
+// The one who adds an encoder may configure it and set its clock.
+int deviceRightsOfAdd(int deviceClass)
+{
+    return deviceClass == 1 ? 0 : int(CHN_RIGHT_REMOTE_CONFIG | CHN_RIGHT_TIME_SYNC);
+}
+
 // 1 when another device than except has the address, 0 when none, -1 on failure.
 int addressTaken(QSqlQuery& q, const std::string& address, long long except)
 {
@@ -150,8 +156,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                           QStringLiteral("INSERT INTO device(id, parent_id, org_id, dev_class,"
                                          " dev_type, state, name, ip, port, user_name, password,"
                                          " model, serial, version, order_no, device_config,"
-                                         " address_mode) VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                         " ?, ?, ?, ?, ?, ?)"),
+                                         " address_mode, cap_flags) VALUES(?, 0, ?, ?, ?, ?, ?,"
+                                         " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {static_cast<qlonglong>(added.id), added.orgId, added.deviceClass,
                            added.deviceType, added.status, QString::fromUtf8(added.name.c_str()),
                            QString::fromUtf8(added.address.c_str()), added.port,
@@ -160,7 +166,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                            QString::fromUtf8(added.model.c_str()),
                            QString::fromUtf8(added.serial.c_str()),
                            QString::fromUtf8(added.versionInfo.c_str()), added.orderNo,
-                           QString::fromUtf8(added.deviceConfig.c_str()), added.addressMode})
+                           QString::fromUtf8(added.deviceConfig.c_str()), added.addressMode,
+                           deviceRightsOfAdd(added.deviceClass)})
             || !insertNewChannels(q, added, shape, memberGroup))
             return int(SVC_ERR_DB_OPERATE);
         return 0;

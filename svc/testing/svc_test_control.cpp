@@ -4,6 +4,7 @@
 #include "config_codec.h"
 #include "config_store.h"
 #include "device_refresh.h"
+#include "device_restarts.h"
 #include "control_core.h"
 #include "download_tasks.h"
 #include "record_downloads.h"
@@ -42,6 +43,7 @@ bool ResetStore(Site site)
     c.clearLatencies();
     c.clearOverrides();
     DeviceRefresh::Clear();
+    DeviceRestarts::Clear();
     c.clearCalls();
     c.clearLog();
     c.setSession({});
@@ -97,6 +99,11 @@ void InjectAlarm(const CAlarmBean& alarm)
 bool RaiseDemoAlarm(unsigned int seed)
 {
     return core().activity().raiseAlarm(seed);
+}
+
+int EndDeviceRestarts()
+{
+    return DeviceRestarts::EndAll(core());
 }
 
 bool ToggleDemoDevice(unsigned int seed)

@@ -68,6 +68,9 @@ bool RaiseDemoAlarm(unsigned int seed);
 // One device change of the demo timer now: the device it took offline comes back, or an
 // online encoding device chosen by the seed goes offline; false when there is none.
 bool ToggleDemoDevice(unsigned int seed);
+// Brings the devices that DevRebootSystem is restarting back online now, with their events;
+// how many came back.
+int EndDeviceRestarts();
 // The demo timer (off after ResetStore).
 void SetDemoActivity(bool on);
 bool DemoActivityRunning();

@@ -1,0 +1,26 @@
+#include "devices/decode_delegate.h"
+
+#include "devices/decode_manager_view_ex.h"
+
+#include <QPainter>
+
+DecodeDelegate::DecodeDelegate(DecodeManagerViewEx* view)
+    : NoFocusDelegate(view)
+    , m_view(view)
+{
+}
+
+void DecodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const
+{
+    NoFocusDelegate::paint(painter, option, index);
+    if (index.column() != 7 || !m_view)
+        return;
+    const QRect& rect = option.rect;
+    m_view->setRowButtonRect(rect, index);
+    const int top = ButtonTop(rect.top(), rect.bottom());
+    for (int button = 0; button < 4; ++button) {
+        const QImage picture(m_view->getOperatorIcon(index.row(), button));
+        painter->drawPixmap(rect.left() + button * 32, top, QPixmap::fromImage(picture));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/no_focus_delegate.h"
+
+class DecodeManagerViewEx;
+
+// Paints the device table: the status colour on selected rows and, in column 7, the four
+// operation buttons, remembering where they were drawn for the view's hit test.
+class DecodeDelegate : public NoFocusDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit DecodeDelegate(DecodeManagerViewEx* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    // The top of the buttons in a cell from top to bottom (inclusive).
+    static int ButtonTop(int top, int bottom) { return top + (bottom - top - 23) / 2; }
+
+private:
+    DecodeManagerViewEx* m_view; // not owned
+};
