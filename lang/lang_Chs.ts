@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+</context>
+<context>
     <name>CFisheyeEx</name>
     <message>
         <source>Fisheye Mode</source>
@@ -1630,6 +1637,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevBatchResult</name>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1个成功，%2个失败。</translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -1670,10 +1684,6 @@ Data folder: %2</source>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
-    </message>
-    <message>
-        <source>Result: %1 succeeded, %2 failed.</source>
-        <translation>结果：%1个成功，%2个失败。</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1735,227 @@ Data folder: %2</source>
     <message>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>确定立即重启设备吗？</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Adding Mode:</source>
+        <translation>添加方式：</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <source>VornelixDDNS</source>
+        <translation>VornelixDDNS</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>Start IP is not a valid host address.</source>
+        <translation>起始IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <source>End IP is not a valid host address.</source>
+        <translation>结束IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeManageEditDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2242,53 @@ Data folder: %2</source>
     <message>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(报警绑定失败)</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>

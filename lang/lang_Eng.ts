@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CFisheyeEx</name>
     <message>
         <source>Fisheye Mode</source>
@@ -1629,6 +1636,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevBatchResult</name>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -1668,10 +1682,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Result: %1 succeeded, %2 failed.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1723,6 +1733,227 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The username cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adding Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VornelixDDNS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start IP is not a valid host address.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End IP is not a valid host address.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevEncodeManageEditDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the username.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2009,6 +2240,53 @@ Data folder: %2</source>
     <name>DownloadStart</name>
     <message>
         <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline(%1)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4997,7 +5275,7 @@ Data folder: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Failed to send the email. Please check the recipient's address.</source>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
         <translation type="unfinished" />
     </message>
     <message>
