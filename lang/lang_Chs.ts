@@ -1644,6 +1644,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevCapacity</name>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -1680,10 +1687,6 @@ Data folder: %2</source>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
 </context>
 <context>
@@ -1803,10 +1806,6 @@ Data folder: %2</source>
         <source>Time sync completed.</source>
         <translation>校时完成。</translation>
     </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
-    </message>
 </context>
 <context>
     <name>DevEncodeInfo</name>
@@ -1897,10 +1896,6 @@ Data folder: %2</source>
     <message>
         <source>The number of encoding devices reached the upper limit.</source>
         <translation>编码设备数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
 </context>
 <context>

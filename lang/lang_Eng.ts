@@ -1643,6 +1643,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevCapacity</name>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -1678,10 +1685,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1802,10 +1805,6 @@ Data folder: %2</source>
         <source>Time sync completed.</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>DevEncodeInfo</name>
@@ -1895,10 +1894,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The number of encoding devices reached the upper limit.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation type="unfinished" />
     </message>
 </context>

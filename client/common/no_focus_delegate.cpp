@@ -16,17 +16,24 @@ NoFocusDelegate::NoFocusDelegate(QObject* parent)
 void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
-    QStyleOptionViewItem cell(option);
-    cell.state &= ~QStyle::State_HasFocus;
-    const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
-    if (text.isValid())
-        cell.palette.setBrush(QPalette::All, QPalette::HighlightedText, QBrush(text));
+    const QStyleOptionViewItem cell = CellOption(option, index);
     QStyledItemDelegate::paint(painter, cell, index);
 
     const QPen pen = painter->pen();
     painter->setPen(ThemeColors[kRowLineColor]);
     painter->drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());
     painter->setPen(pen);
+}
+
+QStyleOptionViewItem NoFocusDelegate::CellOption(const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index)
+{
+    QStyleOptionViewItem cell(option);
+    cell.state &= ~QStyle::State_HasFocus;
+    const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
+    if (text.isValid())
+        cell.palette.setBrush(QPalette::All, QPalette::HighlightedText, QBrush(text));
+    return cell;
 }
 
 QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

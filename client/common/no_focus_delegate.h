@@ -15,6 +15,10 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The option without the focus frame, whose selected text keeps the model's colour.
+    static QStyleOptionViewItem CellOption(const QStyleOptionViewItem& option,
+                                           const QModelIndex& index);
+
 protected:
     int m_rowHeight = 100;
 };

@@ -80,18 +80,23 @@ void DecodeManagerViewEx::ChecksFollowSelection()
     }
 }
 
+// The index under a left or right button's press or release; a click beside the rows drops
+// the current index and gives none.
+QModelIndex DecodeManagerViewEx::ClickedIndex(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return {};
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid() && selectionModel())
+        selectionModel()->clearCurrentIndex();
+    return index;
+}
+
 void DecodeManagerViewEx::mousePressEvent(QMouseEvent* event)
 {
     QAbstractItemView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (event->button() == Qt::RightButton || index.column() == 0)
+    const QModelIndex index = ClickedIndex(event);
+    if (!index.isValid() || event->button() == Qt::RightButton || index.column() == 0)
         return;
     ChecksFollowSelection();
     if (!IsOperationColumn(index.column()) || index.row() >= kButtonRows)
@@ -109,15 +114,8 @@ void DecodeManagerViewEx::mousePressEvent(QMouseEvent* event)
 void DecodeManagerViewEx::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractItemView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (index.column() != 0)
+    const QModelIndex index = ClickedIndex(event);
+    if (index.isValid() && index.column() != 0)
         ChecksFollowSelection();
 }
 

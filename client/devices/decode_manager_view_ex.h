@@ -43,6 +43,7 @@ private:
     static bool IsOperationColumn(int column) { return column == 7 || column == 8; }
     void SetHover(int row, int button);
     void ChecksFollowSelection();
+    QModelIndex ClickedIndex(QMouseEvent* event);
 
     std::array<QRect, kButtonRows> m_buttonRects;
     std::array<int, kButtonRows> m_hovered{};

@@ -9,6 +9,7 @@
 #include "common/txt_rc.h"
 #include "devices/decoder_dev_model_ex.h"
 #include "devices/dev_add_dc_thread.h"
+#include "devices/dev_capacity.h"
 #include "devices/dev_batch_result.h"
 #include "devices/dev_decoder_info.h"
 #include "devices/dev_search_form.h"
@@ -242,22 +243,11 @@ void DevDecoder::on_pushButton_clicked()
 
 void DevDecoder::addToGroup_slot(ORG_ID, QList<CDeviceBean>& devices)
 {
-    std::list<long long> ids;
-    Svc()->DevGetDeviceList(DEV_KIND_DECODE, ids);
-    const int count = static_cast<int>(ids.size());
-    if (count >= kMaxDecoders) {
-        PopInfo::Show(1, tr("The number of decoding devices reached the upper limit."));
-        return;
-    }
-    const int free = kMaxDecoders - count;
-    if (devices.size() > free) {
-        PopInfo::Show(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set "
-                            "the IP segment again.")
-                             .arg(kMaxDecoders)
-                             .arg(free));
-        return;
-    }
-    StartTask(new DevAddDcThread(devices, free));
+    const int free = DevCapacity::FreeFor(
+        DEV_KIND_DECODE, kMaxDecoders, devices.size(),
+        tr("The number of decoding devices reached the upper limit."));
+    if (free > 0)
+        StartTask(new DevAddDcThread(devices, free));
 }
 
 void DevDecoder::OnTaskFinished(int result, TaskThread* task)

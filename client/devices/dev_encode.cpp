@@ -9,6 +9,7 @@
 #include "devcfg/c_dev_encode_cfg.h"
 #include "devices/decode_delegate.h"
 #include "devices/decode_manager_view_ex.h"
+#include "devices/dev_capacity.h"
 #include "devices/dev_add_thread.h"
 #include "devices/dev_batch_result.h"
 #include "devices/dev_delete_thread.h"
@@ -464,22 +465,11 @@ void DevEncode::addToGroup_slot(ORG_ID groupId, QList<CDeviceBean>& devices)
 {
     if (!m_hasRight)
         return;
-    std::list<long long> ids;
-    Svc()->DevGetDeviceList(DEV_KIND_ENCODE, ids);
-    const int count = static_cast<int>(ids.size());
-    if (count >= kMaxEncoders) {
-        PopInfo::Show(1, tr("The number of encoding devices reached the upper limit."));
-        return;
-    }
-    const int free = kMaxEncoders - count;
-    if (devices.size() > free) {
-        PopInfo::Show(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set "
-                            "the IP segment again.")
-                             .arg(kMaxEncoders)
-                             .arg(free));
-        return;
-    }
-    StartTask(new DevAddThread(devices, groupId, free));
+    const int free = DevCapacity::FreeFor(
+        DEV_KIND_ENCODE, kMaxEncoders, devices.size(),
+        tr("The number of encoding devices reached the upper limit."));
+    if (free > 0)
+        StartTask(new DevAddThread(devices, groupId, free));
 }
 
 void DevEncode::OnTaskFinished(int result, TaskThread* task)

@@ -7,6 +7,7 @@
 #include "common/txt_err_code.h"
 #include "devices/dev_add_thread.h"
 #include "devices/dev_batch_result.h"
+#include "devices/dev_capacity.h"
 #include "devices/dev_select_group_dlg.h"
 #include "devices/dev_settings.h"
 
@@ -163,10 +164,7 @@ bool DevEncodeInfo::AddDevices(long long groupId)
     const quint32 end = ui->oIpEnd->GetIpValue();
     const qint64 need = qint64(end) - qint64(start) + 1;
     if (count <= kMaxEncoders && need > kMaxEncoders - count) {
-        PopInfo::Show(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set "
-                            "the IP segment again.")
-                             .arg(kMaxEncoders)
-                             .arg(kMaxEncoders - count));
+        PopInfo::Show(1, DevCapacity::UpToText(kMaxEncoders, kMaxEncoders - count));
         return false;
     }
     if (count >= kMaxEncoders) {

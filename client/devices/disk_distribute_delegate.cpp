@@ -1,5 +1,6 @@
 #include "devices/disk_distribute_delegate.h"
 
+#include "common/no_focus_delegate.h"
 #include "devices/disk_distribute_item.h"
 
 #include <QApplication>
@@ -41,12 +42,7 @@ DiskDistributeDelegate::Bar DiskDistributeDelegate::BarOf(const DiskDistributeIt
 void DiskDistributeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
 {
-    QStyleOptionViewItem cell(option);
-    cell.state &= ~QStyle::State_HasFocus;
-    const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
-    if (text.isValid())
-        cell.palette.setBrush(QPalette::All, QPalette::HighlightedText, QBrush(text));
-    QStyledItemDelegate::paint(painter, cell, index);
+    QStyledItemDelegate::paint(painter, NoFocusDelegate::CellOption(option, index), index);
 
     const int row = index.row();
     if (!m_items || !m_amounts || row < 0 || row >= m_items->size() || row >= m_amounts->size())
