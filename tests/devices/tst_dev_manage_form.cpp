@@ -99,9 +99,9 @@ void TestDevManageForm::initPageUpdatesRights()
     int withoutRights = 0;
     for (const QPushButton* b : buttons)
         withoutRights += b->toolTip() == QStringLiteral("No Rights") ? 1 : 0;
-    // Four of the group table, three of the group list, four of the decoding device page and
-    // three of its discovery pane.
-    QCOMPARE(withoutRights, 14);
+    // Four of the group table, three of the group list, five of the encoding device page, four
+    // of the decoding device page and three of each page's discovery pane.
+    QCOMPARE(withoutRights, 22);
     SvcTest::SetPermission(28, true);
     page.initPage();
     for (const QPushButton* b : buttons)
