@@ -146,6 +146,9 @@ PlayBackForm::PlayBackForm(int screenId, QWidget* parent)
 
 PlayBackForm::~PlayBackForm()
 {
+    // Pane 0 outlives this body and must not keep the area.
+    if (VideoPlay* pane0 = PaneAt(0))
+        pane0->SetSmartSearch(false, nullptr);
     m_smartSearch->setPlayWindow(nullptr, 0);
     delete m_smartSearch;
     delete ui;
@@ -445,9 +448,9 @@ void PlayBackForm::AttachSmartGrid(bool on)
 {
     VideoPlay* pane0 = PaneAt(0);
     ui->oVideoPlay->setSmartSearch(on);
-    if (on && pane0)
-        m_smartSearch->setPlayWindow(pane0->StatusBean(), pane0->GetPlayHwnd());
-    else
+    if (pane0)
+        pane0->SetSmartSearch(on, m_smartSearch);
+    if (!on || !pane0)
         m_smartSearch->setPlayWindow(nullptr, 0);
 }
 
@@ -1626,7 +1629,8 @@ void PlayBackForm::GetSelSmartChn(CHN_ID chn)
 
 void PlayBackForm::OnDrawSmartArea(bool on)
 {
-    m_smartSearch->setSmartAreaMode(on);
+    if (VideoPlay* pane0 = PaneAt(0))
+        pane0->DrawSmartArea(on);
 }
 
 void PlayBackForm::OnClearOrFullScreenDraw(bool full)

@@ -78,6 +78,10 @@ void VideoManager::Init(int screen, bool live, int paneCount)
     if (paneCount > 0)
         Svc()->AvSetScreenWnd(m_screen, m_handles.data());
     RegisterPanes();
+    // Out of the layout until a layout places them, or the grid's first show would show
+    // them at their own size over the placed ones.
+    for (int i = m_engine->VisibleCount(); i < paneCount && i < kMaxPanes; ++i)
+        m_panes[size_t(i)]->hide();
     for (int i = 0; i < paneCount && i < kMaxPanes; ++i)
         m_panes[size_t(i)]->RefreshPlayStatus();
 }

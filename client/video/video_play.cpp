@@ -163,6 +163,7 @@ void VideoPlay::ConnectParts()
     connect(m_playback, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
     connect(m_playback, &VideoPlaybackMgr::sig_norecord, this, &VideoPlay::OnNoRecord);
     connect(m_playback, &VideoPlaybackMgr::refresh_slider, this, &VideoPlay::OnRefreshSlider);
+    connect(m_playback, &VideoPlaybackMgr::smartplay_success, this, &VideoPlay::OnOpenSmartAreaDrea);
     connect(m_seekBar, &CustomSlider::moveToPos, m_playback, &VideoPlaybackMgr::OnSetPlayPos);
     connect(m_seekBar, &CustomSlider::sliderMoved, m_playback, &VideoPlaybackMgr::OnSetPlayPos);
 }
@@ -784,6 +785,7 @@ void VideoPlay::resizeEvent(QResizeEvent* event)
     ResizeCtrlStatus();
     resetErrorMsg();
     Svc()->AvStopDigital(m_handle);
+    SendSmartPaneRect();
     emit size_changed(m_paneIndex);
     QWidget::resizeEvent(event);
 }

@@ -24,6 +24,7 @@ class QMimeData;
 class QUrl;
 class QPushButton;
 class QTimer;
+class SmartAreaGrid;
 class VideoBackThread;
 class VideoBackground;
 class VideoPlayCtrl;
@@ -100,6 +101,10 @@ public:
     const CPlayStatusBean& PlayStatus() const { return m_status->playStatus; }
     // Lent to a smart-search area drawn on this pane.
     VideoPlayStatusBean* StatusBean() const { return m_status; }
+    // The playback page lends its motion-search area; while it is drawn, the pointer draws
+    // on it instead of steering the pane.
+    void SetSmartSearch(bool on, SmartAreaGrid* grid);
+    void DrawSmartArea(bool on);
     QPoint PressPos() const { return m_pressPos; }
     void SetMenuToOwner(bool on) { m_menuToOwner = on; }
     bool IsFisheyeOn() const;
@@ -215,6 +220,7 @@ public slots:
     void mouseMoveSlot(QPoint pos);
     // A rectangle drawn elsewhere, as if pressed and released on this pane.
     void do3DZoom(QPoint press, QPoint release);
+    void OnOpenSmartAreaDrea();
 
     void onClickSnap();
     void Snap();
@@ -287,6 +293,8 @@ private:
     void SetUpPointer();
     static QPoint CursorPos();
     bool HasContent() const;
+    bool SmartAreaDrawing() const;
+    void SendSmartPaneRect();
     bool OffersContextMenu() const;
     void DropFiles(const QList<QUrl>& urls);
     void DropTreeNode(const QMimeData* data);
@@ -316,6 +324,7 @@ private:
     VideoBackground* m_worker = nullptr;      // owned, lives on m_thread
     VideoBackThread* m_thread = nullptr;      // owned
     VideoSeqDisplay* m_seq = nullptr;         // owned
+    SmartAreaGrid* m_smartSearch = nullptr;   // the playback page's, while attached
     QString m_errorText;
     PendingEvents m_pendingEvents;
     QPoint m_pressPos;

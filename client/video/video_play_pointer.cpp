@@ -6,6 +6,7 @@
 #include "ui_video_play_ctrl.h"
 
 #include "video/pane_drop.h"
+#include "video/smart_area_grid.h"
 #include "video/video_label.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
@@ -138,6 +139,49 @@ void VideoPlay::leaveEvent(QEvent* event)
     OnSetCtrlPanel();
 }
 
+void VideoPlay::SetSmartSearch(bool on, SmartAreaGrid* grid)
+{
+    m_smartSearch = on ? grid : nullptr;
+    if (m_smartSearch)
+        m_smartSearch->setPlayWindow(m_status, m_handle);
+    m_status->smartSearchOn = on;
+}
+
+void VideoPlay::DrawSmartArea(bool on)
+{
+    if (!m_smartSearch) {
+        OMNILO_LOG(3, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    // The area is drawn on the whole picture, so a zoomed part must go first.
+    if (m_status->playStatus.digitalZoom == 1)
+        onClickZoom();
+    m_smartSearch->setSmartAreaMode(on);
+    Svc()->AvSetSmartAreaStatus(m_handle, on ? 1 : 0);
+    if (on)
+        SendSmartPaneRect();
+}
+
+void VideoPlay::OnOpenSmartAreaDrea()
+{
+    if (!m_smartSearch) {
+        OMNILO_LOG(3, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    m_smartSearch->openSmartAreaDraw(true);
+}
+
+bool VideoPlay::SmartAreaDrawing() const
+{
+    return m_smartSearch && m_smartSearch->smartAreaMode();
+}
+
+void VideoPlay::SendSmartPaneRect()
+{
+    if (m_smartSearch)
+        m_smartSearch->setPaneRect(QPoint(0, 0), QPoint(width() - 1, height() - 1));
+}
+
 void VideoPlay::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
@@ -146,6 +190,10 @@ void VideoPlay::mousePressEvent(QMouseEvent* event)
     }
     m_pressPos = event->localPos().toPoint();
     emit click_pane(m_paneIndex);
+    if (SmartAreaDrawing()) {
+        m_smartSearch->mousePress(m_pressPos);
+        return;
+    }
     m_ptz->MousePress(m_pressPos);
 }
 
@@ -153,6 +201,10 @@ void VideoPlay::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
+    if (SmartAreaDrawing()) {
+        m_smartSearch->mouseRelease(event->localPos().toPoint());
+        return;
+    }
     m_ptz->MouseRelease(event->localPos().toPoint());
 }
 
@@ -169,6 +221,10 @@ void VideoPlay::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->localPos().toPoint();
+    if (SmartAreaDrawing()) {
+        m_smartSearch->mouseMove(pos);
+        return;
+    }
     bool handled = false;
     if (m_status->playStatus.playType != PLAY_TYPE_IDLE)
         handled = m_ptz->MouseMove(pos);

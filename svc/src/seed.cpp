@@ -3,6 +3,7 @@
 #include "alarm_history_seed.h"
 #include "copy_codec.h"
 #include "emap_rows.h"
+#include "playback_media_seed.h"
 
 #include "wall_seed.h"
 
@@ -790,6 +791,20 @@ bool seedAlarmInOut(QSqlDatabase& db)
     return true;
 }
 
+// What the playback page shows apart: a terminal of class 3 whose camera the page never
+// lists, a camera whose recordings may be played but not downloaded, and the local
+// recordings and pictures of the first start.
+bool seedPlaybackDemo(Seeder& s, QSqlDatabase& db)
+{
+    if (!s.device({38, 8, 3, 0, 0, "Access Terminal 门禁终端", "10.30.8.38", {{CHN_VIDEO, 1, 0, 0, 0}}}))
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id = %2")
+                      .arg(int(CHN_RIGHT_DOWNLOAD))
+                      .arg(MakeChannelId(3, 27)))
+           && SeedDemoPlaybackMedia(QDateTime::currentDateTime());
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -838,7 +853,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
-           && seedAlarmInOut(db);
+           && seedAlarmInOut(db) && seedPlaybackDemo(s, db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

@@ -321,9 +321,15 @@ int StreamEngine::playTime(N_HWND handle, N_TIME_T& time) const
 
 int StreamEngine::playSource(N_HWND handle, tagRecordSrc& source) const
 {
-    return readPlayback(handle, [&source](const Session& s) {
-        source = s.kind == Kind::File ? REC_SRC_LOCAL : static_cast<tagRecordSrc>(s.recordSrc);
-    });
+    QMutexLocker lock(&m_mutex);
+    const Session* s = find(handle);
+    if (!s)
+        return SVC_ERR_INVALID_PARAM;
+    // Live video plays no recording, so it has no storage.
+    source = s->kind == Kind::File   ? REC_SRC_LOCAL
+             : s->kind == Kind::Live ? REC_SRC_NONE
+                                     : static_cast<tagRecordSrc>(s->recordSrc);
+    return 0;
 }
 
 template<class Change> int StreamEngine::changePlayback(N_HWND handle, Change change)

@@ -652,6 +652,39 @@ void TestPlaybackForm::smartSearch()
     QTRY_VERIFY(SvcTest::CountCalls("AvSmartRecordSearch") > 0);
     QCOMPARE(SourcesOf("AvSearchRecord", kPfCamera), (QSet<int>{1, 2}));
 
+    // The smart play opens the area on pane 0, where the pointer now draws a block of cells.
+    waitPlaying(1);
+    QTRY_VERIFY(SvcTest::CountCalls("AvSetSmartAreaStatus") > 0);
+    VideoPlay* p0 = pane(0);
+    QVERIFY(p0->StatusBean()->smartSearchOn);
+    page->OnClearOrFullScreenDraw(false);
+    const int cw = CSmartSearch::CellSize(p0->width(), kSmartGridColumns);
+    const int ch = CSmartSearch::CellSize(p0->height(), kSmartGridRows);
+    SvcTest::ClearCalls();
+    QTest::mousePress(p0, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(p0, Qt::LeftButton, {}, QPoint(3 * cw + cw / 2, 2 * ch + ch / 2));
+    QString expected(kSmartGridRows * kSmartGridColumns, QLatin1Char('0'));
+    for (int row = 0; row <= 2; ++row) {
+        for (int column = 0; column <= 3; ++column)
+            expected[row * kSmartGridColumns + column] = QLatin1Char('1');
+    }
+    QString drawn;
+    for (const SvcTest::Call& call : SvcTest::Calls()) {
+        if (call.op == "AvSetSmartArea")
+            drawn = QString::fromStdString(call.args).section(QLatin1Char(','), 2, 2);
+    }
+    QCOMPARE(drawn, expected);
+    QCOMPARE(SvcTest::CountCalls("AvMouseLBtnDown"), 1);
+    // Drawing off, the pointer leaves the area alone.
+    page->OnDrawSmartArea(false);
+    SvcTest::ClearCalls();
+    QTest::mousePress(p0, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(p0, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(SvcTest::CountCalls("AvSetSmartArea"), 0);
+    // Only pane 0 holds the area.
+    pane(1)->DrawSmartArea(true);
+    QVERIFY(SvcTest::HasLogLine(3, "SmartSearch is null"));
+
     f->oSearchResult->setPlaySource(REC_SRC_DEVICE);
     SvcTest::ClearCalls();
     page->OnSmartRecordSearch(true);

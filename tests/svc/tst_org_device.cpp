@@ -404,15 +404,21 @@ void TestOrgDevice::downloadUseListsDownloadableChannels()
     QVERIFY(SvcTest::SetChannelFlags(barred, record.capFlags & ~CHN_RIGHT_DOWNLOAD));
     auto listed = [](unsigned int use, long long id) {
         std::list<CChannelBean> channels;
-        CServiceManager::GetInstance()->DevGetChannelList(2, CHN_VIDEO, use, channels);
+        CServiceManager::GetInstance()->DevGetChannelList(DevIdOfChannel(id), CHN_VIDEO, use,
+                                                          channels);
         return std::any_of(channels.begin(), channels.end(),
                            [id](const CChannelBean& c) { return c.id == id; });
     };
     QVERIFY(listed(4, kept));
     QVERIFY(!listed(4, barred));
-    // Other uses are not narrowed by the right.
+    // Other uses, the playback trees' among them, are not narrowed by the right.
     QVERIFY(listed(6, barred));
+    QVERIFY(listed(2048, barred));
     QVERIFY(listed(0, barred));
+    // The demo site's own camera without the right.
+    const long long demoBarred = MakeChannelId(3, 27);
+    QVERIFY(!listed(4, demoBarred));
+    QVERIFY(listed(6, demoBarred));
 }
 
 QTEST_MAIN(TestOrgDevice)

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QWidget>
 #include <QtConcurrent>
 #include <QtTest>
@@ -214,30 +216,52 @@ void TstRecordSearch::refusedSearches()
 
 void TstRecordSearch::localRecordingsAndPictures()
 {
+    // The demo site's first start left a short recording and three pictures of each of two
+    // cameras, yesterday and today.
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const N_TIME_T twoDays = at(yesterday);
+    const N_TIME_T twoDaysEnd = at(QDate::currentDate(), 23, 59, 59);
+    for (CHN_ID camera : {kLobbyCamera, kNvrCamera1}) {
+        RECORD_LIST local;
+        QCOMPARE(svc()->AvSearchRecord(camera, REC_SRC_LOCAL, 18, twoDays, twoDaysEnd, local), 0);
+        QCOMPARE(int(local.size()), 1);
+        QCOMPARE(local.front().endTime - local.front().beginTime, N_TIME_T(2));
+        std::map<CHN_ID, SNAP_LIST> seeded;
+        QCOMPARE(svc()->AvSearchSnap({camera}, twoDays, twoDaysEnd, seeded), 0);
+        QCOMPARE(int(seeded[camera].size()), 3);
+        QSet<QDate> days;
+        for (const CSnapBean& snap : seeded[camera]) {
+            QVERIFY(!QImage(QString::fromStdString(snap.picPath)).isNull());
+            days.insert(QDateTime::fromSecsSinceEpoch(snap.snapTime).date());
+        }
+        QCOMPARE(days, (QSet<QDate>{yesterday, QDate::currentDate()}));
+    }
+
     CChannelBean lobby;
     QCOMPARE(svc()->GetChnInfo(kLobbyCamera, lobby), 0);
     const QString name = QString::fromStdString(lobby.name);
     const QString data = QString::fromStdString(CCommonUtil::GetDefaultDataPath());
-    const QDateTime taken(QDate::currentDate().addDays(-1), QTime(10, 0, 0, 250));
+    const QDateTime taken(yesterday, QTime(10, 0, 0, 250));
     touchMedia(data + QStringLiteral("Record/"), name, taken, QStringLiteral(".ts"));
     touchMedia(data + QStringLiteral("Record/"), name, taken.addDays(-5), QStringLiteral(".ts"));
     touchMedia(data + QStringLiteral("Snapshot/"), name, taken, QStringLiteral(".jpg"));
 
+    // The seeded recording at 10:00 and the file after it; the older one lies outside.
     const N_TIME_T begin = at(taken.date());
     const N_TIME_T end = at(taken.date(), 23, 59, 59);
     RECORD_LIST local;
     QCOMPARE(svc()->AvSearchRecord(kLobbyCamera, REC_SRC_LOCAL, 18, begin, end, local), 0);
-    QCOMPARE(int(local.size()), 1);
-    QCOMPARE(local.front().beginTime, N_TIME_T(taken.toSecsSinceEpoch()));
-    QCOMPARE(local.front().recordSrc, int(REC_SRC_LOCAL));
+    QCOMPARE(int(local.size()), 2);
+    QCOMPARE(local.back().beginTime, N_TIME_T(taken.toSecsSinceEpoch()));
+    QCOMPARE(local.back().recordSrc, int(REC_SRC_LOCAL));
 
     std::map<CHN_ID, SNAP_LIST> pictures;
-    QCOMPARE(svc()->AvSearchSnap({kLobbyCamera, kNvrCamera1}, begin, end, pictures), 0);
+    QCOMPARE(svc()->AvSearchSnap({kLobbyCamera, kNvrCamera2}, begin, end, pictures), 0);
     QCOMPARE(int(pictures.size()), 2);
-    QCOMPARE(int(pictures[kLobbyCamera].size()), 1);
+    QCOMPARE(int(pictures[kLobbyCamera].size()), 3);
     QCOMPARE(pictures[kLobbyCamera].front().channelId(), kLobbyCamera);
-    QVERIFY(QFile::exists(QString::fromStdString(pictures[kLobbyCamera].front().picPath)));
-    QVERIFY(pictures[kNvrCamera1].empty());
+    QVERIFY(QFile::exists(QString::fromStdString(pictures[kLobbyCamera].back().picPath)));
+    QVERIFY(pictures[kNvrCamera2].empty());
 }
 
 void TstRecordSearch::tagsKeepArrivalOrderAndChange()

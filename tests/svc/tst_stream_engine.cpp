@@ -347,6 +347,12 @@ void TestStreamEngine::recordPlayFollowsItsClock()
     tagRecordSrc source = REC_SRC_NONE;
     QCOMPARE(svc()->AvGetPlaySrc(fresh, source), 0);
     QCOMPARE(source, REC_SRC_CENTER);
+    // Live video plays no storage; a handle that plays nothing is refused.
+    const N_HWND live = 0x6004;
+    QCOMPARE(svc()->AvPlayLive(kOnline, live, STREAM_AUTO), 0);
+    QCOMPARE(svc()->AvGetPlaySrc(live, source), 0);
+    QCOMPARE(source, REC_SRC_NONE);
+    QCOMPARE(svc()->AvGetPlaySrc(0x6fff, source), int(SVC_ERR_INVALID_PARAM));
 
     N_TIME_T t = 0;
     SvcTest::StepVideo(25);

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
@@ -242,6 +243,16 @@ void TestStreamFiles::snapshotsAtStreamSize()
 
 void TestStreamFiles::manualSnapshotsStayOutOfTheSavePath()
 {
+    // The demo site's own pictures are there from its first start.
+    const auto savedPictures = [] {
+        QDirIterator it(TestSupport::DataDir() + QStringLiteral("Snapshot"), QDir::Files,
+                        QDirIterator::Subdirectories);
+        int n = 0;
+        for (; it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    const int before = savedPictures();
     const N_HWND handle = 0x5001;
     QCOMPARE(svc()->AvPlayLive(kCamera, handle, STREAM_AUTO), 0);
     std::string path;
@@ -249,13 +260,29 @@ void TestStreamFiles::manualSnapshotsStayOutOfTheSavePath()
     const QString saved = QString::fromStdString(path);
     QVERIFY(QFileInfo::exists(saved));
     QVERIFY(saved.startsWith(QString::fromStdString(CCommonUtil::GetPicTempDir())));
-    QVERIFY(!QDir(TestSupport::DataDir() + QStringLiteral("Snapshot")).exists());
+    QCOMPARE(savedPictures(), before);
 }
 
 QTEST_MAIN(TestStreamFiles)
 #include "tst_stream_files.moc"
 
 namespace {
+
+// The last day before today on which the lobby camera recorded centrally: the simulated site
+// leaves some days without recordings.
+QDate lobbyRecordedDay()
+{
+    for (QDate day = QDate::currentDate().addDays(-1);
+         day > QDate::currentDate().addDays(-60); day = day.addDays(-1)) {
+        const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+        RECORD_LIST records;
+        if (svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin,
+                                  dayBegin + 86399, records) == 0
+            && !records.empty())
+            return day;
+    }
+    return QDate();
+}
 
 // The recorded seconds of [begin, end) in the list, overlaps counted once.
 int recordedSeconds(const RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
@@ -285,7 +312,7 @@ std::vector<CDownloadTaskBean> downloadStates(GroupEvents& events)
 void TestStreamFiles::downloadWritesTheRecordedPartOfTheSpan()
 {
     SvcTest::SetLoginStatus(1);
-    const QDate day = QDate::currentDate().addDays(-1);
+    const QDate day = lobbyRecordedDay();
     const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
     RECORD_LIST records;
     QCOMPARE(svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin,
@@ -365,10 +392,10 @@ void TestStreamFiles::downloadOfASpanWithoutRecords()
 
 namespace {
 
-// A span of `seconds` inside one of yesterday's recordings of the lobby camera.
+// A span of `seconds` inside one of the lobby camera's recordings of its last recorded day.
 int recordedStart(int seconds)
 {
-    const QDate day = QDate::currentDate().addDays(-1);
+    const QDate day = lobbyRecordedDay();
     const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
     RECORD_LIST records;
     svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin, dayBegin + 86399,

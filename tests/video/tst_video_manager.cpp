@@ -66,6 +66,7 @@ private slots:
     void init();
     void initByScreen_data();
     void initByScreen();
+    void panesLeftOutStayHiddenWhenShownLater();
     void biggerLayoutCreatesAndRegistersPanes();
     void panesMadeAheadStayHiddenUntilPlaced();
     void invalidAndRepeatedLayouts();
@@ -132,6 +133,16 @@ void TestVideoManager::initByScreen()
              grid->Pane(0)->GetPlayHwnd());
     QCOMPARE(grid->Pane(0)->parentWidget(), static_cast<QWidget*>(grid.get()));
     QCOMPARE(ArgsOf("AvSetLayout").back(), QStringLiteral("%1,%2").arg(screen).arg(layout).toStdString());
+}
+
+void TestVideoManager::panesLeftOutStayHiddenWhenShownLater()
+{
+    // As a page builds its grid: made before the grid first shows.
+    VideoManager grid;
+    grid.Init(1, false, 16);
+    grid.resize(800, 600);
+    grid.show();
+    QCOMPARE(ShownPanes(grid), 4);
 }
 
 void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()

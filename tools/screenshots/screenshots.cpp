@@ -1,16 +1,18 @@
 // Starts the client's windows against the demo site as the program does, logs in through the
 // login dialog as an operator would, and saves pictures of the login dialog, the main window
 // four video panes playing demo cameras (one of them offline), the sequence and view editors,
-// the playback timeline above its control bar, the tag section of the playback page's right
-// panel, the clip dialog, the pop-up player playing demo recordings and the manual snapshot
-// dialog with three pictures.
+// the playback page playing four cameras' day, the playback timeline above its control bar,
+// the tag section of the playback page's right panel, the clip dialog, the pop-up player
+// playing demo recordings and the manual snapshot dialog with three pictures.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "emap/map_form.h"
 #include "live/patrol_dlg.h"
 #include "live/view_config_dlg.h"
+#include "common/custom_calendar.h"
 #include "playback/play_back_timeline_form.h"
+#include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
@@ -152,6 +154,37 @@ bool savePanes(const QString& file)
     for (VideoPlay* pane : panes)
         pane->StopPlaySync();
     return ok;
+}
+
+// The playback page searching yesterday for four online cameras of "NVR-32 主楼" that recorded
+// then on their device: each plays its day in a pane, the timeline shows the selected pane's day.
+bool savePlaybackPage(Frame& frame, const QString& file)
+{
+    frame.OpenPage(TAB_PAGE_PLAYBACK);
+    auto* page = qobject_cast<PlayBackForm*>(frame.Page(TAB_PAGE_PLAYBACK));
+    auto* calendar = page ? page->findChild<CustomCalendar*>(QStringLiteral("oCalendar")) : nullptr;
+    if (!calendar)
+        return false;
+    settle(1500);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const QDate day = QDate::currentDate().addDays(-1);
+    const N_TIME_T begin = N_TIME_T(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    std::list<CChannelBean> cameras;
+    svc->DevGetChannelList(2, CHN_VIDEO, 6, cameras);
+    QList<CHN_ID> chosen;
+    for (const CChannelBean& c : cameras) {
+        RECORD_LIST records;
+        if (chosen.size() < 4 && c.state == 0
+            && svc->AvSearchRecord(c.id, REC_SRC_DEVICE, 18, begin, begin + 86399, records) == 0
+            && !records.empty())
+            chosen << c.id;
+    }
+    page->setCheckedChannels(chosen);
+    calendar->SetDateTime(QDateTime(day, QTime(12, 0)));
+    settle(500);
+    page->on_btnQuery_clicked();
+    settle(4000);
+    return save(&frame, file);
 }
 
 // The sequence editor on the demo site's "大堂巡视 Lobby Tour".
@@ -416,6 +449,7 @@ int main(int argc, char** argv)
         frame->OpenPage(TAB_PAGE_LIVE1);
         settle(2500);
         ok = save(frame.get(), out.filePath(QStringLiteral("live.png"))) && ok;
+        ok = savePlaybackPage(*frame, out.filePath(QStringLiteral("playback.png"))) && ok;
         // The e-map page in review mode, as an administrator starts, then in edit mode.
         frame->OpenPage(TAB_PAGE_EMAP);
         settle(1500);
