@@ -4,6 +4,7 @@
 #include "wall/wall_geometry.h"
 #include "wall/wall_scene_rules.h"
 
+#include "play_records.h"
 #include "svc_types.h"
 #include "wall_records.h"
 
