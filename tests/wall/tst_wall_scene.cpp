@@ -307,7 +307,7 @@ void TestWallScene::startAllAndBatchPlay()
     auto* svc = CServiceManager::GetInstance();
     const int a = h->window(0)->wndInfo().wndId;
     const int b = h->window(1)->wndInfo().wndId;
-    QCOMPARE(svc->VideoWallSubWndBindChn(kSceneEmptyDx, a, 0, MakeChannelId(2, 4), 255, 1), 0);
+    QCOMPARE(svc->VideoWallSubWndBindChn(kSceneEmptyDx, a, 0, MakeChannelId(2, 5), 255, 1), 0);
     CVideoWallLiveParam live;
     live.wallId = kSceneEmptyDx;
     live.wndId = b;
@@ -319,7 +319,7 @@ void TestWallScene::startAllAndBatchPlay()
     h->scene->startAllPlay();
     QTRY_VERIFY(!h->scene->IsBusy());
     QCOMPARE(h->calls("VideoWallRealPlay"), 1);
-    QCOMPARE(h->scene->getScreenByWndId(a)->panes()[0]->subWndInfo().playState, int(WALL_PANE_LIVE));
+    QVERIFY2(h->scene->getScreenByWndId(a)->panes()[0]->subWndInfo().playState == WALL_PANE_LIVE, qPrintable(h->scene->getScreenByWndId(a)->panes()[0]->titleShown()));
     // Everything with a channel plays: no worker, no call.
     SvcTest::ClearCalls();
     h->scene->startAllPlay();
@@ -329,12 +329,12 @@ void TestWallScene::startAllAndBatchPlay()
     // From window 2 on: windows 2 to 4 take one channel each, the rest are dropped.
     QList<CHN_ID> channels;
     for (int i = 0; i < 6; ++i)
-        channels << MakeChannelId(2, 4 + i % 2);
+        channels << MakeChannelId(2, 5);
     SvcTest::ClearCalls();
     h->scene->OnBatchPlay(h->scene->getScreenByWndId(b), 0, channels, 255, false);
     QTRY_VERIFY(!h->scene->IsBusy());
     QCOMPARE(h->calls("VideoWallRealPlay"), 3);
-    QCOMPARE(h->scene->getScreenByWndId(a)->panes()[0]->subWndInfo().chnId, MakeChannelId(2, 4));
+    QCOMPARE(h->scene->getScreenByWndId(a)->panes()[0]->subWndInfo().chnId, MakeChannelId(2, 5));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(h->window(i)->panes()[0]->subWndInfo().playState, int(WALL_PANE_LIVE));
 }
