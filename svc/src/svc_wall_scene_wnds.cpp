@@ -212,6 +212,9 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallScene
 {
     SVC_ENTER("VideoWallEditSceneWnd", wallId, wnd.wndId, wnd.wndNo, wnd.area.left(),
               wnd.area.top(), wnd.area.right(), wnd.area.bottom());
+    bool ok = false;
+    if (!sceneWndExists(m_core->store(), wallId, wnd.wndId, ok))
+        return ok ? SVC_ERR_NOT_FOUND : SVC_ERR_DB_OPERATE;
     if (const int rc = CheckSceneWndsFit(m_core->store(), wallId, {wnd}, wnd.wndId))
         return rc;
     return sceneWndUpdate(*m_core, wallId, wnd.wndId,
