@@ -97,6 +97,7 @@ void WallScene::setWallInfo(const CVideoWallInfo& wall, const CADUCapability& ca
 
 void WallScene::refreshLabels()
 {
+    m_bScreensStale = true;
     auto* svc = CServiceManager::GetInstance();
     m_labels.assign(m_screens.size(), ScreenLabel());
     for (size_t i = 0; i < m_screens.size(); ++i) {
@@ -680,11 +681,8 @@ void WallScene::splitScene(VIDEO_LAYOUT_E layout)
     syncSceneWnds();
 }
 
-void WallScene::paintEvent(QPaintEvent* event)
+void WallScene::paintScreens(QPainter& painter)
 {
-    if (m_wallInfo.columns <= 0 || m_wallInfo.rows <= 0)
-        return;
-    QPainter painter(this);
     const int cw = canvasWidth();
     const int ch = canvasHeight();
     painter.setBrush(QBrush(QColor(0x37, 0x44, 0x57), Qt::SolidPattern));
@@ -710,6 +708,24 @@ void WallScene::paintEvent(QPaintEvent* event)
     }
     painter.fillRect(QRect(QPoint(cw, 0), QPoint(width(), height())), QColor(0, 0, 0));
     painter.fillRect(QRect(QPoint(0, ch), QPoint(width(), height())), QColor(0, 0, 0));
+}
+
+void WallScene::paintEvent(QPaintEvent* event)
+{
+    if (m_wallInfo.columns <= 0 || m_wallInfo.rows <= 0)
+        return;
+    // The screens change only with the wall, its outputs and the size; the rest of a paint
+    // draws them from the last picture.
+    if (m_bScreensStale || m_screensDrawn.size() != size()) {
+        m_screensDrawn = QPixmap(size());
+        m_screensDrawn.fill(palette().color(QPalette::Window));
+        QPainter screens(&m_screensDrawn);
+        paintScreens(screens);
+        m_bScreensStale = false;
+    }
+    QPainter painter(this);
+    const int cw = canvasWidth();
+    painter.drawPixmap(0, 0, m_screensDrawn);
     if (m_nShowType == 1) {
         for (const CVideoWallSceneWndBean& w : m_scene.wnds) {
             const QRect r = m_geometry.pos2Screen(w.area);

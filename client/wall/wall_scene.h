@@ -9,6 +9,7 @@
 #include "wall_records.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
@@ -189,6 +191,7 @@ private:
     bool pickSplitCells(VIDEO_LAYOUT_E layout, WallSplitGrid& grid);
     bool screenPixel(int& width, int& height) const;
     void refreshLabels();
+    void paintScreens(QPainter& painter);
     bool runAreaDialog(QRect& area, bool edit);
     void runLedDialog(CVideoWallLEDBean& led);
     bool removeLed(COMMON_ID ledId);
@@ -207,6 +210,8 @@ private:
     WallGeometry m_geometry;
     std::vector<WallScreenEntry> m_screens;
     std::vector<ScreenLabel> m_labels;
+    QPixmap m_screensDrawn; // the screens, labels and grid, drawn again when they change
+    bool m_bScreensStale = true;
     bool m_bRubberBand = false;
     QPoint m_dragPoint;
     QPoint m_pressPoint;
