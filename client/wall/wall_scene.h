@@ -197,7 +197,7 @@ private:
     bool removeLed(COMMON_ID ledId);
     void updateLed(const CVideoWallLEDBean& led);
     WallLedPane* ledPaneOf(COMMON_ID ledId) const;
-    void stretchArea(int& width, int& height, bool byRows) const;
+    void startBatchPlay(const QList<CVideoWallLiveParam>& params);
 
     Ui::WallScene* ui; // owned
     CVideoWallInfo m_wallInfo;

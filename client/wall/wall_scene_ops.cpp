@@ -40,6 +40,17 @@ void wallSceneShowError(int code)
 
 } // namespace
 
+void WallScene::startBatchPlay(const QList<CVideoWallLiveParam>& params)
+{
+    if (params.isEmpty())
+        return;
+    auto* task = new WallBatchPlayThread(params);
+    connect(task, &WallBatchPlayThread::play_finished, this,
+            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished),
+            Qt::QueuedConnection);
+    StartTask(task);
+}
+
 void WallScene::startAllPlay()
 {
     QList<CVideoWallLiveParam> params;
@@ -70,13 +81,7 @@ void WallScene::startAllPlay()
         if (changed)
             s->setWndInfo(wnd);
     }
-    if (params.isEmpty())
-        return;
-    auto* task = new WallBatchPlayThread(params);
-    connect(task, &WallBatchPlayThread::play_finished, this,
-            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished),
-            Qt::QueuedConnection);
-    StartTask(task);
+    startBatchPlay(params);
 }
 
 void WallScene::OnBatchPlay(WallScreen* screen, COMMON_ID paneIndex, QList<CHN_ID>& channels,
@@ -128,13 +133,7 @@ void WallScene::OnBatchPlay(WallScreen* screen, COMMON_ID paneIndex, QList<CHN_I
         if (changed[i])
             m_screenList[static_cast<int>(i)]->setWndInfo(records[i]);
     }
-    if (params.isEmpty())
-        return;
-    auto* task = new WallBatchPlayThread(params);
-    connect(task, &WallBatchPlayThread::play_finished, this,
-            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished),
-            Qt::QueuedConnection);
-    StartTask(task);
+    startBatchPlay(params);
 }
 
 void WallScene::stopAllPlay()
