@@ -7530,6 +7530,57 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallScene</name>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口叠加。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation>窗口数量超出上限。</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation>按住右键拖动即可开窗。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>未绑定解码通道的区域不能创建LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED不能重叠。</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+</context>
+<context>
     <name>WallScreen</name>
     <message>
         <source>Bottom</source>
@@ -7581,6 +7632,29 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择一个已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,6 @@ int WallPaneStatus::showItems(bool close, bool status, bool alarming)
     ui->labelAlarming->setVisible(alarming);
     const int shown = (close ? 1 : 0) + (status ? 1 : 0) + (alarming ? 1 : 0);
     resize(shown > 0 ? shown * kPaneStatusItem : 1, height());
-    repaint();
+    update();
     return shown;
 }

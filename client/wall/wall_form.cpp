@@ -6,6 +6,7 @@
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_config_form.h"
 #include "wall/wall_custom_menu.h"
+#include "wall/wall_scene.h"
 #include "wall/wall_split_dlg.h"
 
 #include "service_manager.h"
@@ -45,7 +46,9 @@ WallForm::WallForm(QWidget* parent)
     row->addWidget(m_btnSplice);
     row->addStretch();
     column->addLayout(row);
-    column->addStretch();
+    m_scene = new WallScene(true, operation);
+    m_scene->setMode(WallScene::ModeOperate);
+    column->addWidget(m_scene, 1);
     m_tabs->addTab(operation, tr("Operation"));
     m_config = new WallConfigForm(m_tabs);
     m_config->hide();
@@ -57,20 +60,74 @@ WallForm::WallForm(QWidget* parent)
     connect(m_btnSplice, &QPushButton::clicked, this, &WallForm::OnSpliceScreens);
     connect(this, &WallForm::walls_changed, this, &WallForm::loadWalls, Qt::QueuedConnection);
     connect(this, &WallForm::wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, 2);
+    connect(this, &WallForm::scene_event, this, &WallForm::OnSceneEvent, Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{2, EVT_GROUP_WALL});
 }
 
 WallForm::~WallForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, 2);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{2, EVT_GROUP_WALL});
 }
 
 void WallForm::Update(CEventBean* event)
 {
-    if (event && event->eventType == kWallFormEventWall) {
+    if (!event)
+        return;
+    if (event->eventType == kWallFormEventWall) {
         emit walls_changed();
         emit wall_event(event->lParam1, int(event->lParam2));
+    } else if (event->eventType == EVT_DECODE_OUTPUT_CHANGED ||
+               event->eventType == EVT_WALL_SCENE_SWITCHED ||
+               event->eventType == EVT_WALL_WND_CHANGED || event->eventType == EVT_WALL_LED_CHANGED) {
+        emit scene_event(new CEventBean(*event));
     }
+}
+
+void WallForm::OnSceneEvent(CEventBean* event)
+{
+    std::list<std::pair<long long, long long>> items;
+    for (const CEventValueItem& item : event->items)
+        items.emplace_back(item.id, item.wallId);
+    const int op = static_cast<int>(event->lParam2);
+    switch (event->eventType) {
+    case EVT_DECODE_OUTPUT_CHANGED:
+        m_scene->refreshScreens();
+        break;
+    case EVT_WALL_SCENE_SWITCHED:
+        for (const CEventValueItem& item : event->items) {
+            if (op == WALL_OP_MODIFIED && item.id == m_scene->getWallInfo().wallId) {
+                m_scene->reloadCurScene();
+                break;
+            }
+        }
+        break;
+    case EVT_WALL_WND_CHANGED:
+        m_scene->refreshWnds(items, op);
+        break;
+    case EVT_WALL_LED_CHANGED:
+        m_scene->refreshLeds(items, op);
+        break;
+    default:
+        break;
+    }
+    delete event;
+}
+
+void WallForm::showCurrentWall()
+{
+    auto* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    CADUCapability cap;
+    CVideoWallScene scene;
+    if (m_current == -1 || svc->VideoWallGetWall(m_current, wall) != 0) {
+        m_scene->setWallInfo(CVideoWallInfo(), cap);
+        m_scene->setScene(scene);
+        return;
+    }
+    svc->VideoWallGetCap(wall, cap);
+    m_scene->setWallInfo(wall, cap);
+    if (svc->VideoWallGetCurScene(wall.wallId, static_cast<tagVideoWallType>(wall.kind), scene) == 0)
+        m_scene->setScene(scene);
 }
 
 void WallForm::initPage()
@@ -132,6 +189,7 @@ void WallForm::loadWalls()
         m_menu->addWallBtn(b);
     markCurrent();
     m_btnSplice->setEnabled(m_current != -1);
+    showCurrentWall();
 }
 
 void WallForm::markCurrent()
@@ -146,6 +204,7 @@ void WallForm::OnSelWall(CVideoWallInfo wall)
     m_current = wall.wallId;
     m_menu->setCurWallId(m_current);
     markCurrent();
+    showCurrentWall();
 }
 
 void WallForm::OnAddWall(int kind)

@@ -32,6 +32,8 @@ enum SvcErrorCode {
     SVC_ERR_RECORD_OPENED = 2076,
     SVC_ERR_DISK_FULL = 2078,
     SVC_ERR_SNAPSHOT_FAILED = 2079,
+    SVC_ERR_WALL_NO_WNDS = 2093, // a wall-wide sequence on a scene without windows
+    SVC_ERR_WALL_WND_LIMIT = 2094, // beyond the pane limit, or overlapping where not allowed
     SVC_ERR_IMAGE_TOO_LARGE = 2097,
     SVC_ERR_FILE_NOT_EXIST = 5009,
     SVC_ERR_IMAGE_OPEN = 5028,

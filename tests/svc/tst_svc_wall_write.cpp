@@ -240,6 +240,15 @@ void TestSvcWallWrite::sceneWindows()
     b.wndNo = 2;
     b.area = QRect(QPoint(0, 10080), QPoint(10080, 20160));
     std::list<CVideoWallSceneWndInfo> added{a, b};
+    // Window a lies over the wall's first window: refused until the decoder allows overlaps.
+    QCOMPARE(svc()->VideoWallAddSceneWnds(1, added), int(SVC_ERR_WALL_WND_LIMIT));
+    CVideoWallInfo dcWall;
+    QCOMPARE(svc()->VideoWallGetWall(1, dcWall), 0);
+    CADUCapability cap;
+    svc()->VideoWallGetCap(dcWall, cap);
+    cap.overlap = 1;
+    cap.outputFormats = {20};
+    QVERIFY(SvcTest::SetWallCapability(1, cap));
     QCOMPARE(svc()->VideoWallAddSceneWnds(1, added), 0);
     std::vector<int> ids;
     for (const auto& w : added)
