@@ -32,6 +32,8 @@ enum SvcErrorCode {
     SVC_ERR_RECORD_OPENED = 2076,
     SVC_ERR_DISK_FULL = 2078,
     SVC_ERR_SNAPSHOT_FAILED = 2079,
+    SVC_ERR_SCENE_LIMIT = 2091,   // the wall holds as many scenes as it may
+    SVC_ERR_GROUP_PATROL = 2092,  // a wall-wide sequence runs
     SVC_ERR_IMAGE_TOO_LARGE = 2097,
     SVC_ERR_FILE_NOT_EXIST = 5009,
     SVC_ERR_IMAGE_OPEN = 5028,

@@ -80,7 +80,7 @@ const char* const kSchema[] = {
     " screen_width INTEGER NOT NULL DEFAULT 0, screen_height INTEGER NOT NULL DEFAULT 0,"
     " last_col_width INTEGER NOT NULL DEFAULT 0, last_row_height INTEGER NOT NULL DEFAULT 0,"
     " cur_scene INTEGER NOT NULL DEFAULT 0, group_seq_running INTEGER NOT NULL DEFAULT 0,"
-    " group_seq_id INTEGER NOT NULL DEFAULT 0)",
+    " group_seq_id INTEGER NOT NULL DEFAULT 0, group_seq_paused INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS video_wall_output_mode (wall_id INTEGER NOT NULL,"
     " screen_no INTEGER NOT NULL, mode INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
     "CREATE TABLE IF NOT EXISTS wall_capability (dev_id INTEGER NOT NULL, wall_id INTEGER NOT NULL,"
@@ -90,6 +90,8 @@ const char* const kSchema[] = {
     " max_scenes INTEGER NOT NULL, max_panes INTEGER NOT NULL, min_wnd_width INTEGER NOT NULL,"
     " min_wnd_height INTEGER NOT NULL, max_leds INTEGER NOT NULL, overlap INTEGER NOT NULL,"
     " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL, PRIMARY KEY (dev_id, wall_id))",
+    "CREATE TABLE IF NOT EXISTS decoder_input (chn_id INTEGER PRIMARY KEY,"
+    " input_kind INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_scene (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
     " name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS video_wall_wnd (wall_id INTEGER NOT NULL, scene_id INTEGER NOT NULL,"
