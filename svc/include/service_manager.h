@@ -433,6 +433,18 @@ public:
     // Adds windows to the wall's current scene and writes their new ids into the records.
     // Event 47 (added) of group 7.
     int VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
+    // One window added as by VideoWallAddSceneWnds, its id written into the record. Both
+    // refuse with 2094 windows beyond a DX wall's pane limit, or overlapping another window
+    // where the decoder does not allow it (a shared edge is no overlap).
+    int VideoWallAddSceneWnd(WALL_ID wallId, CVideoWallSceneWndInfo& wnd);
+    // Stores the window's number, area and output; 2094 as for an add, 8 for an unknown
+    // window. Event 47 (modified).
+    int VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallSceneWndInfo& wnd);
+    // The window's stacking layer; event 47 (modified).
+    int VideoWallSetLayer(WALL_ID wallId, int wndId, int layer);
+    // Marks the wall's current scene (its group id) as run by a sequence or not; 8 for
+    // another scene, 2093 for a scene without windows. Event 46 (modified) for the wall.
+    int VideoWallSetGroupPatrolStatus(WALL_ID wallId, long long groupId, int on);
     // Deletes LED text windows of the wall; an unknown LED's item gets 8. Event 48 (deleted)
     // of group 7.
     int VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds);
@@ -538,7 +550,9 @@ public:
     // The window, or one of its panes, full screen on the wall (1) or back (0).
     int VideoWallMaxWnd(WALL_ID wallId, int wndId, int on);
     int VideoWallMaxSubWnd(WALL_ID wallId, int wndId, int paneIndex, int on);
-    // A sequence in a window (resource type 0, resource id the window id).
+    // A sequence in a window (resource type 0, resource id the window id), or over the wall's
+    // current scene (resource type 1, resource id the scene's group id: 8 for another scene,
+    // 2093 for one without windows; the group fields read 1 running, 2 paused; event 46).
     int VideoWallStartSeqDisplay(WALL_ID wallId, long long resId, COMMON_ID seqId, int resType);
     int VideoWallPauseSeqDisplay(WALL_ID wallId, long long resId, int resType);
     int VideoWallResumeSeqDisplay(WALL_ID wallId, long long resId, int resType);

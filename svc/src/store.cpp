@@ -80,7 +80,7 @@ const char* const kSchema[] = {
     " screen_width INTEGER NOT NULL DEFAULT 0, screen_height INTEGER NOT NULL DEFAULT 0,"
     " last_col_width INTEGER NOT NULL DEFAULT 0, last_row_height INTEGER NOT NULL DEFAULT 0,"
     " cur_scene INTEGER NOT NULL DEFAULT 0, group_seq_running INTEGER NOT NULL DEFAULT 0,"
-    " group_seq_id INTEGER NOT NULL DEFAULT 0, group_seq_paused INTEGER NOT NULL DEFAULT 0)",
+    " group_seq_id INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS video_wall_output_mode (wall_id INTEGER NOT NULL,"
     " screen_no INTEGER NOT NULL, mode INTEGER NOT NULL, PRIMARY KEY (wall_id, screen_no))",
     "CREATE TABLE IF NOT EXISTS wall_capability (dev_id INTEGER NOT NULL, wall_id INTEGER NOT NULL,"

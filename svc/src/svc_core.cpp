@@ -178,6 +178,21 @@ void SvcCore::addFault(const std::string& op, const FaultRule& rule)
     m_faults.emplace(op, rule);
 }
 
+int SvcCore::itemFault(const char* op, long long itemId)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_faults.empty())
+        return 0;
+    const std::string key = std::string(op) + "#item";
+    const std::string id = std::to_string(itemId);
+    auto range = m_faults.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second.args == id)
+            return it->second.code;
+    }
+    return 0;
+}
+
 void SvcCore::clearFaults()
 {
     QMutexLocker lock(&m_mutex);

@@ -128,6 +128,9 @@ public:
     // ---- test controls ----
     void addFault(const std::string& op, const FaultRule& rule);
     void clearFaults();
+    // The code forced on one item of a batch call (0 none); the rule is kept under the
+    // operation's name followed by "#item" with the item's id as its arguments.
+    int itemFault(const char* op, long long itemId);
     // Every call of the operation takes at least ms milliseconds; 0 clears it.
     void setLatency(const std::string& op, int ms);
     void clearLatencies();

@@ -492,6 +492,8 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wallId,
                                               int resType)
 {
     SVC_ENTER("VideoWallStartSeqDisplay", wallId, resId, seqId, resType);
+    if (resType == 1)
+        return WallGroupSeqStart(*m_core, wallId, resId, seqId);
     if (resType != 0)
         return SVC_ERR_NOT_SUPPORTED;
     Store& store = m_core->store();
@@ -522,6 +524,8 @@ namespace {
 // Pause (1), resume (0) or stop (-1) a window's running sequence; 2 when none runs.
 int wallPlaySeqControl(SvcCore& core, WALL_ID wallId, long long resId, int resType, int action)
 {
+    if (resType == 1)
+        return WallGroupSeqControl(core, wallId, resId, action);
     if (resType != 0)
         return SVC_ERR_NOT_SUPPORTED;
     const int wndId = static_cast<int>(resId);

@@ -29,15 +29,14 @@ struct SceneWallRow
     int kind = 0;
     DEV_ID decoderId = 0;
     long long curScene = 0;
-    int groupRunning = 0;
-    int groupPaused = 0;
+    int groupRunning = 0; // 1 running, 2 paused
 };
 
 // 0 with the wall's row, 8 for an unknown wall, or a read failure.
 int sceneOpReadWall(Store& store, WALL_ID wallId, SceneWallRow& row)
 {
     if (!SelectRows(store,
-                    QStringLiteral("SELECT kind, cur_scene, group_seq_running, group_seq_paused, dev_id"
+                    QStringLiteral("SELECT kind, cur_scene, group_seq_running, dev_id"
                                    " FROM video_wall WHERE id = ?"),
                     {wallId},
                     [&row](const QSqlQuery& q) {
@@ -45,8 +44,7 @@ int sceneOpReadWall(Store& store, WALL_ID wallId, SceneWallRow& row)
                         row.kind = q.value(0).toInt();
                         row.curScene = q.value(1).toLongLong();
                         row.groupRunning = q.value(2).toInt();
-                        row.groupPaused = q.value(3).toInt();
-                        row.decoderId = q.value(4).toLongLong();
+                        row.decoderId = q.value(3).toLongLong();
                     }))
         return SVC_ERR_DB_OPERATE;
     return row.found ? 0 : SVC_ERR_NOT_FOUND;
@@ -388,7 +386,7 @@ int CServiceManager::GetPatrolStatus(WALL_ID wallId, int& running, int& status)
     if (const int rc = sceneOpReadWall(m_core->store(), wallId, wall))
         return rc;
     running = wall.groupRunning ? 1 : 0;
-    status = wall.groupRunning && !wall.groupPaused ? 1 : 0;
+    status = wall.groupRunning == 1 ? 1 : 0;
     return 0;
 }
 

@@ -108,6 +108,7 @@ QVariantList wallWriteValues(const CVideoWallInfo& wall)
 // Deletes the listed rows of one of the wall's tables, an id not found getting 8, and raises
 // the event of the deleted ones.
 int wallWriteDeleteItems(SvcCore& core,
+                         const char* op,
                          WALL_ID wallId,
                          int eventType,
                          const QString& countSql,
@@ -121,6 +122,10 @@ int wallWriteDeleteItems(SvcCore& core,
     std::vector<long long> deleted;
     const int rc = InTransaction(store, [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : items) {
+            if (const int forced = core.itemFault(op, item.m_llId)) {
+                item.m_nResult = forced;
+                continue;
+            }
             int count = 0;
             if (!SelectRows(store, countSql, {wallId, item.m_llId},
                             [&count](const QSqlQuery& r) { count = r.value(0).toInt(); }))
@@ -288,6 +293,7 @@ int CServiceManager::VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskRe
     SVC_ENTER("VideoWallDelSceneWnd", wallId, int(wnds.size()));
     return wallWriteDeleteItems(
         *m_core,
+        "VideoWallDelSceneWnd",
         wallId,
         EVT_WALL_WND_CHANGED,
         QStringLiteral("SELECT COUNT(*) FROM video_wall_wnd WHERE wall_id = ? AND scene_id = 0"
@@ -299,13 +305,16 @@ int CServiceManager::VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskRe
         wnds);
 }
 
-int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
+namespace omnilo::svc {
+
+int AddSceneWndRows(SvcCore& core, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
 {
-    SVC_ENTER("VideoWallAddSceneWnds", wallId, int(wnds.size()));
-    Store& store = m_core->store();
+    Store& store = core.store();
     bool ok = false;
     if (!wallWriteExists(store, wallId, ok))
         return ok ? SVC_ERR_NOT_FOUND : SVC_ERR_DB_OPERATE;
+    if (const int rc = CheckSceneWndsFit(store, wallId, wnds, 0))
+        return rc;
     std::list<CVideoWallSceneWndInfo> added = wnds;
     std::vector<long long> ids;
     const int rc = InTransaction(store, [&](QSqlQuery& q) {
@@ -336,8 +345,16 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallS
     if (rc)
         return rc;
     wnds.swap(added);
-    RaiseWallItemsChanged(m_core->dispatcher(), EVT_WALL_WND_CHANGED, wallId, WALL_OP_ADDED, ids);
+    RaiseWallItemsChanged(core.dispatcher(), EVT_WALL_WND_CHANGED, wallId, WALL_OP_ADDED, ids);
     return 0;
+}
+
+} // namespace omnilo::svc
+
+int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
+{
+    SVC_ENTER("VideoWallAddSceneWnds", wallId, int(wnds.size()));
+    return AddSceneWndRows(*m_core, wallId, wnds);
 }
 
 int CServiceManager::VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds)
@@ -345,6 +362,7 @@ int CServiceManager::VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>
     SVC_ENTER("VideoWallDelLED", wallId, int(leds.size()));
     return wallWriteDeleteItems(
         *m_core,
+        "VideoWallDelLED",
         wallId,
         EVT_WALL_LED_CHANGED,
         QStringLiteral("SELECT COUNT(*) FROM video_wall_led WHERE wall_id = ? AND id = ?"),

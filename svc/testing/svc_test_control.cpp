@@ -69,6 +69,11 @@ void FailFor(const std::string& op, const std::string& args, int code)
     core().addFault(op, {code, -1, args});
 }
 
+void FailItem(const std::string& op, long long itemId, int code)
+{
+    core().addFault(op + "#item", {code, -1, std::to_string(itemId)});
+}
+
 void ClearFaults()
 {
     core().clearFaults();

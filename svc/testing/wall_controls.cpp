@@ -23,9 +23,9 @@ bool SetWallGroupPatrol(long long wallId, int running, int paused)
         return false;
     return WriteInTransaction(core().store(), [&](QSqlQuery& q) {
                return RunStatement(q,
-                                   QStringLiteral("UPDATE video_wall SET group_seq_running = ?,"
-                                                  " group_seq_paused = ? WHERE id = ?"),
-                                   {running, paused, wallId});
+                                   QStringLiteral("UPDATE video_wall SET group_seq_running = ?"
+                                                  " WHERE id = ?"),
+                                   {running ? (paused ? 2 : 1) : 0, wallId});
            }) == 0;
 }
 

@@ -268,8 +268,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("download_task.rec_type"),
                              QStringLiteral("download_task.speed"),
                              QStringLiteral("download_task.result")};
-    const QStringList since10{QStringLiteral("decoder_input"),
-                              QStringLiteral("video_wall.group_seq_paused")};
+    const QStringList since10{QStringLiteral("decoder_input")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
         << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10;
@@ -291,7 +290,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
         << QString() << 8 << since8 + since9 + since10;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
         << QString() << 9 << since9 + since10;
-    QTest::newRow("version 10, without the decoders' input kinds and the wall-wide pause")
+    QTest::newRow("version 10, without the decoders' input kinds")
         << QString() << 10 << since10;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
