@@ -69,9 +69,13 @@ void WallForm::Update(CEventBean* event)
     case EVT_WALL_WND_CHANGED:
     case EVT_WALL_LED_CHANGED:
     case EVT_DEVICE_TREE_CHANGED:
+    {
         // The copy owns its list of items: the library may free its own.
-        emit report_event(new CEventBean(*event));
+        auto* copy = new CEventBean(*event);
+        m_pending.Add(copy);
+        emit report_event(copy);
         break;
+    }
     default:
         break;
     }
@@ -79,6 +83,8 @@ void WallForm::Update(CEventBean* event)
 
 void WallForm::OnReportEvent(CEventBean* copy)
 {
+    if (!m_pending.Take(copy))
+        return;
     const int op = int(copy->lParam2);
     switch (copy->eventType) {
     case EVT_WALL_ALARM_CHANNEL:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_form.h"
+#include "video/pending_events.h"
 
 #include "event_records.h"
 #include "observer.h"
@@ -43,4 +44,5 @@ private:
     WallOperateForm* m_pOperateForm; // child of the tab widget
     WallConfigForm* m_pConfigForm;   // child of the tab widget
     int m_nRefreshPending = 0;
+    PendingEvents m_pending; // copies queued to the UI thread
 };

@@ -8,7 +8,6 @@
 #include "common/txt_err_code.h"
 #include "live/patrol_panel.h"
 #include "ptz/video_ptz.h"
-#include "shell/login_dlg.h"
 #include "tree/channel_collect_dialog.h"
 #include "tree/collect_panel.h"
 #include "wall/switch_scene_thread.h"
@@ -142,10 +141,6 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_pPanelGroup->AddGroup(ui->video_collect_signal);
     m_pPanelGroup->AddGroup(ui->scene_patrol);
 
-    connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, this,
-            &WallOperateForm::OnHideShowCollectPanel);
-    connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, this,
-            &WallOperateForm::hide_chn_col_btn);
     connect(ui->oGroup, &WallChnPanel::del_collect_chn, ui->oCollect, &CollectPanel::OnDeleteOneChn);
 
     ui->bottom_stackedWidget->hide();

@@ -73,6 +73,7 @@ public:
     WallAddWallBtn* wallButton(WALL_ID wallId) const;
 
 signals:
+    // The shell relays the login dialog's signal of that name: true shows the stars.
     void hide_chn_col_btn(bool show);
 
 public slots:

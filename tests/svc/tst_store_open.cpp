@@ -182,6 +182,7 @@ const char* const kOneRowEach[] = {
     " VALUES(900, 2, 5, 1)",
     "INSERT OR IGNORE INTO video_wall_timing(wall_id, on_enable, off_enable, on_time, off_time)"
     " VALUES(900, 1, 0, '07:30:00', '')",
+    "INSERT OR IGNORE INTO decoder_input(chn_id, input_kind) VALUES(900, 2)",
 };
 
 QByteArray FileBytes(const QString& path)

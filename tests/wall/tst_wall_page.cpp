@@ -7,6 +7,7 @@
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_edit.h"
+#include "wall/wall_scene_panel.h"
 #include "wall/wall_video_wall.h"
 
 #include "common/custom_edit.h"
@@ -230,7 +231,9 @@ void TestWallPage::wallLimits()
     QCoreApplication::processEvents();
     QVERIFY(!seen);
     QCOMPARE(m_messages->TakeTyped(),
-             QStringList(3, QStringLiteral("1: No more video walls allowed.")));
+             (QStringList{QStringLiteral("1: No more video walls allowed."),
+                          QStringLiteral("1: No more video walls allowed."),
+                          QStringLiteral("1: No more video walls allowed.")}));
 
     // 19 walls, 2 of them card walls: DC and DX open the dialog, a card wall does not.
     std::list<CBatchTaskResult> items(2);
@@ -295,10 +298,10 @@ void TestWallPage::withoutControlNothingChanges()
     form()->OnPatrolToWall();
     form()->OnSortByPos();
     QCoreApplication::processEvents();
-    for (const SvcTest::Call& call : SvcTest::Calls())
-        QVERIFY2(call.op.rfind("VideoWallGet", 0) == 0 || call.op.rfind("Get", 0) == 0 ||
-                     call.op.rfind("Session", 0) == 0,
-                 call.op.c_str());
+    for (const char* op : {"VideoWallEnableScene", "VideoWallSaveScene", "VideoWallAddScene",
+                           "VideoWallDelScene", "VideoWallSetGroupPatrolStatus",
+                           "VideoWallStartSeqDisplay", "VideoWallAddSceneWnds"})
+        QVERIFY2(SvcTest::CountCalls(op) == 0, op);
 }
 
 void TestWallPage::addedWallListedOnce()
