@@ -13,6 +13,8 @@
 #include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_select_dlg.h"
 
 namespace PaneDialogs {
 
@@ -36,6 +38,11 @@ void Wire()
     VideoPlay::SetImageEnhanceDialog([](CHN_ID channel, QWidget* parent) {
         ImageEnhance dialog(channel, parent);
         dialog.exec();
+    });
+    VideoPlay::SetWallSender([](N_HWND handle) {
+        WallSelectDlg dialog(nullptr);
+        if (dialog.exec() == QDialog::Accepted && dialog.getSelPane())
+            dialog.getSelPane()->playTransByWnd(reinterpret_cast<void*>(handle));
     });
     PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });
     // The playback page lists the custom views to search one.
