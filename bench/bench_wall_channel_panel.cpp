@@ -82,25 +82,9 @@ BENCHMARK(BM_WallTreeRebuild)->Iterations(3)->UseManualTime()->Unit(benchmark::k
 // An operator types a keyword and takes it back, one keystroke at a time.
 void BM_WallTreeFilter(benchmark::State& state)
 {
-    const QString keyword = QStringLiteral("nvr-1234 gate");
-    QStringList strokes;
-    for (int i = 1; i <= keyword.size(); ++i)
-        strokes << keyword.left(i);
-    for (int i = keyword.size() - 1; i >= 0; --i)
-        strokes << keyword.left(i);
-    int stroke = 0;
-    double worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        g_wallPanel->on_Filter(strokes.at(stroke++ % strokes.size()));
-        SettleWidgets();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1e3);
-    }
-    state.counters["worst_ms"] = worst;
-    g_wallPanel->on_Filter(QString());
+    WallBenchPanel<WallChannelPanel>* p = g_wallPanel.get();
+    RunFilterKeystrokes(state, QStringLiteral("nvr-1234 gate"),
+                        [p](const QString& text) { p->on_Filter(text); });
 }
 BENCHMARK(BM_WallTreeFilter)->Iterations(26)->UseManualTime()->Unit(benchmark::kMillisecond);
 

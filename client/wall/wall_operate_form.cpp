@@ -766,44 +766,38 @@ void WallOperateForm::OnPlayStream(CHN_ID channel, int stream)
         m_pPtz->hide();
 }
 
-void WallOperateForm::OnSaveScene()
+WallVideoWall* WallOperateForm::sceneWall() const
 {
     if (!m_bCanControl)
-        return;
-    if (WallVideoWall* wall = ui->oWallArea->getCurWall())
-        wall->saveScene();
-    else
+        return nullptr;
+    WallVideoWall* wall = ui->oWallArea->getCurWall();
+    if (!wall)
         logMissing("pCurWall");
+    return wall;
+}
+
+void WallOperateForm::OnSaveScene()
+{
+    if (WallVideoWall* wall = sceneWall())
+        wall->saveScene();
 }
 
 void WallOperateForm::OnAddScene(COMMON_ID sceneCount)
 {
-    if (!m_bCanControl)
-        return;
-    if (WallVideoWall* wall = ui->oWallArea->getCurWall())
+    if (WallVideoWall* wall = sceneWall())
         wall->addScene(int(sceneCount));
-    else
-        logMissing("pCurWall");
 }
 
 void WallOperateForm::OnEditScene(COMMON_ID sceneId)
 {
-    if (!m_bCanControl)
-        return;
-    if (WallVideoWall* wall = ui->oWallArea->getCurWall())
+    if (WallVideoWall* wall = sceneWall())
         wall->editScene(sceneId);
-    else
-        logMissing("pCurWall");
 }
 
 void WallOperateForm::OnDelScene(COMMON_ID sceneId)
 {
-    if (!m_bCanControl)
-        return;
-    if (WallVideoWall* wall = ui->oWallArea->getCurWall())
+    if (WallVideoWall* wall = sceneWall())
         wall->delScene(sceneId);
-    else
-        logMissing("pCurWall");
 }
 
 void WallOperateForm::OnSwitchscene(COMMON_ID sceneId)

@@ -24,6 +24,7 @@ class WallPane;
 class WallPatrolProgress;
 class WallScenePanel;
 class WallScreen;
+class WallVideoWall;
 
 // The "Operation" tab of the video wall page: cameras, favourites, signal sources, sequences
 // and scenes on the left; the wall buttons, the wall tabs and the control bar on the right.
@@ -121,6 +122,9 @@ private:
     void addWall(int kind);
     void queryPatrolStatus(WALL_ID wallId);
     void markCurrentButton();
+    // The current wall for a scene command: none without permission 8, or after logging
+    // "pCurWall is null".
+    WallVideoWall* sceneWall() const;
     // Logs "<what> is null" (level 4).
     void logMissing(const char* what) const;
 
