@@ -11,8 +11,12 @@
 #include "wall/wall_video_wall.h"
 
 #include "common/custom_edit.h"
+#include "common/play_select_stream.h"
 #include "common/view_save_dlg.h"
 #include "live/patrol_panel.h"
+#include "wall/wall_channel_panel.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_screen.h"
 
 #include "device_records.h"
 #include "../tree/panel_probe.h"
@@ -26,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -106,7 +112,11 @@ class TestWallPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<COMMON_ID>("COMMON_ID"); }
+    void initTestCase()
+    {
+        qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        qRegisterMetaType<WALL_ID>("WALL_ID");
+    }
     void init();
     void cleanup();
     void tabsByPermission();
@@ -125,6 +135,10 @@ private slots:
     void sceneLimitAndEmptyName();
     void switchScene();
     void groupSequence();
+    void ctrlBarFoldsAndRefusesSplit();
+    void windowEventReachesItsWall();
+    void alarmWindowUniqueAcrossWalls();
+    void channelsNeedASelectedWindow();
 
 private:
     WallOperateForm* form() { return m_page->operateForm(); }
@@ -489,6 +503,91 @@ void TestWallPage::groupSequence()
     QVERIFY(!form()->groupPatrol());
     form()->applyPatrolStatus(false, 0);
     QVERIFY(!form()->stopWaiting());
+}
+
+void TestWallPage::ctrlBarFoldsAndRefusesSplit()
+{
+    m_page->show();
+    form()->OnSwitchWall(form()->wallButton(kPageD1)->wallInfo());
+    WallCtrlPanel* bar = form()->ctrlPanel();
+    auto* pages = bar->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QPushButton* windowMode = nullptr;
+    for (QPushButton* b : bar->findChildren<QPushButton*>(QStringLiteral("btnWindowPanel")))
+        if (b->text() == QStringLiteral("Window"))
+            windowMode = b;
+    QVERIFY(windowMode && pages->isVisible());
+    windowMode->click();
+    QVERIFY(!pages->isVisible());
+    windowMode->click();
+    QVERIFY(pages->isVisible());
+
+    // The DC wall leaves screen 3 unbound: no split.
+    form()->OnSwitchWall(form()->wallButton(kPageDcWall)->wallInfo());
+    SvcTest::ClearCalls();
+    m_messages->Take();
+    bar->OnSplitScene(LAYOUT_4);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("0: Window opening is not allowed on areas that are not "
+                                        "bound to any decoding channel.")});
+    QCOMPARE(SvcTest::CountCalls("VideoWallAddSceneWnds"), 0);
+}
+
+void TestWallPage::windowEventReachesItsWall()
+{
+    SvcTest::FlushEvents();
+    QTest::qWait(20);
+    QSignalSpy refreshed(form()->wallArea(), &WallArea::refreshctrlpanel);
+    // Window 1 exists on the DC wall (first tab) and on "DX Wall D1": the pair names D1.
+    pageInject(EVT_GROUP_WALL, EVT_WALL_WND_CHANGED, kPageD1, WALL_OP_MODIFIED,
+               {{1, kPageD1, 0}});
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(refreshed.front().front().value<WALL_ID>(), kPageD1);
+}
+
+void TestWallPage::alarmWindowUniqueAcrossWalls()
+{
+    WallArea* area = form()->wallArea();
+    WallScene* d1 = area->getWallById(kPageD1)->m_pScene;
+    WallScene* dc = area->getWallById(kPageDcWall)->m_pScene;
+    QVERIFY(!d1->screens().isEmpty() && !dc->screens().isEmpty());
+    area->setCurWall(kPageD1);
+    d1->OnScreenSelected(d1->screens().front(), false);
+    area->OnAlarmScreenChanged();
+    QVERIFY(d1->screens().front()->isAlarmScreen());
+    area->setCurWall(kPageDcWall);
+    dc->OnScreenSelected(dc->screens().front(), false);
+    area->OnAlarmScreenChanged();
+    QVERIFY(dc->screens().front()->isAlarmScreen());
+    QVERIFY(!d1->screens().front()->isAlarmScreen());
+}
+
+void TestWallPage::channelsNeedASelectedWindow()
+{
+    WallChannelPanel* channels = form()->findChild<WallChannelPanel*>(QStringLiteral("oGroup"));
+    QVERIFY(channels);
+    channels->SetCheckedIds({qlonglong(MakeChannelId(2, 0))}, TREE_NODE_VIDEO, true);
+    bool streamDialog = false;
+    pageWorkDialog<PlaySelectStream>([](PlaySelectStream* d) { d->reject(); }, &streamDialog);
+    m_messages->Take();
+    form()->OnPlayToWall();
+    QCoreApplication::processEvents();
+    QVERIFY(!streamDialog);
+    QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: Please select a window.")});
+
+    // With a window selected, a cancelled stream dialog keeps the checks.
+    WallScene* scene = form()->wallArea()->getCurWall()->m_pScene;
+    QVERIFY(!scene->screens().isEmpty());
+    WallScreen* screen = scene->screens().front();
+    scene->OnScreenSelected(screen, false);
+    QVERIFY(!screen->panes().isEmpty());
+    emit screen->panes().front()->pane_selected(screen->panes().front(), false);
+    QVERIFY(form()->wallArea()->getCurPane(false));
+    pageWorkDialog<PlaySelectStream>([](PlaySelectStream* d) { d->reject(); }, &streamDialog);
+    form()->OnPlayToWall();
+    QVERIFY(streamDialog);
+    QList<qlonglong> checked;
+    QVERIFY(channels->GetCheckedChannels(checked, false));
+    QCOMPARE(checked, QList<qlonglong>{qlonglong(MakeChannelId(2, 0))});
 }
 
 QTEST_MAIN(TestWallPage)
