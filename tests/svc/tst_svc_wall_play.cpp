@@ -270,7 +270,7 @@ void TestSvcWallPlay::sequences()
     QCOMPARE(wnd(1).seqPaused, 0);
     QCOMPARE(svc()->VideoWallStopSeqDisplay(kWall, 1, 0), 0);
     QCOMPARE(wnd(1).seqId, 0LL);
-    QCOMPARE(svc()->VideoWallStartSeqDisplay(kWall, 1, 1, 1), 4); // the scene's resource type
+    QCOMPARE(svc()->VideoWallStartSeqDisplay(kWall, 1, 1, 2), 4); // no such resource type
 }
 
 void TestSvcWallPlay::decodeInfo()
