@@ -820,37 +820,35 @@ void WallOperateForm::OnTaskFinished(int result, TaskThread*)
         operateShowError(result);
 }
 
-void WallOperateForm::OnSplitJoint()
+WallScene* WallOperateForm::controlledScene() const
 {
     if (!m_bCanControl)
-        return;
+        return nullptr;
     WallVideoWall* wall = ui->oWallArea->getCurWall();
     if (!wall)
-        return;
-    if (!wall->m_pScene) {
+        return nullptr;
+    if (!wall->m_pScene)
         logMissing("pScene");
+    return wall->m_pScene;
+}
+
+void WallOperateForm::OnSplitJoint()
+{
+    WallScene* scene = controlledScene();
+    if (!scene)
         return;
-    }
-    WallSplitDlg dlg(wall->m_pScene->getSceneInfo(), 1, this);
+    WallSplitDlg dlg(scene->getSceneInfo(), 1, this);
     if (dlg.exec() != 1)
         return;
-    wall->m_pScene->reloadCurScene();
-    ui->oCtrlPanel->setCurScene(wall->m_pScene);
+    scene->reloadCurScene();
+    ui->oCtrlPanel->setCurScene(scene);
     refreshSelPane(nullptr);
 }
 
 void WallOperateForm::OnSortByPos()
 {
-    if (!m_bCanControl)
-        return;
-    WallVideoWall* wall = ui->oWallArea->getCurWall();
-    if (!wall)
-        return;
-    if (!wall->m_pScene) {
-        logMissing("pScene");
-        return;
-    }
-    wall->m_pScene->sortWndsByPos();
+    if (WallScene* scene = controlledScene())
+        scene->sortWndsByPos();
 }
 
 void WallOperateForm::OnOpenCollectDialog(CHN_ID channel)

@@ -22,6 +22,7 @@ class WallArea;
 class WallCtrlPanel;
 class WallPane;
 class WallPatrolProgress;
+class WallScene;
 class WallScenePanel;
 class WallScreen;
 class WallVideoWall;
@@ -125,6 +126,9 @@ private:
     // The current wall for a scene command: none without permission 8, or after logging
     // "pCurWall is null".
     WallVideoWall* sceneWall() const;
+    // The current wall's canvas for a command that changes it: none without permission 8 or
+    // without a wall, or after logging "pScene is null".
+    WallScene* controlledScene() const;
     // Logs "<what> is null" (level 4).
     void logMissing(const char* what) const;
 
