@@ -85,25 +85,8 @@ BENCHMARK(BM_ChnPanelBuild)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Uni
 void BM_ChnPanelKeystroke(benchmark::State& state)
 {
     MapChnPanel* p = chnPanel();
-    const QString keyword = QStringLiteral("nvr-1234 gate");
-    QStringList strokes;
-    for (int i = 1; i <= keyword.size(); ++i)
-        strokes << keyword.left(i);
-    for (int i = keyword.size() - 1; i >= 0; --i)
-        strokes << keyword.left(i);
-    int stroke = 0;
-    double worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        p->on_Filter(strokes.at(stroke++ % strokes.size()));
-        SettleWidgets();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1e3);
-    }
-    state.counters["worst_ms"] = worst;
-    p->on_Filter(QString());
+    RunFilterKeystrokes(state, QStringLiteral("nvr-1234 gate"),
+                        [p](const QString& text) { p->on_Filter(text); });
 }
 BENCHMARK(BM_ChnPanelKeystroke)->Iterations(26)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -34,6 +36,31 @@ inline void SettleWidgets()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+// An operator types the keyword and takes it back, one keystroke an iteration; each
+// iteration's time is the filter's with the widgets settled. Reports the worst keystroke.
+inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
+                                const std::function<void(const QString&)>& filter)
+{
+    QStringList strokes;
+    for (int i = 1; i <= keyword.size(); ++i)
+        strokes << keyword.left(i);
+    for (int i = keyword.size() - 1; i >= 0; --i)
+        strokes << keyword.left(i);
+    int stroke = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        filter(strokes.at(stroke++ % strokes.size()));
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+    filter(QString());
 }
 
 // The resident memory of the process in MB.

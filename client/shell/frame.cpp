@@ -40,6 +40,7 @@
 #include "users/log_form.h"
 #include "users/user_form.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 
 #include "service_manager.h"
 
@@ -249,6 +250,12 @@ void Frame::CreatePages()
                 &PlayBackForm::OnHideShowCollectPanel);
         connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, playback,
                 &PlayBackForm::OnShowColFlag);
+    }
+    if (auto* wall = qobject_cast<WallForm*>(m_pages[TAB_PAGE_WALL])) {
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, wall->operateForm(),
+                &WallOperateForm::OnHideShowCollectPanel);
+        connect(LoginDlg::GetInstance(), &LoginDlg::hide_chn_col_btn, wall->operateForm(),
+                &WallOperateForm::hide_chn_col_btn);
     }
 }
 

@@ -119,8 +119,10 @@ protected:
         const std::function<int(tagChannelType, std::list<CChannelBean>&)>& query,
         std::list<CChannelBean>& out);
 
-private:
+    // The device's type, read once per rebuild for all its channels.
     int deviceTypeOf(DEV_ID device);
+
+private:
 
     Ui::DevicePanel* ui; // owned
     TreeModel* m_model;  // owned

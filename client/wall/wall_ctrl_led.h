@@ -17,7 +17,7 @@ class WallCtrlLed : public QWidget
     Q_OBJECT
 
 public:
-    explicit WallCtrlLed(QWidget* parent);
+    explicit WallCtrlLed(QWidget* parent = nullptr);
     ~WallCtrlLed() override;
 
     void setLedList(const std::list<CVideoWallLEDBean>& leds);

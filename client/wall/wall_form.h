@@ -1,23 +1,21 @@
 #pragma once
 
 #include "base/page_form.h"
+#include "video/pending_events.h"
 
 #include "event_records.h"
 #include "observer.h"
-#include "wall_records.h"
 
-#include <QList>
+#include <list>
 
-class QPushButton;
-class QTabWidget;
-class WallAddWallBtn;
+namespace Ui {
+class WallForm;
+}
 class WallConfigForm;
-class WallCustomMenu;
-class WallScene;
+class WallOperateForm;
 
-// The video wall page. For now an "Operation" tab: the wall strip, whose add actions and
-// Edit open the wall definition, whose Delete deletes, the splicing of the current wall and
-// the current wall's canvas; with permission 7 also the "Screen Control" tab.
+// The video wall page: "Operation" and, with permission 7, "Screen Control". The one place
+// where the wall events of the service library enter the operation page.
 class WallForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -26,41 +24,25 @@ public:
     ~WallForm() override;
 
     void initPage() override;
-    // Called on the service library's thread: only the wall event is followed.
+    // Called on the service library's thread: copies and queues, touches no widget.
     void Update(CEventBean* event) override;
 
-    WallCustomMenu* wallMenu() const { return m_menu; }
-    WALL_ID currentWall() const { return m_current; }
-    WallConfigForm* configForm() const { return m_config; }
-    WallScene* scene() const { return m_scene; }
+    WallOperateForm* operateForm() const { return m_pOperateForm; }
+    WallConfigForm* configForm() const { return m_pConfigForm; }
+    bool refreshPending() const { return m_nRefreshPending != 0; }
 
 signals:
-    void walls_changed();
-    void wall_event(qint64 wallId, int op);
-    // A copy of a scene, window, LED or output event, the receiver's to delete.
-    void scene_event(CEventBean* event);
+    void report_event(CEventBean* copy);
 
 public slots:
-    void loadWalls();
-    void OnSelWall(CVideoWallInfo wall);
-    void OnAddWall(int kind);
-    void OnEditWall(WALL_ID wallId);
-    void OnDelWall(WALL_ID wallId);
-    void OnSpliceScreens();
-    void OnWallEvent(qint64 wallId, int op);
-    void OnSceneEvent(CEventBean* event);
+    void OnReportEvent(CEventBean* copy);
+    void OnRefreshChn();
 
 private:
-    void clearButtons();
-    void markCurrent();
-    void showCurrentWall();
-
-    QTabWidget* m_tabs;            // child
-    WallCustomMenu* m_menu;        // child
-    QPushButton* m_btnAdd;         // child
-    QPushButton* m_btnSplice;      // child
-    WallConfigForm* m_config;      // child of the tab widget
-    WallScene* m_scene;            // child
-    QList<WallAddWallBtn*> m_buttons; // children
-    WALL_ID m_current = -1;
+    Ui::WallForm* ui; // owned
+    std::list<int> m_groups;
+    WallOperateForm* m_pOperateForm; // child of the tab widget
+    WallConfigForm* m_pConfigForm;   // child of the tab widget
+    int m_nRefreshPending = 0;
+    PendingEvents m_pending; // copies queued to the UI thread
 };

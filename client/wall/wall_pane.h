@@ -63,6 +63,10 @@ public:
     void getPlayTime();
     bool isPtzShown() const;
     void* getPreviewWnd() const;
+    // The window that holds the pane.
+    WallScreen* screen() const { return m_pScreen; }
+    // The channel's rights: bit 0 live view, bit 1 playback.
+    int chnRight() const { return m_nChnRight; }
 
     QString titleShown() const;
     VideoPlay* previewPlayer() const { return m_pVideoPlay; }

@@ -382,20 +382,20 @@ std::vector<WallBatchSlot> BatchAssign(const std::vector<WallBatchWnd>& wnds, in
             chosen.insert(at, i);
         }
     }
-    std::vector<WallBatchSlot> slots;
+    std::vector<WallBatchSlot> batchSlots;
     int next = 0;
     bool first = true;
     for (int w : chosen) {
         for (int pane : wnds[w].panes) {
             if (next >= channels)
-                return slots;
+                return batchSlots;
             if (first && pane < startPane)
                 continue;
-            slots.push_back({w, pane, next++});
+            batchSlots.push_back({w, pane, next++});
         }
         first = false;
     }
-    return slots;
+    return batchSlots;
 }
 
 int ClampStream(int stream, int streamCount)

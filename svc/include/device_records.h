@@ -143,6 +143,9 @@ struct CChannelBean
     // A decoding output, read by GetChnInfo: the pane layouts (tagVideoLayout) its windows
     // may take, ascending.
     std::vector<int> layoutList;
+    // A decoder's local input (type 8), listed by DevGetChannelList: 0 BNC, 1 VGA, 2 HDMI,
+    // 3 DVI-D, 4 DVI-I, 5 DP, 6 SDI.
+    int inputKind = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }

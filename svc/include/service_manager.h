@@ -464,6 +464,31 @@ public:
     // Event 48 (modified); 8 for an LED the wall lacks.
     int VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, bool enable);
 
+    // ---- video walls: saved scenes ----
+    // The wall's current scene as a list entry: id 0 and no name when it was never saved.
+    int VideoWallGetCurSceneInfo(WALL_ID wallId, CVideoWallSceneInfo& scene);
+    // The wall's saved scenes by id; the list is replaced, and left empty for the wall -1.
+    int VideoWallGetSceneList(WALL_ID wallId, std::list<CVideoWallSceneInfo>& scenes);
+    int VideoWallGetSceneInfo(WALL_ID wallId, COMMON_ID sceneId, CVideoWallSceneInfo& scene);
+    // Adds an empty scene and writes its id: 2091 at the wall's scene limit, 7 for a name
+    // (byte for byte) another scene of the wall has. Event 45 of group 7.
+    int VideoWallAddScene(WALL_ID wallId, CVideoWallSceneInfo& scene);
+    // Stores the current windows, panes and LEDs under the scene, which becomes the current
+    // one. Event 45.
+    int VideoWallSaveScene(WALL_ID wallId, COMMON_ID sceneId);
+    // 7 for a name another scene of the wall has. Event 45.
+    int VideoWallEditSceneName(WALL_ID wallId, const CVideoWallSceneInfo& scene);
+    // Each listed scene with its windows and LEDs; an unknown scene's item gets 8. Event 45.
+    int VideoWallDelScene(WALL_ID wallId, std::list<CBatchTaskResult>& scenes);
+    // The scene's windows and LEDs become current with new ids: 2092 while a wall-wide
+    // sequence runs. Event 46 (modified) of group 7 with the wall.
+    int VideoWallEnableScene(WALL_ID wallId, COMMON_ID sceneId);
+    // The wall-wide sequence: running 1 while one runs; status 1 playing, 0 paused. Both are
+    // written only on success.
+    int GetPatrolStatus(WALL_ID wallId, int& running, int& status);
+    // How many decoding card walls there are: a number, not a result code.
+    int GetCardVideoWallCount();
+
     // ---- video walls: screen power over the wall's serial line ----
     // The serial ports the wall can use, in order.
     int VideoWallGetComInfoList(WALL_ID wallId, std::list<CVideoWallComCfgInfo>& ports);

@@ -32,6 +32,8 @@ enum SvcErrorCode {
     SVC_ERR_RECORD_OPENED = 2076,
     SVC_ERR_DISK_FULL = 2078,
     SVC_ERR_SNAPSHOT_FAILED = 2079,
+    SVC_ERR_SCENE_LIMIT = 2091,   // the wall holds as many scenes as it may
+    SVC_ERR_GROUP_PATROL = 2092,  // a wall-wide sequence runs
     SVC_ERR_WALL_NO_WNDS = 2093, // a wall-wide sequence on a scene without windows
     SVC_ERR_WALL_WND_LIMIT = 2094, // beyond the pane limit, or overlapping where not allowed
     SVC_ERR_IMAGE_TOO_LARGE = 2097,

@@ -12,6 +12,9 @@ class Store;
 // Reads the output modes of the decoding outputs in the list; 0 or a result code.
 int FillOutputModes(Store& store, std::list<CChannelBean>& outputs);
 
+// Reads the kinds of the decoder inputs (type 8) in the list; 0 or a result code.
+int FillInputKinds(Store& store, std::list<CChannelBean>& inputs);
+
 // Tells the observers of group 2 that decoders (40) or their outputs (41) changed.
 void RaiseDecoderEvent(Dispatcher& dispatcher, int eventType);
 

@@ -90,6 +90,8 @@ const char* const kSchema[] = {
     " max_scenes INTEGER NOT NULL, max_panes INTEGER NOT NULL, min_wnd_width INTEGER NOT NULL,"
     " min_wnd_height INTEGER NOT NULL, max_leds INTEGER NOT NULL, overlap INTEGER NOT NULL,"
     " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL, PRIMARY KEY (dev_id, wall_id))",
+    "CREATE TABLE IF NOT EXISTS decoder_input (chn_id INTEGER PRIMARY KEY,"
+    " input_kind INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_scene (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
     " name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS video_wall_wnd (wall_id INTEGER NOT NULL, scene_id INTEGER NOT NULL,"

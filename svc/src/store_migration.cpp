@@ -32,6 +32,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 9: the walls' serial ports, screen control and daily
                                       //    switching; the LEDs' automatic font size
         &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
+        &StoreMigration::addDeclared, // 11: the decoders' input kinds
     };
     return steps;
 }

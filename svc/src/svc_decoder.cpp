@@ -55,6 +55,18 @@ int FillOutputModes(Store& store, std::list<CChannelBean>& outputs)
     return 0;
 }
 
+int FillInputKinds(Store& store, std::list<CChannelBean>& inputs)
+{
+    for (CChannelBean& input : inputs) {
+        if (!SelectRows(store,
+                        QStringLiteral("SELECT input_kind FROM decoder_input WHERE chn_id = ?"),
+                        {input.id},
+                        [&input](const QSqlQuery& q) { input.inputKind = q.value(0).toInt(); }))
+            return SVC_ERR_DB_OPERATE;
+    }
+    return 0;
+}
+
 void RaiseDecoderEvent(Dispatcher& dispatcher, int eventType)
 {
     auto event = std::make_shared<CEventBean>();

@@ -93,6 +93,8 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
         return rc;
     channels.swap(found);
     KeepDownloadableChannels(useType, channels);
+    if (type == CHN_RESERVED)
+        return FillInputKinds(m_core->store(), channels);
     return type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : 0;
 }
 

@@ -209,6 +209,39 @@ bool saveWallScene(QSqlQuery& q, long long sceneId, WALL_ID wall, const char* na
                         {sceneId, wall});
 }
 
+// The local inputs (type 8) of "ADU-01", one of each kind with the DVI-I input offline, and
+// two of "DC Decoder 解码器", after the devices' other channels.
+bool seedDecoderInputs(QSqlQuery& q)
+{
+    struct InputSeed
+    {
+        DEV_ID dev;
+        int index;
+        int kind;
+        int state;
+        const char* name;
+    };
+    const InputSeed inputs[] = {{9, 10, 0, 0, "BNC 1"},    {9, 11, 1, 0, "VGA 1"},
+                                {9, 12, 2, 0, "HDMI 1"},   {9, 13, 3, 0, "DVI-D 1"},
+                                {9, 14, 4, 2005, "DVI-I 1"}, {9, 15, 5, 0, "DP 1"},
+                                {9, 16, 6, 0, "SDI 1"},    {31, 6, 2, 0, "HDMI 输入"},
+                                {31, 7, 1, 0, "VGA 输入"}};
+    for (const InputSeed& in : inputs) {
+        const CHN_ID id = MakeChannelId(in.dev, in.index);
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT INTO channel(id, dev_id, chn_index, chn_type,"
+                                         " state, name, order_no) VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                          {id, in.dev, in.index, int(CHN_RESERVED), in.state,
+                           QString::fromUtf8(in.name), in.index}) ||
+            !RunStatement(q,
+                          QStringLiteral("INSERT INTO decoder_input(chn_id, input_kind)"
+                                         " VALUES(?, ?)"),
+                          {id, in.kind}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoWallScenes(QSqlDatabase& db)
@@ -245,6 +278,8 @@ bool SeedDemoWallScenes(QSqlDatabase& db)
                         {{1, 3, 1, wallUnits(0, 0, 20160, 2520), "Welcome 欢迎光临"},
                          {2, 3, 0, wallUnits(0, 17640, 10080, 20160), "Line 1\rLine 2"}}) &&
            saveWallScene(q, 1, 3, "默认场景 Default") && saveWallScene(q, 2, 4, "Scene A") &&
+           // "DX Wall ADU-01" stands at its limit of two scenes.
+           saveWallScene(q, 3, 4, "Scene B 夜间") && seedDecoderInputs(q) &&
            // "DX Wall D1" drives its screens over ports 5 and 3, with no daily switching;
            // "DX Wall ADU-01" has no port.
            q.exec(QStringLiteral("INSERT INTO video_wall_com(wall_id, order_no, port_id) VALUES"

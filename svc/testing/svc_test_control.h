@@ -145,6 +145,9 @@ bool SetAduMaxWalls(long long deviceId, int maxWalls);
 // Walls. Replaces the limits VideoWallGetCap answers for the wall (for a DX wall those of its
 // ADU, shared by the ADU's walls) and raises event 44 of group 2 (modified) for the wall.
 bool SetWallCapability(long long wallId, const CADUCapability& capability);
+// The wall-wide sequence state of the wall's current scene, as another client would leave
+// it; no event. False for an unknown wall.
+bool SetWallGroupPatrol(long long wallId, int running, int paused);
 // Screen power. Binds a port id to a serial line's device path (empty: frames only logged).
 void BindScreenPort(unsigned int portId, const std::string& path);
 // Ends the wall's pending delay now, switching its screens off; false when none was pending.

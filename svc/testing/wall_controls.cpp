@@ -16,6 +16,19 @@ using namespace omnilo::svc;
 
 namespace SvcTest {
 
+bool SetWallGroupPatrol(long long wallId, int running, int paused)
+{
+    CVideoWallInfo wall;
+    if (CServiceManager::GetInstance()->VideoWallGetWall(wallId, wall) != 0)
+        return false;
+    return WriteInTransaction(core().store(), [&](QSqlQuery& q) {
+               return RunStatement(q,
+                                   QStringLiteral("UPDATE video_wall SET group_seq_running = ?"
+                                                  " WHERE id = ?"),
+                                   {running ? (paused ? 2 : 1) : 0, wallId});
+           }) == 0;
+}
+
 bool SetWallCapability(long long wallId, const CADUCapability& c)
 {
     CVideoWallInfo wall;

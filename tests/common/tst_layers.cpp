@@ -32,13 +32,15 @@ const QSet<QString>& allowedSideways()
     // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
     // alarm page does; the wall's recording search shows the playback page's timeline; the
     // multi-channel download window's channel tree is the playback page's, narrowed to the
-    // channels that may be downloaded. The encoding device page opens a device's remote
-    // configuration.
+    // channels that may be downloaded; the wall page lists and plays the live page's sequences
+    // and floats the PTZ panel over a preview. The encoding device page opens a device's
+    // remote configuration.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
         QStringLiteral("devices>devcfg"),
         QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
-        QStringLiteral("wall>playback"), QStringLiteral("download>playback")};
+        QStringLiteral("wall>playback"), QStringLiteral("download>playback"),
+        QStringLiteral("wall>live"), QStringLiteral("wall>ptz")};
     return allowed;
 }
 

@@ -2,7 +2,6 @@
 #include "wall/wall_cfg_pane.h"
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_custom_menu.h"
-#include "wall/wall_form.h"
 #include "wall/wall_split_dlg.h"
 #include "wall/wall_wnd.h"
 
@@ -46,22 +45,9 @@ CVideoWallInfo namedWall(WALL_ID id, const char* name)
     return wall;
 }
 
-// Rejects the splice dialog once it runs, telling whether one ran.
-void rejectSpliceDialog(bool& seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dlg = qobject_cast<WallSplitDlg*>(w); dlg && dlg->isVisible()) {
-                seen = true;
-                dlg->reject();
-            }
-        }
-    });
-}
-
 } // namespace
 
-// The wall strip and its buttons, the splice dialog and the page's stop-gap tab.
+// The wall strip and its buttons and the splice dialog.
 class TestWallCustomMenu : public QObject
 {
     Q_OBJECT
@@ -80,7 +66,6 @@ private slots:
     void spliceDialogModeTwoCallsNothing();
     void spliceDialogWithoutSpliceMode();
 
-    void operationTab();
 
 private:
     // A strip of the given width showing, holding buttons of 120 pixels.
@@ -284,32 +269,6 @@ void TestWallCustomMenu::spliceDialogWithoutSpliceMode()
     WallSplitDlg dlg(scene, 1, nullptr);
     for (const char* name : {"splice", "unsplice", "Unbind", "BindAll"})
         QVERIFY2(dlg.findChild<QPushButton*>(QLatin1String(name))->isHidden(), name);
-}
-
-void TestWallCustomMenu::operationTab()
-{
-    LoginHelpers::MessageAnswerer answers;
-    SvcTest::SetPermission(7, true);
-    WallForm page(nullptr);
-    page.initPage();
-    QCOMPARE(page.findChild<QTabWidget*>()->tabText(0), QStringLiteral("Operation"));
-    const QList<WallAddWallBtn*> buttons = page.wallMenu()->findChildren<WallAddWallBtn*>();
-    QCOMPARE(buttons.size(), 4);
-    QCOMPARE(page.currentWall(), kDcWall);
-
-    bool seen = false;
-    rejectSpliceDialog(seen);
-    page.findChild<QPushButton*>(QStringLiteral("btnSpliceScreens"))->click();
-    QVERIFY(seen);
-
-    // Delete goes to the library; its event reloads the strip.
-    for (WallAddWallBtn* b : buttons)
-        if (b->wallInfo().wallId == kCardWall)
-            emit b->sig_DelWall(kCardWall);
-    SvcTest::FlushEvents();
-    QTRY_COMPARE(page.wallMenu()->findChildren<WallAddWallBtn*>().size(), 3);
-    CVideoWallInfo gone;
-    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetWall(kCardWall, gone), 8);
 }
 
 QTEST_MAIN(TestWallCustomMenu)
