@@ -1,6 +1,6 @@
 // The e-map page's trees and alarms on a large site: 2,000 recorders with 32 cameras each.
 // The channel panel's build, rebuild and keystroke are given beside a plain device panel's
-// build of the same site ("x_device_panel"); the map resource tree's rebuild with a map of
+// build and rebuild of the same site ("x_device_panel"); the map resource tree's rebuild with a map of
 // 500 spots; and alarms at 1,000 a second on the cameras of the shown map in review mode,
 // with the longest time the UI thread did not get to a 10 ms timer ("stall_ms").
 #include "emap/map_chn_panel.h"
@@ -26,58 +26,83 @@ namespace {
 const int kEmapBenchDevices = 2000;
 const int kEmapBenchChannels = 32;
 
-double emapDevicePanelMs()
+// A plain device panel's first build of the site (its constructor's, into an empty tree)
+// and a rebuild (over the items of the tree before, which a rebuild reuses): each panel is
+// compared with the same kind of build of the other.
+struct EmapDevicePanelMs
 {
-    static double ms = 0;
-    if (ms > 0)
+    double build = 0;
+    double rebuild = 0;
+};
+
+const EmapDevicePanelMs& emapDevicePanelMs()
+{
+    static EmapDevicePanelMs ms;
+    if (ms.build > 0)
         return ms;
+    // The library's first reading of the site, as the client's login does, counts for no panel.
+    delete new DevicePanel;
+    QElapsedTimer timer;
+    timer.start();
     DevicePanel panel;
+    ms.build = timer.nsecsElapsed() / 1e6;
     panel.resize(320, 900);
     panel.show();
     SettleWidgets();
-    QElapsedTimer timer;
-    timer.start();
+    timer.restart();
     panel.ResetTree();
     SettleWidgets();
-    ms = timer.nsecsElapsed() / 1e6;
+    ms.rebuild = timer.nsecsElapsed() / 1e6;
     return ms;
 }
 
 std::unique_ptr<MapChnPanel> g_emapPanel;
 
-MapChnPanel* chnPanel()
+MapChnPanel* newChnPanel()
 {
-    std::unique_ptr<MapChnPanel>& panel = g_emapPanel;
-    if (!panel) {
-        panel.reset(new MapChnPanel);
-        panel->resize(320, 900);
-        panel->show();
-        SettleWidgets();
-    }
-    return panel.get();
+    auto* panel = new MapChnPanel;
+    panel->resize(320, 900);
+    panel->show();
+    SettleWidgets();
+    return panel;
 }
 
+MapChnPanel* chnPanel()
+{
+    if (!g_emapPanel)
+        g_emapPanel.reset(newChnPanel());
+    return g_emapPanel.get();
+}
+
+// Arg 0: the first build of the video channels into a panel just made, as the page's first
+// show; 1: a rebuild of the same tree.
 void BM_ChnPanelBuild(benchmark::State& state)
 {
-    MapChnPanel* p = chnPanel();
+    const EmapDevicePanelMs& device = emapDevicePanelMs();
     const bool rebuild = state.range(0) != 0;
     if (rebuild)
-        p->SetFilter(0x9d17, {CHN_VIDEO});
+        chnPanel()->SetFilter(0x9d17, {CHN_VIDEO});
     double total = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<MapChnPanel> fresh(rebuild ? nullptr : newChnPanel());
+        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         if (rebuild)
-            p->ResetTree();
+            chnPanel()->ResetTree();
         else
-            p->SetFilter(0x9d17, {CHN_VIDEO});
+            fresh->SetFilter(0x9d17, {CHN_VIDEO});
         SettleWidgets();
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
         state.SetIterationTime(ms / 1e3);
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
     }
     state.counters["ms"] = total / state.iterations();
-    state.counters["x_device_panel"] = total / state.iterations() / emapDevicePanelMs();
+    state.counters["x_device_panel"] = total / state.iterations() / (rebuild ? device.rebuild : device.build);
     state.SetLabel(rebuild ? "rebuild" : "build");
 }
 BENCHMARK(BM_ChnPanelBuild)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -119,7 +144,9 @@ long emapRssKb()
     return 0;
 }
 
-// Alarms at 1,000 a second for the seconds given, on the shown map's cameras.
+// Alarms at 1,000 a second for 60 s on the shown map's cameras; OMNILO_FLOOD_SECONDS
+// shortens a trial run. Memory is flat when it stops growing after the first seconds
+// ("rss_growth_late_kb": from a sixth of the run to its end).
 void BM_AlarmFlood(benchmark::State& state)
 {
     static long long map = SvcTest::AddEmapMap(200, 3000, 2000);
@@ -128,13 +155,19 @@ void BM_AlarmFlood(benchmark::State& state)
     view.show();
     view.SetReviewMode(true);
     view.goToSelfMap(map);
+    // The map's picture decodes off the UI thread.
+    while (view.isLoading())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     SettleWidgets();
     std::vector<long long> channels;
     for (const CEmapPointBean& e : view.currentMap().elements)
         channels.push_back(e.targetId);
-    const int seconds = int(state.range(0));
+    const int seconds = qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS") > 0
+                            ? qEnvironmentVariableIntValue("OMNILO_FLOOD_SECONDS")
+                            : int(state.range(0));
     for (auto _ : state) {
         const long startKb = emapRssKb();
+        long lateKb = 0;
         double stall = 0;
         QElapsedTimer tick;
         tick.start();
@@ -156,16 +189,21 @@ void BM_AlarmFlood(benchmark::State& state)
                 SvcTest::InjectAlarm(alarm);
                 ++sent;
             }
+            if (lateKb == 0 && run.elapsed() >= seconds * 1000 / 6)
+                lateKb = emapRssKb();
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         SvcTest::FlushEvents();
         SettleWidgets();
         state.counters["stall_ms"] = stall;
         state.counters["alarms"] = sent;
-        state.counters["rss_growth_kb"] = double(emapRssKb() - startKb);
+        const long endKb = emapRssKb();
+        state.counters["rss_growth_kb"] = double(endKb - startKb);
+        state.counters["rss_growth_late_kb"] = double(endKb - lateKb);
+        state.counters["seconds"] = seconds;
     }
 }
-BENCHMARK(BM_AlarmFlood)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlarmFlood)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

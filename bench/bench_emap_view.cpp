@@ -1,7 +1,8 @@
 // The map view at 1920 x 1080: a pan and a zoom step with the viewport's repaint on a map of
 // 500 hot spots and on an empty one (goal: a 60 Hz frame, 16 ms), loading the map with its
-// items and one alarm refresh of all items (goal: 100 ms each). Decoding a picture this
-// large is most of a first load; going back to the map just left skips it.
+// items and one alarm refresh of all items (goal: 100 ms each). A picture this large is
+// decoded off the UI thread: a first load is timed to its return to the event loop, with the
+// time until the map shows beside it; going back to the map just left decodes nothing.
 #include "bench_site.h"
 
 #include "emap/mapwidget.h"
@@ -12,11 +13,33 @@
 #include <QSlider>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 long long g_bigMap = -1;
 long long g_emptyMap = -1;
 long long g_otherEmptyMap = -1;
+
+// The longest pass of the event loop until the map shows: the UI thread's stall when the
+// picture comes in.
+double waitShown(MapWidget* view)
+{
+    double longestMs = 0;
+    while (view->isLoading()) {
+        QElapsedTimer pass;
+        pass.start();
+        QCoreApplication::processEvents();
+        longestMs = std::max(longestMs, pass.nsecsElapsed() / 1e6);
+    }
+    return longestMs;
+}
+
+void goToMapShown(MapWidget* view, long long mapId)
+{
+    view->goToSelfMap(mapId);
+    waitShown(view);
+}
 
 MapWidget* benchView(long long mapId)
 {
@@ -31,7 +54,7 @@ MapWidget* benchView(long long mapId)
         view->SetReviewMode(true);
     }
     if (view->currentMap().id != mapId) {
-        view->goToSelfMap(mapId);
+        goToMapShown(view, mapId);
         view->zoomSlider()->setValue(440); // zoomed in
     }
     return view;
@@ -84,17 +107,23 @@ void BM_LoadMapWithItems(benchmark::State& state)
 {
     MapWidget* view = benchView(g_emptyMap);
     const long long target = state.range(0) ? g_bigMap : g_otherEmptyMap;
+    double shownMs = 0;
+    double finishMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        view->goToSelfMap(g_emptyMap);
-        view->goToSelfMap(state.range(0) ? g_otherEmptyMap : g_bigMap);
+        goToMapShown(view, g_emptyMap);
+        goToMapShown(view, state.range(0) ? g_otherEmptyMap : g_bigMap);
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         view->goToSelfMap(target);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        finishMs = std::max(finishMs, waitShown(view));
+        shownMs += timer.nsecsElapsed() / 1e6;
     }
     state.counters["goal_ms"] = 100;
+    state.counters["shown_ms"] = shownMs / double(state.iterations());
+    state.counters["finish_max_ms"] = finishMs;
 }
 BENCHMARK(BM_LoadMapWithItems)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -104,7 +133,7 @@ void BM_ReturnToMap(benchmark::State& state)
     MapWidget* view = benchView(g_bigMap);
     for (auto _ : state) {
         state.PauseTiming();
-        view->goToSelfMap(g_emptyMap);
+        goToMapShown(view, g_emptyMap);
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();

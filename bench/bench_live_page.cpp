@@ -62,6 +62,7 @@ void BM_DoubleClickRootOrganisation(benchmark::State& state)
     TreeModel* model = panel->GetModel();
     QModelIndex root = model->index(0, 0);
     size_t played = 0;
+    double firstMs = -1;
     QObject::connect(panel, &LiveVideoChnPanel::play_group, panel,
                      [&played](std::list<CHN_ID>& ids) { played = ids.size(); });
     for (auto _ : state) {
@@ -69,12 +70,16 @@ void BM_DoubleClickRootOrganisation(benchmark::State& state)
         timer.start();
         panel->onTreeItemDoubleClicked(root);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (firstMs < 0)
+            firstMs = timer.nsecsElapsed() / 1e6;
         state.PauseTiming();
         page.Grid()->CloseAll();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["channels"] = double(played);
+    // The first after the page opened: its panes' first show, and the first history rows.
+    state.counters["first_ms"] = firstMs;
     state.counters["goal_ms"] = 100;
 }
 BENCHMARK(BM_DoubleClickRootOrganisation)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "emap/map_alarm_dlg.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_math.h"
+#include "emap/map_picture_loader.h"
 #include "emap/map_playback_dlg.h"
 #include "emap/map_prev_wdt.h"
 #include "emap/map_preview_panel.h"
@@ -62,6 +63,8 @@ MapWidget::MapWidget(QWidget* parent)
     , m_scene(new MapScene(nullptr))
 {
     setScene(m_scene);
+    m_loader = new MapPictureLoader(this);
+    connect(m_loader, &MapPictureLoader::decoded, this, &MapWidget::onPictureDecoded);
     m_alarmDlg = new MapAlarmDlg(this);
     m_alarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     m_alarmDlg->hide();
@@ -152,13 +155,24 @@ void MapWidget::setSceneCentred()
 
 bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
 {
+    return openMap(mapId, reset, MapOpened());
+}
+
+bool MapWidget::openMap(COMMON_ID mapId, bool reset, const MapOpened& then)
+{
+    cancelLoading();
+    const auto done = [&then](bool ok) {
+        if (then)
+            then(ok);
+        return ok;
+    };
     CServiceManager* svc = CServiceManager::GetInstance();
     CEmapPointBean element;
     if (svc->EmapGetElement(mapId, element) != 0)
-        return false;
+        return done(false);
     CEmapPic picture;
     if (svc->PicGetElement(element.targetId, picture) != 0)
-        return false;
+        return done(false);
     ShowMapControls(true);
     if (!(mapId == m_map.id && m_map.targetId == picture.id && !m_picture.isNull())) {
         if (!QFile::exists(picture.localFileName)) {
@@ -166,29 +180,77 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
                               .arg(picture.name)
                               .arg(picture.id)
                               .arg(picture.fileName, picture.localFileName));
-            return false;
+            return done(false);
         }
         const QString key = mapPictureKey(picture.localFileName);
         if (key == m_prevPictureKey && !m_prevPicture.isNull()) {
             std::swap(m_picture, m_prevPicture);
             std::swap(m_pictureKey, m_prevPictureKey);
-        } else {
-            QImage image;
-            if (!image.load(picture.localFileName)) {
-                emit current_map(m_map);
-                PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
-                OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
-                                  .arg(picture.name)
-                                  .arg(picture.id)
-                                  .arg(picture.localFileName));
-                return false;
-            }
-            m_prevPicture = std::move(m_picture);
-            m_prevPictureKey = m_pictureKey;
-            m_picture = QPixmap::fromImage(std::move(image));
-            m_pictureKey = key;
+        } else if (MapPictureLoader::DecodesAhead(picture.localFileName)) {
+            m_pending = PendingMapLoad{mapId, reset, picture, key, then};
+            m_loading = true;
+            // Nothing of the map left is shown meanwhile, nor can be clicked.
+            clearItems();
+            closeAlarmDlg();
+            resetCachedContent();
+            viewport()->update();
+            m_loader->Start(picture.localFileName);
+            return true;
+        } else if (!takePicture(MapPictureLoader::Decode(picture.localFileName), picture, key)) {
+            return done(false);
         }
     }
+    return done(showMap(mapId, reset));
+}
+
+bool MapWidget::takePicture(QImage image, const CEmapPic& picture, const QString& key)
+{
+    if (image.isNull()) {
+        emit current_map(m_map);
+        PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
+        OMNILO_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
+                          .arg(picture.name)
+                          .arg(picture.id)
+                          .arg(picture.localFileName));
+        return false;
+    }
+    m_prevPicture = std::move(m_picture);
+    m_prevPictureKey = m_pictureKey;
+    m_picture = QPixmap::fromImage(std::move(image));
+    m_pictureKey = key;
+    return true;
+}
+
+void MapWidget::onPictureDecoded(const QImage& image)
+{
+    PendingMapLoad pending = std::move(m_pending);
+    m_pending = PendingMapLoad();
+    m_loading = false;
+    const COMMON_ID find = std::exchange(m_findAfterLoad, COMMON_ID(-1));
+    const bool ok = takePicture(image, pending.picture, pending.key) && showMap(pending.mapId, pending.reset);
+    if (!ok && hasMap()) {
+        // The map left is still the current one, its picture and view untouched.
+        BuildItems();
+        resetCachedContent();
+        viewport()->update();
+    }
+    if (pending.then)
+        pending.then(ok);
+    if (ok && find != -1)
+        FindItem(find);
+}
+
+void MapWidget::cancelLoading()
+{
+    m_loader->Cancel();
+    m_loading = false;
+    m_pending = PendingMapLoad();
+    m_findAfterLoad = -1;
+}
+
+bool MapWidget::showMap(COMMON_ID mapId, bool reset)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
     CEmapBean map;
     if (svc->EmapGetElement(mapId, map) != 0) {
         ClearMap();
@@ -244,21 +306,21 @@ bool MapWidget::LoadRootMap()
         OMNILO_LOG(3, QStringLiteral("Invalid main map"));
         return false;
     }
-    if (!LoadMap(roots.front().id, true)) {
-        emit root_map_exist(false);
-        return false;
-    }
-    RestoreMapView();
-    emit root_map_exist(true);
-    BuildItems();
-    return true;
+    return openMap(roots.front().id, true, [this](bool ok) {
+        if (ok)
+            RestoreMapView();
+        emit root_map_exist(ok);
+        if (ok)
+            BuildItems();
+    });
 }
 
 void MapWidget::goToSelfMap(COMMON_ID id)
 {
-    LoadMap(id, false);
-    RestoreMapView();
-    BuildItems();
+    openMap(id, false, [this](bool) {
+        RestoreMapView();
+        BuildItems();
+    });
 }
 
 void MapWidget::backParentMapSlot(COMMON_ID id)
@@ -280,6 +342,11 @@ void MapWidget::ReloadMap(COMMON_ID mapId, bool reset)
         LoadRootMap();
         return;
     }
+    if (m_loading && mapId == m_pending.mapId) {
+        // The map's records are read once its picture is in.
+        m_pending.reset = m_pending.reset || reset;
+        return;
+    }
     if (!reset && mapId != m_map.id)
         return;
     QList<COMMON_ID> selected;
@@ -287,15 +354,17 @@ void MapWidget::ReloadMap(COMMON_ID mapId, bool reset)
         if (item->isSelected())
             selected << item->element().id;
     }
-    LoadMap(mapId, reset);
-    RestoreMapView();
-    BuildItems();
-    for (MapGraphicsItem* item : m_items)
-        item->setSelected(selected.contains(item->element().id));
+    openMap(mapId, reset, [this, selected](bool) {
+        RestoreMapView();
+        BuildItems();
+        for (MapGraphicsItem* item : m_items)
+            item->setSelected(selected.contains(item->element().id));
+    });
 }
 
 void MapWidget::ClearMap()
 {
+    cancelLoading();
     clearItems();
     m_map = CEmapBean();
     m_pictureKey.clear(); // filled below, no longer the file's
@@ -400,7 +469,7 @@ void MapWidget::sliderValueChanged(int value)
     const double factor = MapMath::ZoomScale(value - m_zoom + MapMath::kZoomBase);
     scale(factor, factor);
     m_zoom = value;
-    if (!hasMap())
+    if (!hasMap() || m_loading)
         return;
     m_map.zoom = value;
     storeViewState();
@@ -439,7 +508,7 @@ void MapWidget::OnReset()
 
 void MapWidget::hScrollBarValueChanged(int value)
 {
-    if (m_settingZoom)
+    if (m_settingZoom || m_loading)
         return;
     if (!hasMap()) {
         OMNILO_LOG(3, QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_map.name)));
@@ -452,7 +521,7 @@ void MapWidget::hScrollBarValueChanged(int value)
 
 void MapWidget::vScrollBarValueChanged(int value)
 {
-    if (m_settingZoom || !hasMap())
+    if (m_settingZoom || m_loading || !hasMap())
         return;
     m_map.vPos = value;
     storeViewState();
@@ -537,6 +606,8 @@ void MapWidget::resizeEvent(QResizeEvent* event)
 void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->fillRect(rect, kMapEmptyColour);
+    if (m_loading)
+        return;
     const QRectF scene = sceneRect();
     painter->drawPixmap(int(scene.left()), int(scene.top()), m_picture);
 }
@@ -707,6 +778,10 @@ void MapWidget::ApplyFilter()
 
 void MapWidget::FindItem(COMMON_ID id)
 {
+    if (m_loading) {
+        m_findAfterLoad = id;
+        return;
+    }
     QMouseEvent release(QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QGraphicsView::mouseReleaseEvent(&release);

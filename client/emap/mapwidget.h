@@ -9,10 +9,12 @@
 #include <QList>
 #include <QPixmap>
 
+#include <functional>
 #include <list>
 
 class MapAlarmDlg;
 class MapGraphicsItem;
+class MapPictureLoader;
 class MapPlaybackDlg;
 class MapPreviewPanel;
 class MapScene;
@@ -53,6 +55,8 @@ public:
     double zoomValue() const { return m_zoom; }
     QSlider* zoomSlider() const { return m_slider; }
     bool reviewMode() const { return m_review; }
+    // A large picture is being decoded; the view stays empty until it is in.
+    bool isLoading() const { return m_loading; }
     bool selectMode() const { return m_selectMode; }
     QSizeF overviewSize() const { return QSizeF(m_overviewW, m_overviewH); }
     MapAlarmDlg* alarmDlg() const { return m_alarmDlg; }
@@ -136,7 +140,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What follows a map's opening: true once it shows, false when it failed; never for an
+    // opening overtaken by another.
+    using MapOpened = std::function<void(bool)>;
+    struct PendingMapLoad
+    {
+        COMMON_ID mapId = -1;
+        bool reset = false;
+        CEmapPic picture;
+        QString key;
+        MapOpened then;
+    };
+
     bool hasMap() const { return m_map.id != -1; }
+    bool openMap(COMMON_ID mapId, bool reset, const MapOpened& then);
+    bool takePicture(QImage image, const CEmapPic& picture, const QString& key);
+    bool showMap(COMMON_ID mapId, bool reset);
+    void onPictureDecoded(const QImage& image);
+    void cancelLoading();
     void storeViewState();
     void setSceneCentred();
     void SaveOverviewImage();
@@ -145,6 +166,11 @@ private:
     void clearItems();
     void openFramedItems();
 
+    MapPictureLoader* m_loader = nullptr;
+    bool m_loading = false;
+    PendingMapLoad m_pending;
+    // A spot asked for while its map was loading, found once the map shows.
+    COMMON_ID m_findAfterLoad = -1;
     QPixmap m_picture;
     QString m_pictureKey;
     // The picture shown before, kept decoded: going back from a zone to its map does not

@@ -17,6 +17,7 @@ HistoryPanel::HistoryPanel(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::HistoryPanel)
 {
+    m_writer.setMaxThreadCount(1);
     ui->setupUi(this);
     ui->frame11->setObjectName(QStringLiteral("ScenePanelFrame"));
     ui->delAll->setObjectName(QStringLiteral("ScenebtnDel"));
@@ -33,6 +34,7 @@ HistoryPanel::HistoryPanel(QWidget* parent)
 
 HistoryPanel::~HistoryPanel()
 {
+    m_writer.waitForDone();
     // The children outlive this destructor and may still report.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     disconnect(ui->treeView, nullptr, this, nullptr);
@@ -43,6 +45,7 @@ HistoryPanel::~HistoryPanel()
 
 int HistoryPanel::GetHistoryList(std::list<CHN_ID>& ids)
 {
+    m_writer.waitForDone();
     return Svc()->HisGetHistoryList(ids);
 }
 
@@ -91,12 +94,19 @@ void HistoryPanel::RefreshHistory()
 void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& ids)
 {
     // Every play adds to the history; a hidden panel reads it again when it is shown.
-    if (Svc()->HisAddHistoryItems(ids) == 0 && isVisible())
-        RefreshHistory();
+    m_writer.start([this, played = ids] {
+        if (Svc()->HisAddHistoryItems(played) != 0)
+            return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible())
+                RefreshHistory();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void HistoryPanel::DelAllRecords()
 {
+    m_writer.waitForDone(); // a play before the press is cleared too
     Svc()->HisDelHistoryAllItems();
     RefreshHistory();
 }

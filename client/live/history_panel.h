@@ -3,6 +3,7 @@
 #include "svc_types.h"
 
 #include <QModelIndex>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <list>
@@ -42,4 +43,7 @@ protected:
 private:
     Ui::HistoryPanel* ui; // owned
     TreeModel* m_model;   // owned
+    // Writes the plays in their order, off the UI thread: a group's first play adds a
+    // thousand rows.
+    QThreadPool m_writer;
 };

@@ -121,7 +121,13 @@ void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_shown.store(true, std::memory_order_relaxed);
-    QTimer::singleShot(kShowRefreshMs, this, &DevicePanel::OnRefreshTree);
+    // Catches what changed while hidden, when events were not followed; a page that rebuilds
+    // the tree as it shows (a new filter) has done that already.
+    const quint64 builds = m_builds;
+    QTimer::singleShot(kShowRefreshMs, this, [this, builds] {
+        if (m_builds == builds)
+            OnRefreshTree();
+    });
 }
 
 void DevicePanel::hideEvent(QHideEvent* event)
@@ -251,6 +257,7 @@ void DevicePanel::ReloadTree(bool reset)
         OMNILO_LOG(3, QStringLiteral("pModel is null"));
         return;
     }
+    ++m_builds;
     m_deviceTypes.clear();
     m_model->BeginUpdate(!reset);
     BuildTree();

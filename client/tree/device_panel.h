@@ -128,6 +128,8 @@ private:
     TreeModel* m_model;  // owned
     QString m_filterText;
     bool m_refreshPending = false;
+    // Counts the rebuilds: a rebuild after a show makes the show's own refresh needless.
+    quint64 m_builds = 0;
     bool m_showCounts = true;
     std::atomic_bool m_shown{false};
     // Device types read during one rebuild, so that channels of one device ask once.

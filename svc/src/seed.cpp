@@ -394,6 +394,52 @@ bool seedLogicGroups(QSqlDatabase& db)
     return q.exec();
 }
 
+// For the live page: a recorder without channels, a group of more cameras than one sequence
+// page holds (30 of the Beijing recorder), and a group mixing cameras the operator may watch
+// live with cameras whose live flag (0x1) is clear, which a group play leaves out.
+bool seedLiveDemo(Seeder& s, QSqlDatabase& db)
+{
+    if (!s.device({38, 8, 0, 1, 0, "NVR-16 空录像机", "10.30.8.38", {}}))
+        return false;
+    QSqlQuery q(db);
+    const struct
+    {
+        long long id;
+        const char* name;
+        int order;
+    } groups[] = {{17, "Lanes 车道", 5}, {18, "Restricted 受限", 6}};
+    for (const auto& g : groups) {
+        q.prepare(QStringLiteral("INSERT INTO logic_group(id, parent_id, kind, name, order_no)"
+                                 " VALUES(?, -1, ?, ?, ?)"));
+        q.addBindValue(g.id);
+        q.addBindValue(int(ORG_LOGIC_GROUP));
+        q.addBindValue(QString::fromUtf8(g.name));
+        q.addBindValue(g.order);
+        if (!q.exec())
+            return false;
+    }
+    std::vector<std::pair<long long, CHN_ID>> members;
+    for (int index = 32; index < 62; ++index)
+        members.emplace_back(17, MakeChannelId(3, index));
+    for (int index : {27, 29, 62, 63})
+        members.emplace_back(18, MakeChannelId(3, index));
+    int order = 0;
+    for (const auto& m : members) {
+        q.prepare(QStringLiteral("INSERT INTO logic_group_channel(group_id, chn_id, order_no)"
+                                 " VALUES(?, ?, ?)"));
+        q.addBindValue(m.first);
+        q.addBindValue(m.second);
+        q.addBindValue(++order);
+        if (!q.exec())
+            return false;
+    }
+    // 29 has no live flag already.
+    return q.exec(QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id IN (%2, %3)")
+                      .arg(int(CHN_RIGHT_LIVE))
+                      .arg(MakeChannelId(3, 62))
+                      .arg(MakeChannelId(3, 63)));
+}
+
 // Cloud accounts: one with devices online (1), offline (0) and not reachable yet (2), one
 // without devices. The devices stand for the demo server, so their users are its users.
 bool seedCloudAccounts(QSqlDatabase& db)
@@ -850,7 +896,7 @@ bool SeedDemoSite(QSqlDatabase& db)
         return false;
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
            && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
-           && seedCloudAccounts(db) && seedCapabilities(db) && seedPatrols(db)
+           && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db);

@@ -92,7 +92,7 @@ void TestDevManageGroup::click(qlonglong id, long nodeButton)
 
 void TestDevManageGroup::defaultGroupHasNoNodeButtons()
 {
-    QCOMPARE(model()->rowCount(), 7);
+    QCOMPARE(model()->rowCount(), 9);
     QCOMPARE(node(1)->bean.name, QStringLiteral("Default Group"));
     QVERIFY(node(1)->Buttons().isEmpty());
     QCOMPARE(node(11)->Buttons().size(), 2);

@@ -66,7 +66,8 @@ void TestDevSelectGroupDlg::listsTheGroups()
     QCOMPARE(names(), (QStringList{QStringLiteral("Default Group"), QStringLiteral("Entrances 出入口"),
                                    QStringLiteral("停车场 Parking"), QStringLiteral("Level B1 负一层"),
                                    QStringLiteral("空组 Empty"), QStringLiteral("Unused"),
-                                   QStringLiteral("Unused Inner")}));
+                                   QStringLiteral("Unused Inner"), QStringLiteral("Lanes 车道"),
+                                   QStringLiteral("Restricted 受限")}));
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Select Group"));
 }
 
@@ -102,7 +103,7 @@ void TestDevSelectGroupDlg::defaultGroupNameIsRefused()
     m_dialog->on_addBtn_clicked();
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: The name already exists.")});
     QCOMPARE(SvcTest::CountCalls("GroupAddElement"), 0);
-    QCOMPARE(names().size(), 7);
+    QCOMPARE(names().size(), 9);
 }
 
 void TestDevSelectGroupDlg::newGroupIsListedNotSelected()
@@ -115,7 +116,7 @@ void TestDevSelectGroupDlg::newGroupIsListedNotSelected()
     DialogDriver::Name(QStringLiteral("Unused"));
     m_dialog->on_addBtn_clicked();
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: The name already exists.")});
-    QCOMPARE(names().size(), 8);
+    QCOMPARE(names().size(), 10);
 }
 
 QTEST_MAIN(TestDevSelectGroupDlg)

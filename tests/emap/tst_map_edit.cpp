@@ -105,8 +105,11 @@ void TestMapEdit::open(SvcTest::Site site, COMMON_ID map)
     // As the page lets it in edit mode; the application delivers drops only then.
     m_view->setAcceptDrops(true);
     QVERIFY(m_view->LoadRootMap());
+    // The demo campus is large enough to decode off the UI thread.
+    QTRY_VERIFY(!m_view->isLoading());
     if (map != 0)
         m_view->goToSelfMap(map);
+    QTRY_VERIFY(!m_view->isLoading());
     SvcTest::ClearCalls();
 }
 
@@ -262,6 +265,7 @@ void TestMapEdit::sevenLayersAtMost()
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Up to seven layers of maps are allowed.")});
     // One layer up the editor opens on a zone of that map.
     m_view->goToSelfMap(6);
+    QTRY_VERIFY(!m_view->isLoading());
     bool opened = false;
     OnNextModal([&opened](QWidget* dlg) {
         opened = dlg->windowTitle() == QStringLiteral("Add Map");

@@ -79,6 +79,7 @@ private slots:
     void reloadsAreCoalesced();
     void videoTabAsksForVideoChannels();
     void showingResetsToVideo();
+    void showingBuildsTheChannelTreeOnce();
     void failingAlarmInputsKeepAlarmPoints();
 
 private:
@@ -252,6 +253,23 @@ void TestMapTrees::showingResetsToVideo()
     tabs.show();
     QCOMPARE(filters.takeLast(), QList<int>{CHN_VIDEO});
     QVERIFY(!alarm->isChecked());
+}
+
+void TestMapTrees::showingBuildsTheChannelTreeOnce()
+{
+    // Hosted as on the page: the show resets the filter, and the panel's own refresh after a
+    // show would only build the same tree again.
+    QWidget host;
+    auto* tabs = new MapTreeWdt(&host);
+    SvcTest::ClearCalls();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::qWait(100); // past that refresh
+    const QStringList shown = channelCalls();
+    SvcTest::ClearCalls();
+    tabs->onButtonClicked(0);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, channelCalls());
 }
 
 void TestMapTrees::failingAlarmInputsKeepAlarmPoints()

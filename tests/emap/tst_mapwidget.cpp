@@ -273,6 +273,8 @@ void TestMapWidget::cloudSpotOfAnotherAccountIsHidden()
     m_view.reset(new MapWidget);
     m_view->resize(800, 600);
     QVERIFY(m_view->LoadRootMap());
+    // The demo campus is large enough to decode off the UI thread.
+    QTRY_VERIFY(!m_view->isLoading());
     QCOMPARE(m_view->currentMap().id, COMMON_ID(1));
     QVERIFY(item(109)); // placed under the remembered account
     QVERIFY(item(109)->isCloud());
@@ -593,7 +595,7 @@ void TestMapWidget::framedSpotsOpenUpToFourWindows()
     const COMMON_ID map = SvcTest::AddEmapMap(8);
     showReview();
     m_view->goToSelfMap(map);
-    QCOMPARE(m_view->items().size(), 8);
+    QTRY_COMPARE(m_view->items().size(), 8);
     const QList<MapGraphicsItem*> spots = m_view->items();
     spots[6]->preview();
     spots[7]->preview();

@@ -33,6 +33,15 @@ std::list<long long> Stored()
     return ids;
 }
 
+// The panel writes plays off the UI thread; its list waits for them, and the refresh each
+// one posts is then delivered.
+void WaitWritten(HistoryPanel& panel)
+{
+    std::list<CHN_ID> ids;
+    panel.GetHistoryList(ids);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestHistoryPanel : public QObject
@@ -62,8 +71,16 @@ void TestHistoryPanel::showsTheLibrarysOrder()
     QCOMPARE(panel.Model()->rowCount(), 1); // the folder alone
     QCOMPARE(panel.Model()->index(0, 0).data().toString(), QStringLiteral("History"));
     std::list<CHN_ID> played{MakeChannelId(2, 1), kCamera, MakeChannelId(2, 0)};
+    // Written off the UI thread, one play after the other, then shown.
+    SvcTest::ClearCalls();
+    SvcTest::SetCallLatency("HisAddHistoryItems", 300);
     panel.AddHistoryItems(played);
-    QCOMPARE(Shown(panel), (QList<qlonglong>{MakeChannelId(2, 1), kCamera, MakeChannelId(2, 0)}));
+    std::list<CHN_ID> again{kCamera};
+    panel.AddHistoryItems(again);
+    QVERIFY(Stored().empty());
+    QTRY_COMPARE(Shown(panel), (QList<qlonglong>{MakeChannelId(2, 1), kCamera, MakeChannelId(2, 0)}));
+    QCOMPARE(SvcTest::MaxConcurrentCalls("HisAddHistoryItems"), 1);
+    SvcTest::SetCallLatency("HisAddHistoryItems", 0);
 }
 
 void TestHistoryPanel::deletedChannelLeaves()
@@ -82,9 +99,11 @@ void TestHistoryPanel::clearAndRefusedAdd()
     panel.show();
     std::list<CHN_ID> played{kCamera};
     panel.AddHistoryItems(played);
+    WaitWritten(panel);
     SvcTest::FailNext("HisAddHistoryItems", SVC_ERR_DB_OPERATE);
     std::list<CHN_ID> refused{MakeChannelId(2, 0)};
     panel.AddHistoryItems(refused);
+    WaitWritten(panel);
     QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
 
     panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
@@ -101,10 +120,12 @@ void TestHistoryPanel::keywordSurvivesRefresh()
     CServiceManager::GetInstance()->GetChnInfo(kCamera, camera);
     std::list<CHN_ID> played{kCamera, MakeChannelId(2, 0)};
     panel.AddHistoryItems(played);
+    WaitWritten(panel);
     panel.OnFilter(QString::fromUtf8(camera.name.c_str()));
     QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
     std::list<CHN_ID> more{MakeChannelId(2, 1)};
     panel.AddHistoryItems(more);
+    WaitWritten(panel);
     QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
     panel.OnFilter(QString());
     QCOMPARE(Shown(panel).size(), 3);
@@ -116,6 +137,7 @@ void TestHistoryPanel::doubleClicks()
     panel.show();
     std::list<CHN_ID> played{kCamera, MakeChannelId(2, 3)}; // the second is offline
     panel.AddHistoryItems(played);
+    WaitWritten(panel);
     QList<CHN_ID> replayed;
     connect(&panel, &HistoryPanel::play_live, this,
             [&replayed](CHN_ID id) { replayed.append(id); });
@@ -137,7 +159,7 @@ void TestHistoryPanel::hiddenPanelCatchesUp()
     HistoryPanel panel;
     std::list<CHN_ID> played{kCamera};
     panel.AddHistoryItems(played);
-    QCOMPARE(Stored(), std::list<long long>{kCamera});
+    QTRY_COMPARE(Stored(), std::list<long long>{kCamera});
     panel.show();
     QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
 }

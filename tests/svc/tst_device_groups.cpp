@@ -107,7 +107,7 @@ void TestDeviceGroups::groupsInTreeOrderWithTheirCameras()
 {
     // The default group first, nested groups right after their parent; the second logic
     // root (20) and the favourites hold no device groups.
-    QCOMPARE(groupIds(), (QList<long long>{1, 11, 12, 13, 14, 15, 16}));
+    QCOMPARE(groupIds(), (QList<long long>{1, 11, 12, 13, 14, 15, 16, 17, 18}));
     QCOMPARE(memberIds(1), (QList<long long>{MakeChannelId(1, 0), MakeChannelId(2, 0),
                                              MakeChannelId(2, 1), MakeChannelId(2, 2),
                                              MakeChannelId(2, 3)}));

@@ -295,7 +295,7 @@ void TestOrgDevice::logicGroups()
     QCOMPARE(svc()->OrgGetLogicOrgBean(404, group), int(SVC_ERR_NOT_FOUND));
     std::list<COrgBean> subs;
     QCOMPARE(svc()->OrgGetSubOrgList(-1, subs, 3), 0);
-    QCOMPARE(orgIds(subs), (QList<long long>{1, 11, 12, 15}));
+    QCOMPARE(orgIds(subs), (QList<long long>{1, 11, 12, 15, 17, 18}));
     std::list<CChannelBean> channels;
     QCOMPARE(svc()->DevGetLogicChannelList(11, CHN_VIDEO, 0, channels), 0);
     // In the group's order, not the devices'.

@@ -76,7 +76,7 @@ void TestLogicDevicePanel::rootsInTheLibrarysOrder()
     QCOMPARE(topLevelIds(), (QList<qlonglong>{1, -1, 20}));
     QVERIFY(m_panel->Name(1, TREE_NODE_ORG).startsWith(QStringLiteral("root(")));
     QVERIFY(m_panel->Node(2, TREE_NODE_DEVICE));
-    QCOMPARE(m_panel->Name(-1, TREE_NODE_ORG), QStringLiteral("Group(13/16)"));
+    QCOMPARE(m_panel->Name(-1, TREE_NODE_ORG), QStringLiteral("Group(41/50)"));
     QCOMPARE(m_panel->Name(20, TREE_NODE_GROUP), QStringLiteral("Patrol Route 巡逻路线(3/4)"));
 }
 
