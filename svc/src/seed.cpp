@@ -842,7 +842,7 @@ bool seedAlarmInOut(QSqlDatabase& db)
 // recordings and pictures of the first start.
 bool seedPlaybackDemo(Seeder& s, QSqlDatabase& db)
 {
-    if (!s.device({38, 8, 3, 0, 0, "Access Terminal 门禁终端", "10.30.8.38", {{CHN_VIDEO, 1, 0, 0, 0}}}))
+    if (!s.device({39, 8, 3, 0, 0, "Access Terminal 门禁终端", "10.30.8.39", {{CHN_VIDEO, 1, 0, 0, 0}}}))
         return false;
     QSqlQuery q(db);
     return q.exec(QStringLiteral("UPDATE channel SET cap_flags = cap_flags & ~%1 WHERE id = %2")
