@@ -7069,6 +7069,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+</context>
+<context>
     <name>WallCfgPane</name>
     <message>
         <source>Not Bound</source>
@@ -7085,6 +7092,17 @@ Data folder: %2</source>
     <message>
         <source>This channel has been bound to a screen.</source>
         <translation>该通道已绑定到屏幕。</translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>播放到窗口</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>播放到电视墙</translation>
     </message>
 </context>
 <context>
@@ -7225,6 +7243,132 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>开窗</translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation>按坐标开窗</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation>窗口重新编号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation>删除所有LED</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation>更多布局</translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation>停止解码</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation>开始解码</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -7241,14 +7385,6 @@ Data folder: %2</source>
 </context>
 <context>
     <name>WallForm</name>
-    <message>
-        <source>Add Video Wall</source>
-        <translation>添加电视墙</translation>
-    </message>
-    <message>
-        <source>Splice Screens</source>
-        <translation>拼接屏幕</translation>
-    </message>
     <message>
         <source>Operation</source>
         <translation>操作</translation>
@@ -7464,6 +7600,53 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation>电视墙数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation>解码卡电视墙数量已达上限。</translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation>修改电视墙后，该电视墙当前的所有设置将丢失。点击确定继续，点击取消返回。</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先开窗。</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
@@ -7488,6 +7671,21 @@ Data folder: %2</source>
     <message>
         <source>Window Info</source>
         <translation>窗口信息</translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
@@ -7578,6 +7776,56 @@ Data folder: %2</source>
     <message>
         <source>Please select a window.</source>
         <translation>请选择一个窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation>场景信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation>场景名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation>请选择场景。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -7674,6 +7922,21 @@ Data folder: %2</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation>该场景名称已存在。是否覆盖该场景？</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数量已达上限。</translation>
     </message>
 </context>
 <context>

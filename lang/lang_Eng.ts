@@ -7068,6 +7068,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WallCfgPane</name>
     <message>
         <source>Not Bound</source>
@@ -7083,6 +7090,17 @@ Data folder: %2</source>
     </message>
     <message>
         <source>This channel has been bound to a screen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play on Wall</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7224,6 +7242,132 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -7240,14 +7384,6 @@ Data folder: %2</source>
 </context>
 <context>
     <name>WallForm</name>
-    <message>
-        <source>Add Video Wall</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Splice Screens</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Operation</source>
         <translation type="unfinished" />
@@ -7463,6 +7599,53 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
@@ -7486,6 +7669,21 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Window Info</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7525,6 +7723,107 @@ Data folder: %2</source>
     </message>
     <message>
         <source>No recording for the specified time.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7583,6 +7882,29 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WallSplitDlg</name>
     <message>
         <source>Splice Screens</source>
@@ -7598,6 +7920,21 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
         <translation type="unfinished" />
     </message>
 </context>
