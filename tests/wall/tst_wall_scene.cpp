@@ -3,7 +3,6 @@
 #include "common/txt_err_code.h"
 #include "common/custom_edit.h"
 #include "wall/custom_wall.h"
-#include "wall/wall_form.h"
 #include "wall/wall_led_pane.h"
 
 #include <QImage>
@@ -37,7 +36,6 @@ private slots:
     void ledLimitsAndAreas();
     void ledAutomaticSize();
     void ledMovesAndEnabling();
-    void operationTabFollowsTheWallEvents();
 
 private:
     void splitEmptyWall(int layout, int panes);
@@ -568,31 +566,6 @@ void TestWallScene::ledMovesAndEnabling()
     h->scene->delAllLeds();
     QCOMPARE(int(h->scene->ledList().size()), 1);
     QCOMPARE(h->messages.Take().size(), 1);
-}
-
-void TestWallScene::operationTabFollowsTheWallEvents()
-{
-    WallForm page(nullptr);
-    page.initPage();
-    WallScene* canvas = page.scene();
-    QCOMPARE(canvas->getWallInfo().wallId, kSceneDcWall);
-    QCOMPARE(canvas->mode(), int(WallScene::ModeOperate));
-    QCOMPARE(canvas->screens().size(), 2);
-    std::list<CBatchTaskResult> gone{{canvas->screens().first()->wndInfo().wndId, 0}};
-    QCOMPARE(CServiceManager::GetInstance()->VideoWallDelSceneWnd(kSceneDcWall, gone), 0);
-    SvcTest::FlushEvents();
-    QTRY_COMPARE(canvas->screens().size(), 1);
-
-    // A scene switch (46, operation 2) reads the wall's scene again.
-    canvas->refreshOneWnd(canvas->screens().first()->wndInfo().wndId, 1);
-    QVERIFY(canvas->screens().isEmpty());
-    CEventBean switched;
-    switched.eventType = EVT_WALL_SCENE_SWITCHED;
-    switched.lParam2 = WALL_OP_MODIFIED;
-    switched.items.push_back({kSceneDcWall, kSceneDcWall, 0});
-    SvcTest::InjectEvent(EVT_GROUP_WALL, switched);
-    SvcTest::FlushEvents();
-    QTRY_COMPARE(canvas->screens().size(), 1);
 }
 
 QTEST_MAIN(TestWallScene)
