@@ -234,12 +234,11 @@ void TestSvcWallWrite::sceneWindows()
     CVideoWallSceneWndInfo a;
     a.wndNo = 1;
     a.locked = 1;
-    // The DC wall allows no overlap: both halves of its free screen 3, sharing an edge.
-    a.area = QRect(QPoint(0, 10080), QPoint(5040, 20160));
+    a.area = QRect(QPoint(0, 0), QPoint(20160, 10080));
     a.output = MakeChannelId(31, 0);
     CVideoWallSceneWndInfo b = a;
     b.wndNo = 2;
-    b.area = QRect(QPoint(5040, 10080), QPoint(10080, 20160));
+    b.area = QRect(QPoint(0, 10080), QPoint(10080, 20160));
     std::list<CVideoWallSceneWndInfo> added{a, b};
     // Window a lies over the wall's first window: refused until the decoder allows overlaps.
     QCOMPARE(svc()->VideoWallAddSceneWnds(1, added), int(SVC_ERR_WALL_WND_LIMIT));
