@@ -86,8 +86,8 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int x = TextX(checkable(), type);
     if (hasIcon) {
         const int tilde = text.indexOf(QLatin1Char('~'));
-        drawLine(painter, UpperLine(row, x), tilde < 0 ? text : text.left(tilde));
-        drawLine(painter, LowerLine(row, x), tilde < 0 ? text : text.mid(tilde + 1));
+        drawTwoLines(painter, row, x, tilde < 0 ? text : text.left(tilde),
+                     tilde < 0 ? text : text.mid(tilde + 1));
     } else {
         drawLine(painter, SingleLine(row, x, item->Buttons().size(), selected), text);
     }

@@ -71,8 +71,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (group) {
         drawLine(painter, SingleLine(row, x, item->Buttons().size(), selected), name);
     } else {
-        drawLine(painter, UpperLine(row, x), name);
-        drawLine(painter, LowerLine(row, x), TagTimeText(item->bean.id.toString()));
+        drawTwoLines(painter, row, x, name, TagTimeText(item->bean.id.toString()));
     }
     if (selected || hovered)
         paintButtons(painter, row, *item, hovered);

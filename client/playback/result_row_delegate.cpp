@@ -100,3 +100,11 @@ void ResultRowDelegate::drawLine(QPainter* painter, const QRect& line, const QSt
 {
     painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
+
+void ResultRowDelegate::drawTwoLines(QPainter* painter, const QRect& row, int x,
+                                     const QString& upper, const QString& lower)
+{
+    const int flags = Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip;
+    painter->drawText(UpperLine(row, x), flags | Qt::AlignBottom, upper);
+    painter->drawText(LowerLine(row, x), flags | Qt::AlignTop, lower);
+}

@@ -53,6 +53,11 @@ protected:
     static void paintButtons(QPainter* painter, const QRect& row, const TreeItem& item,
                              bool hovered);
     static void drawLine(QPainter* painter, const QRect& line, const QString& text);
+    // The two lines of a tall row: the upper one sits on its rectangle's bottom and the lower
+    // one hangs from its top, unclipped, as the lower rectangle is shorter than a line of the
+    // application's font.
+    static void drawTwoLines(QPainter* painter, const QRect& row, int x, const QString& upper,
+                             const QString& lower);
 
 private:
     bool m_checkable;

@@ -8,6 +8,9 @@
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "emap/map_form.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 #include "live/patrol_dlg.h"
 #include "live/view_config_dlg.h"
 #include "common/custom_calendar.h"
@@ -458,6 +461,15 @@ int main(int argc, char** argv)
             map->editMapBtn()->click();
         settle(1500);
         ok = save(frame.get(), out.filePath(QStringLiteral("emap-edit.png"))) && ok;
+        // The video wall page on "DX Wall D1" with its windows and control bar.
+        frame->OpenPage(TAB_PAGE_WALL);
+        settle(1500);
+        if (auto* wall = qobject_cast<WallForm*>(frame->Page(TAB_PAGE_WALL))) {
+            if (WallAddWallBtn* d1 = wall->operateForm()->wallButton(3))
+                d1->on_btnText_clicked();
+        }
+        settle(1500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("wall.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;
