@@ -503,6 +503,13 @@ void TestWallPage::groupSequence()
     QVERIFY(!form()->groupPatrol());
     form()->applyPatrolStatus(false, 0);
     QVERIFY(!form()->stopWaiting());
+
+    // Without a status the wait ends by itself after 5000 ms.
+    form()->OnPatrolToWall();
+    QVERIFY(form()->groupPatrol());
+    form()->OnStopPatrol();
+    QVERIFY(form()->stopWaiting());
+    QTRY_VERIFY_WITH_TIMEOUT(!form()->stopWaiting(), 8000);
 }
 
 void TestWallPage::ctrlBarFoldsAndRefusesSplit()
