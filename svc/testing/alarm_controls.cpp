@@ -2,7 +2,7 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
-#include "svc_core.h"
+#include "core/svc_core.h"
 
 #include <QDateTime>
 

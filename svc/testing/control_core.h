@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service_manager.h"
-#include "svc_core.h"
+#include "core/svc_core.h"
 
 namespace SvcTest {
 

@@ -1,10 +1,10 @@
 // Test controls that read back what the copies stored.
 #include "svc_test_control.h"
 
-#include "copy_codec.h"
+#include "alarm/copy_codec.h"
 #include "service_manager.h"
-#include "site_rows.h"
-#include "svc_core.h"
+#include "site/site_rows.h"
+#include "core/svc_core.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -2,10 +2,10 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
-#include "decoder_rows.h"
+#include "site/decoder_rows.h"
 #include "service_manager.h"
-#include "store_transaction.h"
-#include "svc_core.h"
+#include "core/store_transaction.h"
+#include "core/svc_core.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -2,9 +2,9 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
-#include "emap_rows.h"
-#include "site_rows.h"
-#include "store_transaction.h"
+#include "emap/emap_rows.h"
+#include "site/site_rows.h"
+#include "core/store_transaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>

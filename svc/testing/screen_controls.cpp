@@ -2,7 +2,7 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
-#include "screen_power.h"
+#include "wall/screen_power.h"
 
 #include <QTime>
 

@@ -3,11 +3,11 @@
 
 #include "control_core.h"
 #include "service_manager.h"
-#include "decoder_rows.h"
-#include "device_state.h"
-#include "site_rows.h"
-#include "stream_engine.h"
-#include "svc_core.h"
+#include "site/decoder_rows.h"
+#include "site/device_state.h"
+#include "site/site_rows.h"
+#include "stream/stream_engine.h"
+#include "core/svc_core.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // Test controls of the stream engine and the sequences.
 #include "svc_test_control.h"
 
-#include "patrol_rows.h"
-#include "ptz_rows.h"
-#include "view_rows.h"
+#include "ptz/patrol_rows.h"
+#include "ptz/ptz_rows.h"
+#include "view/view_rows.h"
 #include "service_manager.h"
-#include "site_rows.h"
-#include "store_transaction.h"
-#include "stream_engine.h"
-#include "svc_core.h"
+#include "site/site_rows.h"
+#include "core/store_transaction.h"
+#include "stream/stream_engine.h"
+#include "core/svc_core.h"
 
 #include <QSqlQuery>
 #include <QVariant>

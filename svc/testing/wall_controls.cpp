@@ -2,11 +2,11 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
-#include "decoder_rows.h"
+#include "site/decoder_rows.h"
 #include "service_manager.h"
-#include "store_transaction.h"
-#include "svc_core.h"
-#include "wall_rows.h"
+#include "core/store_transaction.h"
+#include "core/svc_core.h"
+#include "wall/wall_rows.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,0 +1,18 @@
+// Letters sent with the stored mail account.
+#include "service_manager.h"
+
+#include "core/config_record.h"
+#include "core/op_args.h"
+#include "alarm/smtp_mail.h"
+#include "core/svc_core.h"
+
+using namespace omnilo::svc;
+
+int CServiceManager::SendMail(const CEmailLetter& letter)
+{
+    SVC_ENTER("SendMail", letter.subject);
+    CEmailParam account;
+    if (const int rc = ReadConfigRecord(m_core->store(), CFG_EMAIL, account))
+        return rc;
+    return SendSmtpMail(account, letter);
+}

@@ -1,0 +1,203 @@
+#include "core/store_migration.h"
+
+#include <QAtomicInt>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <utility>
+
+namespace omnilo::svc {
+
+// How to add a step: docs/service-operations.md, "Store versions".
+const std::vector<StoreMigration::Step>& StoreMigration::Steps()
+{
+    static const std::vector<Step> steps = {
+        &StoreMigration::addDeclared, // 1: the tables of the first versioned store
+        &StoreMigration::addDeclared, // 2: sequences, screen states, recording tags and locks
+        &StoreMigration::addDeclared, // 3: the channels' frame step flag; wall sizes, capabilities,
+                                      //    scenes, windows, LEDs; the alarms of the site; device
+                                      //    texts and address mode, names within groups
+        &StoreMigration::addDeclared, // 4: the index of the alarm searches; saved views and panes;
+                                      //    maps, their pictures and current alarms
+        &StoreMigration::addDeclared, // 5: the users' levels
+        &StoreMigration::addDeclared, // 6: the channels' picture settings
+        &StoreMigration::addDeclared, // 7: the channels' PTZ speed and track capability, the
+                                      //    presets' poses, patrol routes, tracks and guards
+        &StoreMigration::addDeclared, // 8: the alarm outputs' states, the alarm inputs' settings
+        &StoreMigration::addDeclared, // 9: the walls' serial ports, screen control and daily
+                                      //    switching; the LEDs' automatic font size
+        &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
+        &StoreMigration::addDeclared, // 11: the decoders' input kinds
+    };
+    return steps;
+}
+
+namespace {
+
+struct Column
+{
+    QString name;
+    QString type;
+    bool notNull = false;
+    QVariant defaultValue; // the default's SQL text; null when there is none
+    bool key = false;
+};
+
+using Tables = QMap<QString, QList<Column>>;
+
+QString quoted(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+bool readTables(QSqlDatabase& db, Tables& tables)
+{
+    QSqlQuery names(db);
+    if (!names.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")))
+        return false;
+    while (names.next()) {
+        const QString table = names.value(0).toString();
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
+            return false;
+        QList<Column>& columns = tables[table];
+        while (info.next()) {
+            columns.append({info.value(1).toString(),
+                            info.value(2).toString(),
+                            info.value(3).toInt() != 0,
+                            info.value(4),
+                            info.value(5).toInt() != 0});
+        }
+    }
+    return true;
+}
+
+// The declaration's tables, read back from a database in memory built from it.
+bool declaredTables(const QStringList& statements, Tables& tables, QString& error)
+{
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("omnilo_declared_%1").arg(serial.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase memory = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        memory.setDatabaseName(QStringLiteral(":memory:"));
+        ok = memory.open();
+        QSqlQuery q(memory);
+        for (const QString& statement : statements) {
+            if (!ok)
+                break;
+            ok = q.exec(statement);
+        }
+        ok = ok && readTables(memory, tables);
+        if (!ok)
+            error = memory.lastError().text() + q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool hasColumn(const QList<Column>& columns, const QString& name)
+{
+    return std::any_of(columns.begin(), columns.end(), [&name](const Column& c) {
+        return c.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString addColumnStatement(const QString& table, const Column& column)
+{
+    QString sql =
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), quoted(column.name));
+    if (!column.type.isEmpty())
+        sql += QLatin1Char(' ') + column.type;
+    if (column.notNull)
+        sql += QLatin1String(" NOT NULL");
+    if (!column.defaultValue.isNull())
+        sql += QLatin1String(" DEFAULT ") + column.defaultValue.toString();
+    return sql;
+}
+
+} // namespace
+
+StoreMigration::StoreMigration(QStringList declared)
+    : m_declared(std::move(declared))
+{
+}
+
+int StoreMigration::LatestVersion()
+{
+    return int(Steps().size());
+}
+
+bool StoreMigration::create(QSqlDatabase& db)
+{
+    return execDeclared(db) && writeVersion(db, LatestVersion());
+}
+
+bool StoreMigration::upgrade(QSqlDatabase& db, int from)
+{
+    for (int version = from + 1; version <= LatestVersion(); ++version) {
+        if (!(this->*Steps()[version - 1])(db))
+            return false;
+    }
+    return writeVersion(db, LatestVersion());
+}
+
+bool StoreMigration::addDeclared(QSqlDatabase& db)
+{
+    Tables declared;
+    QString cause;
+    if (!declaredTables(m_declared, declared, cause))
+        return fail(QStringLiteral("the declared schema"), cause);
+    Tables present;
+    if (!readTables(db, present))
+        return fail(QStringLiteral("reading the tables"), db.lastError().text());
+    QSqlQuery q(db);
+    for (auto table = declared.cbegin(); table != declared.cend(); ++table) {
+        const auto found = present.constFind(table.key());
+        if (found == present.cend())
+            continue; // created below with the rest of the declaration
+        for (const Column& column : table.value()) {
+            if (hasColumn(found.value(), column.name))
+                continue;
+            const QString what = table.key() + QLatin1Char('.') + column.name;
+            if (column.key)
+                return fail(what, QStringLiteral("a key column cannot be added"));
+            if (!q.exec(addColumnStatement(table.key(), column)))
+                return fail(what, q.lastError().text());
+        }
+    }
+    return execDeclared(db);
+}
+
+bool StoreMigration::execDeclared(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    for (const QString& statement : qAsConst(m_declared)) {
+        if (!q.exec(statement))
+            return fail(statement, q.lastError().text());
+    }
+    return true;
+}
+
+bool StoreMigration::writeVersion(QSqlDatabase& db, int version)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        return fail(QStringLiteral("writing version %1").arg(version), q.lastError().text());
+    return true;
+}
+
+bool StoreMigration::fail(const QString& what, const QString& cause)
+{
+    m_error = what + QLatin1String(": ") + cause;
+    return false;
+}
+
+} // namespace omnilo::svc

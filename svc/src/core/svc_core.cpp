@@ -1,0 +1,303 @@
+#include "core/svc_core.h"
+
+#include "core/data_paths.h"
+#include "site/device_state.h"
+#include "record/record_downloads.h"
+#include "wall/screen_power.h"
+#include "stream/stream_engine.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+
+namespace omnilo::svc {
+
+namespace {
+const size_t kMaxCalls = 100000;
+const size_t kMaxLogLines = 20000;
+} // namespace
+
+SvcCore::SvcCore()
+{
+    // The log's memory is taken and written once here: a page first written during a call
+    // costs more than the call, and a tree rebuild makes tens of thousands of calls.
+    m_calls.resize(kMaxCalls);
+    m_calls.clear();
+    m_activity.setDeviceStateHook(
+        [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
+}
+
+SvcCore::~SvcCore()
+{
+    // The engine's recordings and the queued alarms still raise their events through the
+    // dispatcher.
+    m_activity.stop();
+    m_alarms.flush();
+    m_alarms.stop();
+    m_screenPower.reset();
+    m_downloads.reset();
+    m_streams.reset();
+    m_dispatcher.stop();
+    m_store.close();
+}
+
+Store& SvcCore::store()
+{
+    openStore();
+    return m_store;
+}
+
+StreamEngine& SvcCore::streams()
+{
+    std::call_once(m_streamsMade, [this] {
+        m_streams = std::make_unique<StreamEngine>(store(), m_dispatcher);
+        m_streams->setPtz(&m_ptz);
+    });
+    return *m_streams;
+}
+
+RecordDownloads& SvcCore::downloads()
+{
+    std::call_once(m_downloadsMade, [this] {
+        m_downloads = std::make_unique<RecordDownloads>(store(), m_dispatcher);
+    });
+    return *m_downloads;
+}
+
+ScreenPower& SvcCore::screenPower()
+{
+    std::call_once(m_screenPowerMade, [this] {
+        m_screenPower = std::make_unique<ScreenPower>(
+            store(), [this](int level, int line, const QString& text) {
+                log(level, "screen_power", line, text);
+            });
+    });
+    return *m_screenPower;
+}
+
+void SvcCore::setLatency(const std::string& op, int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    if (ms > 0)
+        m_latencies[op] = ms;
+    else
+        m_latencies.erase(op);
+}
+
+void SvcCore::clearLatencies()
+{
+    QMutexLocker lock(&m_mutex);
+    m_latencies.clear();
+}
+
+int SvcCore::openStore()
+{
+    if (m_store.isOpen())
+        return 0;
+    const int rc = m_store.open();
+    if (rc == 0)
+        return 0;
+    const QString failure = QStringLiteral("The store in %1 cannot be used (%2): %3")
+                                .arg(DataDir())
+                                .arg(rc)
+                                .arg(m_store.error());
+    {
+        QMutexLocker lock(&m_mutex);
+        if (failure == m_storeFailure)
+            return rc;
+        m_storeFailure = failure;
+    }
+    log(5, __FILE__, __LINE__, failure);
+    return rc;
+}
+
+int SvcCore::enter(const char* op, std::string args)
+{
+    QMutexLocker lock(&m_mutex);
+    // Trees call thousands of times a rebuild: without rules, one lock and no look-up.
+    if (!m_latencies.empty()) {
+        const auto it = m_latencies.find(op);
+        const int latency = it != m_latencies.end() ? it->second : 0;
+        // A slow service is simulated before the call is recorded, as a blocking call would be.
+        if (latency > 0) {
+            int& most = m_maxInFlight[op];
+            most = std::max(most, ++m_inFlight[op]);
+            lock.unlock();
+            QThread::msleep(static_cast<unsigned long>(latency));
+            lock.relock();
+            --m_inFlight[op];
+        }
+    }
+    if (m_calls.size() >= kMaxCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
+    m_calls.push_back({op, std::move(args)});
+    if (m_faults.empty())
+        return 0;
+    const CallRecord& call = m_calls.back();
+    auto range = m_faults.equal_range(op);
+    for (auto it = range.first; it != range.second; ++it) {
+        FaultRule& rule = it->second;
+        if (!rule.args.empty() && rule.args != call.args)
+            continue;
+        const int code = rule.code;
+        if (rule.remaining > 0 && --rule.remaining == 0)
+            m_faults.erase(it);
+        return code;
+    }
+    return 0;
+}
+
+void SvcCore::log(int level, const char* file, int line, const QString& text)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_log.size() >= kMaxLogLines)
+            m_log.erase(m_log.begin(), m_log.begin() + kMaxLogLines / 2);
+        m_log.push_back({level, file ? file : "", line, text.toStdString()});
+    }
+    const QString dir = DataDir() + QStringLiteral("log/");
+    MakeDataDir();
+    QDir().mkpath(dir);
+    QFile out(dir + QStringLiteral("omnilo.log"));
+    if (!out.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream ts(&out);
+    ts.setCodec("UTF-8");
+    ts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+       << " [" << level << "] " << QString::fromUtf8(file ? file : "") << ':' << line << ' '
+       << text << '\n';
+}
+
+void SvcCore::addFault(const std::string& op, const FaultRule& rule)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.emplace(op, rule);
+}
+
+int SvcCore::itemFault(const char* op, long long itemId)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_faults.empty())
+        return 0;
+    const std::string key = std::string(op) + "#item";
+    const std::string id = std::to_string(itemId);
+    auto range = m_faults.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second.args == id)
+            return it->second.code;
+    }
+    return 0;
+}
+
+void SvcCore::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.clear();
+}
+
+std::vector<CallRecord> SvcCore::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+int SvcCore::maxConcurrent(const std::string& op) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_maxInFlight.find(op);
+    return it == m_maxInFlight.end() ? 0 : it->second;
+}
+
+void SvcCore::clearCalls()
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.clear();
+    m_maxInFlight.clear();
+}
+
+std::vector<LogRecord> SvcCore::logLines() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_log;
+}
+
+void SvcCore::clearLog()
+{
+    QMutexLocker lock(&m_mutex);
+    m_log.clear();
+}
+
+SessionState SvcCore::session() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session;
+}
+
+void SvcCore::setSession(const SessionState& s)
+{
+    QMutexLocker lock(&m_mutex);
+    m_session = s;
+    if (s.status != 1)
+        m_alarmSearch = AlarmSearch(); // a search belongs to its session
+}
+
+AlarmSearch SvcCore::alarmSearch() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_alarmSearch;
+}
+
+void SvcCore::setAlarmSearch(const AlarmSearch& search)
+{
+    QMutexLocker lock(&m_mutex);
+    m_alarmSearch = search;
+}
+
+void SvcCore::setPermissionOverride(int permission, std::optional<bool> granted)
+{
+    QMutexLocker lock(&m_mutex);
+    if (granted)
+        m_permissions[permission] = *granted;
+    else
+        m_permissions.erase(permission);
+}
+
+std::optional<bool> SvcCore::permissionOverride(int permission) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_permissions.find(permission);
+    if (it == m_permissions.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SvcCore::setCapabilityOverride(int capability, std::optional<bool> on)
+{
+    QMutexLocker lock(&m_mutex);
+    if (on)
+        m_capabilities[capability] = *on;
+    else
+        m_capabilities.erase(capability);
+}
+
+std::optional<bool> SvcCore::capabilityOverride(int capability) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_capabilities.find(capability);
+    if (it == m_capabilities.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SvcCore::clearOverrides()
+{
+    QMutexLocker lock(&m_mutex);
+    m_permissions.clear();
+    m_capabilities.clear();
+}
+
+} // namespace omnilo::svc

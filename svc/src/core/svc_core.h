@@ -1,0 +1,190 @@
+#pragma once
+
+#include "alarm/alarm_store.h"
+#include "site/channel_index.h"
+#include "site/device_index.h"
+#include "core/dispatcher.h"
+#include "site/network_sim.h"
+#include "site/ptz_sim.h"
+#include "site/site_activity.h"
+#include "core/store.h"
+
+#include "user_records.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <atomic>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace omnilo::svc {
+
+class StreamEngine;
+class RecordDownloads;
+class ScreenPower;
+
+struct CallRecord
+{
+    const char* op; // the operation's name, a literal: a tree logs thousands of calls a rebuild
+    std::string args;
+};
+
+struct LogRecord
+{
+    int level = 0;
+    std::string file;
+    int line = 0;
+    std::string text;
+};
+
+// A failure forced by the test controls.
+struct FaultRule
+{
+    int code = 0;
+    int remaining = -1; // -1 always
+    std::string args;   // empty: any arguments
+};
+
+struct SessionState
+{
+    int status = 0; // 1 logged in
+    CUserBean user;
+    std::string password;
+    // The cloud account stays logged in across VMS logouts, so that a device switch can
+    // log out of one device and into the next.
+    std::string cloudAccount; // empty: no cloud account
+    int cloudArea = 1;
+    bool viaCloud = false;    // the VMS session was opened through the cloud account
+};
+
+// A stored-alarm search fixed by its count: the filter as SQL with its values, and the
+// newest alarm id it saw, so that alarms arriving later do not shift its pages.
+struct AlarmSearch
+{
+    bool valid = false;
+    QString where;
+    QVariantList binds;
+    long long maxId = 0;
+};
+
+// The library's inner state behind the facade.
+class SvcCore
+{
+public:
+    SvcCore();
+    ~SvcCore();
+
+    // The store, opened on first use.
+    Store& store();
+    // Opens the store when it is not open: 0, or the code of the failure, whose cause is
+    // logged once.
+    int openStore();
+    Dispatcher& dispatcher() { return m_dispatcher; }
+    // The devices' channels as last read; guarded by the store's lock.
+    ChannelIndex& channelIndex() { return m_channelIndex; }
+    // The organisations' devices as last read; guarded by the store's lock.
+    DeviceIndex& deviceIndex() { return m_deviceIndex; }
+    // The stream engine, made on first use.
+    StreamEngine& streams();
+    // The recording downloads, made on first use.
+    RecordDownloads& downloads();
+    // The walls' screen switching, made on first use.
+    ScreenPower& screenPower();
+    // Every alarm of the site passes here: stored, then reported.
+    AlarmStore& alarms() { return m_alarms; }
+    // The demo timer.
+    SiteActivity& activity() { return m_activity; }
+    // The PTZ cameras' poses and patrols.
+    PtzSim& ptz() { return m_ptz; }
+    // The devices that discovery probes reach.
+    NetworkSim& network() { return m_network; }
+    // The language of the alarm sub-type names: read from the language code (901) on first
+    // use and again by AlarmInitSubType; 0, or the code of a failed read.
+    int loadSubTypeLanguage();
+    bool subTypesChinese()
+    {
+        if (m_subTypeLanguage < 0)
+            loadSubTypeLanguage();
+        return m_subTypeLanguage == 1;
+    }
+    // The store was replaced: read the language again on next use.
+    void forgetSubTypeLanguage() { m_subTypeLanguage = -1; }
+
+    // Records the call and answers a forced failure; 0 lets the operation run. op is a
+    // string literal, kept as it is.
+    int enter(const char* op, std::string args = std::string());
+
+    void log(int level, const char* file, int line, const QString& text);
+
+    // ---- test controls ----
+    void addFault(const std::string& op, const FaultRule& rule);
+    void clearFaults();
+    // The code forced on one item of a batch call (0 none); the rule is kept under the
+    // operation's name followed by "#item" with the item's id as its arguments.
+    int itemFault(const char* op, long long itemId);
+    // Every call of the operation takes at least ms milliseconds; 0 clears it.
+    void setLatency(const std::string& op, int ms);
+    void clearLatencies();
+    std::vector<CallRecord> calls() const;
+    // Also forgets how many calls ran at the same time.
+    void clearCalls();
+    // The most calls of the operation that were inside their latency at the same time.
+    int maxConcurrent(const std::string& op) const;
+    std::vector<LogRecord> logLines() const;
+    void clearLog();
+
+    SessionState session() const;
+    void setSession(const SessionState& s);
+
+    // The session's last counted alarm search (AlarmQueryElement with a total).
+    AlarmSearch alarmSearch() const;
+    void setAlarmSearch(const AlarmSearch& search);
+
+    // Overrides of the logged-in user's permissions and the UI capabilities.
+    void setPermissionOverride(int permission, std::optional<bool> granted);
+    std::optional<bool> permissionOverride(int permission) const;
+    void setCapabilityOverride(int capability, std::optional<bool> on);
+    std::optional<bool> capabilityOverride(int capability) const;
+    void clearOverrides();
+
+private:
+    Store m_store;
+    ChannelIndex m_channelIndex;
+    DeviceIndex m_deviceIndex;
+    Dispatcher m_dispatcher;
+    AlarmStore m_alarms{m_store, m_dispatcher};
+    SiteActivity m_activity{m_store, m_alarms};
+    NetworkSim m_network{m_dispatcher};
+    PtzSim m_ptz;
+    std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
+    std::once_flag m_streamsMade;
+    std::unique_ptr<StreamEngine> m_streams;
+    std::once_flag m_downloadsMade;
+    std::unique_ptr<RecordDownloads> m_downloads;
+    std::once_flag m_screenPowerMade;
+    std::unique_ptr<ScreenPower> m_screenPower;
+
+    mutable QMutex m_mutex; // guards everything below
+    std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal
+    std::map<std::string, int, std::less<>> m_latencies;
+    std::vector<CallRecord> m_calls;
+    std::map<std::string, int> m_inFlight;
+    std::map<std::string, int> m_maxInFlight;
+    std::vector<LogRecord> m_log;
+    SessionState m_session;
+    AlarmSearch m_alarmSearch;
+    std::map<int, bool> m_permissions;
+    std::map<int, bool> m_capabilities;
+    QString m_storeFailure; // the last failure logged
+};
+
+} // namespace omnilo::svc

@@ -1,0 +1,217 @@
+// Login, logout and what the logged-in user may do.
+#include "service_manager.h"
+
+#include "core/op_args.h"
+#include "core/session_open.h"
+#include "core/svc_core.h"
+
+#include <QHostAddress>
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace omnilo::svc;
+
+namespace {
+
+const char kDefaultServer[] = "127.0.0.1";
+const int kDefaultPort = 9000;
+
+// The simulated server answers on the loopback interface only.
+bool serverAnswers(const std::string& server)
+{
+    const QString s = QString::fromStdString(server).trimmed();
+    if (s.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(s) && address.isLoopback();
+}
+
+struct UserRow
+{
+    int id = 0;
+    std::string password;
+    bool admin = false;
+    int level = 0;
+};
+
+bool findUser(Store& store, const std::string& name, UserRow& row)
+{
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("SELECT id, password, is_admin, level FROM usr WHERE name = ?"));
+    q.addBindValue(QString::fromStdString(name));
+    if (!q.exec() || !q.next())
+        return false;
+    row.id = q.value(0).toInt();
+    row.password = q.value(1).toString().toStdString();
+    row.admin = q.value(2).toInt() != 0;
+    row.level = q.value(3).toInt();
+    return true;
+}
+
+bool userHasPermission(Store& store, int userId, int permission)
+{
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("SELECT 1 FROM user_permission WHERE user_id = ? AND permission = ?"));
+    q.addBindValue(userId);
+    q.addBindValue(permission);
+    return q.exec() && q.next();
+}
+
+} // namespace
+
+int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
+{
+    SVC_ENTER("SessionLogin", user, flag);
+    const SessionState s = m_core->session();
+    const std::string server = s.user.server.empty() ? kDefaultServer : s.user.server;
+    const int port = s.user.port > 0 ? s.user.port : kDefaultPort;
+    return OpenSession(*m_core, server.c_str(), port, user, password, SessionState(), false);
+}
+
+int CServiceManager::SessionLogin(const char* server, int port, const char* user,
+                                  const char* password)
+{
+    SVC_ENTER("SessionLogin", server, port, user);
+    return OpenSession(*m_core, server, port, user, password, SessionState(), false);
+}
+
+namespace omnilo::svc {
+
+int OpenSession(SvcCore& core, const char* server, int port, const char* user,
+                const char* password, SessionState next, bool vouched)
+{
+    if (!server || !user || (!password && !vouched) || port <= 0 || port > 65535)
+        return SVC_ERR_INVALID_PARAM;
+    if (!serverAnswers(server))
+        return SVC_ERR_CONNECT_SERVER;
+    UserRow row;
+    if (!findUser(core.store(), user, row))
+        return SVC_ERR_USER_NOT_EXIST;
+    if (!vouched && row.password != password)
+        return SVC_ERR_WRONG_PASSWORD;
+    next.status = 1;
+    next.user = CUserBean();
+    next.user.userId = row.id;
+    next.user.server = server;
+    next.user.port = port;
+    next.user.userName = user;
+    next.user.password = vouched ? "" : password;
+    next.user.isAdmin = row.admin ? 1 : 0;
+    next.user.userLevel = row.level;
+    core.setSession(next);
+    return 0;
+}
+
+} // namespace omnilo::svc
+
+int CServiceManager::SessionLogout()
+{
+    SVC_ENTER("SessionLogout");
+    SessionState s = m_core->session();
+    s.status = 0;
+    m_core->setSession(s); // the server and port stay for the next login
+    return 0;
+}
+
+int CServiceManager::SessionGetLoginStatus()
+{
+    m_core->enter("SessionGetLoginStatus");
+    return m_core->session().status;
+}
+
+int CServiceManager::SessionQueryUserInfo(CUserBean& user)
+{
+    SVC_ENTER("SessionQueryUserInfo");
+    const SessionState s = m_core->session();
+    // After a logout the last user's record stays readable: a relogin form shows it.
+    if (s.status != 1 && s.user.userName.empty())
+        return SVC_ERR_USER_OFFLINE;
+    user = s.user;
+    return 0;
+}
+
+int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
+{
+    users.clear();
+    SVC_ENTER("UserQueryElement");
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    std::list<CUserBean> found;
+    Store& store = m_core->store();
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    if (!q.exec(QStringLiteral("SELECT id, name, is_admin, level FROM usr ORDER BY id")))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next()) {
+        CUserBean user;
+        user.userId = q.value(0).toInt();
+        user.userName = q.value(1).toString().toStdString();
+        user.isAdmin = q.value(2).toInt();
+        user.userLevel = q.value(3).toInt();
+        found.push_back(user);
+    }
+    users.swap(found);
+    return 0;
+}
+
+int CServiceManager::SessionQueryUserPermission(int permission)
+{
+    m_core->enter("SessionQueryUserPermission", OpArgs(permission));
+    if (const auto forced = m_core->permissionOverride(permission))
+        return *forced ? 1 : 0;
+    const SessionState s = m_core->session();
+    if (s.status != 1)
+        return 0;
+    if (s.user.isAdmin)
+        return 1;
+    return userHasPermission(m_core->store(), s.user.userId, permission) ? 1 : 0;
+}
+
+int CServiceManager::GetUiCapability(int capability)
+{
+    m_core->enter("GetUiCapability", OpArgs(capability));
+    if (const auto forced = m_core->capabilityOverride(capability))
+        return *forced ? 1 : 0;
+    return capability >= 0 ? 1 : 0; // the demo server offers every module
+}
+
+int CServiceManager::SessionUnlock(const char* password)
+{
+    SVC_ENTER("SessionUnlock");
+    const SessionState s = m_core->session();
+    if (s.status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (!password)
+        return SVC_ERR_INVALID_PARAM;
+    // A session opened through a cloud account is unlocked with the account's password.
+    std::string expected = s.user.password;
+    if (s.viaCloud && !CloudAccountPassword(m_core->store(), s.cloudAccount, expected))
+        return SVC_ERR_USER_NOT_EXIST;
+    return expected == password ? 0 : SVC_ERR_WRONG_PASSWORD;
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    SVC_ENTER("SubscribePushInfo");
+    return m_core->session().status == 1 ? 0 : SVC_ERR_USER_OFFLINE;
+}
+
+int CServiceManager::SessionSetCallBack()
+{
+    SVC_ENTER("SessionSetCallBack");
+    return m_core->session().status == 1 ? 0 : SVC_ERR_USER_OFFLINE;
+}
+
+int CServiceManager::GetDevVersion(CDeviceVerInfo& info)
+{
+    SVC_ENTER("GetDevVersion");
+    const SessionState s = m_core->session();
+    if (s.status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    info = CDeviceVerInfo();
+    info.overseas = s.viaCloud && s.cloudArea == 1 ? 1 : 0;
+    info.version = "V1.0.0";
+    return 0;
+}

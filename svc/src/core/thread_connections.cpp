@@ -1,0 +1,159 @@
+#include "core/thread_connections.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThreadStorage>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace omnilo::svc {
+
+// What a thread leaves behind: its serial number and the connection sets to tell when it ends.
+// Deleted by QThreadStorage in the thread itself as it ends, adopted threads included.
+struct ThreadMark
+{
+    quint64 serial = 0;
+    std::vector<std::weak_ptr<ThreadConnections>> owners;
+
+    ~ThreadMark()
+    {
+        for (const auto& owner : owners) {
+            if (const auto connections = owner.lock())
+                connections->threadEnded(serial);
+        }
+    }
+};
+
+namespace {
+
+QAtomicInteger<quint64> g_nextSerial{1};
+QAtomicInt g_nextId{1};
+
+// Never destroyed, so that a thread ending late still finds it.
+QThreadStorage<ThreadMark*>& marks()
+{
+    static auto* storage = new QThreadStorage<ThreadMark*>;
+    return *storage;
+}
+
+ThreadMark& currentMark()
+{
+    QThreadStorage<ThreadMark*>& storage = marks();
+    if (!storage.hasLocalData()) {
+        auto* mark = new ThreadMark;
+        mark->serial = g_nextSerial.fetchAndAddRelaxed(1);
+        storage.setLocalData(mark);
+    }
+    return *storage.localData();
+}
+
+// The mark outlives many stores of a test process: forget those that are gone.
+void addOwner(ThreadMark& mark, const std::shared_ptr<ThreadConnections>& owner)
+{
+    auto& owners = mark.owners;
+    owners.erase(
+        std::remove_if(owners.begin(), owners.end(), [](const auto& o) { return o.expired(); }),
+        owners.end());
+    for (const auto& o : owners) {
+        if (o.lock() == owner)
+            return;
+    }
+    owners.push_back(owner);
+}
+
+} // namespace
+
+std::shared_ptr<ThreadConnections> ThreadConnections::Create()
+{
+    return std::shared_ptr<ThreadConnections>(new ThreadConnections);
+}
+
+ThreadConnections::ThreadConnections()
+    : m_id(g_nextId.fetchAndAddRelaxed(1))
+{
+}
+
+ThreadConnections::~ThreadConnections()
+{
+    removeAll();
+}
+
+QSqlDatabase ThreadConnections::local(const QString& path)
+{
+    ThreadMark& mark = currentMark();
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_connections.constFind(mark.serial);
+    if (found != m_connections.constEnd())
+        return QSqlDatabase::database(found->name, false);
+
+    addOwner(mark, shared_from_this());
+    const QString name = QStringLiteral("omnilo_store_%1_%2").arg(m_id).arg(mark.serial);
+    m_connections.insert(mark.serial, Connection{name, {}});
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    if (db.open()) {
+        QSqlQuery pragma(db);
+        pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        // With the store's write-ahead log: a crash may lose the last commit, never the file.
+        pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // SQLite calls it for transactions that write only, before they end.
+        const QVariant handle = db.driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            sqlite3_commit_hook(*static_cast<sqlite3* const*>(handle.constData()),
+                                &ThreadConnections::countCommit,
+                                this);
+    }
+    return db;
+}
+
+int ThreadConnections::countCommit(void* connections)
+{
+    ++static_cast<ThreadConnections*>(connections)->m_changes;
+    return 0; // lets the commit go on
+}
+
+QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
+{
+    QSqlDatabase db = local(path);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery*& query = m_connections[currentMark().serial].prepared[sql];
+    if (!query) {
+        query = new QSqlQuery(db);
+        query->setForwardOnly(true);
+        query->prepare(sql);
+    }
+    return *query;
+}
+
+void ThreadConnections::removeAll()
+{
+    QMutexLocker lock(&m_mutex);
+    for (Connection& connection : m_connections)
+        remove(connection);
+    m_connections.clear();
+    ++m_changes; // the next connection may open another file
+}
+
+void ThreadConnections::threadEnded(quint64 serial)
+{
+    QMutexLocker lock(&m_mutex);
+    auto found = m_connections.find(serial);
+    if (found == m_connections.end())
+        return;
+    remove(*found);
+    m_connections.erase(found);
+}
+
+void ThreadConnections::remove(Connection& connection)
+{
+    qDeleteAll(connection.prepared);
+    connection.prepared.clear();
+    QSqlDatabase::removeDatabase(connection.name);
+}
+
+} // namespace omnilo::svc

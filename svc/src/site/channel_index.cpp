@@ -1,0 +1,113 @@
+#include "site/channel_index.h"
+
+#include "site/site_rows.h"
+#include "core/sqlite_rows.h"
+#include "core/store.h"
+#include "svc_errors.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <string>
+
+namespace omnilo::svc {
+
+int ChannelIndex::channels(
+    Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out)
+{
+    QMutexLocker lock(&store.mutex());
+    // Writers hold the lock, so the count cannot move between this check and the read.
+    if (const int rc = m_read.refresh(store, [&] { return readSite(store); }))
+        return rc;
+    const auto found = m_devices.find(deviceId);
+    if (found == m_devices.end())
+        return SVC_ERR_NOT_FOUND;
+    if (type < 0 || type >= kTypes)
+        return 0;
+    const Ranges& ranges = m_ranges[found->second];
+    for (quint32 i = ranges[size_t(type)]; i < ranges[size_t(type) + 1]; ++i) {
+        const CChannelBean& channel = m_channels[m_order[i]];
+        if ((channel.capFlags & capMask) == capMask)
+            out.push_back(channel);
+    }
+    return 0;
+}
+
+// The channel table is read once for the whole site, in the table's own order, and put in
+// order here by counting: SQLite's sort, or a look-up through an index a row, costs several
+// times the scan. The tables keep their memory from one read to the next.
+int ChannelIndex::readSite(Store& store)
+{
+    m_channels.clear();
+    m_order.clear();
+    m_devices.clear();
+    m_ranges.clear();
+    m_places.clear();
+    SqliteRows deviceRows(store, "SELECT id FROM device");
+    while (deviceRows.next())
+        m_devices.emplace(deviceRows.integer(0), quint32(m_devices.size()));
+    SqliteRows count(store, "SELECT COUNT(*) FROM channel");
+    if (!deviceRows.ok() || !count.next()) {
+        m_devices.clear();
+        return SVC_ERR_DB_OPERATE;
+    }
+
+    // First the rows and, in ranges[type + 1], how many of each type a device has.
+    m_channels.reserve(size_t(count.integer(0)));
+    m_places.reserve(m_channels.capacity());
+    m_ranges.resize(m_devices.size(), Ranges{});
+    static const std::string sql = std::string("SELECT c.dev_id, c.chn_index, ") +
+                                   kChannelColumnsOfDevice +
+                                   " FROM channel c JOIN device d ON d.id = c.dev_id";
+    SqliteRows rows(store, sql.c_str());
+    while (rows.next()) {
+        const int type = int(rows.integer(3));
+        // No query asks for another type; such a row is kept by nobody.
+        if (type < 0 || type >= kTypes)
+            continue;
+        const quint32 device = m_devices.at(rows.integer(0)); // joined, so listed
+        ++m_ranges[device][size_t(type) + 1];
+        m_places.push_back({device, type, rows.integer(1)});
+        ReadChannelInto(rows, 2, m_channels.emplace_back());
+    }
+    if (!rows.ok()) {
+        m_devices.clear();
+        return SVC_ERR_DB_OPERATE;
+    }
+
+    // Then where each device's types begin, and every row in its place, in table order
+    // within its type.
+    quint32 next = 0;
+    for (Ranges& r : m_ranges) {
+        r[0] = next;
+        for (int type = 0; type < kTypes; ++type)
+            r[size_t(type) + 1] += r[size_t(type)];
+        next = r[kTypes];
+    }
+    std::vector<Ranges> cursors = m_ranges;
+    m_order.resize(m_places.size());
+    for (quint32 row = 0; row < m_places.size(); ++row)
+        m_order[cursors[m_places[row].device][size_t(m_places[row].type)]++] = row;
+    // Channel ids put the index above the device, so the table lists a device's channels
+    // by index already; other ids are sorted here.
+    const auto byIndex = [this](quint32 a, quint32 b) {
+        return m_places[a].index < m_places[b].index;
+    };
+    for (const Ranges& r : m_ranges) {
+        for (int type = 0; type < kTypes; ++type) {
+            const auto begin = m_order.begin() + r[size_t(type)];
+            const auto end = m_order.begin() + r[size_t(type) + 1];
+            if (!std::is_sorted(begin, end, byIndex))
+                std::stable_sort(begin, end, byIndex);
+        }
+        // Two-way audio runs on the device's first audio channel, read in channel order.
+        if (r[CHN_AUDIO] < r[CHN_AUDIO + 1]) {
+            const CHN_ID audio = m_channels[m_order[r[CHN_AUDIO]]].id;
+            for (quint32 v = r[CHN_VIDEO]; v < r[CHN_VIDEO + 1]; ++v)
+                m_channels[m_order[v]].audioChannel = audio;
+        }
+    }
+    return 0;
+}
+
+} // namespace omnilo::svc

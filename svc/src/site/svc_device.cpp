@@ -1,0 +1,243 @@
+// Devices and channels of the site, and the channels of logic groups.
+#include "service_manager.h"
+
+#include "site/decoder_rows.h"
+#include "site/device_refresh.h"
+#include "core/op_args.h"
+#include "site/site_rows.h"
+#include "core/svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace omnilo::svc;
+
+namespace {
+
+int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
+                   std::list<CChannelBean>& channels)
+{
+    std::list<CChannelBean> found;
+    if (!SelectRows(store, sql, binds,
+                    [&found](const QSqlQuery& q) { found.push_back(ReadChannel(q)); }))
+        return SVC_ERR_DB_OPERATE;
+    channels.swap(found);
+    return 0;
+}
+
+// The channels of one type of an owner (a logic group), read with the owner in
+// one query: no row at all means there is no such owner. The capability bits above 0xfff
+// of useType keep only the channels that have them all. The second column, where not null,
+// is the channel's name within the owner.
+int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
+                        unsigned int useType, std::list<CChannelBean>& channels)
+{
+    const int capMask = static_cast<int>(useType) & CHN_CAP_MASK;
+    bool ownerFound = false;
+    std::list<CChannelBean> found;
+    const bool ok = SelectRows(store, sql, {static_cast<int>(type), owner},
+                               [&](const QSqlQuery& q) {
+                                   ownerFound = true;
+                                   if (q.value(2).isNull())
+                                       return;
+                                   CChannelBean channel = ReadChannel(q, 2);
+                                   if (!q.value(1).isNull())
+                                       channel.name = q.value(1).toString().toUtf8().toStdString();
+                                   if ((channel.capFlags & capMask) == capMask)
+                                       found.push_back(channel);
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (!ownerFound)
+        return SVC_ERR_NOT_FOUND;
+    channels.swap(found);
+    return 0;
+}
+
+// The device row that matches a condition on table device as d.
+int selectOneDevice(Store& store, const char* condition, const QVariant& value, CDeviceBean& device)
+{
+    bool found = false;
+    const bool ok = SelectRows(store,
+                               QStringLiteral("SELECT %1 FROM device d WHERE %2")
+                                   .arg(QLatin1String(kDeviceColumns), QLatin1String(condition)),
+                               {value},
+                               [&](const QSqlQuery& q) {
+                                   device = ReadDevice(q);
+                                   found = true;
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    return found ? 0 : SVC_ERR_NOT_FOUND;
+}
+
+// The download windows' use (4) lists only the channels the user may download.
+void KeepDownloadableChannels(unsigned int useType, std::list<CChannelBean>& channels)
+{
+    const unsigned int kDownloadUse = 4;
+    if ((useType & 0xfff) != kDownloadUse)
+        return;
+    channels.remove_if([](const CChannelBean& c) { return !(c.capFlags & CHN_RIGHT_DOWNLOAD); });
+}
+
+} // namespace
+
+int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
+                                       unsigned int useType, std::list<CChannelBean>& channels)
+{
+    SVC_ENTER("DevGetChannelList", deviceId, static_cast<int>(type), useType);
+    channels.clear();
+    std::list<CChannelBean> found;
+    if (const int rc = m_core->channelIndex().channels(
+            m_core->store(), deviceId, type, static_cast<int>(useType) & CHN_CAP_MASK, found))
+        return rc;
+    channels.swap(found);
+    KeepDownloadableChannels(useType, channels);
+    if (type == CHN_RESERVED)
+        return FillInputKinds(m_core->store(), channels);
+    return type == CHN_DECODE ? FillOutputModes(m_core->store(), channels) : 0;
+}
+
+int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType type,
+                                            unsigned int useType,
+                                            std::list<CChannelBean>& channels)
+{
+    SVC_ENTER("DevGetLogicChannelList", groupId, static_cast<int>(type), useType);
+    channels.clear();
+    const int rc = selectOwnedChannels(
+        m_core->store(),
+        QStringLiteral("SELECT lg.id, g.name, %1 FROM logic_group lg"
+                       " LEFT JOIN logic_group_channel g ON g.group_id = lg.id"
+                       " LEFT JOIN channel c ON c.id = g.chn_id AND c.chn_type = ?"
+                       " WHERE lg.id = ? ORDER BY g.order_no, c.id")
+            .arg(QLatin1String(kChannelColumns)),
+        groupId, type, useType, channels);
+    KeepDownloadableChannels(useType, channels);
+    return rc;
+}
+
+int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
+{
+    SVC_ENTER("DevGetElement", deviceId);
+    CDeviceBean parent;
+    if (const int rc =
+            selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent))
+        return rc;
+    if (ChannelIndexOf(deviceId) == 0) {
+        device = parent;
+        return 0;
+    }
+    // A further camera of a multi-channel device answers as a sub-device of its own below
+    // it; a cloud recorder's cameras keep recordings to preview. Any other id of the device reads
+    // the device.
+    bool found = false;
+    CDeviceBean camera = parent;
+    if (!SelectRows(m_core->store(),
+                    QStringLiteral("SELECT name, state FROM channel WHERE id = ? AND chn_type = ?"),
+                    {deviceId, int(CHN_VIDEO)}, [&](const QSqlQuery& q) {
+                        camera.name = q.value(0).toString().toUtf8().toStdString();
+                        camera.status = q.value(1).toInt();
+                        found = true;
+                    }))
+        return SVC_ERR_DB_OPERATE;
+    if (!found) {
+        // Zones, doors and other inputs stay the device's own.
+        device = parent;
+        return 0;
+    }
+    camera.id = deviceId;
+    camera.parentId = parent.id;
+    camera.deviceType = parent.deviceType == 36868 ? 36865 : 36866;
+    camera.channelCount = 1;
+    device = camera;
+    return 0;
+}
+
+int CServiceManager::DevRefreshElements(long long deviceId)
+{
+    SVC_ENTER("DevRefreshElements", deviceId);
+    CDeviceBean device;
+    if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, device))
+        return rc;
+    if (device.deviceType != 1 && device.deviceType != 36869)
+        return SVC_ERR_NOT_SUPPORTED;
+    DeviceRefresh::Start(m_core->dispatcher(), deviceId);
+    return 0;
+}
+
+int CServiceManager::DevGetElement(const std::string& lookupKey, CDeviceBean& device)
+{
+    SVC_ENTER("DevGetElement", lookupKey);
+    // Devices without a key all have it empty.
+    if (lookupKey.empty())
+        return SVC_ERR_INVALID_PARAM;
+    return selectOneDevice(
+        m_core->store(), "d.lookup_key = ?", QString::fromStdString(lookupKey), device);
+}
+
+int CServiceManager::GetSubDevList(long long deviceId, std::list<CDeviceBean>& devices)
+{
+    SVC_ENTER("GetSubDevList", deviceId);
+    devices.clear();
+    CDeviceBean parent;
+    if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, parent))
+        return rc;
+    std::list<CDeviceBean> found;
+    const bool ok = SelectRows(m_core->store(),
+                               QStringLiteral("SELECT %1 FROM device d WHERE d.parent_id = ?"
+                                              " ORDER BY d.order_no, d.id")
+                                   .arg(QLatin1String(kDeviceColumns)),
+                               {deviceId},
+                               [&found](const QSqlQuery& q) { found.push_back(ReadDevice(q)); });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    devices.swap(found);
+    return 0;
+}
+
+int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
+{
+    SVC_ENTER("GetChnInfo", channelId);
+    std::list<CChannelBean> found;
+    if (const int rc = selectChannels(m_core->store(),
+                                      QStringLiteral("SELECT %1 FROM channel c WHERE c.id = ?")
+                                          .arg(QLatin1String(kChannelColumns)),
+                                      {channelId}, found))
+        return rc;
+    // A decoding output comes with its output modes.
+    if (!found.empty() && found.front().chnType == CHN_DECODE) {
+        if (const int rc = FillOutputModes(m_core->store(), found))
+            return rc;
+        // The windows on an output of a DC decoder or card split in 1, 4, 9 or 16 panes.
+        found.front().layoutList = {LAYOUT_1, LAYOUT_4, LAYOUT_9, LAYOUT_16};
+    }
+    if (ChannelIndexOf(channelId) != 0) {
+        if (found.empty())
+            return SVC_ERR_NOT_FOUND;
+        channel = found.front();
+        return FillPtzSettings(m_core->store(), channel);
+    }
+    // A device's own id answers for the device too, also when it has no channel 0.
+    bool deviceFound = false;
+    const bool ok = SelectRows(
+        m_core->store(),
+        QStringLiteral("SELECT id, name, state, cap_flags, owner_key FROM device WHERE id = ?"),
+        {channelId}, [&](const QSqlQuery& q) {
+            deviceFound = true;
+            if (found.empty()) {
+                CChannelBean own;
+                own.id = q.value(0).toLongLong();
+                own.name = q.value(1).toString().toUtf8().toStdString();
+                own.state = q.value(2).toInt();
+                own.ownerKey = q.value(4).toLongLong();
+                found.push_back(own);
+            }
+            found.front().capFlags |= q.value(3).toInt();
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (!deviceFound && found.empty())
+        return SVC_ERR_NOT_FOUND;
+    channel = found.front();
+    return FillPtzSettings(m_core->store(), channel);
+}

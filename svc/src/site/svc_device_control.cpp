@@ -1,0 +1,62 @@
+// Commands sent to managed devices: restarting them and setting their clocks.
+#include "service_manager.h"
+
+#include "site/device_restarts.h"
+#include "core/op_args.h"
+#include "site/site_rows.h"
+#include "core/svc_core.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <vector>
+
+using namespace omnilo::svc;
+
+namespace {
+
+// The stored state of a device: 0 read, 8 unknown, 1001 when the store fails.
+int storedDeviceState(Store& store, long long deviceId, int& state)
+{
+    bool found = false;
+    if (!SelectRows(store, QStringLiteral("SELECT state FROM device WHERE id = ?"), {deviceId},
+                    [&](const QSqlQuery& q) {
+                        state = q.value(0).toInt();
+                        found = true;
+                    }))
+        return SVC_ERR_DB_OPERATE;
+    return found ? 0 : int(SVC_ERR_NOT_FOUND);
+}
+
+} // namespace
+
+int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
+{
+    SVC_ENTER("DevRebootSystem", ids);
+    if (ids.empty())
+        return SVC_ERR_INVALID_PARAM;
+    // All are checked before any restarts, so a refused list changes nothing.
+    std::vector<std::pair<long long, int>> online;
+    for (long long id : ids) {
+        int state = 0;
+        if (const int rc = storedDeviceState(m_core->store(), id, state))
+            return rc;
+        if (!IsOnlineState(state))
+            return SVC_ERR_DEVICE_OFFLINE;
+        online.emplace_back(id, state);
+    }
+    for (const auto& [id, state] : online) {
+        if (const int rc = DeviceRestarts::Start(*m_core, id, state))
+            return rc;
+    }
+    return 0;
+}
+
+int CServiceManager::DevSyncTime(long long deviceId)
+{
+    SVC_ENTER("DevSyncTime", deviceId);
+    int state = 0;
+    if (const int rc = storedDeviceState(m_core->store(), deviceId, state))
+        return rc;
+    return IsOnlineState(state) ? 0 : int(SVC_ERR_DEVICE_OFFLINE);
+}

@@ -1,0 +1,154 @@
+#include "stream/file_source.h"
+
+#include "svc_errors.h"
+
+#include <QFileInfo>
+
+#include <mutex>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace omnilo::svc {
+
+FileSource::FileSource() = default;
+
+FileSource::~FileSource()
+{
+    close();
+}
+
+void FileSource::close()
+{
+    sws_freeContext(m_sws);
+    m_sws = nullptr;
+    av_packet_free(&m_packet);
+    av_frame_free(&m_frame);
+    av_frame_free(&m_next);
+    avcodec_free_context(&m_codec);
+    avformat_close_input(&m_format);
+}
+
+int FileSource::open(const QString& path)
+{
+    // Files that do not decode are an expected outcome, reported by code: keep FFmpeg quiet.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
+    QMutexLocker lock(&m_mutex);
+    close();
+    if (!QFileInfo(path).isFile())
+        return SVC_ERR_FILE_NOT_EXIST;
+    if (avformat_open_input(&m_format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    if (avformat_find_stream_info(m_format, nullptr) < 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    const AVCodec* decoder = nullptr;
+    m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (m_stream < 0 || !decoder)
+        return SVC_ERR_NOT_SUPPORTED;
+    AVStream* stream = m_format->streams[m_stream];
+    m_codec = avcodec_alloc_context3(decoder);
+    if (!m_codec || avcodec_parameters_to_context(m_codec, stream->codecpar) < 0 ||
+        avcodec_open2(m_codec, decoder, nullptr) < 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    m_frame = av_frame_alloc();
+    m_next = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    m_timeBaseMs = av_q2d(stream->time_base) * 1000.0;
+    m_startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (m_format->duration > 0)
+        m_durationMs = m_format->duration / (AV_TIME_BASE / 1000);
+    else if (stream->duration > 0)
+        m_durationMs = static_cast<qint64>(stream->duration * m_timeBaseMs);
+    m_framePosMs = -1;
+    m_atEnd = false;
+    // A file whose first picture does not decode is no video file.
+    if (!decodeNext())
+        return SVC_ERR_NOT_SUPPORTED;
+    m_size = QSize(m_frame->width, m_frame->height);
+    return m_size.isEmpty() ? SVC_ERR_NOT_SUPPORTED : 0;
+}
+
+bool FileSource::decodeNext()
+{
+    for (;;) {
+        // Received into a frame of its own, so that the picture shown survives the end.
+        const int got = avcodec_receive_frame(m_codec, m_next);
+        if (got == 0) {
+            av_frame_unref(m_frame);
+            av_frame_move_ref(m_frame, m_next);
+            const qint64 pts = m_frame->best_effort_timestamp != AV_NOPTS_VALUE
+                                   ? m_frame->best_effort_timestamp
+                                   : m_startPts;
+            m_framePosMs = static_cast<qint64>((pts - m_startPts) * m_timeBaseMs);
+            return true;
+        }
+        if (got == AVERROR_EOF || m_atEnd)
+            return false;
+        if (got != AVERROR(EAGAIN))
+            return false;
+        const int read = av_read_frame(m_format, m_packet);
+        if (read < 0) {
+            m_atEnd = true;
+            avcodec_send_packet(m_codec, nullptr); // drain the decoder
+            continue;
+        }
+        if (m_packet->stream_index == m_stream)
+            avcodec_send_packet(m_codec, m_packet);
+        av_packet_unref(m_packet);
+    }
+}
+
+bool FileSource::seekTo(qint64 positionMs)
+{
+    const auto target = static_cast<int64_t>(positionMs / m_timeBaseMs) + m_startPts;
+    if (av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    avcodec_flush_buffers(m_codec);
+    m_atEnd = false;
+    m_framePosMs = -1;
+    return decodeNext();
+}
+
+QImage FileSource::pictureAt(qint64 positionMs, const QSize& size)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_codec || size.isEmpty())
+        return QImage();
+    if (positionMs < m_framePosMs)
+        seekTo(positionMs);
+    // The first picture at or after the position: at most one frame early.
+    while (m_framePosMs < positionMs && decodeNext()) {
+    }
+    return convert(size);
+}
+
+QImage FileSource::convert(const QSize& size)
+{
+    if (m_frame->width <= 0 || m_frame->height <= 0)
+        return QImage();
+    m_sws = sws_getCachedContext(m_sws,
+                                 m_frame->width,
+                                 m_frame->height,
+                                 static_cast<AVPixelFormat>(m_frame->format),
+                                 size.width(),
+                                 size.height(),
+                                 AV_PIX_FMT_RGB32,
+                                 SWS_BILINEAR,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr);
+    if (!m_sws)
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, m_frame->height, dst, dstStride);
+    return image;
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,89 @@
+#include "stream/recording_writer.h"
+
+#include "stream/ts_writer.h"
+
+namespace omnilo::svc {
+
+namespace {
+const int kFps = 25;
+} // namespace
+
+struct RecordingWriter::Encoder
+{
+    TsWriter writer;
+};
+
+RecordingWriter::RecordingWriter(const QString& path, const QSize& size, Done done)
+    : m_path(path)
+    , m_size(size)
+    , m_done(std::move(done))
+{
+}
+
+RecordingWriter::~RecordingWriter()
+{
+    finish();
+    join();
+    delete m_encoder;
+}
+
+bool RecordingWriter::start()
+{
+    m_encoder = new Encoder;
+    if (!m_encoder->writer.open(m_path, m_size, kFps))
+        return false;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void RecordingWriter::push(FrameSpec spec)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_finishing)
+            return;
+        m_queue.push_back(std::move(spec));
+    }
+    m_wake.notify_one();
+}
+
+void RecordingWriter::finish()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finishing = true;
+    }
+    m_wake.notify_one();
+}
+
+void RecordingWriter::join()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+void RecordingWriter::run()
+{
+    bool ok = true;
+    for (;;) {
+        FrameSpec spec;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_finishing || !m_queue.empty(); });
+            if (m_queue.empty())
+                break;
+            spec = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        spec.size = m_size;
+        spec.pixelRatio = 1.0;
+        spec.coveredBottom = 0;
+        ok = m_encoder->writer.write(PaintFrame(spec)) && ok;
+    }
+    ok = m_encoder->writer.close() && ok;
+    if (m_done)
+        m_done(m_path, ok);
+    m_closed = true;
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,233 @@
+// Snapshots, local recordings, sound and two-way audio of the handles.
+#include "stream/stream_engine.h"
+
+#include "core/dispatcher.h"
+#include "stream/file_source.h"
+#include "stream/frame_painter.h"
+#include "core/media_paths.h"
+#include "stream/recording_writer.h"
+#include "stream/render_pool.h"
+#include "service_manager.h"
+#include "site/site_rows.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace omnilo::svc {
+
+namespace {
+
+const int kFormatBmp = 0;
+
+// Event 67 of group 14 once a recording's file is complete.
+void raiseRecordSaved(Dispatcher& dispatcher, N_HWND handle, const QString& path)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_LOCAL_RECORD_SAVED;
+    event->strParam = path.toStdString();
+    event->lParam1 = static_cast<long long>(handle);
+    event->lParam3 = 0;
+    dispatcher.post(EVT_GROUP_RECORD, event);
+}
+
+} // namespace
+
+int StreamEngine::picture(N_HWND handle, QImage& image)
+{
+    FrameSpec spec;
+    std::shared_ptr<FileSource> file;
+    qint64 position = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        const Session* s = find(handle);
+        if (!s || s->status.playType == PLAY_TYPE_RETRY)
+            return SVC_ERR_NOT_FOUND;
+        spec = frameSpec(handle, *s);
+        spec.size = pictureSize(*s);
+        spec.coveredBottom = 0;
+        spec.smartCells.clear(); // a snapshot is the picture alone
+        file = s->file;
+        position = s->clock.position();
+    }
+    // Drawn on the render pool: the caller is often the GUI thread.
+    m_pool->runAll({[&] {
+        if (file)
+            spec.source = file->pictureAt(position, spec.size);
+        image = PaintFrame(spec);
+    }});
+    return image.isNull() ? SVC_ERR_SNAPSHOT_FAILED : 0;
+}
+
+int StreamEngine::snapshot(N_HWND handle, const QString& folder, int format, QString& path)
+{
+    QImage image;
+    if (const int rc = picture(handle, image))
+        return rc;
+    QString title;
+    {
+        QMutexLocker lock(&m_mutex);
+        const Session* s = find(handle);
+        if (!s)
+            return SVC_ERR_NOT_FOUND;
+        title = s->title;
+    }
+    const bool bmp = format == kFormatBmp;
+    const QString reserved =
+        ReserveMediaFile(folder,
+                         title,
+                         QDateTime::currentDateTime(),
+                         bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
+    if (reserved.isEmpty())
+        return SVC_ERR_SNAPSHOT_FAILED;
+    if (!image.save(reserved, bmp ? "BMP" : "JPG")) {
+        QFile::remove(reserved);
+        return SVC_ERR_SNAPSHOT_FAILED;
+    }
+    path = reserved;
+    return 0;
+}
+
+int StreamEngine::startRecord(N_HWND handle, const QString& folder)
+{
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s || s->status.playType == PLAY_TYPE_RETRY)
+        return SVC_ERR_NOT_FOUND;
+    if (s->recorder)
+        return SVC_ERR_RECORD_OPENED;
+    const QString path =
+        ReserveMediaFile(folder, s->title, QDateTime::currentDateTime(), QStringLiteral(".ts"));
+    if (path.isEmpty())
+        return SVC_ERR_IO;
+    auto writer = std::make_shared<RecordingWriter>(
+        path, pictureSize(*s), [&dispatcher = m_dispatcher, handle](const QString& saved, bool) {
+            raiseRecordSaved(dispatcher, handle, saved);
+        });
+    if (!writer->start()) {
+        QFile::remove(path);
+        return SVC_ERR_IO;
+    }
+    const CPlayStatusBean before = s->status;
+    s->recorder = std::move(writer);
+    s->status.localRecording = 1;
+    changed(handle, before);
+    return 0;
+}
+
+int StreamEngine::stopRecord(N_HWND handle)
+{
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s || !s->recorder)
+        return SVC_ERR_NOT_FOUND;
+    const CPlayStatusBean before = s->status;
+    finishRecording(handle, *s);
+    changed(handle, before);
+    return 0;
+}
+
+int StreamEngine::startSound(N_HWND handle)
+{
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s || s->status.playType == PLAY_TYPE_RETRY)
+        return SVC_ERR_NOT_FOUND;
+    if (!(capabilityLocked(handle) & PLAY_CAP_SOUND))
+        return SVC_ERR_NOT_SUPPORTED;
+    // One pane is heard at a time.
+    if (m_soundHandle != handle)
+        stopSoundLocked();
+    const CPlayStatusBean before = s->status;
+    s->status.sound = 1;
+    m_soundHandle = handle;
+    changed(handle, before);
+    return 0;
+}
+
+int StreamEngine::stopSound()
+{
+    QMutexLocker lock(&m_mutex);
+    stopSoundLocked();
+    return 0;
+}
+
+void StreamEngine::stopSoundLocked()
+{
+    if (Session* s = find(m_soundHandle)) {
+        const CPlayStatusBean before = s->status;
+        s->status.sound = 0;
+        changed(m_soundHandle, before);
+    }
+    m_soundHandle = 0;
+}
+
+int StreamEngine::startIntercom(N_HWND handle)
+{
+    QMutexLocker lock(&m_mutex);
+    Session* s = find(handle);
+    if (!s || s->status.playType == PLAY_TYPE_RETRY)
+        return SVC_ERR_NOT_FOUND;
+    if (!(capabilityLocked(handle) & PLAY_CAP_TWO_WAY_AUDIO) || s->audioChannel == 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    stopIntercomLocked();
+    m_voice.talkChannel = s->audioChannel;
+    m_voice.talkActive = 1;
+    const CPlayStatusBean before = s->status;
+    s->status.twoWayAudio = 1;
+    changed(handle, before);
+    return 0;
+}
+
+int StreamEngine::startIntercomOn(CHN_ID audioChannel)
+{
+    int type = -1;
+    int state = 0;
+    const bool ok = SelectRows(m_store,
+                               QStringLiteral("SELECT chn_type, state FROM channel WHERE id = ?"),
+                               {audioChannel},
+                               [&](const QSqlQuery& q) {
+                                   type = q.value(0).toInt();
+                                   state = q.value(1).toInt();
+                               });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (type != CHN_AUDIO)
+        return SVC_ERR_NOT_FOUND;
+    if (!IsOnlineState(state))
+        return SVC_ERR_CAMERA_OFFLINE;
+    QMutexLocker lock(&m_mutex);
+    stopIntercomLocked();
+    m_voice.talkChannel = audioChannel;
+    m_voice.talkActive = 1;
+    return 0;
+}
+
+int StreamEngine::stopIntercom()
+{
+    QMutexLocker lock(&m_mutex);
+    stopIntercomLocked();
+    return 0;
+}
+
+void StreamEngine::stopIntercomLocked()
+{
+    for (auto& [handle, s] : m_sessions) {
+        if (!s.status.twoWayAudio)
+            continue;
+        const CPlayStatusBean before = s.status;
+        s.status.twoWayAudio = 0;
+        changed(handle, before);
+    }
+    m_voice.talkChannel = -1;
+    m_voice.talkActive = 0;
+}
+
+CVoiceStateInfo StreamEngine::voice() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_voice;
+}
+
+} // namespace omnilo::svc
