@@ -3,7 +3,7 @@
 // goal: at most 1.5 times), and a keystroke's filter (the goal: under 16 ms). The wall's tree
 // looks each device up once a rebuild ("device_reads" per rebuild, against the devices).
 #include "tree/logic_device_panel.h"
-#include "wall/wall_channel_panel.h"
+#include "wall/page/wall_channel_panel.h"
 
 #include "bench_site.h"
 #include "service_manager.h"

@@ -3,8 +3,8 @@
 // thread, counted as that thread's CPU time (the event's wait for the dispatcher is not).
 #include "bench_site.h"
 
-#include "wall/wall_cfg_pane.h"
-#include "wall/wall_wnd.h"
+#include "wall/config/wall_cfg_pane.h"
+#include "wall/config/wall_wnd.h"
 
 #include "device_records.h"
 

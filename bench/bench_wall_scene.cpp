@@ -3,7 +3,7 @@
 // resize under 100 ms, counted as the UI thread's CPU time.
 #include "bench_site.h"
 
-#include "wall/wall_scene.h"
+#include "wall/scene/wall_scene.h"
 
 #include "device_records.h"
 

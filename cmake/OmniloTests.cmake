@@ -1,11 +1,13 @@
 # omnilo_add_test(<source> [LABELS ...] [TIMEOUT s])
-# Registers tests/<subsystem>/tst_<unit>.cpp with CTest: offscreen, a fixed time zone and
+# Registers tests/<subsystem>/[<part>/]tst_<unit>.cpp with CTest as <subsystem>_tst_<unit>: offscreen, a fixed time zone and
 # locale, and a data folder of its own.
 function(omnilo_add_test src)
     cmake_parse_arguments(T "" "TIMEOUT" "LABELS" ${ARGN})
     get_filename_component(unit ${src} NAME_WE)
     get_filename_component(dir ${src} DIRECTORY)
-    get_filename_component(subsystem ${dir} NAME)
+    # A sub-folder belongs to its subsystem: tests/wall/scene is wall's.
+    file(RELATIVE_PATH reldir ${PROJECT_SOURCE_DIR}/tests ${dir})
+    string(REGEX REPLACE "/.*" "" subsystem "${reldir}")
     set(name ${subsystem}_${unit})
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE omnilo_test_support)

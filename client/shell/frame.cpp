@@ -39,8 +39,8 @@
 #include "shell/user_state_file.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
-#include "wall/wall_form.h"
-#include "wall/wall_operate_form.h"
+#include "wall/page/wall_form.h"
+#include "wall/page/wall_operate_form.h"
 
 #include "service_manager.h"
 

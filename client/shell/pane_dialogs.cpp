@@ -13,8 +13,8 @@
 #include "video/ptz_panel_port.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_select_dlg.h"
+#include "wall/scene/wall_pane.h"
+#include "wall/page/wall_select_dlg.h"
 
 namespace PaneDialogs {
 

@@ -2,7 +2,7 @@
 // page never reaches into another page or the shell, and the kit never into a page.
 //
 // Bottom up: the window bases; the kit; the tree and the video window; the pages; the shell;
-// the program. A folder not named here is a page.
+// the program. A folder not named here is a page; its sub-folders (wall/scene) are the page's.
 
 #include "test_support.h"
 
@@ -132,11 +132,18 @@ private slots:
         writeFile(client + QStringLiteral("/download/dl.h"), "#pragma once\n");
         writeFile(client + QStringLiteral("/tree/model.cpp"), "#include \"video/pane.h\"\n");
         writeFile(client + QStringLiteral("/video/pane.h"), "#pragma once\n");
+        // A page's sub-folders are the page: they include each other freely, and what they
+        // include elsewhere is judged as the page's.
+        writeFile(client + QStringLiteral("/wall/scene/scene.h"),
+                  "#pragma once\n#include \"wall/page/form.h\"\n#include \"wall/log.h\"\n"
+                  "#include \"live/live.h\"\n#include \"common/box.h\"\n");
+        writeFile(client + QStringLiteral("/wall/page/form.h"), "#pragma once\n");
 
         const QStringList expected = {
             QStringLiteral("common/box.h:3: includes \"shell/frame.h\" (upwards)"),
             QStringLiteral("live/live.h:2: includes \"playback/play.h\" (sideways)"),
             QStringLiteral("tree/model.cpp:1: includes \"video/pane.h\" (sideways)"),
+            QStringLiteral("wall/scene/scene.h:4: includes \"live/live.h\" (sideways)"),
         };
         QCOMPARE(layerViolations(client, {QStringLiteral("live>download")}), expected);
     }

@@ -1,4 +1,4 @@
-#include "wall/wall_pane_layout.h"
+#include "wall/scene/wall_pane_layout.h"
 #include "wall/wall_play_rules.h"
 
 #include "common_util.h"

@@ -2,9 +2,9 @@
 
 // A wall canvas on a wall of the demo site, with the limits a test gives the wall.
 #include "device_records.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
+#include "wall/scene/wall_pane.h"
+#include "wall/scene/wall_scene.h"
+#include "wall/scene/wall_screen.h"
 #include "../tree/panel_probe.h"
 
 #include "service_manager.h"

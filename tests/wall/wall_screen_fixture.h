@@ -2,10 +2,10 @@
 
 // A wall canvas stand-in for windows and panes: it answers the conversions from the wall's
 // geometry, as the scene canvas will, and builds windows of the demo's DX wall D1.
-#include "wall/c_alarm_dx_wall_ini.h"
-#include "wall/wall_geometry.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_screen.h"
+#include "wall/scene/c_alarm_dx_wall_ini.h"
+#include "wall/scene/wall_geometry.h"
+#include "wall/scene/wall_pane.h"
+#include "wall/scene/wall_screen.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wall/wall_cfg_pane.h"
-#include "wall/wall_wnd.h"
+#include "wall/config/wall_cfg_pane.h"
+#include "wall/config/wall_wnd.h"
 
 #include "svc_types.h"
 #include "wall_records.h"

@@ -8,9 +8,9 @@
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "emap/map_form.h"
-#include "wall/wall_add_wall_btn.h"
-#include "wall/wall_form.h"
-#include "wall/wall_operate_form.h"
+#include "wall/config/wall_add_wall_btn.h"
+#include "wall/page/wall_form.h"
+#include "wall/page/wall_operate_form.h"
 #include "live/patrol_dlg.h"
 #include "live/view_config_dlg.h"
 #include "common/custom_calendar.h"

@@ -1,8 +1,0 @@
-#include "wall/c_ini_flie_cfg_base.h"
-
-#include <QSettings>
-
-CIniFlieCfgBase::~CIniFlieCfgBase()
-{
-    delete m_settings;
-}
