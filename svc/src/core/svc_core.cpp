@@ -51,6 +51,11 @@ Store& SvcCore::store()
     return m_store;
 }
 
+void SvcCore::deviceOffline(long long deviceId)
+{
+    streams().deviceOffline(static_cast<DEV_ID>(deviceId));
+}
+
 StreamEngine& SvcCore::streams()
 {
     std::call_once(m_streamsMade, [this] {

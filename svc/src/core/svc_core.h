@@ -6,7 +6,7 @@
 #include "core/dispatcher.h"
 #include "site/network_sim.h"
 #include "site/ptz_sim.h"
-#include "site/site_activity.h"
+#include "alarm/site_activity.h"
 #include "core/store.h"
 
 #include "user_records.h"
@@ -95,6 +95,8 @@ public:
     DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
+    // Ends the device's live streams: a device gone offline or deleted shows no more video.
+    void deviceOffline(long long deviceId);
     // The recording downloads, made on first use.
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.

@@ -3,7 +3,6 @@
 #include "site/decoder_rows.h"
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
-#include "stream/stream_engine.h"
 #include "core/svc_core.h"
 
 #include "service_manager.h"
@@ -33,7 +32,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
     event->lParam2 = state;
     core.dispatcher().post(EVT_GROUP_DEVICE, event);
     if (!IsOnlineState(state))
-        core.streams().deviceOffline(static_cast<DEV_ID>(deviceId));
+        core.deviceOffline(deviceId);
     if (IsDecoder(core.store(), deviceId))
         RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
     return 0;

@@ -6,7 +6,6 @@
 #include "core/op_args.h"
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
-#include "stream/stream_engine.h"
 #include "core/svc_core.h"
 #include "site/tree_change.h"
 
@@ -263,7 +262,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     if (rc)
         return rc;
     for (long long id : ids)
-        m_core->streams().deviceOffline(static_cast<DEV_ID>(id));
+        m_core->deviceOffline(id);
     RaiseDeviceListChanged(*m_core, decoder);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "site/site_activity.h"
+#include "alarm/site_activity.h"
 
 #include "alarm/alarm_store.h"
 #include "core/sqlite_rows.h"
@@ -28,7 +28,7 @@ struct ActivitySource
 // Alarm types by what raises them; alarm points and doors raise 701 and 801 with a sub type.
 const int kCameraAlarmTypes[] = {501, 502, 503, 504, 505, 506, 901, 903, 904, 905, 908,
                                  913, 914, 917, 920, 921, 922};
-const int kDeviceAlarmTypes[] = {1, 9, 16, 18, 22, 23, 24, 301, 302, 303};
+const int kDemoDeviceAlarmTypes[] = {1, 9, 16, 18, 22, 23, 24, 301, 302, 303};
 const int kZoneSubTypes[] = {100401, 100402, 100403, 100404, 100405, 100406, 100407, 100408};
 const int kDoorSubTypes[] = {100501, 100502, 100503, 100504, 100505, 100506};
 
@@ -132,7 +132,7 @@ bool SiteActivity::raiseAlarm(std::uint32_t seed)
         alarm.alarmType = 801;
         alarm.alarmSubType = pickFrom(kDoorSubTypes, random);
         break;
-    default: alarm.alarmType = pickFrom(kDeviceAlarmTypes, random); break;
+    default: alarm.alarmType = pickFrom(kDemoDeviceAlarmTypes, random); break;
     }
     alarm.sourceId = source.id;
     alarm.sourceName = source.name;
