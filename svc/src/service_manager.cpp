@@ -1,5 +1,7 @@
 #include "service_manager.h"
 
+#include <QDate>
+
 #include "svc_core.h"
 #include "op_args.h"
 #include "screen_power.h"
@@ -100,6 +102,10 @@ int CServiceManager::StartupService()
     // The walls' daily screen switching follows the real clock; ResetStore stops it.
     if (rc == 0)
         m_core->screenPower().startClock();
+    if (rc == 0) {
+        m_core->logKeeper().prune(QDate::currentDate());
+        m_core->logKeeper().start();
+    }
     return rc;
 }
 
@@ -107,6 +113,7 @@ int CServiceManager::CleanupService()
 {
     SVC_ENTER("CleanupService");
     m_core->activity().stop();
+    m_core->logKeeper().stop();
     m_core->alarms().flush();
     m_core->dispatcher().stop();
     m_core->setSession({});

@@ -1,5 +1,7 @@
 #include "site_rows.h"
 
+#include "core/password_cipher.h"
+
 #include "device_refresh.h"
 
 #include "dispatcher.h"
@@ -71,6 +73,7 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.port = q.value(8).toInt();
     d.userName = text(q, 9);
     d.password = text(q, 10);
+    PasswordCipher::DecipherInPlace(d.password);
     d.model = text(q, 11);
     d.serial = text(q, 12);
     d.versionInfo = text(q, 13);
