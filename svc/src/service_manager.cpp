@@ -93,6 +93,7 @@ int CServiceManager::StartupService()
             if (!instance)
                 return;
             instance->m_core->activity().stop();
+            instance->m_core->logKeeper().stop();
             instance->m_core->alarms().flush();
         });
     });
