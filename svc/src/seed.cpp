@@ -60,7 +60,7 @@ class Seeder
 public:
     explicit Seeder(QSqlDatabase& db) : m_db(db)
     {
-        PasswordCipher::EncipherInPlace(m_devicePassword);
+        PasswordCipher::SealInPlace(m_devicePassword);
     }
 
     bool org(const OrgSeed& o, int kind = ORG_PHYSICAL)

@@ -114,7 +114,7 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
     const std::optional<CDiscoveryBean> answer = m_core->network().deviceAt(device.address);
     const NewDeviceShape shape = shapeOfNewDevice(device, answer ? &*answer : nullptr);
     std::string sealedPassword = device.password;
-    if (!PasswordCipher::EncipherInPlace(sealedPassword))
+    if (!PasswordCipher::SealInPlace(sealedPassword))
         return SVC_ERR_FAILED;
     CDeviceBean added = device;
     added.deviceClass = shape.deviceClass;
@@ -195,7 +195,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
         return SVC_ERR_NOT_FOUND;
     const int state = SimulatedDeviceState(device.address, device.password);
     std::string sealedPassword = device.password;
-    if (!PasswordCipher::EncipherInPlace(sealedPassword))
+    if (!PasswordCipher::SealInPlace(sealedPassword))
         return SVC_ERR_FAILED;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         const int taken = addressTaken(q, device.address, device.id);

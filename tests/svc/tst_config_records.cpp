@@ -297,6 +297,11 @@ void TstConfigRecords::passwordsRestEnciphered()
     CEmailParam mailBack;
     QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, mailBack), 0);
     QCOMPARE(mailBack.password, mail.password);
+    // A password typed with the mark is still the operator's own text.
+    mail.password = "OMX2:typed";
+    QCOMPARE(svc()->SetSysConfig(CFG_EMAIL, mail), 0);
+    QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, mailBack), 0);
+    QCOMPARE(mailBack.password, mail.password);
     QCOMPARE(svc()->DevGetElement(1, device), 0);
     QCOMPARE(device.password, std::string("Dev-Pass-5"));
 

@@ -12,9 +12,9 @@ template<class Record> void OpenPasswords(Record&) {}
 
 inline bool SealPasswords(CStartupParam& p)
 {
-    return PasswordCipher::EncipherInPlace(p.password)
-           && PasswordCipher::EncipherInPlace(p.cloudPassword)
-           && PasswordCipher::EncipherInPlace(p.sysPassword);
+    return PasswordCipher::SealInPlace(p.password)
+           && PasswordCipher::SealInPlace(p.cloudPassword)
+           && PasswordCipher::SealInPlace(p.sysPassword);
 }
 
 inline void OpenPasswords(CStartupParam& p)
@@ -24,7 +24,7 @@ inline void OpenPasswords(CStartupParam& p)
     PasswordCipher::DecipherInPlace(p.sysPassword);
 }
 
-inline bool SealPasswords(CEmailParam& p) { return PasswordCipher::EncipherInPlace(p.password); }
+inline bool SealPasswords(CEmailParam& p) { return PasswordCipher::SealInPlace(p.password); }
 inline void OpenPasswords(CEmailParam& p) { PasswordCipher::DecipherInPlace(p.password); }
 
 } // namespace omnilo::svc

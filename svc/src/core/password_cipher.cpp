@@ -148,8 +148,13 @@ bool PasswordCipher::Decipher(const std::string& stored, std::string& out)
 
 bool PasswordCipher::EncipherInPlace(std::string& value)
 {
-    if (value.empty() || IsEnciphered(value))
-        return true; // an empty text tells nothing
+    return IsEnciphered(value) || SealInPlace(value);
+}
+
+bool PasswordCipher::SealInPlace(std::string& value)
+{
+    if (value.empty())
+        return true;
     std::string sealed;
     if (!Encipher(value, sealed))
         return false;

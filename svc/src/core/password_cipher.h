@@ -16,8 +16,11 @@ public:
     // `out`: the caller never sees the marked text as a password.
     static bool Decipher(const std::string& stored, std::string& out);
     static bool IsEnciphered(const std::string& stored);
-    // Enciphers an unmarked text in place; a marked one stays.
+    // Enciphers an unmarked text in place; a marked one stays (values already migrated).
     static bool EncipherInPlace(std::string& value);
+    // Enciphers any non-empty text in place, also one a caller typed with the mark, so that
+    // it reads back as typed.
+    static bool SealInPlace(std::string& value);
     // Deciphers in place; a value that does not decipher becomes empty.
     static void DecipherInPlace(std::string& value);
 };
