@@ -4920,10 +4920,464 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>SysConfigAudio</name>
+    <message>
+        <source>Audio Compression</source>
+        <translation>音频压缩</translation>
+    </message>
+    <message>
+        <source>Sampling Rate(KHz)</source>
+        <translation>采样率(KHz)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>G.711U</source>
+        <translation>G.711U</translation>
+    </message>
+    <message>
+        <source>G.711A</source>
+        <translation>G.711A</translation>
+    </message>
+    <message>
+        <source>AAC-LC</source>
+        <translation>AAC-LC</translation>
+    </message>
+</context>
+<context>
     <name>SysConfigDlg</name>
     <message>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation>音频 &amp; 视频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigFolder</name>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation>操作日志保存时间</translation>
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation>报警日志保存时间</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10天</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60天</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>永久</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPage</name>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation>系统配置保存失败。</translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation>客户端配置保存失败。</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation>抓图模式</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation>连续抓图间隔</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation>连续抓图张数</translation>
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation>抓图格式</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation>图片保存路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation>%1张</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Local Recording Format</source>
+        <translation>本地录像格式</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation>下载录像格式</translation>
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation>本地录像路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation>下载录像路径</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSerial</name>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Baud Rate(bit/s)</source>
+        <translation>波特率(bit/s)</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Keyboard Protocol</source>
+        <translation>键盘协议</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>Pelco-P</source>
+        <translation>Pelco-P</translation>
+    </message>
+    <message>
+        <source>LC-K</source>
+        <translation>LC-K</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation>4小时</translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation>8小时</translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation>12小时</translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation>24小时</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation>启用自动登录%1</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation>启用自动登录Windows</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Processing Mode</source>
+        <translation>处理模式</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation>码流传输协议</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation>码流传输策略</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation>注意：修改的显示模式在程序重启后生效。</translation>
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation>启用快捷云台控制</translation>
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation>启用智能规则</translation>
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation>启用GPU模式</translation>
+    </message>
+    <message>
+        <source>Short Delay</source>
+        <translation>短延时</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>Ultra-low Delay</source>
+        <translation>超低延时</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>普通质量</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation>转发优先</translation>
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation>直连优先</translation>
+    </message>
+    <message>
+        <source>GPU mode will take effect after software restart.</source>
+        <translation>GPU模式将在软件重启后生效。</translation>
+    </message>
+    <message>
+        <source>GPU mode is not supported by the computer.</source>
+        <translation>本机不支持GPU模式。</translation>
     </message>
 </context>
 <context>

@@ -4919,9 +4919,463 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>SysConfigAudio</name>
+    <message>
+        <source>Audio Compression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sampling Rate(KHz)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G.711U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G.711A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AAC-LC</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SysConfigDlg</name>
     <message>
         <source>Client Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigFolder</name>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigPage</name>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Local Recording Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigSerial</name>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Baud Rate(bit/s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keyboard Protocol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pelco-P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LC-K</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Processing Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short Delay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ultra-low Delay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPU mode will take effect after software restart.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPU mode is not supported by the computer.</source>
         <translation type="unfinished" />
     </message>
 </context>

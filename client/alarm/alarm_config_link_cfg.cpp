@@ -9,6 +9,8 @@
 #include "alarm/copy_alarm_cfg_dlg.h"
 #include "alarm/switch_combo_box.h"
 #include "base/svc.h"
+#include "base/page_types.h"
+#include "common/txt_rc.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -61,6 +63,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent)
     ui->oAlarmParaBtn->setObjectName(QStringLiteral("CommandLinkBtn"));
     ui->btnMail->setObjectName(QStringLiteral("CommandLinkBtn"));
     ui->btnMail->setIcon(QIcon(QStringLiteral(":/pic/button/email_normal.png")));
+    TxtRc::SetRightState(ui->btnMail, Svc()->SessionQueryUserPermission(kClientConfigRight) != 0);
     ui->oSaveBtn->setObjectName(QStringLiteral("btnPublic"));
     ui->btnCopy->setObjectName(QStringLiteral("IconToolBtn"));
     ui->btnCopy->setIcon(QIcon(QStringLiteral(":/pic/plan/copy.png")));
@@ -385,6 +388,9 @@ void AlarmConfigLinkCfg::SetEditEnabled(bool on)
              ui->oAlarmTypeBtn, ui->oSwitchInCombo, ui->oDeleteBtn, ui->tableWidget,
              ui->checkSendMail, ui->btnMail})
         w->setEnabled(on);
+    // The mail settings open the client configuration, which needs its own right.
+    if (on)
+        TxtRc::SetRightState(ui->btnMail, Svc()->SessionQueryUserPermission(kClientConfigRight) != 0);
     ui->oAlarmTabWgt->setTabEnabled(1, on);
     if (!on) {
         ui->oAlarmTabWgt->setCurrentIndex(1);
@@ -471,6 +477,10 @@ void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
 
 void AlarmConfigLinkCfg::on_btnMail_clicked()
 {
+    if (Svc()->SessionQueryUserPermission(kClientConfigRight) == 0) {
+        PopInfo::Show(0, TxtRc::tr("No Rights"));
+        return;
+    }
     if (linkCfgConfigDialog())
         linkCfgConfigDialog()(8, this);
 }

@@ -64,7 +64,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     Svc()->AlarmSoundAttachEvent(this);
     CAlarmParam param;
     Svc()->GetSysConfig(CFG_ALARM, param);
-    m_sound = param.enableSound != 0;
+    m_sound = param.alarmSound != 0;
     UpdateAlarmSound();
 
     ui->frmLink->hide();
@@ -205,7 +205,7 @@ void AlarmRecordLatest::OnClickAlarmSound()
     m_sound = !m_sound;
     CAlarmParam param;
     Svc()->GetSysConfig(CFG_ALARM, param);
-    param.enableSound = m_sound ? 1 : 0;
+    param.alarmSound = m_sound ? 1 : 0;
     Svc()->SetSysConfig(CFG_ALARM, param);
 }
 

@@ -235,7 +235,7 @@ bool AlarmRecordLinkPicturePanel::SavePicture()
         return false;
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    const QString folder = QString::fromUtf8(param.m_strPath.c_str());
+    const QString folder = QString::fromUtf8(param.imgPath.c_str());
     const QString name = QFileInfo(m_files.value(m_current)).baseName() + QStringLiteral(".jpg");
     const QString target = folder + name;
     if (!QFile::copy(m_files.value(m_current), target)) {
@@ -243,6 +243,6 @@ bool AlarmRecordLinkPicturePanel::SavePicture()
         return false;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(name),
-                                           param.m_strPath, -1, target.toUtf8().toStdString()));
+                                           param.imgPath, -1, target.toUtf8().toStdString()));
     return true;
 }

@@ -168,8 +168,8 @@ void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 time)
     if (device.deviceType == 36865 || device.deviceType == 36871) {
         CAlarmParam param;
         Svc()->GetSysConfig(CFG_ALARM, param);
-        begin = static_cast<N_TIME_T>(time - param.m_nPlayBefore);
-        end = static_cast<N_TIME_T>(time + param.m_nPlayAfter);
+        begin = static_cast<N_TIME_T>(time - param.playBefore);
+        end = static_cast<N_TIME_T>(time + param.playAfter);
         const int rc = Svc()->AvSearchRecord(sourceId, REC_SRC_DEVICE, REC_TYPE_NORMAL, begin, end,
                                              records);
         if (rc != 0)

@@ -49,3 +49,6 @@ enum PAGE_BTN_E {
 };
 
 Q_DECLARE_METATYPE(PAGE_BTN_E)
+
+// The user permission that opens the client configuration, from any place.
+constexpr int kClientConfigRight = 32;

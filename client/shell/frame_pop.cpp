@@ -42,7 +42,7 @@ FramePop::FramePop(QWidget* parent)
     svc->AlarmSoundAttachEvent(this);
     CAlarmParam param;
     svc->GetSysConfig(CFG_ALARM, param);
-    m_alarmSound = param.enableSound != 0;
+    m_alarmSound = param.alarmSound != 0;
     UpdateAlarmSound();
 }
 
@@ -152,7 +152,7 @@ void FramePop::on_btnAlarmSound_clicked()
         return;
     }
     m_alarmSound = on;
-    param.enableSound = on ? 1 : 0;
+    param.alarmSound = on ? 1 : 0;
     svc->SetSysConfig(CFG_ALARM, param);
 }
 

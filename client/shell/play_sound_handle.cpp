@@ -26,10 +26,10 @@ void PlaySoundHandle::OnPlayAlarmSound(QString text)
         emit configReadFailed(rc);
         return;
     }
-    if (param.enableSound != 1 || param.repeatTimes <= 0)
+    if (param.alarmSound != 1 || param.repeatTimes <= 0)
         return;
     // The text is not spoken: in TTS mode only a text-less linkage plays the local file.
-    if (param.soundMode == kAlarmSoundTts && !text.isEmpty())
+    if (param.soundType == kAlarmSoundTts && !text.isEmpty())
         return;
     m_pending.enqueue(qMakePair(QString::fromUtf8(param.soundFile.c_str()), param.repeatTimes));
     if (!m_playing)

@@ -118,7 +118,7 @@ void ManualSnap::on_btnsaveselected_clicked()
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
     const QString target =
-        PanePrompts::ChooseFolder(this, tr("Save"), QString::fromStdString(param.m_strPath));
+        PanePrompts::ChooseFolder(this, tr("Save"), QString::fromStdString(param.imgPath));
     if (target.isEmpty())
         return;
     for (ManualSnapItem* item : qAsConst(items)) {

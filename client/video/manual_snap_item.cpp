@@ -102,7 +102,7 @@ void ManualSnapItem::on_btnsave_clicked()
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
     const QString folder =
-        PanePrompts::ChooseFolder(this, tr("Save"), QString::fromStdString(param.m_strPath));
+        PanePrompts::ChooseFolder(this, tr("Save"), QString::fromStdString(param.imgPath));
     if (!folder.isEmpty())
         SavePic(folder);
 }

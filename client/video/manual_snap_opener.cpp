@@ -40,7 +40,7 @@ void RestoreFormat()
     CSnapshotParam param;
     if (Svc()->GetSysConfig(CFG_SNAPSHOT, param) != 0)
         return;
-    param.m_nFormat = store.value(QLatin1String(kSnapFormatKey)).toInt();
+    param.snapFormat = store.value(QLatin1String(kSnapFormatKey)).toInt();
     if (Svc()->SetSysConfig(CFG_SNAPSHOT, param) == 0)
         store.remove(QLatin1String(kSnapFormatKey));
 }
@@ -50,17 +50,17 @@ void Run(const QList<VideoPlay*>& panes, const std::function<void()>& operation)
     RestoreFormat();
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    if (param.m_nMode != 1) {
+    if (param.snapMode != 1) {
         operation();
         return;
     }
-    const int format = param.m_nFormat;
+    const int format = param.snapFormat;
     {
         QSettings store = SnapFormatStore();
         store.setValue(QLatin1String(kSnapFormatKey), format);
         store.sync();
     }
-    param.m_nFormat = 0;
+    param.snapFormat = 0;
     Svc()->SetSysConfig(CFG_SNAPSHOT, param);
     // A pane may close while the dialog runs.
     QList<QPointer<VideoPlay>> guarded;

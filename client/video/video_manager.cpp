@@ -15,6 +15,9 @@
 #include "video/video_seq_display.h"
 
 #include "base/svc.h"
+#include "base/page_types.h"
+#include "common/pop_info.h"
+#include "common/txt_rc.h"
 #include "base/sys_log.h"
 
 #include "common_util.h"
@@ -704,6 +707,11 @@ void VideoManager::hideEvent(QHideEvent* event)
 
 void VideoManager::OnSysCfg()
 {
+    // The menu offers it only with the right; a path that still arrives is refused.
+    if (Svc()->SessionQueryUserPermission(kClientConfigRight) == 0) {
+        PopInfo::Show(0, TxtRc::tr("No Rights"));
+        return;
+    }
     if (GridConfigDialog())
         GridConfigDialog()(0, this);
 }

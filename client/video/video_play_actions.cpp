@@ -168,7 +168,7 @@ void VideoPlay::OnPlayLocalVideo()
     Svc()->GetSysConfig(CFG_RECORD, param);
     const QString path = PanePrompts::ChooseFile(this,
                                                  tr("Select Recording"),
-                                                 QString::fromStdString(param.m_strPath),
+                                                 QString::fromStdString(param.localRecordPath),
                                                  QStringLiteral("video file(*.ts *.mp4)"));
     const QString suffix = QFileInfo(path).suffix();
     if (path.isEmpty()

@@ -119,8 +119,8 @@ void VideoPlay::ClickContinuousSnap()
 {
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    m_snapCount = param.m_nCount;
-    m_snapInterval = param.m_nInterval;
+    m_snapCount = param.snapNumber;
+    m_snapInterval = param.snapInterval;
     m_snapCounter = 0;
     m_snapTimer->stop();
     // A run of one (or none) is the snapshot at once: no tick would ever end it.

@@ -4,6 +4,9 @@
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 
+#include "base/page_types.h"
+#include "base/svc.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -139,6 +142,9 @@ void VideoPlayStatusBean::FillContextMenu(QMenu& menu, ActionManager* actions, b
             menu.addSeparator();
             continue;
         }
+        if (entry.action == ActClientConfig
+            && Svc()->SessionQueryUserPermission(kClientConfigRight) == 0)
+            continue;
         QAction* action = actions->Action(PaneAction(entry.action));
         if (entry.checked >= 0)
             action->setChecked(entry.checked != 0);

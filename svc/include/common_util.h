@@ -23,8 +23,9 @@ public:
     // A stem that, followed by the extension (".ext" or empty), names no existing file: the
     // given one, or "stem(1)", "stem(2)", ...
     static std::string GenSameFileName(const std::string& stem, const std::string& extension);
-    // A reversible, marked form of a stored password; Decrypt gives a text without the mark
-    // back unchanged. Both return 0.
+    // A password enciphered for keeping in a settings file (AES-256-GCM, marked); Decrypt
+    // gives a text without a mark back unchanged, reads the earlier "OMX1:" form, and gives
+    // an empty text for one that does not decipher. Encrypt fails only without a key.
     static int ClearTextEncrypt(const std::string& clear, std::string& out);
     static int ClearTextDecrypt(const std::string& stored, std::string& out);
     // Dotted address as a number, first octet most significant; octets are decimal.
@@ -58,7 +59,8 @@ public:
     // A duration as "hh:mm:ss"; hours past 24 stay hours ("25:00:00"), below 0 counts as 0.
     static std::string SecCountToString2(int seconds);
     // Turns a download's file name into one that is free in the download folder of the
-    // recording settings, also without its ".ts" suffix (a file being written); 0.
+    // recording settings, also without its ".ts" or ".mp4" suffix (a file being written); it
+    // gets the suffix of the configured download format; 0.
     static int GetRecordFileChnName(std::string& fileName);
     // 1 when the file (UTF-8 path) exists, else 0.
     static int FindFileExists(std::string path);

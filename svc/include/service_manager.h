@@ -93,6 +93,20 @@ public:
     int GetSysConfig(int id, CCustomizedInfo& info);
     int GetSysConfig(int id, std::string& text);
     int SetSysConfig(int id, const std::string& text);
+    int GetSysConfig(int id, CAudioParam& param);
+    int SetSysConfig(int id, const CAudioParam& param);
+    int GetSysConfig(int id, CCommParam& param);
+    int SetSysConfig(int id, const CCommParam& param);
+    // A changed alarm keep removes the alarms past it at once.
+    int GetSysConfig(int id, CLogParam& param);
+    int SetSysConfig(int id, const CLogParam& param);
+    int GetSysConfig(int id, CServiceParam& param);
+    int SetSysConfig(int id, const CServiceParam& param);
+    // Stores the defaults of a record (ids 0-3, 100-102, 200-202); a changed alarm sound
+    // switch reaches the sound observers, as with SetSysConfig.
+    int ResetSysConfig(int id);
+    // 1 switches GPU decoding on and tells what the GPU decodes; 0 switches it off.
+    int SetGpuMode(int mode, tagGpuAbleState& ability);
 
     // ---- mail ----
     // Sends the letter over SMTP with the stored account (record 202): 2040 when the server

@@ -42,6 +42,7 @@ bool ResetStore(Site site)
     c.clearFaults();
     c.clearLatencies();
     c.clearOverrides();
+    c.setGpuAbility(tagGpuAbleState{1, 0});
     DeviceRefresh::Clear();
     DeviceRestarts::Clear();
     c.clearCalls();
@@ -303,6 +304,11 @@ void ClearOverrides()
 void SetCustomizedInfo(const CCustomizedInfo& info)
 {
     WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+void SetGpuAbility(int h264Able, int h265Able)
+{
+    core().setGpuAbility(tagGpuAbleState{h264Able, h265Able});
 }
 
 bool AddAdministrator(const std::string& name, const std::string& password)

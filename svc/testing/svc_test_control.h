@@ -108,6 +108,8 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+// What the simulated GPU decodes (SetGpuMode); the demo's decodes H.264 only.
+void SetGpuAbility(int h264Able, int h265Able);
 // Adds a user of the server with every right; false when the name is taken.
 bool AddAdministrator(const std::string& name, const std::string& password);
 

@@ -375,12 +375,12 @@ void TstAlarmRecordLatest::soundSwitch()
     sound->click();
     CAlarmParam param;
     QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, param), 0);
-    QCOMPARE(param.enableSound, 0);
+    QCOMPARE(param.alarmSound, 0);
     Deliver();
     QTRY_VERIFY(sound->styleSheet().contains(QLatin1String("sound_off_normal")));
 
     // A change made elsewhere reaches the icon through the observer.
-    param.enableSound = 1;
+    param.alarmSound = 1;
     QCOMPARE(Svc()->SetSysConfig(CFG_ALARM, param), 0);
     Deliver();
     QTRY_VERIFY(sound->styleSheet().contains(QLatin1String("sound_on_normal")));

@@ -176,7 +176,7 @@ void TstAlarmRecordLinkPicture::savePicture()
     QDir().mkpath(folder);
     CSnapshotParam param;
     QCOMPARE(Svc()->GetSysConfig(CFG_SNAPSHOT, param), 0);
-    param.m_strPath = folder.toStdString();
+    param.imgPath = folder.toStdString();
     QCOMPARE(Svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
     Open(TimeWithPictures(1));
     m_messages->Take();
@@ -189,7 +189,7 @@ void TstAlarmRecordLinkPicture::savePicture()
              QStringList{QStringLiteral("2: Image saved successfully (%1).").arg(name)});
     // The first copy stays; a missing folder fails the same way.
     QVERIFY(!panel->SavePicture());
-    param.m_strPath = QString(folder + QStringLiteral("missing/")).toStdString();
+    param.imgPath = QString(folder + QStringLiteral("missing/")).toStdString();
     QCOMPARE(Svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
     QVERIFY(!panel->SavePicture());
     QCOMPARE(m_messages->TakeTyped(), (QStringList{"0: Failed to save the image.",

@@ -24,14 +24,14 @@ int StoredSound()
 {
     CAlarmParam param;
     CServiceManager::GetInstance()->GetSysConfig(CFG_ALARM, param);
-    return param.enableSound;
+    return param.alarmSound;
 }
 
 void StoreSound(int on)
 {
     CAlarmParam param;
     CServiceManager::GetInstance()->GetSysConfig(CFG_ALARM, param);
-    param.enableSound = on;
+    param.alarmSound = on;
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);
 }
 

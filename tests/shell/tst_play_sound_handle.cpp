@@ -19,8 +19,8 @@ const int kSoundMs = 40;
 void SetAlarmSound(int enable, int mode, int repeat, const QString& file)
 {
     CAlarmParam param;
-    param.enableSound = enable;
-    param.soundMode = mode;
+    param.alarmSound = enable;
+    param.soundType = mode;
     param.repeatTimes = repeat;
     param.soundFile = file.toUtf8().toStdString();
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);

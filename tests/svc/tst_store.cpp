@@ -84,7 +84,7 @@ void TstStore::demoSiteSeededOnce()
 void TstStore::configDefaultsAndRoundTrip()
 {
     CAlarmParam alarm;
-    alarm.enableSound = 7;
+    alarm.alarmSound = 7;
     QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), 0);
     QVERIFY(alarm == CAlarmParam()); // nothing stored: the defaults, whatever was passed in
 
@@ -95,7 +95,7 @@ void TstStore::configDefaultsAndRoundTrip()
     QCOMPARE(info.languages.at("Eng"), std::string("English"));
     QVERIFY(info.languages.count("Chs"));
 
-    alarm.soundMode = 1;
+    alarm.soundType = 1;
     alarm.soundFile = "/tmp/警报.wav";
     alarm.repeatTimes = 5;
     QCOMPARE(svc()->SetSysConfig(CFG_ALARM, alarm), 0);
@@ -174,11 +174,11 @@ void TstStore::alarmSoundObserversFollowTheSwitch()
     QCOMPARE(svc()->AlarmSoundAttachEvent(&a), 0);
     QCOMPARE(svc()->AlarmSoundAttachEvent(&b), 0);
     CAlarmParam p;
-    p.enableSound = 0;
+    p.alarmSound = 0;
     QCOMPARE(svc()->SetSysConfig(CFG_ALARM, p), 0);
     p.repeatTimes = 3; // the switch unchanged: no call
     QCOMPARE(svc()->SetSysConfig(CFG_ALARM, p), 0);
-    p.enableSound = 1;
+    p.alarmSound = 1;
     QCOMPARE(svc()->SetSysConfig(CFG_ALARM, p), 0);
     SvcTest::FlushEvents();
     QCOMPARE(a.values, QList<int>({0, 1}));

@@ -1,8 +1,11 @@
 // The store as it opens a data folder: older versions migrated with every row kept, newer or
 // damaged files refused and left as they were, the folder and its files for their owner alone.
+#include "common_util.h"
 #include "service_manager.h"
 #include "test_support.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtSql>
 #include <QtTest>
 
@@ -100,6 +103,36 @@ Rows TableRows(const Peek& peek, const Columns& columns)
     return rows;
 }
 
+QString ClearPassword(const QString& stored)
+{
+    std::string clear;
+    CCommonUtil::ClearTextDecrypt(stored.toStdString(), clear);
+    return QString::fromStdString(clear);
+}
+
+// Passwords as they read: the stored form changes when they are enciphered, and a record
+// is written again in the order of its keys.
+void ClearPasswords(Rows& rows, const Columns& columns)
+{
+    const int password = columns.value(QStringLiteral("device")).indexOf(QStringLiteral("password"));
+    for (QVariantList& row : rows[QStringLiteral("device")]) {
+        if (password >= 0 && !row.at(password).isNull())
+            row[password] = ClearPassword(row.at(password).toString());
+    }
+    const int value = columns.value(QStringLiteral("config")).indexOf(QStringLiteral("value"));
+    for (QVariantList& row : rows[QStringLiteral("config")]) {
+        if (value < 0)
+            continue;
+        QJsonObject record = QJsonDocument::fromJson(row.at(value).toString().toUtf8()).object();
+        for (const char* key : {"password", "cloudPassword", "sysPassword"}) {
+            if (record.value(QLatin1String(key)).isString())
+                record.insert(QLatin1String(key),
+                              ClearPassword(record.value(QLatin1String(key)).toString()));
+        }
+        row[value] = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    }
+}
+
 // A store file from the statements of a fixture, one a line.
 bool WriteStore(const QString& fixture)
 {
@@ -131,6 +164,8 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO usr(id, name, password) VALUES(900, 'kept', 'kept123')",
     "INSERT OR IGNORE INTO user_permission(user_id, permission) VALUES(900, 0)",
     "INSERT OR IGNORE INTO config(id, value) VALUES(100, '{\"server\":\"127.0.0.1\"}')",
+    // The alarm below is older than any keep but "permanent", which the start applies.
+    "INSERT OR IGNORE INTO config(id, value) VALUES(102, '{\"alarmLogKeep\":3}')",
     "INSERT OR IGNORE INTO cloud_account(name, password) VALUES('kept@omnilo.cloud', 'Kept1234')",
     "INSERT OR IGNORE INTO cloud_device(account, order_no, cloud_id, dev_key, name, address,"
     " version, add_time, last_seen, state, user_name) VALUES('kept@omnilo.cloud', 0, 'CLD-9',"
@@ -293,6 +328,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
         << QString() << 9 << since9 + since10;
     QTest::newRow("version 10, without the decoders' input kinds")
         << QString() << 10 << since10;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << QStringList();
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();
@@ -358,7 +394,10 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
         QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(%1) FROM %2")
                               .arg(part.size() == 2 ? part.at(1) : QStringLiteral("*"), part.at(0))));
     }
-    const Rows after = TableRows(peek, columns);
+    Rows after = TableRows(peek, columns);
+    // Passwords now rest enciphered: they are kept when they read back the same.
+    ClearPasswords(before, columns);
+    ClearPasswords(after, columns);
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QCOMPARE(after.value(it.key()), it.value());

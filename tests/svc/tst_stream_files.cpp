@@ -96,6 +96,7 @@ private slots:
     void init();
     void threeSecondsOfMainStream();
     void stopPlayEndsTheRecording();
+    void mp4FormatRecordsAndDownloads();
     void fileErrors();
     void snapshotsAtStreamSize_data();
     void snapshotsAtStreamSize();
@@ -220,10 +221,10 @@ void TestStreamFiles::snapshotsAtStreamSize()
 
     CSnapshotParam param;
     QCOMPARE(svc()->GetSysConfig(CFG_SNAPSHOT, param), 0);
-    QCOMPARE(param.m_nFormat, 1);
-    QCOMPARE(QString::fromStdString(param.m_strPath),
+    QCOMPARE(param.snapFormat, 1);
+    QCOMPARE(QString::fromStdString(param.imgPath),
              TestSupport::DataDir() + QStringLiteral("Snapshot/"));
-    param.m_nFormat = format;
+    param.snapFormat = format;
     QCOMPARE(svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
 
     const N_HWND handle = 0x4001;
@@ -238,7 +239,7 @@ void TestStreamFiles::snapshotsAtStreamSize()
     QCOMPARE(reader.size(), size);
     const QFileInfo info(QString::fromStdString(first));
     QCOMPARE(info.dir().dirName(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    QVERIFY(info.filePath().startsWith(QString::fromStdString(param.m_strPath)));
+    QVERIFY(info.filePath().startsWith(QString::fromStdString(param.imgPath)));
 }
 
 void TestStreamFiles::manualSnapshotsStayOutOfTheSavePath()
@@ -483,7 +484,7 @@ void TestStreamFiles::failedDownloadLeavesNoFile()
         folder = blocker.fileName() + QStringLiteral("/Download/");
         CRecordParam param;
         QCOMPARE(svc()->GetSysConfig(CFG_RECORD, param), 0);
-        param.m_strDownloadPath = folder.toStdString();
+        param.downloadPath = folder.toStdString();
         QCOMPARE(svc()->SetSysConfig(CFG_RECORD, param), 0);
     }
     if (forced)
@@ -614,7 +615,7 @@ void TestStreamFiles::refusedDownloads()
     CRecordParam param;
     QCOMPARE(svc()->GetSysConfig(CFG_RECORD, param), 0);
     QCOMPARE(param.m_nDownloadSpeed, 1);
-    QCOMPARE(QString::fromStdString(param.m_strDownloadPath),
+    QCOMPARE(QString::fromStdString(param.downloadPath),
              TestSupport::DataDir() + QStringLiteral("Download/"));
 }
 
@@ -634,4 +635,62 @@ void TestStreamFiles::dayBoundsAndTimeTexts()
                             "2024/05/01 12:00:00", "2024-05-01 12:00:00x"})
         QCOMPARE(int(CCommonUtil::TimeStringToSecCount(bad)), -1);
     QCOMPARE(int(CCommonUtil::TimeStringToSecCount(nullptr)), -1);
+}
+
+void TestStreamFiles::mp4FormatRecordsAndDownloads()
+{
+    CRecordParam param;
+    QCOMPARE(svc()->GetSysConfig(CFG_RECORD, param), 0);
+    param.localFormat = param.localFormatMirror = 0;
+    param.downloadFormat = param.downloadFormatMirror = 0;
+    QCOMPARE(svc()->SetSysConfig(CFG_RECORD, param), 0);
+
+    GroupEvents saved(EVT_GROUP_RECORD);
+    const N_HWND handle = 0x1001;
+    QCOMPARE(svc()->AvPlayLive(kCamera, handle, STREAM_MAIN), 0);
+    QCOMPARE(svc()->AvStartRecord(handle), 0);
+    SvcTest::StepVideo(50);
+    QCOMPARE(svc()->AvStopRecord(handle), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.events().size(), size_t(1), kWriteTimeoutMs);
+    const QString path = QString::fromStdString(saved.events().front().strParam);
+    QVERIFY2(path.endsWith(QStringLiteral(".mp4")), qPrintable(path));
+    const Probe p = probe(path);
+    QVERIFY2(p.format.contains(QStringLiteral("mp4")), qPrintable(p.format));
+    QCOMPARE(p.codec, int(AV_CODEC_ID_MPEG2VIDEO));
+    QVERIFY2(qAbs(p.seconds - 2.0) <= 0.2, qPrintable(QString::number(p.seconds)));
+
+    // The local search lists it, and it plays as a file.
+    SvcTest::SetLoginStatus(1);
+    const int now = int(QDateTime::currentSecsSinceEpoch());
+    RECORD_LIST records;
+    QCOMPARE(svc()->AvSearchRecord(kCamera, REC_SRC_LOCAL, REC_TYPE_NORMAL, now - 3600, now + 60,
+                                   records),
+             0);
+    QCOMPARE(records.size(), size_t(1));
+    QVERIFY(records.front().beginTime >= now - 120);
+    const N_HWND player = 0x1002;
+    QCOMPARE(svc()->AvFilePlay(player, QFile::encodeName(path).constData()), 0);
+    int length = 0;
+    QCOMPARE(svc()->AvGetFileTime(player, &length), 0);
+    QCOMPARE(length, 2);
+
+    // A download takes the download format.
+    const QDate day = lobbyRecordedDay();
+    const int dayBegin = int(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(svc()->AvSearchRecord(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, dayBegin,
+                                   dayBegin + 86399, records),
+             0);
+    QVERIFY(!records.empty());
+    const int end = int(records.front().endTime);
+    GroupEvents tasks(EVT_GROUP_TASK);
+    QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, end - 2, end,
+                                          DOWNLOAD_SPEED_TOP),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadStates(tasks).empty()
+                                 && downloadStates(tasks).back().state == TASK_STATE_FINISHED,
+                             kWriteTimeoutMs);
+    const CDownloadTaskBean done = downloadStates(tasks).back();
+    const QString download = QString::fromStdString(done.folder + done.fileName);
+    QVERIFY2(download.endsWith(QStringLiteral(".mp4")), qPrintable(download));
+    QVERIFY(probe(download).format.contains(QStringLiteral("mp4")));
 }

@@ -173,8 +173,8 @@ void TstSvcAlarmMail::recordDefaults()
 {
     CAlarmParam alarm;
     QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, alarm), 0);
-    QCOMPARE(alarm.m_nPlayBefore, 10);
-    QCOMPARE(alarm.m_nPlayAfter, 20);
+    QCOMPARE(alarm.playBefore, 10);
+    QCOMPARE(alarm.playAfter, 20);
     CEmailParam mail;
     QCOMPARE(Svc()->GetSysConfig(CFG_EMAIL, mail), 0);
     QVERIFY(mail.smtpServer.empty());

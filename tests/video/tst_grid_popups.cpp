@@ -30,7 +30,7 @@ int GridSnapshotFormat()
 {
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    return param.m_nFormat;
+    return param.snapFormat;
 }
 
 // A PTZ panel as its page will offer one: the flags the grid writes and reads.
@@ -226,8 +226,8 @@ void TestGridPopups::snapshotAllManual()
 {
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    param.m_nMode = 1;
-    param.m_nFormat = 1;
+    param.snapMode = 1;
+    param.snapFormat = 1;
     Svc()->SetSysConfig(CFG_SNAPSHOT, param);
     int formatWhileOpen = -1;
     int tiles = 0;

@@ -28,10 +28,10 @@ void SetSnapshotParam(int mode, int format, int count, int interval)
 {
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    param.m_nMode = mode;
-    param.m_nFormat = format;
-    param.m_nCount = count;
-    param.m_nInterval = interval;
+    param.snapMode = mode;
+    param.snapFormat = format;
+    param.snapNumber = count;
+    param.snapInterval = interval;
     QCOMPARE(Svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
 }
 
@@ -39,7 +39,7 @@ int StoredFormat()
 {
     CSnapshotParam param;
     Svc()->GetSysConfig(CFG_SNAPSHOT, param);
-    return param.m_nFormat;
+    return param.snapFormat;
 }
 
 bool Logged(const std::string& text)

@@ -5,6 +5,8 @@
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
 
+#include "base/page_types.h"
+#include "svc_test_control.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -107,7 +109,11 @@ class TestVideoPlayStatusBean : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Fixture); }
+    void init()
+    {
+        TestSupport::FreshSite(SvcTest::Site::Fixture);
+        SvcTest::SetPermission(kClientConfigRight, true);
+    }
     void buttonsByStatus_data();
     void buttonsByStatus();
     void fisheyeWithholdsPtzFromTheNextRefresh();
@@ -271,6 +277,10 @@ void TestVideoPlayStatusBean::menuOfIdleAndLimitedPanes()
                           "Client Configuration",
                           "Play Local Recording"}));
     QVERIFY(idle.actions.Action(ActMaximize)->isChecked());
+    // Without the right the menu does not offer the configuration.
+    SvcTest::SetPermission(kClientConfigRight, false);
+    QVERIFY(!idle.Menu(true).contains(QStringLiteral("Client Configuration")));
+    SvcTest::SetPermission(kClientConfigRight, true);
 
     for (int screen : {5, 12, 14, -1}) {
         Pane limited;

@@ -7,6 +7,7 @@
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
+#include "config/sys_config_dlg.h"
 #include "emap/map_form.h"
 #include "wall/config/wall_add_wall_btn.h"
 #include "wall/page/wall_form.h"
@@ -209,6 +210,15 @@ bool saveViewEditor(const QString& file)
     if (CServiceManager::GetInstance()->ViewGetElement(7, lobby) != 0)
         return false;
     ViewConfigDlg dlg(&lobby, nullptr);
+    dlg.show();
+    settle(800);
+    return save(&dlg, file);
+}
+
+// The client configuration at its video page.
+bool saveClientConfig(const QString& file)
+{
+    SysConfigDlg dlg(0, nullptr);
     dlg.show();
     settle(800);
     return save(&dlg, file);
@@ -475,6 +485,7 @@ int main(int argc, char** argv)
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveViewEditor(out.filePath(QStringLiteral("view_editor.png"))) && ok;
+        ok = saveClientConfig(out.filePath(QStringLiteral("client-config.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
         ok = saveTagSection(out.filePath(QStringLiteral("tags.png"))) && ok;
         ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;

@@ -226,13 +226,18 @@ int CCommonUtil::GetRecordFileChnName(std::string& fileName)
 {
     CRecordParam param = omnilo::svc::DefaultRecordParam();
     CServiceManager::GetInstance()->GetSysConfig(CFG_RECORD, param);
-    if (param.m_strDownloadPath.empty())
-        param.m_strDownloadPath = omnilo::svc::DefaultRecordParam().m_strDownloadPath;
-    const QDir folder(QString::fromUtf8(param.m_strDownloadPath.c_str()));
-    const QString suffix = QStringLiteral(".ts");
+    if (param.downloadPath.empty())
+        param.downloadPath = omnilo::svc::DefaultRecordParam().downloadPath;
+    const QDir folder(QString::fromUtf8(param.downloadPath.c_str()));
+    // The suffix of the configured download format; a name may carry either.
+    const QString suffix = param.downloadFormat == 0 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
     QString stem = QString::fromUtf8(fileName.c_str());
-    if (stem.endsWith(suffix))
-        stem.chop(suffix.size());
+    for (const QString& known : {QStringLiteral(".ts"), QStringLiteral(".mp4")}) {
+        if (stem.endsWith(known)) {
+            stem.chop(known.size());
+            break;
+        }
+    }
     for (int n = 0;; ++n) {
         // Joined, not arg()-ed: a '%' in the name must not act as a placeholder.
         const QString candidate =

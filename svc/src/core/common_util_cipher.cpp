@@ -1,10 +1,14 @@
 // The reversible form in which the client keeps device passwords in its settings file.
 #include "common_util.h"
 
+#include "core/password_cipher.h"
+#include "svc_errors.h"
+
 #include <QByteArray>
 
 namespace {
 
+// The earlier form, a plain mix; still read, never written.
 const char kCipherMark[] = "OMX1:";
 const char kCipherKey[] = "omnilo-device-login";
 
@@ -20,16 +24,15 @@ QByteArray cipherMix(QByteArray bytes)
 
 int CCommonUtil::ClearTextEncrypt(const std::string& clear, std::string& out)
 {
-    const QByteArray mixed = cipherMix(QByteArray(clear.data(), static_cast<int>(clear.size())));
-    out = std::string(kCipherMark) + mixed.toBase64().toStdString();
-    return 0;
+    return omnilo::svc::PasswordCipher::Encipher(clear, out) ? 0 : SVC_ERR_FAILED;
 }
 
 int CCommonUtil::ClearTextDecrypt(const std::string& stored, std::string& out)
 {
     const std::string mark(kCipherMark);
     if (stored.compare(0, mark.size(), mark) != 0) {
-        out = stored;
+        // A value that should decipher and does not reads empty, never as its marked text.
+        omnilo::svc::PasswordCipher::Decipher(stored, out);
         return 0;
     }
     const QByteArray encoded =

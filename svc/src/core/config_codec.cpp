@@ -53,17 +53,28 @@ void visitStartup(Record& p, Visit visit)
     visit("cloudUserName", p.cloudUserName);
     visit("cloudPassword", p.cloudPassword);
     visit("cloudDeviceKey", p.cloudDeviceKey);
+    visit("sysAutoLogin", p.sysAutoLogin);
+    visit("sysUserName", p.sysUserName);
+    visit("sysPassword", p.sysPassword);
 }
 
 template<class Record, class Visit>
 void visitAlarm(Record& p, Visit visit)
 {
-    visit("enableSound", p.enableSound);
-    visit("soundMode", p.soundMode);
+    // Keys of the previous version stay, so a stored record keeps its values.
+    visit("enableSound", p.alarmSound);
+    visit("reserved1", p.reserved1);
+    visit("reserved2", p.reserved2);
+    visit("playBefore", p.playBefore);
+    visit("playAfter", p.playAfter);
     visit("soundFile", p.soundFile);
+    visit("soundMode", p.soundType);
     visit("repeatTimes", p.repeatTimes);
-    visit("playBefore", p.m_nPlayBefore);
-    visit("playAfter", p.m_nPlayAfter);
+    visit("alarmInputSound", p.alarmInputSound);
+    visit("deviceOfflineSound", p.deviceOfflineSound);
+    visit("tamperingSound", p.tamperingSound);
+    visit("motionSound", p.motionSound);
+    visit("otherAlarmSound", p.otherAlarmSound);
 }
 
 template<class Record, class Visit>
@@ -99,19 +110,58 @@ void visitCustomized(Record& p, Visit visit)
 template<class Record, class Visit>
 void visitSnapshot(Record& p, Visit visit)
 {
-    visit("format", p.m_nFormat);
-    visit("count", p.m_nCount);
-    visit("interval", p.m_nInterval);
-    visit("mode", p.m_nMode);
-    visit("path", p.m_strPath);
+    visit("format", p.snapFormat);
+    visit("count", p.snapNumber);
+    visit("interval", p.snapInterval);
+    visit("mode", p.snapMode);
+    visit("path", p.imgPath);
 }
 
 template<class Record, class Visit>
 void visitRecord(Record& p, Visit visit)
 {
-    visit("path", p.m_strPath);
+    visit("localFormat", p.localFormat);
+    visit("localFormatMirror", p.localFormatMirror);
+    visit("downloadFormat", p.downloadFormat);
+    visit("downloadFormatMirror", p.downloadFormatMirror);
     visit("downloadSpeed", p.m_nDownloadSpeed);
-    visit("downloadPath", p.m_strDownloadPath);
+    visit("path", p.localRecordPath);
+    visit("downloadPath", p.downloadPath);
+}
+
+template<class Record, class Visit>
+void visitAudio(Record& p, Visit visit)
+{
+    visit("audioCompression", p.audioCompression);
+    visit("sampleRate", p.sampleRate);
+}
+
+template<class Record, class Visit>
+void visitComm(Record& p, Visit visit)
+{
+    visit("comPort", p.comPort);
+    visit("baudRate", p.baudRate);
+    visit("dataBits", p.dataBits);
+    visit("keyboardProtocol", p.keyboardProtocol);
+}
+
+template<class Record, class Visit>
+void visitLog(Record& p, Visit visit)
+{
+    visit("operationLogKeep", p.operationLogKeep);
+    visit("alarmLogKeep", p.alarmLogKeep);
+}
+
+template<class Record, class Visit>
+void visitService(Record& p, Visit visit)
+{
+    visit("autoTimeSync", p.autoTimeSync);
+    visit("syncInterval", p.syncInterval);
+    visit("reserved", p.reserved);
+    visit("text1", p.text1);
+    visit("text2", p.text2);
+    visit("text3", p.text3);
+    visit("text4", p.text4);
 }
 
 template<class Record, class Visitor>
@@ -190,6 +240,46 @@ void FromJson(const QJsonObject& o, CRecordParam& p)
     read(o, p, [](auto& r, auto v) { visitRecord(r, v); });
 }
 
+QJsonObject ToJson(const CAudioParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitAudio(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CAudioParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitAudio(r, v); });
+}
+
+QJsonObject ToJson(const CCommParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitComm(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CCommParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitComm(r, v); });
+}
+
+QJsonObject ToJson(const CLogParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitLog(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CLogParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitLog(r, v); });
+}
+
+QJsonObject ToJson(const CServiceParam& p)
+{
+    return write(p, [](auto& r, auto v) { visitService(r, v); });
+}
+
+void FromJson(const QJsonObject& o, CServiceParam& p)
+{
+    read(o, p, [](auto& r, auto v) { visitService(r, v); });
+}
+
 QJsonObject ToJson(const CCustomizedInfo& p)
 {
     QJsonObject o = write(p, [](auto& r, auto v) { visitCustomized(r, v); });
@@ -215,15 +305,15 @@ void FromJson(const QJsonObject& o, CCustomizedInfo& p)
 CSnapshotParam DefaultSnapshotParam()
 {
     CSnapshotParam p;
-    p.m_strPath = QString(DataDir() + QStringLiteral("Snapshot/")).toStdString();
+    p.imgPath = QString(DataDir() + QStringLiteral("Snapshot/")).toStdString();
     return p;
 }
 
 CRecordParam DefaultRecordParam()
 {
     CRecordParam p;
-    p.m_strPath = QString(DataDir() + QStringLiteral("Record/")).toStdString();
-    p.m_strDownloadPath = QString(DataDir() + QStringLiteral("Download/")).toStdString();
+    p.localRecordPath = QString(DataDir() + QStringLiteral("Record/")).toStdString();
+    p.downloadPath = QString(DataDir() + QStringLiteral("Download/")).toStdString();
     return p;
 }
 

@@ -20,6 +20,14 @@ QJsonObject ToJson(const CSnapshotParam& p);
 void FromJson(const QJsonObject& o, CSnapshotParam& p);
 QJsonObject ToJson(const CRecordParam& p);
 void FromJson(const QJsonObject& o, CRecordParam& p);
+QJsonObject ToJson(const CAudioParam& p);
+void FromJson(const QJsonObject& o, CAudioParam& p);
+QJsonObject ToJson(const CCommParam& p);
+void FromJson(const QJsonObject& o, CCommParam& p);
+QJsonObject ToJson(const CLogParam& p);
+void FromJson(const QJsonObject& o, CLogParam& p);
+QJsonObject ToJson(const CServiceParam& p);
+void FromJson(const QJsonObject& o, CServiceParam& p);
 QJsonObject ToJson(const CCustomizedInfo& p);
 void FromJson(const QJsonObject& o, CCustomizedInfo& p);
 
@@ -27,5 +35,9 @@ void FromJson(const QJsonObject& o, CCustomizedInfo& p);
 CSnapshotParam DefaultSnapshotParam();
 CRecordParam DefaultRecordParam();
 CCustomizedInfo DefaultCustomizedInfo();
+
+// The folder a media record names.
+inline const std::string& FolderOf(const CSnapshotParam& p) { return p.imgPath; }
+inline const std::string& FolderOf(const CRecordParam& p) { return p.localRecordPath; }
 
 } // namespace omnilo::svc

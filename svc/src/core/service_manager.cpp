@@ -3,6 +3,7 @@
 #include "core/svc_core.h"
 #include "core/op_args.h"
 #include "wall/screen_power.h"
+#include <QDate>
 
 #include <QCoreApplication>
 #include <QString>
@@ -91,6 +92,7 @@ int CServiceManager::StartupService()
             if (!instance)
                 return;
             instance->m_core->activity().stop();
+            instance->m_core->logKeeper().stop();
             instance->m_core->alarms().flush();
         });
     });
@@ -100,6 +102,10 @@ int CServiceManager::StartupService()
     // The walls' daily screen switching follows the real clock; ResetStore stops it.
     if (rc == 0)
         m_core->screenPower().startClock();
+    if (rc == 0) {
+        m_core->logKeeper().prune(QDate::currentDate());
+        m_core->logKeeper().start();
+    }
     return rc;
 }
 
@@ -107,6 +113,7 @@ int CServiceManager::CleanupService()
 {
     SVC_ENTER("CleanupService");
     m_core->activity().stop();
+    m_core->logKeeper().stop();
     m_core->alarms().flush();
     m_core->dispatcher().stop();
     m_core->setSession({});

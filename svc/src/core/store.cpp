@@ -391,6 +391,12 @@ int Store::initialise(QSqlDatabase& conn, int version, Seed seed)
         conn.rollback();
         return fail(SVC_ERR_DB_OPERATE, cause.trimmed());
     }
+    if (!fresh && version < StoreMigration::LatestVersion()) {
+        // Values a step replaced (passwords in clear) must not linger in free pages or in
+        // the write-ahead log.
+        q.exec(QStringLiteral("VACUUM"));
+        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
     return 0;
 }
 

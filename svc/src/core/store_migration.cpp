@@ -1,6 +1,10 @@
 #include "core/store_migration.h"
 
+#include "core/password_cipher.h"
+
 #include <QAtomicInt>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
@@ -33,6 +37,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    switching; the LEDs' automatic font size
         &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
         &StoreMigration::addDeclared, // 11: the decoders' input kinds
+        &StoreMigration::encipherPasswords, // 12: passwords of devices and of records 100
+                                            //     and 202 enciphered; no table changes
     };
     return steps;
 }
@@ -174,6 +180,65 @@ bool StoreMigration::addDeclared(QSqlDatabase& db)
         }
     }
     return execDeclared(db);
+}
+
+// Only values in clear are enciphered, so running it twice changes nothing. Old pages are
+// overwritten as they are freed; the store compacts the file once the step has committed.
+bool StoreMigration::encipherPasswords(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA secure_delete = ON")))
+        return fail(QStringLiteral("secure delete"), q.lastError().text());
+    QList<QPair<qlonglong, std::string>> devices;
+    if (!q.exec(QStringLiteral("SELECT id, password FROM device WHERE password <> ''")))
+        return fail(QStringLiteral("reading device passwords"), q.lastError().text());
+    while (q.next())
+        devices.append({q.value(0).toLongLong(), q.value(1).toString().toStdString()});
+    for (auto& [id, password] : devices) {
+        if (PasswordCipher::IsEnciphered(password))
+            continue;
+        if (!PasswordCipher::EncipherInPlace(password))
+            return fail(QStringLiteral("device %1").arg(id), QStringLiteral("no key"));
+        q.prepare(QStringLiteral("UPDATE device SET password = ? WHERE id = ?"));
+        q.addBindValue(QString::fromStdString(password));
+        q.addBindValue(id);
+        if (!q.exec())
+            return fail(QStringLiteral("device %1").arg(id), q.lastError().text());
+    }
+    const QList<QPair<int, QStringList>> records = {
+        {100, {QStringLiteral("password"), QStringLiteral("cloudPassword"),
+               QStringLiteral("sysPassword")}},
+        {202, {QStringLiteral("password")}},
+    };
+    for (const auto& [id, keys] : records) {
+        q.prepare(QStringLiteral("SELECT value FROM config WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return fail(QStringLiteral("record %1").arg(id), q.lastError().text());
+        if (!q.next())
+            continue;
+        QJsonObject value = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
+        q.finish();
+        bool changed = false;
+        for (const QString& key : keys) {
+            if (!value.value(key).isString())
+                continue;
+            const std::string clear = value.value(key).toString().toStdString();
+            std::string password = clear;
+            if (!PasswordCipher::EncipherInPlace(password))
+                return fail(QStringLiteral("record %1").arg(id), QStringLiteral("no key"));
+            changed = changed || password != clear;
+            value.insert(key, QString::fromStdString(password));
+        }
+        if (!changed)
+            continue;
+        q.prepare(QStringLiteral("UPDATE config SET value = ? WHERE id = ?"));
+        q.addBindValue(QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+        q.addBindValue(id);
+        if (!q.exec())
+            return fail(QStringLiteral("record %1").arg(id), q.lastError().text());
+    }
+    return true;
 }
 
 bool StoreMigration::execDeclared(QSqlDatabase& db)

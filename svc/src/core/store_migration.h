@@ -34,6 +34,7 @@ private:
     // The step for tables, and columns with a default, that the declaration has and the
     // file lacks: creates them and keeps every row.
     bool addDeclared(QSqlDatabase& db);
+    bool encipherPasswords(QSqlDatabase& db);
     bool execDeclared(QSqlDatabase& db);
     bool writeVersion(QSqlDatabase& db, int version);
     bool fail(const QString& what, const QString& cause);

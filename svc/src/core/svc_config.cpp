@@ -5,6 +5,8 @@
 #include "core/op_args.h"
 #include "core/svc_core.h"
 
+#include <QDate>
+
 #include <memory>
 #include <optional>
 
@@ -15,7 +17,30 @@ namespace {
 template<class Record>
 int writeRecord(SvcCore& core, int id, const Record& record)
 {
-    return WriteConfig(core.store(), id, ToJson(record)) ? 0 : SVC_ERR_DB_OPERATE;
+    return WriteConfigRecord(core.store(), id, record) ? 0 : SVC_ERR_DB_OPERATE;
+}
+
+// A record that cannot be read is written whole all the same; the switch is then told to
+// the observers, as it may have changed.
+int writeAlarm(SvcCore& core, const CAlarmParam& param)
+{
+    CAlarmParam before;
+    const bool known = ReadConfigRecord(core.store(), CFG_ALARM, before) == 0;
+    if (const int rc = writeRecord(core, CFG_ALARM, param))
+        return rc;
+    if (!known || before.alarmSound != param.alarmSound)
+        core.dispatcher().post(Dispatcher::TopicAlarmSound,
+                               std::make_shared<const int>(param.alarmSound));
+    return 0;
+}
+
+// A new keep takes effect at once.
+int writeLog(SvcCore& core, const CLogParam& param)
+{
+    if (const int rc = writeRecord(core, CFG_LOG, param))
+        return rc;
+    core.logKeeper().prune(QDate::currentDate());
+    return 0;
 }
 
 } // namespace
@@ -65,16 +90,7 @@ int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_ALARM)
         return SVC_ERR_INVALID_PARAM;
-    // A record that cannot be read is written whole all the same; the switch is then told
-    // to the observers, as it may have changed.
-    CAlarmParam before;
-    const bool known = ReadConfigRecord(m_core->store(), id, before) == 0;
-    if (const int rc = writeRecord(*m_core, id, param))
-        return rc;
-    if (!known || before.enableSound != param.enableSound)
-        m_core->dispatcher().post(Dispatcher::TopicAlarmSound,
-                                  std::make_shared<const int>(param.enableSound));
-    return 0;
+    return writeAlarm(*m_core, param);
 }
 
 int CServiceManager::GetSysConfig(int id, CEmailParam& param)
@@ -154,4 +170,79 @@ int CServiceManager::SetSysConfig(int id, const std::string& text)
     QJsonObject value;
     value.insert(QStringLiteral("code"), QString::fromStdString(text));
     return WriteConfig(m_core->store(), id, value) ? 0 : SVC_ERR_DB_OPERATE;
+}
+
+// The records the dialog edits besides those above: read and written whole.
+#define OMNILO_PLAIN_CONFIG(Record, Id)                                                  \
+    int CServiceManager::GetSysConfig(int id, Record& param)                             \
+    {                                                                                    \
+        SVC_ENTER("GetSysConfig", id);                                                   \
+        if (id != Id)                                                                    \
+            return SVC_ERR_INVALID_PARAM;                                                \
+        return ReadConfigRecord(m_core->store(), id, param);                             \
+    }
+
+OMNILO_PLAIN_CONFIG(CAudioParam, CFG_AUDIO)
+OMNILO_PLAIN_CONFIG(CCommParam, CFG_COMM)
+OMNILO_PLAIN_CONFIG(CLogParam, CFG_LOG)
+OMNILO_PLAIN_CONFIG(CServiceParam, CFG_SERVICE)
+
+int CServiceManager::SetSysConfig(int id, const CAudioParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_AUDIO)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CCommParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_COMM)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CLogParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_LOG)
+        return SVC_ERR_INVALID_PARAM;
+    return writeLog(*m_core, param);
+}
+
+int CServiceManager::SetSysConfig(int id, const CServiceParam& param)
+{
+    SVC_ENTER("SetSysConfig", id);
+    if (id != CFG_SERVICE)
+        return SVC_ERR_INVALID_PARAM;
+    return writeRecord(*m_core, id, param);
+}
+
+int CServiceManager::ResetSysConfig(int id)
+{
+    SVC_ENTER("ResetSysConfig", id);
+    SvcCore& core = *m_core;
+    switch (id) {
+    case CFG_VIDEO: return writeRecord(core, id, CVideoParam());
+    case CFG_AUDIO: return writeRecord(core, id, CAudioParam());
+    case CFG_SNAPSHOT: return writeRecord(core, id, DefaultSnapshotParam());
+    case CFG_RECORD: return writeRecord(core, id, DefaultRecordParam());
+    case CFG_STARTUP: return writeRecord(core, id, CStartupParam());
+    case CFG_COMM: return writeRecord(core, id, CCommParam());
+    case CFG_LOG: return writeLog(core, CLogParam());
+    case CFG_ALARM: return writeAlarm(core, CAlarmParam());
+    case CFG_SERVICE: return writeRecord(core, id, CServiceParam());
+    case CFG_EMAIL: return writeRecord(core, id, CEmailParam());
+    default: return SVC_ERR_INVALID_PARAM;
+    }
+}
+
+int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& ability)
+{
+    SVC_ENTER("SetGpuMode", mode);
+    if (mode != 0 && mode != 1)
+        return SVC_ERR_INVALID_PARAM;
+    ability = mode == 1 ? m_core->gpuAbility() : tagGpuAbleState();
+    return 0;
 }

@@ -36,6 +36,7 @@ SvcCore::~SvcCore()
     // The engine's recordings and the queued alarms still raise their events through the
     // dispatcher.
     m_activity.stop();
+    m_logKeeper.stop();
     m_alarms.flush();
     m_alarms.stop();
     m_screenPower.reset();
@@ -71,6 +72,18 @@ RecordDownloads& SvcCore::downloads()
         m_downloads = std::make_unique<RecordDownloads>(store(), m_dispatcher);
     });
     return *m_downloads;
+}
+
+tagGpuAbleState SvcCore::gpuAbility() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_gpuAbility;
+}
+
+void SvcCore::setGpuAbility(const tagGpuAbleState& ability)
+{
+    QMutexLocker lock(&m_mutex);
+    m_gpuAbility = ability;
 }
 
 ScreenPower& SvcCore::screenPower()

@@ -8,6 +8,8 @@
 #include "site/ptz_sim.h"
 #include "alarm/site_activity.h"
 #include "core/store.h"
+#include "config_records.h"
+#include "core/log_keeper.h"
 
 #include "user_records.h"
 
@@ -101,6 +103,11 @@ public:
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.
     ScreenPower& screenPower();
+    // The removal of alarms past their keep.
+    LogKeeper& logKeeper() { return m_logKeeper; }
+    // What the simulated GPU decodes, and whether GPU decoding was switched on.
+    tagGpuAbleState gpuAbility() const;
+    void setGpuAbility(const tagGpuAbleState& ability);
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;
     std::unique_ptr<ScreenPower> m_screenPower;
+    LogKeeper m_logKeeper{m_store};
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal
@@ -187,6 +195,7 @@ private:
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;
     QString m_storeFailure; // the last failure logged
+    tagGpuAbleState m_gpuAbility{1, 0}; // the demo's GPU decodes H.264 only
 };
 
 } // namespace omnilo::svc

@@ -85,8 +85,8 @@ bool SeedDemoPlaybackMedia(const QDateTime& now)
     // The pictures' texts need fonts, which only a GUI application has.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return true;
-    const QString records = QString::fromStdString(DefaultRecordParam().m_strPath);
-    const QString snapshots = QString::fromStdString(DefaultSnapshotParam().m_strPath);
+    const QString records = QString::fromStdString(DefaultRecordParam().localRecordPath);
+    const QString snapshots = QString::fromStdString(DefaultSnapshotParam().imgPath);
     const QDateTime yesterday(now.date().addDays(-1), QTime(0, 0));
     // Today's files lie before now, though never before midnight.
     const QDateTime midnight(now.date(), QTime(0, 0));

@@ -3,6 +3,7 @@
 #include "record/download_tasks.h"
 #include "stream/frame_painter.h"
 #include "core/media_paths.h"
+#include "core/config_record.h"
 #include "play_records.h"
 #include "core/store.h"
 #include "stream/stream_choice.h"
@@ -31,7 +32,6 @@ const int kNormalPace = 30;
 const int kHighPace = 120;
 // Below this a failed write counts as a full disk.
 const qint64 kDiskLowBytes = 1024 * 1024;
-const QString kSuffix = QStringLiteral(".ts");
 
 } // namespace
 
@@ -236,7 +236,8 @@ RecordDownloads::End RecordDownloads::endRequested(int taskId)
     return End::Finished;
 }
 
-QString RecordDownloads::reserveFile(const QString& folder, const QString& stem)
+QString RecordDownloads::reserveFile(const QString& folder, const QString& stem,
+                                     const QString& suffix)
 {
     if (!QDir().mkpath(folder))
         return QString();
@@ -244,7 +245,7 @@ QString RecordDownloads::reserveFile(const QString& folder, const QString& stem)
     for (int n = 0; n < 10000; ++n) {
         const QString name = n ? QStringLiteral("%1(%2)").arg(stem).arg(n) : stem;
         const QString path = QDir(folder).filePath(name);
-        if (QFileInfo::exists(path + kSuffix))
+        if (QFileInfo::exists(path + suffix))
             continue;
         QFile file(path);
         // NewOnly: an existing file is never taken over, also by another process.
@@ -256,12 +257,12 @@ QString RecordDownloads::reserveFile(const QString& folder, const QString& stem)
     return QString();
 }
 
-QString RecordDownloads::finalName(const QString& partial)
+QString RecordDownloads::finalName(const QString& partial, const QString& suffix)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (int n = 0; n < 10000; ++n) {
         const QString target =
-            n ? QStringLiteral("%1(%2)%3").arg(partial).arg(n).arg(kSuffix) : partial + kSuffix;
+            n ? QStringLiteral("%1(%2)%3").arg(partial).arg(n).arg(suffix) : partial + suffix;
         if (!QFileInfo::exists(target) && QFile::rename(partial, target))
             return target;
     }
@@ -275,9 +276,14 @@ void RecordDownloads::run(Job& job)
         report(task, TASK_STATE_NO_RECORD, 0);
         return;
     }
+    // The format is the one configured when the download starts.
+    CRecordParam format;
+    ReadConfigRecord(m_store, CFG_RECORD, format);
+    const bool mp4 = format.downloadFormat == 0;
+    const QString suffix = TsWriter::MediaSuffix(mp4);
     QString stem = QString::fromStdString(task.fileName);
-    if (stem.endsWith(kSuffix))
-        stem.chop(kSuffix.size());
+    if (stem.endsWith(suffix))
+        stem.chop(suffix.size());
     if (stem.isEmpty()) {
         const QString format = QStringLiteral("yyyyMMddhhmmss");
         stem = QStringLiteral("%1_%2-%3")
@@ -286,16 +292,16 @@ void RecordDownloads::run(Job& job)
                         QDateTime::fromSecsSinceEpoch(task.endTime).toString(format));
     }
     const QString folder = QString::fromStdString(task.folder);
-    const QString partial = reserveFile(folder, SafeFileName(stem));
+    const QString partial = reserveFile(folder, SafeFileName(stem), suffix);
     const QSize size = StreamSize(STREAM_MAIN);
     TsWriter writer;
-    if (partial.isEmpty() || !writer.open(partial, size, kTicksPerSecond)) {
+    if (partial.isEmpty() || !writer.open(partial, size, kTicksPerSecond, mp4)) {
         if (!partial.isEmpty())
             QFile::remove(partial);
         report(task, TASK_STATE_STOPPED, 0, SVC_ERR_FILE_WRITE);
         return;
     }
-    task.fileName = QString(QFileInfo(partial).fileName() + kSuffix).toStdString();
+    task.fileName = QString(QFileInfo(partial).fileName() + suffix).toStdString();
     report(task, TASK_STATE_RUNNING, 0);
 
     int failCode = 0;
@@ -368,7 +374,7 @@ void RecordDownloads::run(Job& job)
         report(task, TASK_STATE_STOPPED, task.progress, code);
         return;
     }
-    task.fileName = QFileInfo(finalName(partial)).fileName().toStdString();
+    task.fileName = QFileInfo(finalName(partial, suffix)).fileName().toStdString();
     if (end == End::Finished)
         report(task, TASK_STATE_FINISHED, 100);
     else if (end == End::Stopped)

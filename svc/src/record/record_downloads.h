@@ -70,9 +70,9 @@ private:
     bool forgotten(int taskId);
     // Reserves a file name no other file has, with and without ".ts", and creates the
     // suffix-less file; empty when the folder cannot hold it.
-    QString reserveFile(const QString& folder, const QString& stem);
+    QString reserveFile(const QString& folder, const QString& stem, const QString& suffix);
     // Renames the written file to its name with ".ts", or to a free one like it.
-    QString finalName(const QString& partial);
+    QString finalName(const QString& partial, const QString& suffix);
 
     Store& m_store;
     Dispatcher& m_dispatcher;

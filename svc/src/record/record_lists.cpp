@@ -189,7 +189,8 @@ RECORD_LIST LocalRecordFiles(const QString& folder,
                              N_TIME_T end)
 {
     RECORD_LIST found;
-    visitMediaFiles(folder, channelName, {QStringLiteral("*.ts")}, begin, end,
+    visitMediaFiles(folder, channelName, {QStringLiteral("*.ts"), QStringLiteral("*.mp4")},
+                    begin, end,
                     [&](const QFileInfo& file, N_TIME_T taken) {
                         CRecordBean r;
                         r.chnId = chn;

@@ -67,8 +67,8 @@ int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc sourc
     task.source = source;
     task.recordType = type;
     task.speed = speed;
-    task.folder = param.m_strDownloadPath.empty() ? DefaultRecordParam().m_strDownloadPath
-                                                  : param.m_strDownloadPath;
+    task.folder = param.downloadPath.empty() ? DefaultRecordParam().downloadPath
+                                                  : param.downloadPath;
     task.taskId = m_core->downloads().newTaskId();
     return queueDownload(task);
 }

@@ -139,8 +139,8 @@ template<class Record> QString mediaFolder(Store& store, int id, const Record& d
 {
     Record record;
     rc = ReadConfigRecord(store, id, record, defaults);
-    return QString::fromStdString(record.m_strPath.empty() ? defaults.m_strPath
-                                                           : record.m_strPath);
+    return QString::fromStdString(FolderOf(record).empty() ? FolderOf(defaults)
+                                                           : FolderOf(record));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "site/seed.h"
+#include "core/password_cipher.h"
 
 #include "alarm/alarm_history_seed.h"
 #include "alarm/copy_codec.h"
@@ -57,7 +58,10 @@ struct DeviceSeed
 class Seeder
 {
 public:
-    explicit Seeder(QSqlDatabase& db) : m_db(db) {}
+    explicit Seeder(QSqlDatabase& db) : m_db(db)
+    {
+        PasswordCipher::SealInPlace(m_devicePassword);
+    }
 
     bool org(const OrgSeed& o, int kind = ORG_PHYSICAL)
     {
@@ -78,7 +82,7 @@ public:
         q.prepare(QStringLiteral(
             "INSERT INTO device(id, parent_id, org_id, dev_class, dev_type, state, name, ip, port,"
             " user_name, password, model, serial, version, order_no)"
-            " VALUES(?, 0, ?, ?, ?, ?, ?, ?, 8000, 'admin', 'admin12345', ?, ?, 'V2.1.0', ?)"));
+            " VALUES(?, 0, ?, ?, ?, ?, ?, ?, 8000, 'admin', ?, ?, ?, 'V2.1.0', ?)"));
         q.addBindValue(d.id);
         q.addBindValue(d.org);
         q.addBindValue(d.devClass);
@@ -86,6 +90,7 @@ public:
         q.addBindValue(d.state);
         q.addBindValue(QString::fromUtf8(d.name));
         q.addBindValue(QString::fromLatin1(d.ip));
+        q.addBindValue(QString::fromStdString(m_devicePassword));
         q.addBindValue(QStringLiteral("OM-%1%2").arg(d.devClass).arg(d.devType));
         q.addBindValue(QStringLiteral("SN%1").arg(d.id, 8, 10, QLatin1Char('0')));
         q.addBindValue(static_cast<int>(d.id));
@@ -174,6 +179,7 @@ private:
     }
 
     QSqlDatabase& m_db;
+    std::string m_devicePassword = "admin12345"; // enciphered, as every stored password
 };
 
 // The operator may watch, play back, use maps, audio, views, sequences and people counting,

@@ -1,6 +1,7 @@
 #include "site/site_rows.h"
 
 #include "site/device_refresh.h"
+#include "core/password_cipher.h"
 
 #include "core/dispatcher.h"
 #include "event_records.h"
@@ -71,6 +72,7 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.port = q.value(8).toInt();
     d.userName = text(q, 9);
     d.password = text(q, 10);
+    PasswordCipher::DecipherInPlace(d.password);
     d.model = text(q, 11);
     d.serial = text(q, 12);
     d.versionInfo = text(q, 13);

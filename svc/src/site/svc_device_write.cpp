@@ -8,6 +8,7 @@
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
 #include "site/tree_change.h"
+#include "core/password_cipher.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -111,6 +112,9 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
         return SVC_ERR_INVALID_PARAM;
     const std::optional<CDiscoveryBean> answer = m_core->network().deviceAt(device.address);
     const NewDeviceShape shape = shapeOfNewDevice(device, answer ? &*answer : nullptr);
+    std::string sealedPassword = device.password;
+    if (!PasswordCipher::SealInPlace(sealedPassword))
+        return SVC_ERR_FAILED;
     CDeviceBean added = device;
     added.deviceClass = shape.deviceClass;
     added.deviceType = shape.deviceType;
@@ -161,7 +165,7 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                            added.deviceType, added.status, QString::fromUtf8(added.name.c_str()),
                            QString::fromUtf8(added.address.c_str()), added.port,
                            QString::fromUtf8(added.userName.c_str()),
-                           QString::fromUtf8(added.password.c_str()),
+                           QString::fromUtf8(sealedPassword.c_str()),
                            QString::fromUtf8(added.model.c_str()),
                            QString::fromUtf8(added.serial.c_str()),
                            QString::fromUtf8(added.versionInfo.c_str()), added.orderNo,
@@ -189,6 +193,9 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
     if (DevIdOfChannel(device.id) != device.id)
         return SVC_ERR_NOT_FOUND;
     const int state = SimulatedDeviceState(device.address, device.password);
+    std::string sealedPassword = device.password;
+    if (!PasswordCipher::SealInPlace(sealedPassword))
+        return SVC_ERR_FAILED;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         const int taken = addressTaken(q, device.address, device.id);
         if (taken != 0)
@@ -200,7 +207,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
                           {QString::fromUtf8(device.name.c_str()),
                            QString::fromUtf8(device.address.c_str()), device.port,
                            QString::fromUtf8(device.userName.c_str()),
-                           QString::fromUtf8(device.password.c_str()), device.addressMode,
+                           QString::fromUtf8(sealedPassword.c_str()), device.addressMode,
                            static_cast<qlonglong>(device.id)}))
             return int(SVC_ERR_DB_OPERATE);
         return 0;

@@ -30,7 +30,9 @@ RecordingWriter::~RecordingWriter()
 bool RecordingWriter::start()
 {
     m_encoder = new Encoder;
-    if (!m_encoder->writer.open(m_path, m_size, kFps))
+    // The file's name tells its container.
+    const bool mp4 = m_path.endsWith(TsWriter::MediaSuffix(true), Qt::CaseInsensitive);
+    if (!m_encoder->writer.open(m_path, m_size, kFps, mp4))
         return false;
     m_thread = std::thread([this] { run(); });
     return true;

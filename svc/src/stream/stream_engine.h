@@ -102,7 +102,7 @@ public:
     int snapshot(N_HWND handle, const QString& folder, int format, QString& path);
     // The handle's picture now, at its stream's size.
     int picture(N_HWND handle, QImage& image);
-    int startRecord(N_HWND handle, const QString& folder);
+    int startRecord(N_HWND handle, const QString& folder, bool mp4 = false);
     int stopRecord(N_HWND handle);
 
     // ---- sound and two-way audio ----

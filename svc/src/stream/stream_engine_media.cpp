@@ -7,6 +7,7 @@
 #include "core/media_paths.h"
 #include "stream/recording_writer.h"
 #include "stream/render_pool.h"
+#include "stream/ts_writer.h"
 #include "service_manager.h"
 #include "site/site_rows.h"
 
@@ -89,7 +90,7 @@ int StreamEngine::snapshot(N_HWND handle, const QString& folder, int format, QSt
     return 0;
 }
 
-int StreamEngine::startRecord(N_HWND handle, const QString& folder)
+int StreamEngine::startRecord(N_HWND handle, const QString& folder, bool mp4)
 {
     QMutexLocker lock(&m_mutex);
     Session* s = find(handle);
@@ -98,7 +99,8 @@ int StreamEngine::startRecord(N_HWND handle, const QString& folder)
     if (s->recorder)
         return SVC_ERR_RECORD_OPENED;
     const QString path =
-        ReserveMediaFile(folder, s->title, QDateTime::currentDateTime(), QStringLiteral(".ts"));
+        ReserveMediaFile(folder, s->title, QDateTime::currentDateTime(),
+                         TsWriter::MediaSuffix(mp4));
     if (path.isEmpty())
         return SVC_ERR_IO;
     auto writer = std::make_shared<RecordingWriter>(

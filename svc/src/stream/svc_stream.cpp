@@ -29,8 +29,8 @@ namespace {
 // The configured folder, or the default one when the record leaves it empty.
 template<class Record> QString folderOf(const Record& record, const Record& defaults)
 {
-    return QString::fromStdString(record.m_strPath.empty() ? defaults.m_strPath
-                                                           : record.m_strPath);
+    return QString::fromStdString(FolderOf(record).empty() ? FolderOf(defaults)
+                                                           : FolderOf(record));
 }
 
 } // namespace
@@ -268,7 +268,7 @@ int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
             ? QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("Manual/")
             : folderOf(param, DefaultSnapshotParam());
     QString saved;
-    if (const int rc = m_core->streams().snapshot(handle, folder, param.m_nFormat, saved))
+    if (const int rc = m_core->streams().snapshot(handle, folder, param.snapFormat, saved))
         return rc;
     path = saved.toLocal8Bit().toStdString();
     return 0;
@@ -282,7 +282,8 @@ int CServiceManager::AvStartRecord(N_HWND handle)
     CRecordParam param;
     if (const int rc = ReadConfigRecord(m_core->store(), CFG_RECORD, param, DefaultRecordParam()))
         return rc;
-    return m_core->streams().startRecord(handle, folderOf(param, DefaultRecordParam()));
+    return m_core->streams().startRecord(handle, folderOf(param, DefaultRecordParam()),
+                                         param.localFormat == 0);
 }
 
 int CServiceManager::AvStopRecord(N_HWND handle)

@@ -38,11 +38,18 @@ void TsWriter::release()
     m_ok = false;
 }
 
-bool TsWriter::open(const QString& path, const QSize& size, int fps)
+QString TsWriter::MediaSuffix(bool mp4)
+{
+    return mp4 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+}
+
+bool TsWriter::open(const QString& path, const QSize& size, int fps, bool mp4)
 {
     release();
     const QByteArray file = QFile::encodeName(path);
-    if (avformat_alloc_output_context2(&m_format, nullptr, "mpegts", file.constData()) < 0)
+    if (avformat_alloc_output_context2(&m_format, nullptr, mp4 ? "mp4" : "mpegts",
+                                       file.constData())
+        < 0)
         return false;
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
     if (!encoder)

@@ -13,16 +13,20 @@ struct SwsContext;
 
 namespace omnilo::svc {
 
-// Writes pictures as MPEG-2 video in an MPEG transport stream, one picture a frame.
+// Writes pictures as MPEG-2 video in an MPEG transport stream (or an MP4 file), one picture
+// a frame.
 class TsWriter
 {
 public:
+    // The container; MediaSuffix(true) names the file an MP4 container takes.
+    static QString MediaSuffix(bool mp4);
+
     TsWriter() = default;
     ~TsWriter();
     TsWriter(const TsWriter&) = delete;
     TsWriter& operator=(const TsWriter&) = delete;
 
-    bool open(const QString& path, const QSize& size, int fps);
+    bool open(const QString& path, const QSize& size, int fps, bool mp4 = false);
     // The picture is scaled to the file's size when it differs. pts in frames of the
     // file's rate, rising; -1 takes the frame after the last one.
     bool write(const QImage& picture, long long pts = -1);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "config_records.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+// The decisions of the configuration dialog that need no widget.
+namespace SysConfigRules {
+
+// The stack index a tree text shows, by the dialog's page keys and their texts; -1 when no
+// text matches. Keys are compared in a fixed order, so two equal texts show the first.
+int StackIndexOfText(const QString& text, const QMap<int, QString>& names);
+
+// Runs the saves in order and stops at the first that fails: 0, or 1 after a failure.
+int SaveInOrder(const QList<std::function<int()>>& saves);
+
+// What storing a changed GPU switch means: nothing to say, a restart is needed, or the GPU
+// decodes nothing and the switch goes back off.
+enum class GpuOutcome { Unchanged, Restart, Unsupported };
+GpuOutcome GpuDecision(int storedMode, int wantedMode, const tagGpuAbleState& ability);
+
+// A chosen folder: refused when longer than 128 characters, else given a final "/" and the
+// platform's separators.
+enum class FolderOutcome { Cancelled, TooLong, Accepted };
+FolderOutcome ChooseFolder(const QString& chosen, QString& shown);
+constexpr int kMaxFolderLength = 128;
+
+// Only AAC-LC (6) leaves the sampling rate to choose; every other compression takes 8 kHz.
+bool SampleRateFree(int compression);
+constexpr int kAacLc = 6;
+
+// The value a combo box or button group gives back: the current entry's, or, with none, the
+// stored value untouched, so that a value no entry carries survives a save.
+int ChoiceValue(bool hasCurrent, int current, int stored);
+// A check box gives 1 or 0 only when the operator changed what the stored value showed.
+int CheckValue(bool checked, bool shownChecked, int stored);
+
+} // namespace SysConfigRules

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace omnilo::svc {
+
+class Store;
+
+// Removes alarms older than the alarm keep of record 102: at start, on each local midnight
+// and whenever the record changes. The keep counts calendar days back from today's start.
+class LogKeeper
+{
+public:
+    explicit LogKeeper(Store& store);
+    ~LogKeeper();
+
+    // Days kept for a keep code; 0 for "permanent" and for codes no entry carries, so that
+    // nothing is removed on a value the operator never chose.
+    static int KeepDays(int code);
+    // Removes what is past the keep as of `today`; false when the store fails.
+    bool prune(const QDate& today);
+    // Prunes now and then after each midnight, on a thread of its own.
+    void start();
+    void stop();
+
+private:
+    void run();
+
+    Store& m_store; // not owned
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+} // namespace omnilo::svc
