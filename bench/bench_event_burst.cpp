@@ -101,9 +101,13 @@ void BM_EventBurst(benchmark::State& state)
         receiver.received = 0;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kBurst; ++i)
-            SvcTest::InjectEvent(EVT_GROUP_DEVICE, event);
+        // Raised from a thread of its own, as the library's events are, like the yardstick's.
+        std::thread source([&event] {
+            for (int i = 0; i < kBurst; ++i)
+                SvcTest::InjectEvent(EVT_GROUP_DEVICE, event);
+        });
         waitFor(receiver, kBurst);
+        source.join();
         rates.push_back(kBurst / (timer.nsecsElapsed() / 1e9));
     }
     CServiceManager::GetInstance()->DetachServiceEvent(&forwarder, EVT_GROUP_DEVICE);
