@@ -1,6 +1,8 @@
 // The device panel over a large site: 2,000 recorders with 32 cameras each (64,000 channel
-// nodes). Building the tree, rebuilding it after a change event, and filtering it keystroke
-// by keystroke while it is shown. Each figure is also given as a ratio ("x_bare") to a bare
+// nodes), and for the filter and the root check also 500 and 8,000, so that growth shows.
+// Building the tree, rebuilding it after a change event, and filtering it keystroke by
+// keystroke while it is shown (worst keystroke beside the mean: the first letter, clearing,
+// strokes that change many matches; goal under 16 ms at 2,000). Each figure is also given as a ratio ("x_bare") to a bare
 // QStandardItemModel of the same shape and names built into a shown QTreeView in the same
 // run, so that figures of machines of different speed compare; and by the CPU time of the
 // calling thread ("cpu_ms", "cpu_x_bare"), which other work on a shared machine disturbs less.
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,6 +37,7 @@ namespace {
 
 const int kDevices = 2000;
 const int kChannelsPerDevice = 32;
+int g_devices = 0; // the size of the site seeded now
 
 class BenchPanel : public DevicePanel
 {
@@ -41,6 +46,18 @@ public:
 };
 
 std::unique_ptr<BenchPanel> g_panel;
+
+// Seeds the site with this many recorders unless it has them; the panel goes with the old.
+void ensureSite(int devices)
+{
+    if (g_devices == devices)
+        return;
+    g_panel.reset();
+    if (!SvcTest::SeedLargeSite(devices, kChannelsPerDevice))
+        qFatal("cannot seed the site");
+    SvcTest::FlushEvents();
+    g_devices = devices;
+}
 
 // One panel for all benchmarks, shown as an operator sees it.
 BenchPanel* panel()
@@ -165,7 +182,8 @@ struct BareFigures
 // top level expanded, the view laid out and painted. The medians of five builds.
 const BareFigures& bareBuild()
 {
-    static BareFigures median;
+    static std::map<int, BareFigures> bySize;
+    BareFigures& median = bySize[g_devices];
     if (median.ms > 0)
         return median;
     const BareNode names = siteNames();
@@ -214,31 +232,49 @@ int nodeCount()
     return all.size();
 }
 
-// The library's share of a rebuild after a change of the site: ten channel lists per device.
+// The library's share of a rebuild after a change of the site: ten channel lists per device,
+// after one device's state changed (the change itself timed apart; goals: the queries
+// within 50 ms, the change within 1 ms).
 void BM_ChannelQueries(benchmark::State& state)
 {
+    ensureSite(kDevices);
     CServiceManager* svc = CServiceManager::GetInstance();
     BenchStopwatch watch;
+    double changeWorst = 0;
+    double changeTotal = 0;
+    int changes = 0;
+    int device = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        SvcTest::SetDeviceState(1, 0); // what the library read before is stale now
+        device = device % kDevices + 1;
+        QElapsedTimer change;
+        change.start();
+        SvcTest::SetDeviceState(device, device % 2 ? 2005 : 0);
+        const double changeMs = change.nsecsElapsed() / 1e6;
+        changeWorst = std::max(changeWorst, changeMs);
+        changeTotal += changeMs;
+        ++changes;
         state.ResumeTiming();
         watch.Start();
-        for (int device = 1; device <= kDevices; ++device) {
+        for (int d = 1; d <= kDevices; ++d) {
             for (int type = 0; type < 10; ++type) {
                 std::list<CChannelBean> channels;
-                svc->DevGetChannelList(device, tagChannelType(type), 0, channels);
+                svc->DevGetChannelList(d, tagChannelType(type), 0, channels);
             }
         }
         watch.Stop();
     }
+    SvcTest::FlushEvents();
     reportRatio(state, watch);
+    state.counters["change_ms"] = changes ? changeTotal / changes : 0;
+    state.counters["change_worst_ms"] = changeWorst;
 }
-BENCHMARK(BM_ChannelQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChannelQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The yardstick itself.
 void BM_BareModelBuild(benchmark::State& state)
 {
+    ensureSite(kDevices);
     for (auto _ : state)
         state.SetIterationTime(bareBuild().ms / 1e3);
     state.counters["ms"] = bareBuild().ms;
@@ -249,6 +285,7 @@ BENCHMARK(BM_BareModelBuild)->Unit(benchmark::kMillisecond)->Iterations(1)->UseM
 // The first build, when a page creates its panel: the pinyin of every name is new.
 void BM_FirstBuild(benchmark::State& state)
 {
+    ensureSite(kDevices);
     BenchStopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
@@ -268,6 +305,7 @@ BENCHMARK(BM_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 // A build from scratch (a reset of the tree).
 void BM_BuildTree(benchmark::State& state)
 {
+    ensureSite(kDevices);
     panel();
     BenchStopwatch watch;
     for (auto _ : state) {
@@ -284,6 +322,7 @@ BENCHMARK(BM_BuildTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The rebuild a change event causes: state kept, with devices opened and cameras checked.
 void BM_RebuildAfterEvent(benchmark::State& state)
 {
+    ensureSite(kDevices);
     BenchPanel* p = panel();
     p->SetTreeMode(true, true, false, false);
     TreeModel* model = p->GetModel();
@@ -311,37 +350,118 @@ void BM_RebuildAfterEvent(benchmark::State& state)
 }
 BENCHMARK(BM_RebuildAfterEvent)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// An operator types a keyword and takes it back, one keystroke at a time.
+// Keystrokes as an operator types: a keyword typed and taken back letter by letter (its
+// first letter, and the empty keyword at the end, among them), then a letter that matches
+// nearly everything, and clearing it.
+QStringList filterStrokes()
+{
+    QStringList strokes;
+    for (const QString& keyword : {QStringLiteral("nvr-1234 gate"), QStringLiteral("parking")}) {
+        for (int i = 1; i <= keyword.size(); ++i)
+            strokes << keyword.left(i);
+        for (int i = keyword.size() - 1; i >= 0; --i)
+            strokes << keyword.left(i);
+    }
+    strokes << QStringLiteral("a") << QString() << QStringLiteral("g") << QString();
+    return strokes;
+}
+
+struct StrokeFigures
+{
+    double meanMs = 0;
+    double worstMs = 0;
+    double worstCpuMs = 0;
+    QString worstStroke;
+};
+
+// Times each stroke with the widgets settled, after one untimed round that warms the caches.
+StrokeFigures timeStrokes(const std::function<void(const QString&)>& filter)
+{
+    const QStringList strokes = filterStrokes();
+    for (const QString& stroke : strokes)
+        filter(stroke);
+    settle();
+    StrokeFigures figures;
+    double total = 0;
+    for (const QString& stroke : strokes) {
+        const double cpuStart = threadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        filter(stroke);
+        settle();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        total += ms;
+        if (ms > figures.worstMs) {
+            figures.worstMs = ms;
+            figures.worstStroke = stroke;
+        }
+        figures.worstCpuMs = std::max(figures.worstCpuMs, cpuMs);
+    }
+    figures.meanMs = total / strokes.size();
+    return figures;
+}
+
+// The yardstick of a keystroke: the same names in a plain model behind Qt's own recursive
+// filter proxy, in a shown view.
+StrokeFigures bareFilter()
+{
+    const BareNode names = siteNames();
+    QStandardItemModel model;
+    QHash<QString, QIcon> icons;
+    for (const BareNode& top : names.children)
+        appendBare(model.invisibleRootItem(), top, icons);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setRecursiveFilteringEnabled(true);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    QTreeView view;
+    view.resize(320, 900);
+    view.setModel(&proxy);
+    view.show();
+    view.expand(proxy.index(0, 0));
+    settle();
+    return timeStrokes([&proxy](const QString& k) { proxy.setFilterFixedString(k); });
+}
+
+// The panel's filter at 500, 2,000 and 8,000 recorders: mean and worst keystroke, and the
+// worst over the bare proxy's worst in the same run.
 void BM_FilterKeystroke(benchmark::State& state)
 {
-    const QString keyword = state.range(0) == 0 ? QStringLiteral("nvr-1234 gate")
-                                                : QStringLiteral("parking");
-    QStringList strokes;
-    for (int i = 1; i <= keyword.size(); ++i)
-        strokes << keyword.left(i);
-    for (int i = keyword.size() - 1; i >= 0; --i)
-        strokes << keyword.left(i);
+    ensureSite(int(state.range(0)));
+    const StrokeFigures bare = bareFilter();
     BenchPanel* p = panel();
     p->ResetTree();
     settle();
-    int stroke = 0;
-    BenchStopwatch watch;
+    StrokeFigures figures;
     for (auto _ : state) {
-        watch.Start();
-        p->on_Filter(strokes.at(stroke++ % strokes.size()));
-        settle();
-        watch.Stop();
+        figures = timeStrokes([p](const QString& k) { p->on_Filter(k); });
+        state.SetIterationTime(figures.meanMs / 1e3);
     }
-    reportRatio(state, watch);
     p->on_Filter(QString());
     settle();
-    state.SetLabel(keyword.toStdString());
+    state.counters["mean_ms"] = figures.meanMs;
+    state.counters["worst_ms"] = figures.worstMs;
+    state.counters["worst_cpu_ms"] = figures.worstCpuMs;
+    state.counters["bare_mean_ms"] = bare.meanMs;
+    state.counters["bare_worst_ms"] = bare.worstMs;
+    state.counters["worst_x_bare"] = bare.worstMs > 0 ? figures.worstMs / bare.worstMs : 0;
+    state.SetLabel(QStringLiteral("worst \"%1\", bare worst \"%2\"")
+                       .arg(figures.worstStroke, bare.worstStroke)
+                       .toStdString());
 }
-BENCHMARK(BM_FilterKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(52);
+BENCHMARK(BM_FilterKeystroke)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 // One click on the check box of the root: 66,000 nodes join the checked set.
 void BM_CheckRoot(benchmark::State& state)
 {
+    ensureSite(int(state.range(0)));
     BenchPanel* p = panel();
     p->SetTreeMode(true, false, false, false);
     TreeModel* model = p->GetModel();
@@ -357,15 +477,16 @@ void BM_CheckRoot(benchmark::State& state)
         state.ResumeTiming();
     }
     reportRatio(state, watch);
+    state.counters["nodes"] = nodeCount();
     p->SetTreeMode(false, false, false, false);
 }
-BENCHMARK(BM_CheckRoot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckRoot)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunWidgetBenchmarks(
-        argc, argv, [] { return SvcTest::SeedLargeSite(kDevices, kChannelsPerDevice); },
+        argc, argv, [] { ensureSite(kDevices); return true; },
         [] { g_panel.reset(); });
 }

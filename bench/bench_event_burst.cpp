@@ -1,4 +1,8 @@
-// A burst of events from the library's dispatcher thread to a queued slot on the UI thread.
+// A burst of events from the library's dispatcher thread to a queued slot on the UI thread,
+// beside the bare yardstick: the same number of queued signals from a plain thread to a
+// slot, measured in the same run ("x_qt_rate" is the pipeline's rate over the bare one).
+#include "base/shared_event.h"
+
 #include "bench_site.h"
 
 #include <QCoreApplication>
@@ -6,7 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 namespace {
+
+const int kBurst = 100000;
 
 class Receiver : public QObject
 {
@@ -14,25 +22,73 @@ class Receiver : public QObject
 public:
     int received = 0;
 public slots:
-    void OnReportEvent(CEventBean* event)
+    void OnReportEvent(const SharedEvent& event)
     {
-        delete event;
-        ++received;
+        if (event)
+            ++received;
+    }
+    void OnRaw(void* item)
+    {
+        if (item)
+            ++received;
     }
 };
 
-class Forwarder : public QObject, public IObserver<CEventBean>
+class Forwarder : public QObject, public ISharedObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    void Update(CEventBean* event) override { emit report_event(new CEventBean(*event)); }
+    void UpdateShared(const SharedEvent& event) override { emit report_event(event); }
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const SharedEvent& event);
 };
+
+class RawSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void raw(void* item);
+};
+
+void waitFor(const Receiver& receiver, int count)
+{
+    while (receiver.received < count)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Items a second of a burst of queued signals sent from a plain thread.
+double bareRate()
+{
+    Receiver receiver;
+    RawSender sender;
+    QObject::connect(&sender, &RawSender::raw, &receiver, &Receiver::OnRaw, Qt::QueuedConnection);
+    static int item = 0;
+    QElapsedTimer timer;
+    timer.start();
+    std::thread source([&] {
+        for (int i = 0; i < kBurst; ++i)
+            emit sender.raw(&item);
+    });
+    waitFor(receiver, kBurst);
+    source.join();
+    return kBurst / (timer.nsecsElapsed() / 1e9);
+}
+
+double g_bareRate = 0;
+
+void BM_QtQueuedBaseline(benchmark::State& state)
+{
+    std::vector<double> rates;
+    for (auto _ : state)
+        rates.push_back(bareRate());
+    std::sort(rates.begin(), rates.end());
+    g_bareRate = rates.at(rates.size() / 2);
+    state.counters["items_per_s"] = g_bareRate;
+}
+BENCHMARK(BM_QtQueuedBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_EventBurst(benchmark::State& state)
 {
-    const int burst = static_cast<int>(state.range(0));
     Receiver receiver;
     Forwarder forwarder;
     QObject::connect(&forwarder, &Forwarder::report_event, &receiver, &Receiver::OnReportEvent,
@@ -40,17 +96,30 @@ void BM_EventBurst(benchmark::State& state)
     CServiceManager::GetInstance()->AttachServiceEvent(&forwarder, EVT_GROUP_DEVICE);
     CEventBean event;
     event.eventType = 35;
+    std::vector<double> rates;
     for (auto _ : state) {
         receiver.received = 0;
-        for (int i = 0; i < burst; ++i)
-            SvcTest::InjectEvent(EVT_GROUP_DEVICE, event);
-        while (receiver.received < burst)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QElapsedTimer timer;
+        timer.start();
+        // Raised from a thread of its own, as the library's events are, like the yardstick's.
+        std::thread source([&event] {
+            for (int i = 0; i < kBurst; ++i)
+                SvcTest::InjectEvent(EVT_GROUP_DEVICE, event);
+        });
+        waitFor(receiver, kBurst);
+        source.join();
+        rates.push_back(kBurst / (timer.nsecsElapsed() / 1e9));
     }
     CServiceManager::GetInstance()->DetachServiceEvent(&forwarder, EVT_GROUP_DEVICE);
-    state.SetItemsProcessed(state.iterations() * burst);
+    std::sort(rates.begin(), rates.end());
+    const double median = rates.at(rates.size() / 2);
+    state.counters["items_per_s"] = median;
+    state.counters["worst_items_per_s"] = rates.front();
+    if (g_bareRate > 0)
+        state.counters["x_qt_rate"] = median / g_bareRate;
+    state.SetItemsProcessed(state.iterations() * kBurst);
 }
-BENCHMARK(BM_EventBurst)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventBurst)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

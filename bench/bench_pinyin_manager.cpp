@@ -1,4 +1,5 @@
-// Ordering many mixed Latin, digit and Chinese names by pinyin, as the trees and tables do.
+// Ordering many mixed Latin, digit and Chinese names by pinyin, as the trees and tables do:
+// by the compact byte keys the trees keep, beside the token lists and the texts.
 #include "common/pinyin_manager.h"
 
 #include "bench_site.h"
@@ -47,7 +48,17 @@ void orderByTokens(PinyinManager* pinyin, const QStringList& names)
     benchmark::DoNotOptimize(tokens.data());
 }
 
-void BM_PinyinOrderColdCache(benchmark::State& state)
+// The trees' way: one byte key a name (from the cache when it holds it), compared with memcmp.
+void orderByKeys(PinyinManager* pinyin, const QStringList& names)
+{
+    std::vector<QByteArray> keys(names.size());
+    for (int i = 0; i < names.size(); ++i)
+        keys[i] = pinyin->SortKey(names.at(i));
+    std::stable_sort(keys.begin(), keys.end());
+    benchmark::DoNotOptimize(keys.data());
+}
+
+void BM_PinyinTokensColdCache(benchmark::State& state)
 {
     PinyinManager* pinyin = PinyinManager::GetInstance();
     const QStringList names = mixedNames();
@@ -59,9 +70,9 @@ void BM_PinyinOrderColdCache(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * names.size());
 }
-BENCHMARK(BM_PinyinOrderColdCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinyinTokensColdCache)->Unit(benchmark::kMillisecond);
 
-void BM_PinyinOrderWarmCache(benchmark::State& state)
+void BM_PinyinTokensWarmCache(benchmark::State& state)
 {
     PinyinManager* pinyin = PinyinManager::GetInstance();
     const QStringList names = mixedNames();
@@ -69,6 +80,39 @@ void BM_PinyinOrderWarmCache(benchmark::State& state)
     orderByTokens(pinyin, names);
     for (auto _ : state)
         orderByTokens(pinyin, names);
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+BENCHMARK(BM_PinyinTokensWarmCache)->Unit(benchmark::kMillisecond);
+
+// Goal: warm within 100 ms.
+void BM_PinyinOrderColdCache(benchmark::State& state)
+{
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    const QStringList names = mixedNames();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pinyin->ClearCache();
+        state.ResumeTiming();
+        orderByKeys(pinyin, names);
+    }
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+BENCHMARK(BM_PinyinOrderColdCache)->Unit(benchmark::kMillisecond);
+
+void BM_PinyinOrderWarmCache(benchmark::State& state)
+{
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    const QStringList names = mixedNames();
+    pinyin->ClearCache();
+    orderByKeys(pinyin, names);
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        orderByKeys(pinyin, names);
+        worst = std::max(worst, timer.nsecsElapsed() / 1e6);
+    }
+    state.counters["worst_ms"] = worst;
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(BM_PinyinOrderWarmCache)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,9 @@
 #include <QByteArrayList>
 #include <QFile>
 
+#include <future>
+#include <mutex>
+
 namespace {
 
 const char kReadingsFile[] = "res/Unihan_Readings.txt";
@@ -86,6 +89,42 @@ void parseEntry(QByteArray line, uint& code, QString& reading)
 
 } // namespace
 
+namespace {
+
+QString pinyinReadingsPath()
+{
+    return QString::fromStdString(CCommonUtil::GetModulePath()) + QLatin1String(kReadingsFile);
+}
+
+// The table being read at start-up, taken by the manager when it is built.
+std::mutex& pinyinPreloadMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::future<QVector<QString>>& pinyinPreloaded()
+{
+    static std::future<QVector<QString>> table;
+    return table;
+}
+
+} // namespace
+
+void PinyinManager::PreloadReadings()
+{
+    static bool started = false;
+    std::lock_guard<std::mutex> lock(pinyinPreloadMutex());
+    if (started)
+        return;
+    started = true;
+    const QString path = pinyinReadingsPath();
+    pinyinPreloaded() = std::async(std::launch::async, [path] {
+        bool ok = false;
+        return readTable(path, ok);
+    });
+}
+
 PinyinManager* PinyinManager::GetInstance()
 {
     static PinyinManager* instance = new PinyinManager; // lives for the process
@@ -94,20 +133,27 @@ PinyinManager* PinyinManager::GetInstance()
 
 PinyinManager::PinyinManager()
 {
-    LoadReadings(QString::fromStdString(CCommonUtil::GetModulePath())
-                 + QLatin1String(kReadingsFile));
+    {
+        std::lock_guard<std::mutex> lock(pinyinPreloadMutex());
+        if (pinyinPreloaded().valid()) {
+            m_readings = pinyinPreloaded().get();
+            ++m_readingsLoaded;
+            if (m_readings.isEmpty())
+                OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(pinyinReadingsPath()));
+            return;
+        }
+    }
+    LoadReadings(pinyinReadingsPath());
 }
 
-bool PinyinManager::LoadReadings(const QString& path)
+PinyinManager::Table PinyinManager::readTable(const QString& path, bool& ok)
 {
-    m_readings.clear();
-    m_cache.clear();
-    ++m_readingsLoaded;
+    Table table;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
-        return false;
-    }
+    ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (!ok)
+        return table;
+    table.resize(0x10000);
     uint code = 0;
     QString reading;
     while (!file.atEnd()) {
@@ -118,9 +164,21 @@ bool PinyinManager::LoadReadings(const QString& path)
         // The file is sorted by code point: the first supplementary character ends the plane.
         if (code > 0xFFFF)
             break;
-        m_readings.insert(static_cast<ushort>(code), foldTones(reading));
+        table[int(code)] = foldTones(reading);
     }
-    return true;
+    return table;
+}
+
+bool PinyinManager::LoadReadings(const QString& path)
+{
+    m_cache.clear();
+    m_keys.clear();
+    ++m_readingsLoaded;
+    bool ok = false;
+    m_readings = readTable(path, ok);
+    if (!ok)
+        OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+    return ok;
 }
 
 void PinyinManager::ToPinyin(const QString& text, QList<PinyinToken>& out)
@@ -134,18 +192,48 @@ void PinyinManager::ToPinyin(const QString& text, QList<PinyinToken>& out)
     out.clear();
     out.reserve(key.size());
     for (const QChar c : key) {
-        const auto found = m_readings.constFind(c.unicode());
-        if (found != m_readings.constEnd())
-            out.append({true, found.value()});
+        if (const QString* reading = readingOf(c.unicode()))
+            out.append({true, *reading});
         else
             out.append({false, plainText(c)});
     }
     m_cache.insert(text, out);
 }
 
+QByteArray PinyinManager::SortKey(const QString& text)
+{
+    const auto cached = m_keys.constFind(text);
+    if (cached != m_keys.constEnd())
+        return cached.value();
+    // A plain character is 1 and its code unit; a reading 2, its code units and 0 0. A
+    // plain character so sorts before a reading, a reading before the longer ones it
+    // begins, and a name before the longer names it begins.
+    const QString lower = text.toLower();
+    QByteArray key;
+    key.reserve(lower.size() * 3 + 1);
+    const auto appendUnit = [&key](ushort u) {
+        key.append(char(u >> 8));
+        key.append(char(u & 0xFF));
+    };
+    for (const QChar c : lower) {
+        if (const QString* reading = readingOf(c.unicode())) {
+            key.append('\x02');
+            for (const QChar r : *reading)
+                appendUnit(r.unicode());
+            appendUnit(0);
+        } else {
+            key.append('\x01');
+            appendUnit(c.unicode());
+        }
+    }
+    m_keys.insert(text, key);
+    return key;
+}
+
 void PinyinManager::ClearCache()
 {
     m_cache.clear();
+    m_keys.clear();
 }
 
 int PinyinManager::CompareLists(const QList<PinyinToken>& a, const QList<PinyinToken>& b)
@@ -176,13 +264,11 @@ int PinyinManager::CompareChar(QChar ca, QChar cb) const
 {
     if (ca == cb)
         return 0;
-    const auto ra = m_readings.constFind(ca.unicode());
-    const auto rb = m_readings.constFind(cb.unicode());
-    const bool hasA = ra != m_readings.constEnd();
-    const bool hasB = rb != m_readings.constEnd();
-    if (!hasA && !hasB)
+    const QString* ra = readingOf(ca.unicode());
+    const QString* rb = readingOf(cb.unicode());
+    if (!ra && !rb)
         return ca > cb ? 1 : -1;
-    if (hasA != hasB)
-        return hasA ? 1 : -1; // letters, digits and signs come before Chinese characters
-    return compareTexts(ra.value(), rb.value());
+    if (!ra != !rb)
+        return ra ? 1 : -1; // letters, digits and signs come before Chinese characters
+    return compareTexts(*ra, *rb);
 }

@@ -69,9 +69,31 @@ void PlaybackFileView::SetPlaySource(RECORD_SRC_E source)
 
 void PlaybackFileView::SetPlayTime(N_TIME_T time)
 {
+    const N_TIME_T before = m_playTime;
     m_playTime = time;
-    if (time < m_markedBegin || time > m_markedEnd)
-        RefreshTree();
+    if (time >= m_markedBegin && time <= m_markedEnd)
+        return;
+    // In a gap between recordings, with no row marked before either, the marks stay as
+    // they are: the list is not rebuilt at every step of the play position.
+    if (time > 0 && before > 0 && !m_anyMarked && !anyPlayingAt(time))
+        return;
+    RefreshTree();
+}
+
+bool PlaybackFileView::anyPlayingAt(N_TIME_T time) const
+{
+    for (auto chn = m_records.cbegin(); chn != m_records.cend(); ++chn) {
+        if (chn.key() < 0)
+            continue;
+        const auto src = chn.value().constFind(m_playSource);
+        if (src == chn.value().cend())
+            continue;
+        for (const CRecordBean& record : src.value()) {
+            if (record.IsInRange(time))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString PlaybackFileView::GetRecordSrcIcon(int source)
@@ -93,6 +115,7 @@ void PlaybackFileView::RefreshTree()
 {
     static const QString playingSign = QStringLiteral(":/pic/status/playback_playing_sign.png");
     m_model->BeginUpdate(true);
+    m_anyMarked = false;
     ResultTimeText times;
     TreeItem row(nullptr);
     ResultListTree::SetPlayButton(row);
@@ -115,6 +138,7 @@ void PlaybackFileView::RefreshTree()
                 if (PlaybackResultRules::IsPlaying(record, src.key(), m_playTime, m_playSource,
                                                    m_current)) {
                     row.overlays << playingSign;
+                    m_anyMarked = true;
                     if (m_playTime > 0) {
                         m_markedBegin = record.beginTime;
                         m_markedEnd = record.endTime;

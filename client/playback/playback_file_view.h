@@ -51,6 +51,8 @@ public slots:
 private:
     void RefreshTree();
     void chooseRecord(const QModelIndex& index);
+    // Whether a record of the played source holds the time.
+    bool anyPlayingAt(N_TIME_T time) const;
 
     Ui::PlaybackFileView* ui; // owned
     TreeModel* m_model;       // owned
@@ -58,6 +60,7 @@ private:
     int m_playTime = -1;
     RECORD_SRC_E m_playSource = REC_SRC_NONE;
     int m_markedBegin = -1;
+    bool m_anyMarked = false; // the last rebuild marked a row as playing
     int m_markedEnd = -1;
     CRecordBean m_current;
 };

@@ -2,6 +2,7 @@
 
 #include "base/sys_log.h"
 #include "common/my_messag_box.h"
+#include "common/pinyin_manager.h"
 #include "common/txt_err_code.h"
 #include "shell/frame.h"
 #include "shell/login_dlg.h"
@@ -132,6 +133,8 @@ int ClientStartup::RunInstance()
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return 1;
+    // Read while the service starts and the operator logs in; the trees sort by it.
+    PinyinManager::PreloadReadings();
     svc->TakeImportCfgEffect();
     std::string code;
     svc->GetSysConfig(CFG_LANGUAGE, code);

@@ -163,7 +163,7 @@ Frame::Frame(QWidget* parent)
         connect(group, &QButtonGroup::idClicked, this, &Frame::showTab_slot);
     m_login = LoginDlg::GetInstance();
     m_login->SetMainWindow(this);
-    PinyinManager::GetInstance(); // the readings load now, not at the first sort
+    PinyinManager::PreloadReadings(); // read by now, not at the first sort
     StartSoundThread();
     AttachServiceEvents();
 }

@@ -3,6 +3,7 @@
 #include "common/pinyin_token.h"
 #include "tree/tree_node_type.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
 
     QVariant id;                // channel, device, organisation, view ... id
     QString name;               // row text and tool tip
-    QList<PinyinToken> pinyin;  // sort key of the name
+    QByteArray pinyin;          // sort key of the name (PinyinManager::SortKey)
     int status = 0;             // state code; 0, 2014 and 5095 are online
     int sortKey = 0;            // orders the children of a device before their names
     QStringList texts;          // kept for the owner, never read by the tree

@@ -16,7 +16,7 @@ void TreeItem::SetBean(const CTreeItemBean& record)
 {
     bean = record;
     PinyinManager* pinyin = PinyinManager::GetInstance();
-    pinyin->ToPinyin(bean.name, bean.pinyin);
+    bean.pinyin = pinyin->SortKey(bean.name);
     m_pinyinOf = bean.name;
     m_pinyinReadings = pinyin->Readings();
 }
@@ -31,7 +31,7 @@ void TreeItem::resetBean(const CTreeItemBean& record)
     // The kept name is the same text; keeping its string keeps the filter's form of it.
     // Swapped out and back, the kept strings are not counted up and down.
     QString name;
-    QList<PinyinToken> pinyin;
+    QByteArray pinyin;
     name.swap(bean.name);
     pinyin.swap(bean.pinyin);
     bean = record;
@@ -56,6 +56,7 @@ void TreeItem::reuse(TreeItem* parent)
     m_hoverButton = -1;
     m_row = -1;
     m_hidden = false;
+    m_viewHidden = false;
     m_removed = false;
 }
 

@@ -82,6 +82,7 @@ private:
     // checked set, and removal while a rebuild runs.
     mutable int m_row = -1;
     bool m_hidden = false;
+    bool m_viewHidden = false; // what the view was last told of the row
     int m_checkRefs = 0;
     quint32 m_checkGeneration = 0;
     bool m_removed = false;

@@ -25,11 +25,8 @@ TreeModel::TreeModel(QTreeView* view, bool checkable, bool horizontalScroll, boo
 {
     if (!m_view)
         return;
-    const auto forgetExpansion = [this] { m_allExpanded = false; };
-    connect(m_view, &QTreeView::collapsed, this, forgetExpansion);
-    connect(this, &QAbstractItemModel::modelReset, this, forgetExpansion);
-    connect(this, &QAbstractItemModel::rowsInserted, this, forgetExpansion);
-    connect(this, &QAbstractItemModel::layoutChanged, this, forgetExpansion);
+    connect(m_view, &QTreeView::collapsed, this, &TreeModel::onViewCollapsed);
+    connect(m_view, &QTreeView::expanded, this, &TreeModel::onViewExpanded);
     m_view->setItemDelegate(m_delegate);
     if (showLines)
         m_view->setObjectName(QStringLiteral("TreeShowLine"));
@@ -168,7 +165,10 @@ void TreeModel::clear(bool keepState, bool keepNodes)
     m_verticalPos = 0;
     if (keepState) {
         if (m_checkable) {
+            // The filter goes for the rebuild; what the operator closed under it stays known.
+            const QString expandedFor = m_expandedFor;
             Filter(QString());
+            m_expandedFor = expandedFor;
             m_checkedKeys.clear();
             for (TreeItem* item : m_checked.Items())
                 m_checkedKeys.insert(GetItemKey(item));
@@ -452,8 +452,8 @@ void TreeModel::sortChildren(TreeItem* node, bool descending)
                          if (byKey && a->bean.sortKey != b->bean.sortKey)
                              return descending ? a->bean.sortKey > b->bean.sortKey
                                                : a->bean.sortKey < b->bean.sortKey;
-                         const int r = PinyinManager::CompareLists(a->bean.pinyin, b->bean.pinyin);
-                         return descending ? r > 0 : r < 0;
+                         return descending ? b->bean.pinyin < a->bean.pinyin
+                                           : a->bean.pinyin < b->bean.pinyin;
                      });
     for (int i = 0; i < node->m_children.size(); ++i) {
         TreeItem* child = node->m_children.at(i);
@@ -519,6 +519,7 @@ void TreeModel::clearHiddenFlags(TreeItem* node)
     }
     for (TreeItem* child : qAsConst(node->m_children)) {
         child->m_hidden = false;
+        child->m_viewHidden = false; // the view forgot its hidden rows with the reset
         clearHiddenFlags(child);
     }
 }
@@ -576,22 +577,39 @@ void TreeModel::toggleMember(TreeItem* item)
         m_checked.RemoveAll(item);
     else
         m_checked.Append(item);
+    if (m_quietChecks)
+        return; // the whole subtree is repainted once
     const QModelIndex index = indexOf(item);
     emit dataChanged(index, index);
 }
 
 void TreeModel::setCheck(TreeItem* item, Qt::CheckState state)
 {
-    const bool member = TreeCheckSet::Contains(item);
-    if ((state == Qt::Unchecked && member) || (state == Qt::Checked && !member)) {
-        toggleMember(item);
-        updateParentCheck(item);
+    // Down first, the ancestors once at the end: checking the root costs one walk of the
+    // tree, not one walk of the siblings per node.
+    const bool wasQuiet = m_quietChecks;
+    m_quietChecks = item->hasChildren();
+    setCheckDown(item, state == Qt::Checked);
+    m_quietChecks = wasQuiet;
+    if (item->hasChildren() && !wasQuiet) {
+        const QModelIndex index = indexOf(item);
+        emit dataChanged(index, index);
+        if (m_view)
+            m_view->viewport()->update();
     }
+    updateParentCheck(item);
+}
+
+void TreeModel::setCheckDown(TreeItem* item, bool checked)
+{
     // Children hidden by the filter keep their state.
     for (TreeItem* child : qAsConst(item->m_children)) {
-        if (!child->m_hidden && (isChecked(child) ? Qt::Checked : Qt::Unchecked) != state)
-            setCheck(child, state);
+        if (!child->m_hidden && isChecked(child) != checked)
+            setCheckDown(child, checked);
     }
+    // Its visible children now have the state, so the node has it as a member too.
+    if (TreeCheckSet::Contains(item) != checked)
+        toggleMember(item);
 }
 
 void TreeModel::UpdateParentCheck(const QModelIndex& index)
@@ -614,9 +632,10 @@ void TreeModel::UncheckAll()
 {
     if (m_checked.IsEmpty())
         return;
-    const QList<TreeItem*> checked = m_checked.Items();
-    for (TreeItem* item : checked)
-        setCheck(item, Qt::Unchecked);
+    // Every member leaves, the hidden ones too: no node stays checked.
+    m_checked.Clear();
+    if (m_view)
+        m_view->viewport()->update();
     m_previousChecked.clear();
     emit check_changed();
 }
@@ -726,19 +745,64 @@ void TreeModel::getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeIte
 
 void TreeModel::setHidden(TreeItem* item, bool hidden)
 {
-    if (item->m_hidden == hidden)
-        return; // the view is told only of changes: a keystroke changes few rows
     item->m_hidden = hidden;
     m_anyHidden = m_anyHidden || hidden;
-    m_shownSinceExpand = m_shownSinceExpand || !hidden;
-    if (m_view && m_view->model() == this)
-        m_view->setRowHidden(item->row(), indexOf(item->parent()), hidden);
+}
+
+void TreeModel::syncViewHidden(const TreeItem* parent)
+{
+    if (!m_view || m_view->model() != this)
+        return;
+    // Only rows whose parent shows are told to the view: a hidden subtree keeps what the
+    // view has, so one hidden device hides its channels without a row each.
+    QModelIndex parentIndex;
+    bool parentIndexMade = false;
+    for (TreeItem* child : parent->m_children) {
+        if (child->m_hidden == child->m_viewHidden)
+            continue;
+        if (!parentIndexMade) {
+            parentIndex = indexOf(parent);
+            parentIndexMade = true;
+            scheduleViewLayout();
+        }
+        child->m_viewHidden = child->m_hidden;
+        m_view->setRowHidden(child->row(), parentIndex, child->m_hidden);
+    }
+}
+
+void TreeModel::scheduleViewLayout()
+{
+    // With a layout pending the view records hidden rows and expansions without laying
+    // out or searching its rows for each.
+    if (auto* view = qobject_cast<TreeViewEx*>(m_view))
+        view->ScheduleLayout();
+}
+
+void TreeModel::onViewCollapsed(const QModelIndex& index)
+{
+    if (m_filterText.isEmpty() || m_expanding)
+        return;
+    if (const TreeItem* item = ItemOf(index))
+        m_collapsedWhileFiltered.insert(GetItemKey(item));
+}
+
+void TreeModel::onViewExpanded(const QModelIndex& index)
+{
+    if (m_collapsedWhileFiltered.isEmpty())
+        return;
+    if (const TreeItem* item = ItemOf(index))
+        m_collapsedWhileFiltered.remove(GetItemKey(item));
 }
 
 void TreeModel::Filter(const QString& keyword)
 {
     // A longer keyword shows no node the shorter one hid: hidden subtrees are left as they are.
     m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
+    // What the operator closed while narrowing stays closed; a new search opens it again.
+    if (!keyword.isEmpty() && (m_expandedFor.isEmpty() || !keyword.contains(m_expandedFor)))
+        m_collapsedWhileFiltered.clear();
+    if (!keyword.isEmpty())
+        m_expandedFor = keyword;
     m_filterText = keyword;
     m_hiddenFor = keyword;
     if (keyword.isEmpty() && !m_anyHidden) {
@@ -750,25 +814,29 @@ void TreeModel::Filter(const QString& keyword)
         }
         return;
     }
-    const KeywordMatch match(keyword);
-    for (TreeItem* top : qAsConst(m_root->m_children)) {
-        if (m_keepHidden && top->m_hidden)
-            continue;
-        if (match.In(top->bean.name, top->m_filterName)) {
-            setHidden(top, false);
-            filterChildren(match, true, top);
-        } else {
-            setHidden(top, !filterChildren(match, false, top));
-        }
-    }
+    m_pathNodes.clear();
+    filterChildren(KeywordMatch(keyword), false, m_root);
+    syncViewHidden(m_root);
     m_keepHidden = false;
-    if (keyword.isEmpty()) {
+    if (keyword.isEmpty())
         m_anyHidden = false; // the walk showed every row
-    } else if (m_view && (m_shownSinceExpand || !m_allExpanded || m_view->model() != this)) {
-        m_view->expandAll();
-        m_allExpanded = m_view->model() == this;
-        m_shownSinceExpand = false;
+    expandPaths();
+}
+
+void TreeModel::expandPaths()
+{
+    if (!m_view || m_view->model() != this || m_pathNodes.isEmpty())
+        return;
+    scheduleViewLayout();
+    m_expanding = true;
+    for (const TreeItem* node : qAsConst(m_pathNodes)) {
+        if (!m_collapsedWhileFiltered.isEmpty()
+            && m_collapsedWhileFiltered.contains(GetItemKey(node)))
+            continue;
+        m_view->expand(indexOf(node));
     }
+    m_expanding = false;
+    m_pathNodes.clear();
 }
 
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)
@@ -776,7 +844,14 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
     TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
     m_keepHidden = false;
     m_hiddenFor.clear(); // hidden now for another keyword, or a part of the tree
-    return item && filterChildren(KeywordMatch(keyword), parentMatched, item);
+    if (!item)
+        return false;
+    m_pathNodes.clear();
+    const bool visible = filterChildren(KeywordMatch(keyword), parentMatched, item);
+    if (item == m_root || !item->m_hidden)
+        syncViewHidden(item);
+    expandPaths();
+    return visible;
 }
 
 bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
@@ -792,15 +867,22 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
         TreeItem* child = children.at(i);
         if (m_keepHidden && child->m_hidden)
             continue;
+        bool visible = true;
         if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
             setHidden(child, false);
-            filterChildren(keyword, true, child);
-            anyVisible = true;
+            if (child->hasChildren())
+                filterChildren(keyword, true, child);
         } else {
-            const bool visible = filterChildren(keyword, false, child);
+            visible = child->hasChildren() && filterChildren(keyword, false, child);
             setHidden(child, !visible);
-            anyVisible = anyVisible || visible;
+            // Shown for a match below it: it opens so that the match is seen. A match
+            // itself stays as the operator left it.
+            if (visible)
+                m_pathNodes.append(child);
         }
+        if (visible && child->hasChildren())
+            syncViewHidden(child);
+        anyVisible = anyVisible || visible;
     }
     // Parents checked while some children were hidden are repaired once all show again.
     if (keyword.IsEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent) &&

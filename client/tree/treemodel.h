@@ -88,10 +88,17 @@ private:
     bool isChecked(const TreeItem* item) const;
     bool allVisibleChildrenChecked(const TreeItem* item) const;
     void setCheck(TreeItem* item, Qt::CheckState state);
+    void setCheckDown(TreeItem* item, bool checked);
     // Joins or leaves the checked set and tells the view.
     void toggleMember(TreeItem* item);
     void updateParentCheck(TreeItem* item);
     void setHidden(TreeItem* item, bool hidden);
+    // Tells the view the rows under parent whose hidden flag it does not have yet.
+    void syncViewHidden(const TreeItem* parent);
+    void scheduleViewLayout();
+    void expandPaths();
+    void onViewCollapsed(const QModelIndex& index);
+    void onViewExpanded(const QModelIndex& index);
     bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent);
     QModelIndex indexOf(const TreeItem* item) const;
     void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
@@ -135,10 +142,13 @@ private:
     // While rebuilding: the nodes whose previous children may still hold nodes to delete.
     QVector<TreeItem*> m_withPrevious;
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
-    // The view has every node expanded since the last filter's expandAll(): a keystroke that
-    // only hides rows need not walk the whole tree again to expand it.
-    bool m_allExpanded = false;
-    bool m_shownSinceExpand = false; // a hidden row has shown again since then
+    // Shown by the last filter for a match below them: opened once the walk ends.
+    QVector<const TreeItem*> m_pathNodes;
+    // Closed by the operator while the filter narrowed from m_expandedFor: kept closed.
+    QSet<TreeItemKey> m_collapsedWhileFiltered;
+    QString m_expandedFor;
+    bool m_expanding = false;
+    bool m_quietChecks = false; // while a subtree is checked: no signal per node
     const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
     bool m_keysParentChecked = false;       // whether its key is among the checked keys
 };

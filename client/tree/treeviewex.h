@@ -29,6 +29,8 @@ public:
     // Switches the view's own expanders off; with the flag a press on a row toggles it.
     void SetExpandOnClick(bool expandOnClick);
     TreeItem* GetCurrentItem() const;
+    // Lays the rows out when the event loop next runs, not at each change before it.
+    void ScheduleLayout() { scheduleDelayedItemsLayout(); }
 
     // The index of the node button at x, -1 for none.
     static int HitButton(const TreeItem& item, int x, bool buttonsAtRight);

@@ -25,9 +25,6 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     ui->labelRecStatus->setMovie(m_recording);
     ui->labelPauseing->setMovie(m_pausing);
     ui->labelIntercom->setMovie(m_intercom);
-    m_recording->start();
-    m_pausing->start();
-    m_intercom->start();
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -100,8 +97,25 @@ void VideoPlayStatus::Relayout()
     const int count = items.Count();
     setVisible(count > 0);
     resize(StripLayout::Width(count), height());
+    updateMovies();
     update();
     emit size_changed();
+}
+
+void VideoPlayStatus::updateMovies()
+{
+    // A movie runs only while it is seen: a grid of hidden ones would wake the UI thread
+    // at every frame of each.
+    const auto run = [](QMovie* movie, const QWidget* label) {
+        const bool on = label->isVisible();
+        if (on && movie->state() != QMovie::Running)
+            movie->start();
+        else if (!on && movie->state() != QMovie::NotRunning)
+            movie->stop();
+    };
+    run(m_recording, ui->labelRecStatus);
+    run(m_pausing, ui->labelPauseing);
+    run(m_intercom, ui->labelIntercom);
 }
 
 void VideoPlayStatus::enterEvent(QEvent* event)
@@ -119,11 +133,13 @@ void VideoPlayStatus::resizeEvent(QResizeEvent* event)
 void VideoPlayStatus::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    updateMovies();
     emit setCtrlPanel();
 }
 
 void VideoPlayStatus::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    updateMovies();
     emit setCtrlPanel();
 }

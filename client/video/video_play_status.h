@@ -45,6 +45,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void updateMovies();
+
     bool m_hover = false;
     StripLayout::Flags m_flags;
     QMovie* m_recording; // owned

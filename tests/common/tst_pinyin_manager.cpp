@@ -85,9 +85,13 @@ void TestPinyinManager::compare()
     QFETCH(int, expected);
     QCOMPARE(m_pinyin->Compare(a, b), expected);
     QCOMPARE(m_pinyin->Compare(b, a), -expected);
+    // The trees' byte keys order alike.
+    const QByteArray ka = m_pinyin->SortKey(a);
+    const QByteArray kb = m_pinyin->SortKey(b);
+    QCOMPARE(ka < kb ? -1 : (kb < ka ? 1 : 0), expected);
 }
 
-// The tree sorts by token lists, the tables by texts: both give one order.
+// The tree sorts by byte keys, the token lists and the tables by texts: all give one order.
 void TestPinyinManager::listsOrderLikeTexts()
 {
     const QStringList names = {QStringLiteral("张三"), QStringLiteral("赵"), QStringLiteral("他b"),
@@ -100,6 +104,10 @@ void TestPinyinManager::listsOrderLikeTexts()
             m_pinyin->ToPinyin(a, ta);
             m_pinyin->ToPinyin(b, tb);
             QVERIFY2(PinyinManager::CompareLists(ta, tb) == m_pinyin->Compare(a, b),
+                     qPrintable(a + QStringLiteral(" / ") + b));
+            const QByteArray ka = m_pinyin->SortKey(a);
+            const QByteArray kb = m_pinyin->SortKey(b);
+            QVERIFY2((ka < kb ? -1 : (kb < ka ? 1 : 0)) == m_pinyin->Compare(a, b),
                      qPrintable(a + QStringLiteral(" / ") + b));
         }
     }

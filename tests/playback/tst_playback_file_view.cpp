@@ -163,6 +163,19 @@ void TestPlaybackFileView::playTimeRebuildsOnlyOutsideTheMarkedRecord()
     QCOMPARE(resets.count(), 2);
     view.SetPlayTime(At(9, 0, 1));
     QCOMPARE(resets.count(), 3);
+    // Through the gap after it nothing is marked, nothing is rebuilt; the device's noon
+    // record is of another source.
+    view.SetPlayTime(At(9, 30, 0));
+    view.SetPlayTime(At(12, 0, 0));
+    QCOMPARE(resets.count(), 3);
+    QCOMPARE(Rows(*view.Model()).filter(QStringLiteral("*")), QStringList());
+    view.SetPlaySource(REC_SRC_DEVICE);
+    QCOMPARE(Rows(*view.Model()).filter(QStringLiteral("*")),
+             QStringList({QStringLiteral("  ") + kNoon + QLatin1Char('*')}));
+    const int marked = resets.count();
+    view.SetPlayTime(At(13, 0, 0)); // out of the marked record: the mark goes
+    QCOMPARE(resets.count(), marked + 1);
+    QCOMPARE(Rows(*view.Model()).filter(QStringLiteral("*")), QStringList());
 }
 
 void TestPlaybackFileView::channelsOfOneDeviceKeepTheirOwnExpansion()

@@ -112,6 +112,7 @@ private slots:
     void deliveredOnDispatcherThreadInOrder();
     void onlyTheAttachedGroup();
     void payloadIsACopy();
+    void sharedObserversKeepTheOneRecord();
     void noCallbackAfterDetachWhileInFlight();
     void reentrantCallbackDoesNotDeadlock();
     void postsFromThreadsDuringCleanup();
@@ -174,6 +175,52 @@ void TstDispatcher::payloadIsACopy()
     QCOMPARE(second.seen.size(), size_t(2));
     svc->DetachServiceEvent(&first, EVT_GROUP_LINKAGE);
     svc->DetachServiceEvent(&second, EVT_GROUP_LINKAGE);
+}
+
+// Observers that share the record and one that changes its copy, over a burst: each gets
+// every event in order, the sharing ones the same record, which stays as it was raised.
+void TstDispatcher::sharedObserversKeepTheOneRecord()
+{
+    class Keeper : public ISharedObserver<CEventBean>
+    {
+    public:
+        void UpdateShared(const std::shared_ptr<const CEventBean>& e) override { kept.push_back(e); }
+        std::vector<std::shared_ptr<const CEventBean>> kept;
+    } first, second;
+    class Mutator : public IObserver<CEventBean>
+    {
+    public:
+        void Update(CEventBean* e) override
+        {
+            order.push_back(e->lParam1);
+            e->texts.assign(1, "changed");
+            e->lParam1 = -1;
+        }
+        std::vector<long long> order;
+    } mutator;
+    auto* svc = CServiceManager::GetInstance();
+    svc->AttachServiceEvent(&first, EVT_GROUP_LINKAGE);
+    svc->AttachServiceEvent(&mutator, EVT_GROUP_LINKAGE);
+    svc->AttachServiceEvent(&second, EVT_GROUP_LINKAGE);
+    const int count = 2000;
+    for (int i = 0; i < count; ++i) {
+        CEventBean e = makeEvent(43, i);
+        e.texts = {"声音", std::to_string(i)};
+        SvcTest::InjectEvent(EVT_GROUP_LINKAGE, e);
+    }
+    SvcTest::FlushEvents();
+    svc->DetachServiceEvent(&first, EVT_GROUP_LINKAGE);
+    svc->DetachServiceEvent(&mutator, EVT_GROUP_LINKAGE);
+    svc->DetachServiceEvent(&second, EVT_GROUP_LINKAGE);
+    QCOMPARE(first.kept.size(), size_t(count));
+    QCOMPARE(second.kept.size(), size_t(count));
+    QCOMPARE(mutator.order.size(), size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(mutator.order.at(i), (long long)i);
+        QCOMPARE(first.kept.at(i).get(), second.kept.at(i).get()); // one record, not copies
+        QCOMPARE(first.kept.at(i)->lParam1, (long long)i);
+        QCOMPARE(first.kept.at(i)->texts, (std::vector<std::string>{"声音", std::to_string(i)}));
+    }
 }
 
 void TstDispatcher::noCallbackAfterDetachWhileInFlight()

@@ -25,6 +25,8 @@ private slots:
     void checkedIdsInTreeOrderAndUnique();
     void visibleIds();
     void filterKeepsMatchesAndPaths();
+    void filterResultsSurviveARebuild_data();
+    void filterResultsSurviveARebuild();
     void keystrokesHideWhatOneFilterHides();
     void uncheckAllAndSignals();
     void editRoleReportsTextOnly();
@@ -167,7 +169,8 @@ void TestTreeChecks::setCheckedIdsEmptyResetsAndRefilters()
     QCOMPARE(stateOf(kB1), Qt::Unchecked);
     QVERIFY(m_view->isRowHidden(1, QModelIndex())); // the stored keyword applies again
     QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
-    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 12)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 1)));
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // a match stays as it was left
 }
 
 void TestTreeChecks::checkedIdsInTreeOrderAndUnique()
@@ -222,7 +225,10 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     QVERIFY(m_view->isRowHidden(1, IndexOf(*m_model, 1))); // Gate NVR
     for (int r = 0; r < 3; ++r)
         QVERIFY(!m_view->isRowHidden(r, IndexOf(*m_model, 11)));
-    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
+    // The path to the match opens; the match itself stays closed.
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 1)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 11)));
     QCOMPARE(m_model->FilterText(), QStringLiteral("OBBY"));
 
     m_model->Filter(QStringLiteral("no such thing"));
@@ -235,42 +241,127 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
     QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // the empty keyword leaves expansion
 
-    // A keystroke that only narrows still opens what the operator closed in between.
+    // What the operator closed stays closed while the keyword narrows; a new search opens it.
     m_model->Filter(QStringLiteral("OB"));
-    m_view->collapse(IndexOf(*m_model, 11));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
+    m_view->collapse(IndexOf(*m_model, 3));
     m_model->Filter(QStringLiteral("OBB"));
-    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 3)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 1)));
+    m_model->Filter(QStringLiteral("OBBY"));
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 3)));
+    m_model->Filter(QStringLiteral("OB"));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
 }
 
 namespace {
-// Shown nodes with children that the view keeps closed.
-QList<qlonglong> closedShownIds(TreeModel& model)
+bool shownInView(TreeModel& model, const TreeItem* node)
+{
+    for (const TreeItem* n = node; n && n->parent(); n = n->parent()) {
+        if (model.View()->isRowHidden(n->row(), model.IndexOfItem(n->parent())))
+            return false;
+    }
+    return true;
+}
+
+bool nameMatches(const TreeItem* node, const QString& keyword)
+{
+    return node->bean.name.contains(keyword, Qt::CaseInsensitive);
+}
+
+// Shown nodes that a match below them needs open, but that the view keeps closed.
+QList<qlonglong> closedPathIds(TreeModel& model, const QString& keyword)
 {
     QList<TreeItem*> all;
     model.GetAllItems(nullptr, all);
     QList<qlonglong> ids;
     for (const TreeItem* node : qAsConst(all)) {
-        bool shown = true;
+        if (!shownInView(model, node) || !node->hasChildren())
+            continue;
+        bool matched = false;
         for (const TreeItem* n = node; n && n->parent(); n = n->parent())
-            shown = shown && !model.View()->isRowHidden(n->row(), model.IndexOfItem(n->parent()));
-        if (shown && node->hasChildren() && !model.View()->isExpanded(model.IndexOfItem(node)))
+            matched = matched || nameMatches(n, keyword);
+        if (!matched && !model.View()->isExpanded(model.IndexOfItem(node)))
             ids << node->bean.IdValue();
     }
     return ids;
 }
 
-QList<qlonglong> hiddenIds(TreeModel& model)
+// The nodes the operator can see, as far as hiding goes.
+QList<qlonglong> shownIds(TreeModel& model)
 {
     QList<TreeItem*> all;
     model.GetAllItems(nullptr, all);
     QList<qlonglong> ids;
     for (const TreeItem* node : qAsConst(all)) {
-        if (model.View()->isRowHidden(node->row(), model.IndexOfItem(node->parent())))
+        if (shownInView(model, node))
             ids << node->bean.IdValue();
     }
     return ids;
 }
+
+// What a filter shows, read from the names alone: a match, what is below it, and the path
+// to it.
+bool expectShown(const TreeItem* node, const QString& keyword, bool parentMatched,
+                 QList<qlonglong>& shown)
+{
+    const bool matched = parentMatched || nameMatches(node, keyword);
+    QList<qlonglong> below;
+    bool anyChild = false;
+    for (const TreeItem* child : node->children())
+        anyChild = expectShown(child, keyword, matched, below) || anyChild;
+    const bool visible = matched || anyChild;
+    if (visible)
+        shown << node->bean.IdValue() << below;
+    return visible;
+}
+
+// Every node: shown, open, checked.
+QStringList snapshot(TreeModel& model)
+{
+    QList<TreeItem*> all;
+    model.GetAllItems(nullptr, all);
+    QStringList lines;
+    for (const TreeItem* node : qAsConst(all)) {
+        const QModelIndex index = model.IndexOfItem(node);
+        lines << QStringLiteral("%1 %2%3 %4")
+                     .arg(node->bean.IdValue())
+                     .arg(int(shownInView(model, node)))
+                     .arg(int(model.View()->isExpanded(index)))
+                     .arg(model.data(index, Qt::CheckStateRole).toInt());
+    }
+    return lines;
+}
 } // namespace
+
+void TestTreeChecks::filterResultsSurviveARebuild_data()
+{
+    QTest::addColumn<QString>("keyword");
+    for (const char* keyword : {"c", "ca", "CAM", "gate", "obby", "door", "nvr", "o", "a", "e",
+                                "dock", "no such thing", ""})
+        QTest::newRow(keyword) << QString::fromUtf8(keyword);
+}
+
+// Hidden rows, open nodes and check states are what the names say, and a rebuild under the
+// filter (a checkable tree drops the keyword; its owner puts it back) brings them back.
+void TestTreeChecks::filterResultsSurviveARebuild()
+{
+    QFETCH(QString, keyword);
+    m_view->show();
+    check(kA2);
+    check(12);
+    m_model->Filter(keyword);
+    QList<qlonglong> expected;
+    for (const TreeItem* top : Find(*m_model, 1)->parent()->children())
+        expectShown(top, keyword, false, expected);
+    QCOMPARE(shownIds(*m_model), expected);
+    QCOMPARE(closedPathIds(*m_model, keyword), QList<qlonglong>());
+    const QStringList before = snapshot(*m_model);
+
+    Build(*m_model, sampleTree(), true);
+    m_model->Filter(keyword);
+    QCOMPARE(snapshot(*m_model), before);
+}
 
 // Keystroke by keystroke, narrowing and widening, the tree hides exactly what one filter of
 // the whole keyword hides; so it does after a part of the tree was filtered apart.
@@ -290,9 +381,10 @@ void TestTreeChecks::keystrokesHideWhatOneFilterHides()
         view.setModel(&once);
         Build(once, sampleTree(), false);
         once.Filter(stroke);
-        QCOMPARE(hiddenIds(*m_model), hiddenIds(once));
+        QCOMPARE(shownIds(*m_model), shownIds(once));
+        QCOMPARE(closedPathIds(*m_model, stroke), closedPathIds(once, stroke));
         if (!stroke.isEmpty())
-            QCOMPARE(closedShownIds(*m_model), QList<qlonglong>());
+            QCOMPARE(closedPathIds(*m_model, stroke), QList<qlonglong>());
     }
 }
 

@@ -56,7 +56,7 @@ void TestTreeItem::beanCopiesEveryField()
     QCOMPARE(a.nodeType, int(TREE_NODE_ANY));
     a.id = qlonglong(9);
     a.name = QStringLiteral("王");
-    a.pinyin = {{true, QStringLiteral("stale")}};
+    a.pinyin = QByteArrayLiteral("stale");
     a.status = 2014;
     a.sortKey = 3;
     a.texts = QStringList{QStringLiteral("x")};
@@ -113,28 +113,28 @@ void TestTreeItem::setBeanComputesPinyinFromName()
 {
     CTreeItemBean bean;
     bean.name = QStringLiteral("张A");
-    bean.pinyin = {{false, QStringLiteral("stale")}};
+    bean.pinyin = QByteArrayLiteral("stale");
     TreeItem item(nullptr);
     item.SetBean(bean);
-    QCOMPARE(item.bean.pinyin.size(), 2);
-    QCOMPARE(item.bean.pinyin.at(0), (PinyinToken{true, QStringLiteral("zhang")}));
-    QCOMPARE(item.bean.pinyin.at(1), (PinyinToken{false, QStringLiteral("a")}));
+    QCOMPARE(item.bean.pinyin, PinyinManager::GetInstance()->SortKey(QStringLiteral("张a")));
     QCOMPARE(item.data(5), QVariant(QStringLiteral("张A")));
 }
 
-// Sort keys are kept per name across rebuilds: a renamed node gets those of its new name,
-// and the old name's come back unchanged.
+// Sort keys are kept per name across rebuilds: a renamed node gets the key of its new name,
+// the one a fresh node of that name gets, and the old name's comes back unchanged.
 void TestTreeItem::keptPinyinFollowsARename()
 {
     CTreeItemBean bean;
     bean.name = QStringLiteral("张A");
     TreeItem item(nullptr);
     item.SetBean(bean);
-    const QList<PinyinToken> zhang = item.bean.pinyin;
+    const QByteArray zhang = item.bean.pinyin;
     bean.name = QStringLiteral("王a");
     item.SetBean(bean);
-    QCOMPARE(item.bean.pinyin,
-             (QList<PinyinToken>{{true, QStringLiteral("wang")}, {false, QStringLiteral("a")}}));
+    TreeItem fresh(nullptr);
+    fresh.SetBean(bean);
+    QCOMPARE(item.bean.pinyin, fresh.bean.pinyin);
+    QVERIFY(item.bean.pinyin < zhang); // wang before zhang
     bean.name = QStringLiteral("张a");
     item.SetBean(bean);
     QCOMPARE(item.bean.pinyin, zhang);

@@ -267,9 +267,7 @@ QStringList TestTreeModel::describe(TreeModel& model, TreeViewEx& view) const
         for (int row = 0; row < model.rowCount(parent); ++row) {
             const QModelIndex index = model.index(row, 0, parent);
             const TreeItem* item = model.ItemOf(index);
-            QStringList pinyin;
-            for (const PinyinToken& token : item->bean.pinyin)
-                pinyin << QString::number(token.found) + token.text;
+            const QString pinyin = QString::fromLatin1(item->bean.pinyin.toHex());
             QStringList buttons;
             for (const TreeItemButton& button : item->Buttons())
                 buttons << QString::number(button.id) + button.icon;
@@ -278,7 +276,7 @@ QStringList TestTreeModel::describe(TreeModel& model, TreeViewEx& view) const
                          .arg(QString(depth, QLatin1Char(' ')))
                          .arg(item->bean.IdValue())
                          .arg(item->bean.nodeType)
-                         .arg(item->bean.name, pinyin.join(QLatin1Char(',')))
+                         .arg(item->bean.name, pinyin)
                          .arg(item->bean.status)
                          .arg(item->bean.sortKey)
                          .arg(item->icon, item->overlays.join(QLatin1Char(',')),
@@ -361,22 +359,21 @@ void TestTreeModel::rebuildFollowsNewReadings()
     makeModel(false);
     const std::vector<NodeSpec> tree{{1, "王 Hall", TREE_NODE_ORG, {{2, "王", TREE_NODE_VIDEO}}}};
     Build(*m_model, tree, false);
-    const QList<PinyinToken> wang = Find(*m_model, 2)->bean.pinyin;
-    QCOMPARE(wang.at(0), (PinyinToken{true, QStringLiteral("wang")}));
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    const QByteArray wang = Find(*m_model, 2)->bean.pinyin;
+    QCOMPARE(wang, pinyin->SortKey(QStringLiteral("王")));
 
     QTemporaryDir dir;
     QFile readings(dir.filePath(QStringLiteral("readings.txt")));
     QVERIFY(readings.open(QIODevice::WriteOnly));
-    readings.write("U+738B\tkMandarin\thuáng\n");
+    readings.write("U+738B\tkMandarin\thuáng\nU+9EC4\tkMandarin\thuáng\n");
     readings.close();
-    PinyinManager* pinyin = PinyinManager::GetInstance();
     QVERIFY(pinyin->LoadReadings(readings.fileName()));
     Build(*m_model, tree, false);
-    QList<PinyinToken> expected;
-    pinyin->ToPinyin(QStringLiteral("王"), expected);
-    QCOMPARE(Find(*m_model, 2)->bean.pinyin, expected);
-    QCOMPARE(Find(*m_model, 2)->bean.pinyin.at(0), (PinyinToken{true, QStringLiteral("huang")}));
-    QVERIFY(Find(*m_model, 1)->bean.pinyin != wang);
+    // Read anew: the key of 黄, which the new table reads alike.
+    QCOMPARE(Find(*m_model, 2)->bean.pinyin, pinyin->SortKey(QStringLiteral("黄")));
+    QVERIFY(Find(*m_model, 2)->bean.pinyin != wang);
+    QCOMPARE(Find(*m_model, 1)->bean.pinyin, pinyin->SortKey(QStringLiteral("王 Hall")));
     QVERIFY(pinyin->LoadReadings(
         TestSupport::TestData(QStringLiteral("common/unihan_readings.txt"))));
 }

@@ -3,6 +3,8 @@
 #include "video/strip_layout.h"
 #include "video/video_play_status.h"
 
+#include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,6 +18,7 @@ private slots:
     void widthByIndicatorsAndHover();
     void clearingTheLastIndicatorHidesIt();
     void sameValueStillRelayouts();
+    void onlyShownIndicatorsAnimate();
 };
 
 void TestVideoPlayStatus::widthByIndicatorsAndHover_data()
@@ -93,6 +96,36 @@ void TestVideoPlayStatus::sameValueStillRelayouts()
     strip.SetPaused(true);
     QCOMPARE(sized.count(), 1);
     QCOMPARE(strip.width(), 16);
+}
+
+// A grid of panes keeps its animations still until one shows: hidden strips, hidden
+// indicators and strips of a hidden pane run none.
+void TestVideoPlayStatus::onlyShownIndicatorsAnimate()
+{
+    QWidget frame;
+    VideoPlayStatus strip(&frame);
+    const auto running = [&strip] {
+        QList<bool> states;
+        for (const char* name : {"labelRecStatus", "labelPauseing", "labelIntercom"}) {
+            const auto* label = strip.findChild<QLabel*>(QLatin1String(name));
+            states << (label && label->movie()->state() == QMovie::Running);
+        }
+        return states;
+    };
+    QCOMPARE(running(), (QList<bool>{false, false, false}));
+    strip.SetLocalRecording(true);
+    QCOMPARE(running(), (QList<bool>{false, false, false})); // the pane is not shown
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QCOMPARE(running(), (QList<bool>{true, false, false}));
+    strip.SetTwoWayAudio(true);
+    QCOMPARE(running(), (QList<bool>{true, false, true}));
+    strip.SetLocalRecording(false);
+    QCOMPARE(running(), (QList<bool>{false, false, true}));
+    frame.hide();
+    QCOMPARE(running(), (QList<bool>{false, false, false}));
+    frame.show();
+    QCOMPARE(running(), (QList<bool>{false, false, true}));
 }
 
 QTEST_MAIN(TestVideoPlayStatus)

@@ -17,6 +17,7 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -100,17 +101,39 @@ void WallScene::refreshLabels()
     m_bScreensStale = true;
     auto* svc = CServiceManager::GetInstance();
     m_labels.assign(m_screens.size(), ScreenLabel());
+    // The outputs of a wall belong to a few decoders: each decoder's outputs and name are
+    // read once, not one output and one device per screen.
+    QHash<qint64, QString> deviceNames;
+    QHash<CHN_ID, CChannelBean> outputs;
+    for (const auto& screen : m_screens) {
+        const CHN_ID output = screen.output;
+        const qint64 deviceId = DevIdOfChannel(output);
+        if (output <= 0 || deviceNames.contains(deviceId))
+            continue;
+        CDeviceBean device;
+        svc->DevGetElement(deviceId, device);
+        deviceNames.insert(deviceId, QString::fromStdString(device.name));
+        std::list<CChannelBean> channels;
+        svc->DevGetChannelList(deviceId, CHN_DECODE, 0, channels);
+        for (const CChannelBean& channel : channels)
+            outputs.insert(channel.id, channel);
+    }
     for (size_t i = 0; i < m_screens.size(); ++i) {
         ScreenLabel& label = m_labels[i];
         const CHN_ID output = m_screens[i].output;
         CChannelBean channel;
         channel.chnType = CHN_DECODE;
-        const bool read = output > 0 && svc->GetChnInfo(output, channel) == 0;
+        bool read = false;
+        const auto listed = outputs.constFind(output);
+        if (listed != outputs.constEnd()) {
+            channel = listed.value();
+            read = true;
+        } else if (output > 0) {
+            read = svc->GetChnInfo(output, channel) == 0; // not listed as an output
+        }
         if (read && WallConfigRules::isOnlineState(channel.state)) {
-            CDeviceBean device;
-            svc->DevGetElement(channel.devId(), device);
             label.online = true;
-            label.text = QStringLiteral("%1:%2").arg(QString::fromStdString(device.name),
+            label.text = QStringLiteral("%1:%2").arg(deviceNames.value(DevIdOfChannel(output)),
                                                     QString::fromStdString(channel.name));
         } else {
             label.text = output > 0 ? tr("Channel Offline") : tr("Not Bound");

@@ -46,7 +46,9 @@ void Dispatcher::detach(int topic, void* observer)
     }
     if (onThreadLocked())
         return; // inside a callback: the running one may finish
+    ++m_detaching;
     m_idle.wait(lock, [&] { return m_calling != observer; });
+    --m_detaching;
 }
 
 bool Dispatcher::isAttached(int topic, void* observer) const
@@ -68,14 +70,19 @@ int Dispatcher::observerCount(int topic) const
 
 bool Dispatcher::post(int topic, std::shared_ptr<const void> payload)
 {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopped)
             return false;
+        // The thread drains the whole queue before it waits again: only the first event
+        // of a burst wakes it.
+        wake = m_queue.empty();
         m_queue.push_back({topic, std::move(payload)});
         ensureStarted();
     }
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
     return true;
 }
 
@@ -115,34 +122,46 @@ bool Dispatcher::onDispatcherThread() const
 void Dispatcher::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    std::deque<Entry> batch;
+    std::vector<void*> targets;
     for (;;) {
         m_wake.wait(lock, [&] { return m_stopped || !m_queue.empty(); });
         if (m_stopped)
             break;
-        Entry entry = std::move(m_queue.front());
-        m_queue.pop_front();
+        // Everything posted so far in one take; posts meanwhile find the queue empty again
+        // and the thread awake.
+        batch.swap(m_queue);
         m_busy = true;
-        // Snapshot the observers; each is checked again right before its call, so one
-        // detached meanwhile is skipped.
-        std::vector<void*> targets;
-        for (const auto& s : m_subscribers[entry.topic])
-            targets.push_back(s.observer);
-        for (void* target : targets) {
-            if (m_stopped)
-                break; // stopped from inside a callback
-            auto& subs = m_subscribers[entry.topic];
-            auto it = std::find_if(subs.begin(), subs.end(),
-                                   [target](const Subscriber& s) { return s.observer == target; });
-            if (it == subs.end())
+        while (!batch.empty() && !m_stopped) {
+            Entry entry = std::move(batch.front());
+            batch.pop_front();
+            // Snapshot the observers; each is checked again right before its call, so one
+            // detached meanwhile is skipped.
+            const auto found = m_subscribers.find(entry.topic);
+            if (found == m_subscribers.end())
                 continue;
-            std::shared_ptr<Invoker> invoke = it->invoke;
-            m_calling = target;
-            lock.unlock();
-            (*invoke)(entry.payload.get());
-            lock.lock();
-            m_calling = nullptr;
-            m_idle.notify_all();
+            targets.clear();
+            for (const auto& s : found->second)
+                targets.push_back(s.observer);
+            for (void* target : targets) {
+                if (m_stopped)
+                    break; // stopped from inside a callback
+                auto& subs = m_subscribers[entry.topic];
+                auto it = std::find_if(subs.begin(), subs.end(),
+                                       [target](const Subscriber& s) { return s.observer == target; });
+                if (it == subs.end())
+                    continue;
+                std::shared_ptr<Invoker> invoke = it->invoke;
+                m_calling = target;
+                lock.unlock();
+                (*invoke)(entry.payload);
+                lock.lock();
+                m_calling = nullptr;
+                if (m_detaching)
+                    m_idle.notify_all(); // a detach waits for the end of a callback
+            }
         }
+        batch.clear(); // what a stop dropped
         m_busy = false;
         m_idle.notify_all();
     }

@@ -26,7 +26,7 @@ public:
         TopicDiscovery,
         TopicVoice,
     };
-    using Invoker = std::function<void(const void* payload)>;
+    using Invoker = std::function<void(const std::shared_ptr<const void>& payload)>;
 
     Dispatcher();
     ~Dispatcher();
@@ -71,6 +71,7 @@ private:
     std::deque<Entry> m_queue;
     std::map<int, std::vector<Subscriber>> m_subscribers;
     void* m_calling = nullptr; // observer whose callback runs now
+    int m_detaching = 0;       // detaches waiting for a callback to end
     bool m_busy = false;
     bool m_running = false; // run() has not returned yet
     bool m_stopped = false;
@@ -78,12 +79,19 @@ private:
     std::thread m_thread;       // joined once, by the stop that takes it
 };
 
-// Attaches an observer of records of type T: each callback gets its own copy.
+// Attaches an observer of records of type T: a shared observer is handed the one record
+// of the event, any other its own copy.
 template<class T>
 void AttachObserver(Dispatcher& dispatcher, int topic, IObserver<T>* observer)
 {
-    dispatcher.attach(topic, observer, [observer](const void* payload) {
-        T copy = *static_cast<const T*>(payload);
+    if (auto* shared = dynamic_cast<ISharedObserver<T>*>(observer)) {
+        dispatcher.attach(topic, observer, [shared](const std::shared_ptr<const void>& payload) {
+            shared->UpdateShared(std::static_pointer_cast<const T>(payload));
+        });
+        return;
+    }
+    dispatcher.attach(topic, observer, [observer](const std::shared_ptr<const void>& payload) {
+        T copy = *static_cast<const T*>(payload.get());
         observer->Update(&copy);
     });
 }

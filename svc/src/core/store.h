@@ -69,6 +69,8 @@ class StoreReading
 {
 public:
     bool current(const Store& store) const { return m_changes == store.changes() + 1; }
+    // Whether the copy was read at that count of changes.
+    bool currentAt(quint64 changes) const { return m_changes == changes + 1; }
     // The copy was read now.
     void taken(const Store& store) { m_changes = store.changes() + 1; } // never 0, unread
     // Reads the copy again with read() when the store changed since: 0, or read()'s failure.

@@ -33,6 +33,20 @@ int ChannelIndex::channels(
     return 0;
 }
 
+void ChannelIndex::deviceStateChanged(Store& store, quint64 before, long long deviceId, int state)
+{
+    QMutexLocker lock(&store.mutex());
+    if (!m_read.currentAt(before))
+        return; // stale already: the next query reads the site
+    const auto found = m_devices.find(deviceId);
+    if (found != m_devices.end()) {
+        const Ranges& ranges = m_ranges[found->second];
+        for (quint32 i = ranges[0]; i < ranges[kTypes]; ++i)
+            m_channels[m_order[i]].state = state;
+    }
+    m_read.taken(store);
+}
+
 // The channel table is read once for the whole site, in the table's own order, and put in
 // order here by counting: SQLite's sort, or a look-up through an index a row, costs several
 // times the scan. The tables keep their memory from one read to the next.

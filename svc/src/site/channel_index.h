@@ -22,6 +22,10 @@ public:
     // SVC_ERR_DB_OPERATE when the store cannot be read. Takes the store's lock.
     int
     channels(Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out);
+    // The store's one change since `before` set the state of every channel of the device:
+    // the copy takes it over instead of reading the site again. The caller holds the store's
+    // lock from before the change, so no other change came between.
+    void deviceStateChanged(Store& store, quint64 before, long long deviceId, int state);
 
 private:
     static const int kTypes = CHN_RING + 1; // the types asked for: 0 to 9

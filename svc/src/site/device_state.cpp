@@ -4,9 +4,11 @@
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
+#include "site/channel_index.h"
 
 #include "service_manager.h"
 
+#include <QMutexLocker>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -17,14 +19,20 @@ namespace omnilo::svc {
 
 int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
 {
-    const int rc = WriteInTransaction(core.store(), [&](QSqlQuery& q) {
-        return RunStatement(q, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
-                            {state, deviceId})
-               && RunStatement(q, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
-                               {state, deviceId});
-    });
-    if (rc)
-        return rc;
+    {
+        // Held across the write, so the channel index knows the change is this one alone.
+        QMutexLocker lock(&core.store().mutex());
+        const quint64 before = core.store().changes();
+        const int rc = WriteInTransaction(core.store(), [&](QSqlQuery& q) {
+            return RunStatement(q, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
+                                {state, deviceId})
+                   && RunStatement(q, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
+                                   {state, deviceId});
+        });
+        if (rc)
+            return rc;
+        core.channelIndex().deviceStateChanged(core.store(), before, deviceId, state);
+    }
     RaiseDeviceTreeChanged(core.dispatcher());
     auto event = std::make_shared<CEventBean>();
     event->eventType = EVT_DEVICE_STATUS;

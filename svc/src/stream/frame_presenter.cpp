@@ -154,8 +154,16 @@ bool FramePresenter::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::Paint: {
         QImage picture;
-        if (!m_slots.paintable(it->second, picture))
+        if (!m_slots.paintable(it->second, picture)) {
+            if (area->testAttribute(Qt::WA_OpaquePaintEvent)) {
+                // No picture now: the area's own background shows again from the next paint.
+                area->setAttribute(Qt::WA_OpaquePaintEvent, false);
+                area->update();
+            }
             return false;
+        }
+        // The picture covers the area: Qt need not clear it first at every frame.
+        area->setAttribute(Qt::WA_OpaquePaintEvent, picture.size() == area->size() * area->devicePixelRatioF());
         // Drawn as rendered: the picture is already at the area's size and format.
         QPainter painter(area);
         painter.drawImage(0, 0, picture);
