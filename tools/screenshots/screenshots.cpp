@@ -8,6 +8,8 @@
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "emap/map_form.h"
+#include "face/face_lib_list.h"
+#include "face/face_libform.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
@@ -39,6 +41,7 @@
 #include "ptz_records.h"
 #include "service_manager.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -77,6 +80,23 @@ void type(QWidget* parent, const char* name, const QString& text)
 }
 
 // The PTZ panel beside a pane whose camera has turned right and zoomed in.
+// The face library page over the demo site, which no window of the client shows yet: the
+// blacklist "Wanted" in picture mode.
+bool saveFaceLibrary(const QString& file)
+{
+    FaceLibForm page;
+    page.setGeometry(0, 0, 1680, 900);
+    page.show();
+    settle(300);
+    if (auto* list = page.findChild<FaceLibList*>()) {
+        QModelIndex first = list->findChild<QAbstractItemView*>()->model()->index(0, 0);
+        list->on_pushTreeItemButton(-1, first);
+    }
+    page.on_btnPic_clicked();
+    settle(800);
+    return save(&page, file);
+}
+
 bool savePtz(const QString& file)
 {
     PaneDialogs::Wire();
@@ -480,6 +500,7 @@ int main(int argc, char** argv)
         ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
         ok = saveManualSnap(out.filePath(QStringLiteral("manual-snapshot.png"))) && ok;
+        ok = saveFaceLibrary(out.filePath(QStringLiteral("face-library.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();
