@@ -12,7 +12,9 @@
 #include "face/face_libmemberdlg.h"
 #include "video/pane_prompts.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
+#include <QImageReader>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -25,6 +27,23 @@
 namespace {
 
 const int kTilesPerRow = 8;
+const QSize kTilePhotoSize(154, 186);
+
+// The photo at tile size, decoded straight to that size (a JPEG decodes scaled, several
+// times faster than whole); the load-failure picture for one that does not decode.
+QPixmap TilePhoto(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(kTilePhotoSize);
+    QImage photo = reader.read();
+    if (photo.isNull())
+        photo = QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png"))
+                    .scaled(kTilePhotoSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QPixmap::fromImage(photo);
+}
 const int kColumnWidths[] = {20, 100, 80, 120, 150, 150, 100, 100, 100, 100, 100, 150};
 
 } // namespace
@@ -256,10 +275,7 @@ void FaceLibForm::FillPictureView()
         if (i % kTilesPerRow == 0)
             grid->insertRow(rows++);
         auto* tile = new FaceShowPictrueWdt(static_cast<int>(m.nId), true, grid);
-        QPixmap photo;
-        if (!photo.loadFromData(m.byLibPic))
-            photo.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
-        tile->setContent({photo.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation)},
+        tile->setContent({TilePhoto(m.byLibPic)},
                          {QString::fromUtf8(m.strName.c_str()), QString::fromUtf8(m.strIdNo.c_str())});
         grid->setCellWidget(rows - 1, i % kTilesPerRow, tile);
         connect(tile, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
