@@ -82,7 +82,12 @@ void BM_FaceLibPage(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FaceLibOpen)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FaceLibOpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_FaceLibPage)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->UseManualTime()

@@ -19,10 +19,19 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent)
     m_model = new TreeModel(ui->treeView, false, false, false, true, 0, nullptr);
     ui->treeView->setModel(m_model);
     Refresh();
-    connect(ui->treeView, &TreeViewEx::click_left_button, this, &FaceCustomProperty::on_pushTreeItemButton);
-    connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &FaceCustomProperty::OnMouseOverTreeButton);
+    connect(ui->treeView,
+            &TreeViewEx::click_left_button,
+            this,
+            &FaceCustomProperty::on_pushTreeItemButton);
+    connect(ui->treeView,
+            &TreeViewEx::mouse_over_button,
+            this,
+            &FaceCustomProperty::OnMouseOverTreeButton);
     qRegisterMetaType<CEventBean*>("CEventBean*");
-    connect(this, &FaceCustomProperty::report_event, this, &FaceCustomProperty::OnReportEvent,
+    connect(this,
+            &FaceCustomProperty::report_event,
+            this,
+            &FaceCustomProperty::OnReportEvent,
             Qt::QueuedConnection);
     Svc()->AttachServiceEvent(this, EVT_GROUP_FACE_LIB);
 }
@@ -46,9 +55,11 @@ void FaceCustomProperty::Refresh()
         bean.name = QString::fromUtf8(p.strName.c_str());
         node.SetBean(bean);
         const bool enabled = p.bEnable != 0;
-        node.SetButtons({{EditButton, QStringLiteral(":/pic/button/edit_normal.png")},
-                         enabled ? TreeItemButton{DisableButton, QStringLiteral(":/pic/button/disable_normal.png")}
-                                 : TreeItemButton{EnableButton, QStringLiteral(":/pic/button/enable_normal.png")}});
+        node.SetButtons(
+            {{EditButton, QStringLiteral(":/pic/button/edit_normal.png")},
+             enabled
+                 ? TreeItemButton{DisableButton, QStringLiteral(":/pic/button/disable_normal.png")}
+                 : TreeItemButton{EnableButton, QStringLiteral(":/pic/button/enable_normal.png")}});
         node.SetHoverIcons({QStringLiteral(":/pic/button/edit_active.png"),
                             enabled ? QStringLiteral(":/pic/button/disable_active.png")
                                     : QStringLiteral(":/pic/button/enable_active.png")});

@@ -39,5 +39,5 @@ public slots:
 private:
     Ui::FaceCustomProperty* ui; // owned
     TreeModel* m_model;         // owned
-    PendingEvents m_pending; // copies queued to the UI thread
+    PendingEvents m_pending;    // copies queued to the UI thread
 };

@@ -32,9 +32,12 @@ FaceLibList::FaceLibList(QWidget* parent)
     m_model = new TreeModel(ui->treeView, false, false, false, true, 0, nullptr);
     ui->treeView->setModel(m_model);
     qRegisterMetaType<CEventBean*>("CEventBean*");
-    connect(this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent, Qt::QueuedConnection);
-    connect(ui->treeView, &TreeViewEx::click_left_button, this, &FaceLibList::on_pushTreeItemButton);
-    connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &FaceLibList::OnMouseOverTreeButton);
+    connect(
+        this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent, Qt::QueuedConnection);
+    connect(
+        ui->treeView, &TreeViewEx::click_left_button, this, &FaceLibList::on_pushTreeItemButton);
+    connect(
+        ui->treeView, &TreeViewEx::mouse_over_button, this, &FaceLibList::OnMouseOverTreeButton);
     Svc()->AttachServiceEvent(this, std::list<int>{EVT_GROUP_FACE_LIB, EVT_GROUP_FACE_TASK});
 }
 
@@ -64,8 +67,9 @@ void FaceLibList::RefreshTree(bool keepState)
         bean.name = QString::fromUtf8(lib.strName.c_str());
         node.SetBean(bean);
         const bool inUse = Svc()->isFaceLibMonitor(lib.nId) != 0;
-        node.SetButtons({inUse ? TreeItemButton{kInUseButton, QStringLiteral(":/pic/button/monitor.png")}
-                               : TreeItemButton{kFreeButton, QStringLiteral(":/pic/button/dismonitor.png")}});
+        node.SetButtons(
+            {inUse ? TreeItemButton{kInUseButton, QStringLiteral(":/pic/button/monitor.png")}
+                   : TreeItemButton{kFreeButton, QStringLiteral(":/pic/button/dismonitor.png")}});
         m_model->AddItem(&node, nullptr);
     }
     m_model->EndUpdate(false, keepState);
@@ -80,8 +84,8 @@ void FaceLibList::HideButtons()
 
 void FaceLibList::Update(CEventBean* event)
 {
-    if (event
-        && (event->eventType == EVT_FACE_LIB_CHANGED || event->eventType == EVT_FACE_TASK_CHANGED)) {
+    if (event &&
+        (event->eventType == EVT_FACE_LIB_CHANGED || event->eventType == EVT_FACE_TASK_CHANGED)) {
         auto* copy = new CEventBean(*event);
         m_pending.Add(copy);
         emit report_event(copy);
@@ -92,8 +96,8 @@ void FaceLibList::OnReportEvent(CEventBean* event)
 {
     if (!event || !m_pending.Take(event))
         return;
-    if (event->eventType == EVT_FACE_LIB_CHANGED && event->lParam2 == FACE_LIB_REMOVED
-        && static_cast<int>(event->lParam1) == queriedLibraryId) {
+    if (event->eventType == EVT_FACE_LIB_CHANGED && event->lParam2 == FACE_LIB_REMOVED &&
+        static_cast<int>(event->lParam1) == queriedLibraryId) {
         queriedLibraryId = -1;
         emit query_lib(-1);
     }

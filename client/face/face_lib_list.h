@@ -1,8 +1,8 @@
 #pragma once
 
+#include "event_records.h"
 #include "observer.h"
 #include "video/pending_events.h"
-#include "event_records.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -14,7 +14,8 @@ FaceLibMemberDelegate::FaceLibMemberDelegate(FaceLibMemberViewEx* view, QObject*
 {
 }
 
-void FaceLibMemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void FaceLibMemberDelegate::paint(QPainter* painter,
+                                  const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const
 {
     NoFocusDelegate::paint(painter, option, index);
@@ -22,7 +23,8 @@ void FaceLibMemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         return;
     const int row = index.row();
     m_view->SetOperationRect(row, option.rect);
-    const bool selected = m_view->selectionModel() && m_view->selectionModel()->isRowSelected(row, QModelIndex());
+    const bool selected =
+        m_view->selectionModel() && m_view->selectionModel()->isRowSelected(row, QModelIndex());
     QString edit = selected ? QStringLiteral(":/pic/button/edit_active.png")
                             : QStringLiteral(":/pic/button/edit_normal.png");
     QString del = selected ? QStringLiteral(":/pic/button/del_active.png")

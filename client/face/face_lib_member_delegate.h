@@ -13,7 +13,8 @@ class FaceLibMemberDelegate : public NoFocusDelegate
 public:
     FaceLibMemberDelegate(FaceLibMemberViewEx* view, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+    void paint(QPainter* painter,
+               const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:

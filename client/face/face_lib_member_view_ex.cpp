@@ -58,7 +58,8 @@ void FaceLibMemberViewEx::mouseMoveEvent(QMouseEvent* event)
         QToolTip::hideText();
     } else {
         viewport()->setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(event->globalPos(), hit == FaceOperationCell::Edit ? tr("Edit") : tr("Delete"));
+        QToolTip::showText(event->globalPos(),
+                           hit == FaceOperationCell::Edit ? tr("Edit") : tr("Delete"));
     }
     viewport()->update(visualRect(index));
 }

@@ -34,7 +34,7 @@ protected:
 private:
     void ClearHover();
 
-    QVector<int> hoverStates;      // 0 none, 1 edit icon, 2 delete icon
+    QVector<int> hoverStates; // 0 none, 1 edit icon, 2 delete icon
     QList<QRect> operationRects;
     int hoverRow = -1;
 };

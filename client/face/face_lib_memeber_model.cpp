@@ -13,9 +13,18 @@ FaceLibMemeberModel::FaceLibMemeberModel(QTableView* view, QList<CFaceInfo>* lis
 
 void FaceLibMemeberModel::InitHeaders()
 {
-    m_headerTexts = QStringList{QStringLiteral("√"), tr("Name"), tr("Gender"), tr("Date of Birth"),
-                                tr("Native Place"), tr("ID No."), QString(), QString(), QString(),
-                                QString(), QString(), tr("Operation")};
+    m_headerTexts = QStringList{QStringLiteral("√"),
+                                tr("Name"),
+                                tr("Gender"),
+                                tr("Date of Birth"),
+                                tr("Native Place"),
+                                tr("ID No."),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                tr("Operation")};
 }
 
 void FaceLibMemeberModel::SetHeaders(const QStringList& headers)
@@ -26,7 +35,8 @@ void FaceLibMemeberModel::SetHeaders(const QStringList& headers)
 QString FaceLibMemeberModel::NativePlace(const CFaceInfo& m)
 {
     return QStringLiteral("%1 %2 %3")
-        .arg(QString::fromUtf8(m.strCountry.c_str()), QString::fromUtf8(m.strProvince.c_str()),
+        .arg(QString::fromUtf8(m.strCountry.c_str()),
+             QString::fromUtf8(m.strProvince.c_str()),
              QString::fromUtf8(m.strCity.c_str()));
 }
 

@@ -14,9 +14,9 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
-#include <QImageReader>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QIntValidator>
 #include <QListView>
 #include <QPixmap>
@@ -88,7 +88,8 @@ void FaceLibForm::SetUpForm()
     ui->nextBtn->setObjectName(QStringLiteral("NextPage"));
     ui->lastBtn->setObjectName(QStringLiteral("LastPage"));
     ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"),
-                         QStringLiteral(":/pic/button/del_active.png"), QString());
+                         QStringLiteral(":/pic/button/del_active.png"),
+                         QString());
     ui->btnDownload->SetIcons(QStringLiteral(":/pic/button/download.png"), QString(), QString());
     ui->oTitle->setCheckable(true);
     ui->oBlackBtn->setCheckable(true);
@@ -99,7 +100,8 @@ void FaceLibForm::SetUpForm()
     typeButtons->addButton(ui->oWhiteBtn);
     ui->oBlackBtn->setChecked(true);
     ui->perPageNumberCombo->setView(new QListView(ui->perPageNumberCombo));
-    ui->perPageNumberCombo->addItems({QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
+    ui->perPageNumberCombo->addItems(
+        {QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
     ui->pageEdit->setValidator(new QIntValidator(ui->pageEdit));
     ui->pageEdit->setMinimumWidth(40);
 }
@@ -118,7 +120,10 @@ void FaceLibForm::SetUpTable()
 void FaceLibForm::Connect()
 {
     connect(ui->tableView, &QAbstractItemView::entered, this, &FaceLibForm::mouseEnterEncView);
-    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &FaceLibForm::OnCheckAll);
+    connect(ui->tableView->horizontalHeader(),
+            &QHeaderView::sectionPressed,
+            this,
+            &FaceLibForm::OnCheckAll);
     connect(ui->tableView, &FaceLibMemberViewEx::signalEdit, this, &FaceLibForm::OnEditMember);
     connect(ui->tableView, &FaceLibMemberViewEx::signalDel, this, &FaceLibForm::OnDelMember);
     connect(ui->oLibList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
@@ -126,7 +131,8 @@ void FaceLibForm::Connect()
     connect(ui->AllChk, &QCheckBox::clicked, this, &FaceLibForm::OnAllChkChanged);
     connect(ui->pageEdit, &QLineEdit::editingFinished, this, &FaceLibForm::OnCurrentPageChanged);
     qRegisterMetaType<CEventBean*>("CEventBean*");
-    connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
+    connect(
+        this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
 }
 
 QString FaceLibForm::getLibTypeText(int type)
@@ -245,15 +251,19 @@ void FaceLibForm::RefreshColumns()
     Svc()->GetAllCustomProperty(props);
     if (props.size() != size_t(kFaceCustomPropertyCount))
         return;
-    QStringList headers{QStringLiteral("√"), tr("Name"), tr("Gender"), tr("Date of Birth"),
-                        tr("Native Place"), tr("ID No.")};
+    QStringList headers{QStringLiteral("√"),
+                        tr("Name"),
+                        tr("Gender"),
+                        tr("Date of Birth"),
+                        tr("Native Place"),
+                        tr("ID No.")};
     for (const CCustomProperty& p : props)
         headers << QString::fromUtf8(p.strName.c_str());
     headers << tr("Operation");
     for (const CCustomProperty& p : props) {
         const int column = int(p.nIndex) + 5;
-        if (column >= FaceLibMemeberModel::kFirstAttributeColumn
-            && column < FaceLibMemeberModel::kOperationColumn)
+        if (column >= FaceLibMemeberModel::kFirstAttributeColumn &&
+            column < FaceLibMemeberModel::kOperationColumn)
             ui->tableView->setColumnHidden(column, p.bEnable == 0);
         else
             OMNILO_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(p.nIndex));
@@ -275,10 +285,14 @@ void FaceLibForm::FillPictureView()
         if (i % kTilesPerRow == 0)
             grid->insertRow(rows++);
         auto* tile = new FaceShowPictrueWdt(static_cast<int>(m.nId), true, grid);
-        tile->setContent({TilePhoto(m.byLibPic)},
-                         {QString::fromUtf8(m.strName.c_str()), QString::fromUtf8(m.strIdNo.c_str())});
+        tile->setContent(
+            {TilePhoto(m.byLibPic)},
+            {QString::fromUtf8(m.strName.c_str()), QString::fromUtf8(m.strIdNo.c_str())});
         grid->setCellWidget(rows - 1, i % kTilesPerRow, tile);
-        connect(tile, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
+        connect(tile,
+                &FaceShowPictrueWdt::checkStateChanged,
+                this,
+                &FaceLibForm::OnPicCheckStateChanged);
     }
     grid->setRowCount(rows);
     // Each cell as large as the largest tile of its row and of its column.
@@ -494,8 +508,8 @@ void FaceLibForm::Update(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->eventType == EVT_FACE_PROPERTY_CHANGED
-        || (event->eventType == EVT_FACE_MEMBERS_CHANGED && event->lParam2 != 0)) {
+    if (event->eventType == EVT_FACE_PROPERTY_CHANGED ||
+        (event->eventType == EVT_FACE_MEMBERS_CHANGED && event->lParam2 != 0)) {
         auto* copy = new CEventBean(*event);
         m_pending.Add(copy);
         emit report_event(copy);

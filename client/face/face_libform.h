@@ -86,8 +86,8 @@ private:
     // code's text, several as the batch summary.
     void DeleteMembers(std::list<CBatchTaskResult>& items, bool oneRow);
 
-    Ui::FaceLibForm* ui;       // owned
-    QButtonGroup* typeButtons; // owned through the widget tree
+    Ui::FaceLibForm* ui;          // owned
+    QButtonGroup* typeButtons;    // owned through the widget tree
     FaceLibMemeberModel* m_model; // owned through the object tree
     bool refreshDeferred = false;
     int totalCount = 0;

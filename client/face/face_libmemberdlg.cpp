@@ -96,8 +96,10 @@ CFaceInfo FaceLibMemberDlg::MemberFromForm() const
         // isHidden, not isVisible: the form is read before and after it shows.
         const auto* caption = findChild<QLabel*>(QStringLiteral("labelProperty%1").arg(n));
         if (!caption->isHidden())
-            m.mapCustomProperty[n] =
-                findChild<QLineEdit*>(QStringLiteral("oProperty%1").arg(n))->text().toUtf8().toStdString();
+            m.mapCustomProperty[n] = findChild<QLineEdit*>(QStringLiteral("oProperty%1").arg(n))
+                                         ->text()
+                                         .toUtf8()
+                                         .toStdString();
     }
     return m;
 }

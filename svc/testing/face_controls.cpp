@@ -43,7 +43,10 @@ long long AddFixtureFaceLibrary(int type)
 {
     long long libId = -1;
     const int rc = WriteInTransaction(core().store(), [&](QSqlQuery& q) {
-        if (!RunStatement(q, QStringLiteral("INSERT INTO face_lib(type, name) VALUES(?, 'Fixture 17')"), {type}))
+        if (!RunStatement(
+                q,
+                QStringLiteral("INSERT INTO face_lib(type, name) VALUES(?, 'Fixture 17')"),
+                {type}))
             return false;
         libId = q.lastInsertId().toLongLong();
         for (int i = 0; i < 17; ++i) {
@@ -78,17 +81,26 @@ long long AddFaceTask(CFaceTaskInfo& task)
 {
     long long id = -1;
     const int rc = WriteInTransaction(core().store(), [&](QSqlQuery& q) {
-        if (!RunStatement(q,
-                          QStringLiteral("INSERT INTO face_task(status, lib_id, lib_type, name, remark,"
-                                         " threshold, begin_time, end_time) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {task.nStatus, task.nLibId, int(task.nLibType),
-                           QString::fromStdString(task.strName), QString::fromStdString(task.strRemark),
-                           task.nThreshold, task.nBeginTime, task.nEndTime}))
+        if (!RunStatement(
+                q,
+                QStringLiteral("INSERT INTO face_task(status, lib_id, lib_type, name, remark,"
+                               " threshold, begin_time, end_time) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"),
+                {task.nStatus,
+                 task.nLibId,
+                 int(task.nLibType),
+                 QString::fromStdString(task.strName),
+                 QString::fromStdString(task.strRemark),
+                 task.nThreshold,
+                 task.nBeginTime,
+                 task.nEndTime}))
             return false;
         id = q.lastInsertId().toLongLong();
         for (long long chn : task.listChnId) {
-            if (!RunStatement(q, QStringLiteral("INSERT OR IGNORE INTO face_task_chn(task_id, chn_id) VALUES(?, ?)"),
-                              {id, chn}))
+            if (!RunStatement(
+                    q,
+                    QStringLiteral(
+                        "INSERT OR IGNORE INTO face_task_chn(task_id, chn_id) VALUES(?, ?)"),
+                    {id, chn}))
                 return false;
         }
         return true;
@@ -103,8 +115,9 @@ long long AddFaceTask(CFaceTaskInfo& task)
 bool RemoveFaceTask(long long taskId)
 {
     const int rc = WriteInTransaction(core().store(), [&](QSqlQuery& q) {
-        return RunStatement(q, QStringLiteral("DELETE FROM face_task_chn WHERE task_id = ?"), {taskId})
-               && RunStatement(q, QStringLiteral("DELETE FROM face_task WHERE id = ?"), {taskId});
+        return RunStatement(
+                   q, QStringLiteral("DELETE FROM face_task_chn WHERE task_id = ?"), {taskId}) &&
+               RunStatement(q, QStringLiteral("DELETE FROM face_task WHERE id = ?"), {taskId});
     });
     if (rc)
         return false;
@@ -114,7 +127,8 @@ bool RemoveFaceTask(long long taskId)
 
 bool FacePhotoExists(long long libId, long long memberId)
 {
-    const QStringList files = QDir(FaceLibraryDir(libId)).entryList({QStringLiteral("%1.*").arg(memberId)}, QDir::Files);
+    const QStringList files =
+        QDir(FaceLibraryDir(libId)).entryList({QStringLiteral("%1.*").arg(memberId)}, QDir::Files);
     return !files.isEmpty();
 }
 

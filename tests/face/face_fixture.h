@@ -80,8 +80,7 @@ public:
 
 // Runs act on the first visible top-level widget of type T once the event loop runs (a
 // modal dialog's exec()).
-template<class T>
-void WhenShown(std::function<void(T*)> act)
+template<class T> void WhenShown(std::function<void(T*)> act)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);

@@ -79,8 +79,10 @@ void TstFaceCustomProperty::cleanup()
 void TstFaceCustomProperty::buttonsFollowTheFlagsAfterTheEvent()
 {
     FaceCustomProperty panel;
-    QCOMPARE(rows(panel), (QStringList{"Attribute1:02", "Attribute2:02", "Attribute3:02",
-                                       "Attribute4:01", "Attribute5:01"}));
+    QCOMPARE(
+        rows(panel),
+        (QStringList{
+            "Attribute1:02", "Attribute2:02", "Attribute3:02", "Attribute4:01", "Attribute5:01"}));
     QModelIndex fourth = modelOf(panel)->index(3, 0);
     panel.on_pushTreeItemButton(FaceCustomProperty::EnableButton, fourth);
     QCOMPARE(attribute(4).bEnable, 1);
@@ -96,7 +98,8 @@ void TstFaceCustomProperty::buttonsFollowTheFlagsAfterTheEvent()
     first = modelOf(panel)->index(0, 0);
     panel.on_pushTreeItemButton(FaceCustomProperty::EnableButton, first);
     Deliver();
-    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
     QCOMPARE(rows(panel).at(0), QStringLiteral("Attribute1:01"));
 }
 
@@ -134,7 +137,8 @@ void TstFaceCustomProperty::vanishedAttributeOpensNoDialog()
     SvcTest::FailNext("FaceGetPropertyInfo", SVC_ERR_NOT_FOUND);
     QModelIndex second = modelOf(panel)->index(1, 0);
     panel.on_pushTreeItemButton(FaceCustomProperty::EditButton, second);
-    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NOT_FOUND)});
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NOT_FOUND)});
     QCOMPARE(SvcTest::CountCalls("FaceEditProperty"), 0);
 }
 

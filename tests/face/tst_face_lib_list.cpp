@@ -186,7 +186,8 @@ void TstFaceLibList::dialogAddsAndRenames()
     fresh.nType = FACE_LIB_WHITE;
     FaceLibDlg add(fresh, nullptr);
     QVERIFY(add.IsAdd());
-    QCOMPARE(add.findChild<QLabel*>(QStringLiteral("lblType"))->text(), QStringLiteral("Whitelist"));
+    QCOMPARE(add.findChild<QLabel*>(QStringLiteral("lblType"))->text(),
+             QStringLiteral("Whitelist"));
     auto* name = add.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     QCOMPARE(name->text(), QString());
     QCOMPARE(name->maxLength(), 20);

@@ -4,10 +4,10 @@
 #include "common/pic_table_widget.h"
 #include "common/txt_err_code.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_view_ex.h"
 #include "face/face_lib_memeber_model.h"
 #include "face/face_libform.h"
 #include "face/face_libmemberdlg.h"
-#include "face/face_lib_member_view_ex.h"
 
 #include "face_fixture.h"
 
@@ -274,7 +274,8 @@ void TstFaceLibForm::deleteNeedsAChoice()
     QCOMPARE(questions.Take(), QStringList{"1: Do you want to delete it?"});
     Deliver();
     QCOMPARE(form.Members().size(), 16);
-    QVERIFY(std::none_of(form.Members().begin(), form.Members().end(),
+    QVERIFY(std::none_of(form.Members().begin(),
+                         form.Members().end(),
                          [checked](const CFaceInfo& m) { return m.nId == checked; }));
     QVERIFY(m_messages->TakeTyped().isEmpty());
 }
@@ -359,7 +360,8 @@ void TstFaceLibForm::attributeColumnsFollowTheFlags()
 {
     FaceLibForm form;
     auto* view = form.findChild<FaceLibMemberViewEx*>();
-    QCOMPARE(form.Model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Attribute1"));
+    QCOMPARE(form.Model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Attribute1"));
     QVERIFY(!view->isColumnHidden(6));
     QVERIFY(view->isColumnHidden(9));
     CCustomProperty prop;
@@ -369,8 +371,10 @@ void TstFaceLibForm::attributeColumnsFollowTheFlags()
     QCOMPARE(Svc()->FaceEditProperty(prop), 0);
     Deliver();
     QVERIFY(view->isColumnHidden(6));
-    QCOMPARE(form.Model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Height"));
-    QCOMPARE(form.Model()->headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Operation"));
+    QCOMPARE(form.Model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Height"));
+    QCOMPARE(form.Model()->headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Operation"));
 }
 
 void TstFaceLibForm::typeTexts()

@@ -39,7 +39,8 @@ QStringList shownAttributes(QWidget& dlg)
     for (int n = 1; n <= 5; ++n) {
         auto* caption = dlg.findChild<QLabel*>(QStringLiteral("labelProperty%1").arg(n));
         if (!caption->isHidden())
-            rows << caption->text() + QLatin1Char('=') + edit(dlg, QStringLiteral("oProperty%1").arg(n))->text();
+            rows << caption->text() + QLatin1Char('=') +
+                        edit(dlg, QStringLiteral("oProperty%1").arg(n))->text();
     }
     return rows;
 }
@@ -83,18 +84,21 @@ void TstFaceLibMemberDlg::showsTheMember()
 {
     const CFaceInfo m = stored(m_lib, 1); // "Person 2": attributes 1, 3 and the disabled 4
     FaceLibMemberDlg dlg(int(m_lib), m, nullptr);
-    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("labelPic"))->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("labelPic"))->pixmap(Qt::ReturnByValue).size(),
+             QSize(154, 186));
     QCOMPARE(edit(dlg, "oName")->text(), QStringLiteral("Person 2"));
     QVERIFY(dlg.findChild<QRadioButton*>(QStringLiteral("radioMale"))->isChecked());
     QCOMPARE(dlg.findChild<QDateEdit*>(QStringLiteral("oBirth"))->date(), QDate(1985, 2, 2));
     QCOMPARE(edit(dlg, "oCity")->text(), QStringLiteral("Haidian"));
-    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("comboIdType"))->currentText(), QStringLiteral("Passport"));
+    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("comboIdType"))->currentText(),
+             QStringLiteral("Passport"));
     QCOMPARE(shownAttributes(dlg), (QStringList{"Attribute1=A1", "Attribute3=C1"}));
     QVERIFY(dlg.windowTitle().isEmpty());
 
     const CFaceInfo noPhoto = stored(m_lib, 6);
     FaceLibMemberDlg empty(int(m_lib), noPhoto, nullptr);
-    QVERIFY(empty.findChild<QLabel*>(QStringLiteral("labelPic"))->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(
+        empty.findChild<QLabel*>(QStringLiteral("labelPic"))->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TstFaceLibMemberDlg::savesTextsAndKeepsThePhoto()
@@ -115,7 +119,8 @@ void TstFaceLibMemberDlg::savesTextsAndKeepsThePhoto()
     QCOMPARE(after.strIdNo, std::string("   "));
     QCOMPARE(after.byLibPic, before.byLibPic);
     // The hidden attribute 4 keeps its value, attribute 2 still has none.
-    QCOMPARE(after.mapCustomProperty, (std::map<long long, std::string>{{1, "A1"}, {3, ""}, {4, "D1"}}));
+    QCOMPARE(after.mapCustomProperty,
+             (std::map<long long, std::string>{{1, "A1"}, {3, ""}, {4, "D1"}}));
 }
 
 void TstFaceLibMemberDlg::unreadableBirthAndUnknownIdType()

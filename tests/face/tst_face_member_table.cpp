@@ -61,14 +61,17 @@ void TstFaceMemberTable::operationCell_data()
     QTest::newRow("edit, last column") << cell << QPoint(72, 25) << int(FaceOperationCell::Edit);
     QTest::newRow("edit, right of it") << cell << QPoint(73, 10) << int(FaceOperationCell::None);
     QTest::newRow("between the icons") << cell << QPoint(75, 10) << int(FaceOperationCell::None);
-    QTest::newRow("delete, its left edge") << cell << QPoint(76, 10) << int(FaceOperationCell::None);
+    QTest::newRow("delete, its left edge")
+        << cell << QPoint(76, 10) << int(FaceOperationCell::None);
     QTest::newRow("delete, inside") << cell << QPoint(77, 10) << int(FaceOperationCell::Delete);
-    QTest::newRow("delete, last column") << cell << QPoint(99, 10) << int(FaceOperationCell::Delete);
+    QTest::newRow("delete, last column")
+        << cell << QPoint(99, 10) << int(FaceOperationCell::Delete);
     QTest::newRow("delete, right of it") << cell << QPoint(100, 10) << int(FaceOperationCell::None);
     QTest::newRow("above the icons") << cell << QPoint(60, 3) << int(FaceOperationCell::None);
     QTest::newRow("below the icons") << cell << QPoint(60, 26) << int(FaceOperationCell::None);
     QTest::newRow("moved cell, edit") << moved << QPoint(350, 70) << int(FaceOperationCell::Edit);
-    QTest::newRow("moved cell, delete") << moved << QPoint(390, 80) << int(FaceOperationCell::Delete);
+    QTest::newRow("moved cell, delete")
+        << moved << QPoint(390, 80) << int(FaceOperationCell::Delete);
 }
 
 void TstFaceMemberTable::operationCell()
@@ -88,14 +91,17 @@ void TstFaceMemberTable::cellTexts()
     members[0].nGender = 0;
     members[0].mapCustomProperty = {{1, "180 cm"}, {2, "Sales"}};
     FaceLibMemeberModel model(nullptr, &members, nullptr);
-    auto cell = [&model](int column) { return model.data(model.index(0, column), Qt::DisplayRole); };
+    auto cell = [&model](int column) {
+        return model.data(model.index(0, column), Qt::DisplayRole);
+    };
     QCOMPARE(cell(2).toString(), QStringLiteral("Female"));
     QCOMPARE(cell(4).toString(), QStringLiteral("中国 北京 海淀"));
     QCOMPARE(cell(6).toString(), QStringLiteral("180 cm"));
     QVERIFY(!cell(8).isValid()); // no value for attribute 3
     QVERIFY(!cell(11).isValid());
     QCOMPARE(model.data(model.index(0, 1), Qt::UserRole).toLongLong(), 5LL);
-    QCOMPARE(model.headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Operation"));
+    QCOMPARE(model.headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Operation"));
 }
 
 void TstFaceMemberTable::editIconOfRowThree()
@@ -125,14 +131,19 @@ void TstFaceMemberTable::editIconOfRowThree()
     QCOMPARE(edits.takeFirst().at(0).toInt(), 3);
     QCOMPARE(checkedRowsOf(model), QList<int>{3});
     QCOMPARE(model.CheckedIds(), QList<int>{103});
-    const QPoint between((cell.EditIcon().right() + cell.DeleteIcon().left()) / 2, cell.EditIcon().center().y());
+    const QPoint between((cell.EditIcon().right() + cell.DeleteIcon().left()) / 2,
+                         cell.EditIcon().center().y());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, between);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, FaceOperationCell(view.OperationRect(1)).DeleteIcon().center());
+    QTest::mouseClick(view.viewport(),
+                      Qt::LeftButton,
+                      {},
+                      FaceOperationCell(view.OperationRect(1)).DeleteIcon().center());
     QCOMPARE(edits.count(), 0);
     QCOMPARE(deletes.count(), 1);
     QCOMPARE(deletes.takeFirst().at(0).toInt(), 1);
 
-    QTest::mouseMove(view.viewport(), FaceOperationCell(view.OperationRect(2)).DeleteIcon().center());
+    QTest::mouseMove(view.viewport(),
+                     FaceOperationCell(view.OperationRect(2)).DeleteIcon().center());
     QTRY_COMPARE(view.HoverState(2), int(FaceOperationCell::Delete));
     QTest::mouseMove(view.viewport(), QPoint(5, view.OperationRect(2).center().y()));
     QTRY_COMPARE(view.HoverState(2), 0);
@@ -161,7 +172,8 @@ void TstFaceMemberTable::checkAllSkipsHiddenRows()
 
 void TstFaceMemberTable::sortingKeepsChecksWithTheirMembers()
 {
-    QList<CFaceInfo> members{member(1, "Dora"), member(2, "Anna"), member(3, "Carl"), member(4, "Bert")};
+    QList<CFaceInfo> members{
+        member(1, "Dora"), member(2, "Anna"), member(3, "Carl"), member(4, "Bert")};
     FaceLibMemberViewEx view;
     FaceLibMemeberModel model(&view, &members, nullptr);
     view.setModel(&model);

@@ -23,7 +23,8 @@ struct Seen
 class GroupProbe : public IObserver<CEventBean>
 {
 public:
-    explicit GroupProbe(int group) : m_group(group)
+    explicit GroupProbe(int group)
+        : m_group(group)
     {
         CServiceManager::GetInstance()->AttachServiceEvent(this, group);
     }
@@ -54,7 +55,8 @@ QStringList eventsOf(GroupProbe& a, GroupProbe& b, GroupProbe& c)
     QStringList out;
     for (GroupProbe* probe : {&a, &b, &c}) {
         for (const Seen& s : probe->Take()) {
-            QString line = QStringLiteral("%1:%2:%3:%4").arg(s.group).arg(s.type).arg(s.p1).arg(s.p2);
+            QString line =
+                QStringLiteral("%1:%2:%3:%4").arg(s.group).arg(s.type).arg(s.p1).arg(s.p2);
             for (long long lib : s.libs)
                 line += QStringLiteral(":%1").arg(lib);
             out << line;
@@ -144,9 +146,14 @@ void TstSvcFaceLib::demoSite()
     QCOMPARE(svc()->GetAllCustomProperty(props), 0);
     QStringList attrs;
     for (const auto& p : props)
-        attrs << QStringLiteral("%1 %2 %3").arg(p.nIndex).arg(QString::fromStdString(p.strName)).arg(p.bEnable);
-    QCOMPARE(attrs, (QStringList{"1 Height 1", "2 Department 部门 1", "3 Car 1", "4 Attribute4 0",
-                                 "5 Attribute5 0"}));
+        attrs << QStringLiteral("%1 %2 %3")
+                     .arg(p.nIndex)
+                     .arg(QString::fromStdString(p.strName))
+                     .arg(p.bEnable);
+    QCOMPARE(
+        attrs,
+        (QStringList{
+            "1 Height 1", "2 Department 部门 1", "3 Car 1", "4 Attribute4 0", "5 Attribute5 0"}));
 }
 
 void TstSvcFaceLib::libraryErrors_data()
@@ -198,12 +205,14 @@ void TstSvcFaceLib::writesRaiseTheirEvents()
     CFaceLibInfo lib = newLib(1, "Guests");
     QCOMPARE(svc()->FaceAddLib(lib), 0);
     const long long id = lib.nId;
-    QCOMPARE(eventsOf(g19, g20, g21), (QStringList{QStringLiteral("19:79:%1:0").arg(id),
-                                                   QStringLiteral("21:79:%1:0").arg(id)}));
+    QCOMPARE(
+        eventsOf(g19, g20, g21),
+        (QStringList{QStringLiteral("19:79:%1:0").arg(id), QStringLiteral("21:79:%1:0").arg(id)}));
     lib.strName = "Guests 2";
     QCOMPARE(svc()->FaceEditLib(lib), 0);
-    QCOMPARE(eventsOf(g19, g20, g21), (QStringList{QStringLiteral("19:79:%1:0").arg(id),
-                                                   QStringLiteral("21:79:%1:0").arg(id)}));
+    QCOMPARE(
+        eventsOf(g19, g20, g21),
+        (QStringList{QStringLiteral("19:79:%1:0").arg(id), QStringLiteral("21:79:%1:0").arg(id)}));
 
     const long long fixture = SvcTest::AddFixtureFaceLibrary();
     CFaceInfo member = page(fixture, 16, 0).front();
@@ -227,8 +236,9 @@ void TstSvcFaceLib::writesRaiseTheirEvents()
     QCOMPARE(eventsOf(g19, g20, g21), QStringList{"21:82:0:0"});
 
     QCOMPARE(svc()->FaceDeleteLib(fixture), 0);
-    QCOMPARE(eventsOf(g19, g20, g21), (QStringList{QStringLiteral("19:79:%1:1").arg(fixture),
-                                                   QStringLiteral("21:79:%1:1").arg(fixture)}));
+    QCOMPARE(eventsOf(g19, g20, g21),
+             (QStringList{QStringLiteral("19:79:%1:1").arg(fixture),
+                          QStringLiteral("21:79:%1:1").arg(fixture)}));
 }
 
 void TstSvcFaceLib::deletingALibraryInUseKeepsIt()
@@ -338,10 +348,12 @@ void TstSvcFaceLib::editAndDeleteErrors()
     edit.strIdNo = "fresh";
     QCOMPARE(svc()->FaceEditInfo(libId + 1, edit), int(SVC_ERR_NOT_FOUND));
 
-    std::list<CBatchTaskResult> items{{members.front().nId, 0}, {99999, 0}, {members.back().nId, 0}};
+    std::list<CBatchTaskResult> items{
+        {members.front().nId, 0}, {99999, 0}, {members.back().nId, 0}};
     QCOMPARE(svc()->FaceDelete(libId, items), 0);
-    QCOMPARE(items, (std::list<CBatchTaskResult>{{members.front().nId, 0}, {99999, SVC_ERR_NOT_FOUND},
-                                                  {members.back().nId, 0}}));
+    QCOMPARE(items,
+             (std::list<CBatchTaskResult>{
+                 {members.front().nId, 0}, {99999, SVC_ERR_NOT_FOUND}, {members.back().nId, 0}}));
     int total = 0;
     page(libId, 16, 0, &total);
     QCOMPARE(total, 15);

@@ -12,7 +12,10 @@ namespace {
 class FaceDice
 {
 public:
-    explicit FaceDice(unsigned int seed) : m_state(seed * 2654435761u + 0x9e3779b9u) {}
+    explicit FaceDice(unsigned int seed)
+        : m_state(seed * 2654435761u + 0x9e3779b9u)
+    {
+    }
     int pick(int n)
     {
         m_state ^= m_state << 13;
@@ -56,15 +59,19 @@ QImage DrawFace(unsigned int seed, const QSize& size)
     // Hair behind, the face, hair on top.
     p.setBrush(hair);
     const qreal hairLength = dice.pick(3) * h * 0.08;
-    p.drawRoundedRect(face.adjusted(-w * 0.04, -h * 0.05, w * 0.04, hairLength - faceH * 0.35),
-                      w * 0.2, h * 0.2);
+    p.drawRoundedRect(
+        face.adjusted(-w * 0.04, -h * 0.05, w * 0.04, hairLength - faceH * 0.35), w * 0.2, h * 0.2);
     p.setBrush(skin);
     p.drawEllipse(face);
     p.setBrush(hair);
     QPainterPath fringe;
     fringe.moveTo(face.left(), face.top() + faceH * 0.35);
-    fringe.cubicTo(face.left(), face.top() - faceH * 0.1, face.right(), face.top() - faceH * 0.1,
-                   face.right(), face.top() + faceH * (0.2 + dice.pick(3) / 10.0));
+    fringe.cubicTo(face.left(),
+                   face.top() - faceH * 0.1,
+                   face.right(),
+                   face.top() - faceH * 0.1,
+                   face.right(),
+                   face.top() + faceH * (0.2 + dice.pick(3) / 10.0));
     fringe.lineTo(face.center().x(), face.top() + faceH * 0.12);
     fringe.closeSubpath();
     p.drawPath(fringe);
@@ -97,7 +104,8 @@ QImage DrawFace(unsigned int seed, const QSize& size)
         p.setPen(QPen(QColor(0x202020), w * 0.01));
         for (int side : {-1, 1})
             p.drawEllipse(QPointF(noseX + side * eyeDx, eyeY), eyeR * 3, eyeR * 2.4);
-        p.drawLine(QPointF(noseX - eyeDx + eyeR * 3, eyeY), QPointF(noseX + eyeDx - eyeR * 3, eyeY));
+        p.drawLine(QPointF(noseX - eyeDx + eyeR * 3, eyeY),
+                   QPointF(noseX + eyeDx - eyeR * 3, eyeY));
     }
     return image;
 }

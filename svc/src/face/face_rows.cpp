@@ -89,14 +89,16 @@ QString FacePhotoFormat(const QByteArray& bytes)
     return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
 }
 
-bool WriteFacePhoto(long long libId, long long memberId, const QByteArray& bytes,
+bool WriteFacePhoto(long long libId,
+                    long long memberId,
+                    const QByteArray& bytes,
                     const QString& format)
 {
     if (!QDir().mkpath(FaceLibraryDir(libId)))
         return false;
     QFile file(FacePhotoPath(libId, memberId, format));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 void RemoveFacePhoto(long long libId, long long memberId, const QString& format)
@@ -118,12 +120,22 @@ bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member)
                                      " province, city, id_type, id_no, pic_name, pic_format, prop1,"
                                      " prop2, prop3, prop4, prop5)"
                                      " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {libId, faceText(member.strName), member.nGender, faceText(member.strBirth),
-                       faceText(member.strCountry), faceText(member.strProvince),
-                       faceText(member.strCity), member.nIdType, faceText(member.strIdNo),
-                       QString::fromLocal8Bit(member.strLibPicName.c_str()), format,
-                       propValue(member, 1), propValue(member, 2), propValue(member, 3),
-                       propValue(member, 4), propValue(member, 5)}))
+                      {libId,
+                       faceText(member.strName),
+                       member.nGender,
+                       faceText(member.strBirth),
+                       faceText(member.strCountry),
+                       faceText(member.strProvince),
+                       faceText(member.strCity),
+                       member.nIdType,
+                       faceText(member.strIdNo),
+                       QString::fromLocal8Bit(member.strLibPicName.c_str()),
+                       format,
+                       propValue(member, 1),
+                       propValue(member, 2),
+                       propValue(member, 3),
+                       propValue(member, 4),
+                       propValue(member, 5)}))
         return false;
     member.nId = q.lastInsertId().toLongLong();
     return format.isEmpty() || WriteFacePhoto(libId, member.nId, member.byLibPic, format);
@@ -188,7 +200,8 @@ bool seedProperties(QSqlQuery& q, const std::vector<PropertySeed>& props)
 
 bool insertLib(QSqlQuery& q, long long id, int type, const char* name)
 {
-    return RunStatement(q, QStringLiteral("INSERT INTO face_lib(id, type, name) VALUES(?, ?, ?)"),
+    return RunStatement(q,
+                        QStringLiteral("INSERT INTO face_lib(id, type, name) VALUES(?, ?, ?)"),
                         {id, type, QString::fromUtf8(name)});
 }
 
@@ -230,18 +243,24 @@ CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number)
 
 bool seedWanted(QSqlQuery& q, long long libId)
 {
-    static const char* const kGiven[] = {"Wei", "Fang", "Na", "Min", "Jing", "Lei", "Qiang",
-                                         "Yan", "Jun", "Tao", "Ming"};
+    static const char* const kGiven[] = {
+        "Wei", "Fang", "Na", "Min", "Jing", "Lei", "Qiang", "Yan", "Jun", "Tao", "Ming"};
     static const char* const kChinese[] = {"张伟", "王芳", "李娜", "刘洋", "陈静", "杨磊"};
     for (int i = 0; i < 33; ++i) {
-        std::string name = i < 6 ? std::string(kChinese[i])
-                                 : std::string("Suspect ") + kGiven[i % 11] + " " + std::to_string(i);
+        std::string name = i < 6
+                               ? std::string(kChinese[i])
+                               : std::string("Suspect ") + kGiven[i % 11] + " " + std::to_string(i);
         const std::string idNo = "1101011980" + std::to_string(1000000 + i * 97);
-        const std::string birth = std::to_string(1960 + i) + "/" + std::to_string(1 + i % 12) + "/"
-                                  + std::to_string(1 + i % 28);
-        const MemberSeed seed{name.c_str(), i % 3 ? 1 : 0, birth.c_str(),
-                              i % 2 ? "中国" : "China", i % 2 ? "北京" : "Guangdong",
-                              i % 2 ? "海淀" : "Shenzhen", i % 4, idNo.c_str()};
+        const std::string birth = std::to_string(1960 + i) + "/" + std::to_string(1 + i % 12) +
+                                  "/" + std::to_string(1 + i % 28);
+        const MemberSeed seed{name.c_str(),
+                              i % 3 ? 1 : 0,
+                              birth.c_str(),
+                              i % 2 ? "中国" : "China",
+                              i % 2 ? "北京" : "Guangdong",
+                              i % 2 ? "海淀" : "Shenzhen",
+                              i % 4,
+                              idNo.c_str()};
         CFaceInfo m = demoMember(seed, 1000 + unsigned(i), i);
         if (i == 6) { // no photo at all
             m.byLibPic.clear();
@@ -260,7 +279,9 @@ bool seedWanted(QSqlQuery& q, long long libId)
     return true;
 }
 
-bool seedMembers(QSqlQuery& q, long long libId, const std::vector<MemberSeed>& members,
+bool seedMembers(QSqlQuery& q,
+                 long long libId,
+                 const std::vector<MemberSeed>& members,
                  unsigned int firstSeed)
 {
     int number = 0;
@@ -284,55 +305,63 @@ bool SeedDemoFaces(QSqlDatabase& db)
 {
     clearPhotoFolder();
     QSqlQuery q(db);
-    const bool libs = insertLib(q, 1, FACE_LIB_BLACK, "Wanted 通缉")
-                      && insertLib(q, 2, FACE_LIB_BLACK, "Empty")
-                      && insertLib(q, 3, FACE_LIB_BLACK, "Suspects 嫌疑人")
-                      && insertLib(q, 4, FACE_LIB_WHITE, "Staff 员工")
-                      && insertLib(q, 5, FACE_LIB_WHITE, "Visitors 访客");
-    return libs
-           && seedProperties(q, {{1, "Height", 1, 1},
-                                 {2, "Department 部门", 1, 1},
-                                 {3, "Car", 1, 1},
-                                 {4, "Attribute4", 0, 0},
-                                 {5, "Attribute5", 0, 0}})
-           && seedWanted(q, 1)
-           && seedMembers(q, 3,
-                          {{"赵敏", 0, "1988/3/14", "中国", "上海", "浦东", 0, "310115198803140021"},
-                           {"Marco Rossi", 1, "1975/11/2", "Italy", "Lazio", "Roma", 1, "YA1234567"},
-                           {"孙强", 1, "1992/7/30", "中国", "广东", "广州", 2, "440104199207301234"},
-                           {"Anna Petrova", 0, "1990/1/9", "Russia", "", "Moscow", 3, "RU-556677"}},
-                          2000)
-           && seedMembers(q, 4,
-                          {{"李娜", 0, "1985/6/1", "中国", "北京", "朝阳", 0, "110105198506010020"},
-                           {"John Smith", 1, "1979/4/22", "UK", "England", "London", 1, "GB9876543"},
-                           {"王建国", 1, "1970/10/1", "中国", "北京", "东城", 0, "110101197010010011"},
-                           {"Maria Garcia", 0, "1994/12/24", "Spain", "Madrid", "Madrid", 2, "ES-DL-4411"},
-                           {"陈晓明", 1, "1983/2/18", "中国", "江苏", "南京", 0, "320102198302180015"},
-                           {"Kenji Sato", 1, "1991/8/8", "Japan", "Tokyo", "Shibuya", 1, "TK0098812"}},
-                          3000)
-           && seedMembers(q, 5,
-                          {{"Visitor 001", 1, "2000/1/1", "China", "Beijing", "Haidian", 3, "V-001"},
-                           {"访客 002", 0, "1999/5/20", "中国", "天津", "和平", 3, "V-002"},
-                           {"Visitor 003", 1, "1986/9/15", "China", "Hebei", "Shijiazhuang", 3, "V-003"}},
-                          4000)
+    const bool libs = insertLib(q, 1, FACE_LIB_BLACK, "Wanted 通缉") &&
+                      insertLib(q, 2, FACE_LIB_BLACK, "Empty") &&
+                      insertLib(q, 3, FACE_LIB_BLACK, "Suspects 嫌疑人") &&
+                      insertLib(q, 4, FACE_LIB_WHITE, "Staff 员工") &&
+                      insertLib(q, 5, FACE_LIB_WHITE, "Visitors 访客");
+    return libs &&
+           seedProperties(q,
+                          {{1, "Height", 1, 1},
+                           {2, "Department 部门", 1, 1},
+                           {3, "Car", 1, 1},
+                           {4, "Attribute4", 0, 0},
+                           {5, "Attribute5", 0, 0}}) &&
+           seedWanted(q, 1) &&
+           seedMembers(q,
+                       3,
+                       {{"赵敏", 0, "1988/3/14", "中国", "上海", "浦东", 0, "310115198803140021"},
+                        {"Marco Rossi", 1, "1975/11/2", "Italy", "Lazio", "Roma", 1, "YA1234567"},
+                        {"孙强", 1, "1992/7/30", "中国", "广东", "广州", 2, "440104199207301234"},
+                        {"Anna Petrova", 0, "1990/1/9", "Russia", "", "Moscow", 3, "RU-556677"}},
+                       2000) &&
+           seedMembers(
+               q,
+               4,
+               {{"李娜", 0, "1985/6/1", "中国", "北京", "朝阳", 0, "110105198506010020"},
+                {"John Smith", 1, "1979/4/22", "UK", "England", "London", 1, "GB9876543"},
+                {"王建国", 1, "1970/10/1", "中国", "北京", "东城", 0, "110101197010010011"},
+                {"Maria Garcia", 0, "1994/12/24", "Spain", "Madrid", "Madrid", 2, "ES-DL-4411"},
+                {"陈晓明", 1, "1983/2/18", "中国", "江苏", "南京", 0, "320102198302180015"},
+                {"Kenji Sato", 1, "1991/8/8", "Japan", "Tokyo", "Shibuya", 1, "TK0098812"}},
+               3000) &&
+           seedMembers(
+               q,
+               5,
+               {{"Visitor 001", 1, "2000/1/1", "China", "Beijing", "Haidian", 3, "V-001"},
+                {"访客 002", 0, "1999/5/20", "中国", "天津", "和平", 3, "V-002"},
+                {"Visitor 003", 1, "1986/9/15", "China", "Hebei", "Shijiazhuang", 3, "V-003"}},
+               4000)
            // The suspects are watched at the lobby, so that library shows as in use.
-           && RunStatement(q,
-                           QStringLiteral("INSERT INTO face_task(id, status, lib_id, lib_type, name,"
-                                          " threshold) VALUES(1, 1, 3, 0, 'Lobby watch 大堂布控', 80)"),
-                           {})
-           && RunStatement(q, QStringLiteral("INSERT INTO face_task_chn(task_id, chn_id) VALUES(1, 1)"),
-                           {});
+           && RunStatement(
+                  q,
+                  QStringLiteral("INSERT INTO face_task(id, status, lib_id, lib_type, name,"
+                                 " threshold) VALUES(1, 1, 3, 0, 'Lobby watch 大堂布控', 80)"),
+                  {}) &&
+           RunStatement(
+               q, QStringLiteral("INSERT INTO face_task_chn(task_id, chn_id) VALUES(1, 1)"), {});
 }
 
 bool SeedFixtureFaces(QSqlDatabase& db)
 {
     clearPhotoFolder();
     QSqlQuery q(db);
-    return seedProperties(q, {{1, "Attribute1", 1, 0},
-                              {2, "Attribute2", 1, 0},
-                              {3, "Attribute3", 1, 0},
-                              {4, "Attribute4", 0, 0},
-                              {5, "Attribute5", 0, 0}});
+    return seedProperties(q,
+                          {{1, "Attribute1", 1, 0},
+                           {2, "Attribute2", 1, 0},
+                           {3, "Attribute3", 1, 0},
+                           {4, "Attribute4", 0, 0},
+                           {5, "Attribute5", 0, 0}});
 }
 
 } // namespace omnilo::svc

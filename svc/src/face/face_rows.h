@@ -28,7 +28,9 @@ QString FacePhotoPath(long long libId, long long memberId, const QString& format
 // ...), "dat" for bytes that are no image, empty for none.
 QString FacePhotoFormat(const QByteArray& bytes);
 // Writes the photo's file; false when it cannot be written.
-bool WriteFacePhoto(long long libId, long long memberId, const QByteArray& bytes,
+bool WriteFacePhoto(long long libId,
+                    long long memberId,
+                    const QByteArray& bytes,
                     const QString& format);
 void RemoveFacePhoto(long long libId, long long memberId, const QString& format);
 void RemoveFaceLibraryDir(long long libId);

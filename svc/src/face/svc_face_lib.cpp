@@ -28,8 +28,10 @@ QString utf8(const std::string& text)
 int selectFaceLib(Store& store, long long id, CFaceLibInfo& lib)
 {
     bool found = false;
-    const bool ok = SelectRows(store, QStringLiteral("SELECT id, type, name FROM face_lib WHERE id = ?"),
-                               {id}, [&](const QSqlQuery& q) {
+    const bool ok = SelectRows(store,
+                               QStringLiteral("SELECT id, type, name FROM face_lib WHERE id = ?"),
+                               {id},
+                               [&](const QSqlQuery& q) {
                                    found = true;
                                    lib.nId = q.value(0).toLongLong();
                                    lib.nType = tagFaceLibType(q.value(1).toInt());
@@ -48,10 +50,11 @@ bool validLibType(int type)
 // 7 when another library of the type has the name, 1001 when the store fails.
 int faceLibNameFree(QSqlQuery& q, int type, const std::string& name, long long exceptId)
 {
-    if (!RunStatement(q,
-                      QStringLiteral("SELECT COUNT(*) FROM face_lib WHERE type = ? AND name = ? AND id <> ?"),
-                      {type, utf8(name), exceptId})
-        || !q.next())
+    if (!RunStatement(
+            q,
+            QStringLiteral("SELECT COUNT(*) FROM face_lib WHERE type = ? AND name = ? AND id <> ?"),
+            {type, utf8(name), exceptId}) ||
+        !q.next())
         return SVC_ERR_DB_OPERATE;
     return q.value(0).toLongLong() > 0 ? SVC_ERR_NAME_EXISTS : 0;
 }
@@ -67,21 +70,26 @@ CCustomProperty defaultProperty(long long index)
 
 // The five definitions; an index the store lacks (a store of an older version) reads as its
 // default.
-int readProperties(Store& store, std::map<long long, CCustomProperty>& out, std::map<long long, bool>* renamed)
+int readProperties(Store& store,
+                   std::map<long long, CCustomProperty>& out,
+                   std::map<long long, bool>* renamed)
 {
     for (long long i = 1; i <= kFaceCustomPropertyCount; ++i)
         out[i] = defaultProperty(i);
-    const bool ok = SelectRows(store, QStringLiteral("SELECT idx, enabled, name, renamed FROM face_property"),
-                               {}, [&](const QSqlQuery& q) {
-                                   const long long index = q.value(0).toLongLong();
-                                   if (index < 1 || index > kFaceCustomPropertyCount)
-                                       return;
-                                   CCustomProperty& p = out[index];
-                                   p.bEnable = q.value(1).toInt() ? 1 : 0;
-                                   p.strName = q.value(2).toString().toStdString();
-                                   if (renamed)
-                                       (*renamed)[index] = q.value(3).toInt() != 0;
-                               });
+    const bool ok =
+        SelectRows(store,
+                   QStringLiteral("SELECT idx, enabled, name, renamed FROM face_property"),
+                   {},
+                   [&](const QSqlQuery& q) {
+                       const long long index = q.value(0).toLongLong();
+                       if (index < 1 || index > kFaceCustomPropertyCount)
+                           return;
+                       CCustomProperty& p = out[index];
+                       p.bEnable = q.value(1).toInt() ? 1 : 0;
+                       p.strName = q.value(2).toString().toStdString();
+                       if (renamed)
+                           (*renamed)[index] = q.value(3).toInt() != 0;
+                   });
     return ok ? 0 : SVC_ERR_DB_OPERATE;
 }
 
@@ -100,15 +108,17 @@ int CServiceManager::FaceGetLib(int type, std::list<CFaceLibInfo>& libs)
     if (!validLibType(type))
         return SVC_ERR_INVALID_PARAM;
     std::list<CFaceLibInfo> found;
-    const bool ok = SelectRows(m_core->store(),
-                               QStringLiteral("SELECT id, type, name FROM face_lib WHERE type = ? ORDER BY id"),
-                               {type}, [&found](const QSqlQuery& q) {
-                                   CFaceLibInfo lib;
-                                   lib.nId = q.value(0).toLongLong();
-                                   lib.nType = tagFaceLibType(q.value(1).toInt());
-                                   lib.strName = q.value(2).toString().toStdString();
-                                   found.push_back(lib);
-                               });
+    const bool ok =
+        SelectRows(m_core->store(),
+                   QStringLiteral("SELECT id, type, name FROM face_lib WHERE type = ? ORDER BY id"),
+                   {type},
+                   [&found](const QSqlQuery& q) {
+                       CFaceLibInfo lib;
+                       lib.nId = q.value(0).toLongLong();
+                       lib.nType = tagFaceLibType(q.value(1).toInt());
+                       lib.strName = q.value(2).toString().toStdString();
+                       found.push_back(lib);
+                   });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
     libs.swap(found);
@@ -142,7 +152,8 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
             return int(SVC_ERR_DB_OPERATE);
         if (q.value(0).toLongLong() >= kFaceLibLimit)
             return int(SVC_ERR_FACE_LIB_LIMIT);
-        if (!RunStatement(q, QStringLiteral("INSERT INTO face_lib(type, name) VALUES(?, ?)"),
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT INTO face_lib(type, name) VALUES(?, ?)"),
                           {int(lib.nType), utf8(lib.strName)}))
             return int(SVC_ERR_DB_OPERATE);
         newId = q.lastInsertId().toLongLong();
@@ -169,7 +180,8 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
         // The type stays as it was stored.
         if (const int taken = faceLibNameFree(q, stored.nType, lib.strName, lib.nId))
             return taken;
-        return RunStatement(q, QStringLiteral("UPDATE face_lib SET name = ? WHERE id = ?"),
+        return RunStatement(q,
+                            QStringLiteral("UPDATE face_lib SET name = ? WHERE id = ?"),
                             {utf8(lib.strName), lib.nId})
                    ? 0
                    : int(SVC_ERR_DB_OPERATE);
@@ -191,13 +203,14 @@ int CServiceManager::FaceDeleteLib(long long id)
         CFaceLibInfo stored;
         if (const int missing = selectFaceLib(m_core->store(), id, stored))
             return missing;
-        if (!RunStatement(q, QStringLiteral("SELECT COUNT(*) FROM face_task WHERE lib_id = ?"), {id})
-            || !q.next())
+        if (!RunStatement(
+                q, QStringLiteral("SELECT COUNT(*) FROM face_task WHERE lib_id = ?"), {id}) ||
+            !q.next())
             return int(SVC_ERR_DB_OPERATE);
         if (q.value(0).toLongLong() > 0)
             return int(SVC_ERR_FACE_LIB_IN_USE);
-        return RunStatement(q, QStringLiteral("DELETE FROM face_member WHERE lib_id = ?"), {id})
-                       && RunStatement(q, QStringLiteral("DELETE FROM face_lib WHERE id = ?"), {id})
+        return RunStatement(q, QStringLiteral("DELETE FROM face_member WHERE lib_id = ?"), {id}) &&
+                       RunStatement(q, QStringLiteral("DELETE FROM face_lib WHERE id = ?"), {id})
                    ? 0
                    : int(SVC_ERR_DB_OPERATE);
     });
@@ -214,7 +227,9 @@ int CServiceManager::isFaceLibMonitor(long long id)
     if (faceLoggedOut(*m_core))
         return SVC_ERR_USER_OFFLINE;
     long long count = 0;
-    SelectRows(m_core->store(), QStringLiteral("SELECT COUNT(*) FROM face_task WHERE lib_id = ?"), {id},
+    SelectRows(m_core->store(),
+               QStringLiteral("SELECT COUNT(*) FROM face_task WHERE lib_id = ?"),
+               {id},
                [&count](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
     return count > 0 ? 1 : 0;
 }
@@ -225,12 +240,16 @@ int CServiceManager::isFaceChnMonitor(long long chnId)
     if (faceLoggedOut(*m_core))
         return SVC_ERR_USER_OFFLINE;
     long long count = 0;
-    SelectRows(m_core->store(), QStringLiteral("SELECT COUNT(*) FROM face_task_chn WHERE chn_id = ?"),
-               {chnId}, [&count](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
+    SelectRows(m_core->store(),
+               QStringLiteral("SELECT COUNT(*) FROM face_task_chn WHERE chn_id = ?"),
+               {chnId},
+               [&count](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
     return count > 0 ? 1 : 0;
 }
 
-int CServiceManager::FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total,
+int CServiceManager::FaceQueryLib(long long libId,
+                                  const CFaceMemberQueryCond& cond,
+                                  int& total,
                                   std::list<CFaceInfo>& members)
 {
     SVC_ENTER("FaceQueryLib", libId, cond.nPageSize, cond.nOffset);
@@ -246,13 +265,16 @@ int CServiceManager::FaceQueryLib(long long libId, const CFaceMemberQueryCond& c
     long long count = 0;
     std::list<CFaceInfo> found;
     const bool ok =
-        SelectRows(store, QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ?"), {libId},
-                   [&count](const QSqlQuery& q) { count = q.value(0).toLongLong(); })
-        && SelectRows(store,
-                      QStringLiteral("SELECT %1 FROM face_member WHERE lib_id = ? ORDER BY id LIMIT ? OFFSET ?")
-                          .arg(QLatin1String(kFaceMemberColumns)),
-                      {libId, cond.nPageSize, cond.nOffset},
-                      [&found](const QSqlQuery& q) { found.push_back(ReadFaceMember(q)); });
+        SelectRows(store,
+                   QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ?"),
+                   {libId},
+                   [&count](const QSqlQuery& q) { count = q.value(0).toLongLong(); }) &&
+        SelectRows(store,
+                   QStringLiteral(
+                       "SELECT %1 FROM face_member WHERE lib_id = ? ORDER BY id LIMIT ? OFFSET ?")
+                       .arg(QLatin1String(kFaceMemberColumns)),
+                   {libId, cond.nPageSize, cond.nOffset},
+                   [&found](const QSqlQuery& q) { found.push_back(ReadFaceMember(q)); });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
     total = int(count);
@@ -270,33 +292,45 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
     if (member.strIdNo.empty())
         return SVC_ERR_FACE_EMPTY_ID_NO;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        if (!RunStatement(q, QStringLiteral("SELECT COUNT(*) FROM face_member WHERE id = ? AND lib_id = ?"),
-                          {member.nId, libId})
-            || !q.next())
+        if (!RunStatement(
+                q,
+                QStringLiteral("SELECT COUNT(*) FROM face_member WHERE id = ? AND lib_id = ?"),
+                {member.nId, libId}) ||
+            !q.next())
             return int(SVC_ERR_DB_OPERATE);
         if (q.value(0).toLongLong() == 0)
             return int(SVC_ERR_NOT_FOUND);
-        if (!RunStatement(q,
-                          QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"
-                                         " AND id <> ?"),
-                          {libId, utf8(member.strIdNo), member.nId})
-            || !q.next())
+        if (!RunStatement(
+                q,
+                QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"
+                               " AND id <> ?"),
+                {libId, utf8(member.strIdNo), member.nId}) ||
+            !q.next())
             return int(SVC_ERR_DB_OPERATE);
         if (q.value(0).toLongLong() > 0)
             return int(SVC_ERR_FACE_ID_NO_EXISTS);
-        if (!RunStatement(q,
-                          QStringLiteral("UPDATE face_member SET name = ?, gender = ?, birth = ?,"
-                                         " country = ?, province = ?, city = ?, id_type = ?, id_no = ?"
-                                         " WHERE id = ?"),
-                          {utf8(member.strName), member.nGender, utf8(member.strBirth),
-                           utf8(member.strCountry), utf8(member.strProvince), utf8(member.strCity),
-                           member.nIdType, utf8(member.strIdNo), member.nId}))
+        if (!RunStatement(
+                q,
+                QStringLiteral("UPDATE face_member SET name = ?, gender = ?, birth = ?,"
+                               " country = ?, province = ?, city = ?, id_type = ?, id_no = ?"
+                               " WHERE id = ?"),
+                {utf8(member.strName),
+                 member.nGender,
+                 utf8(member.strBirth),
+                 utf8(member.strCountry),
+                 utf8(member.strProvince),
+                 utf8(member.strCity),
+                 member.nIdType,
+                 utf8(member.strIdNo),
+                 member.nId}))
             return int(SVC_ERR_DB_OPERATE);
         // Only the attributes sent change: a value of an attribute the dialog hides is kept.
         for (const auto& value : member.mapCustomProperty) {
             if (!validPropertyIndex(value.first))
                 continue;
-            if (!RunStatement(q, QStringLiteral("UPDATE face_member SET prop%1 = ? WHERE id = ?").arg(value.first),
+            if (!RunStatement(q,
+                              QStringLiteral("UPDATE face_member SET prop%1 = ? WHERE id = ?")
+                                  .arg(value.first),
                               {utf8(value.second), member.nId}))
                 return int(SVC_ERR_DB_OPERATE);
         }
@@ -326,7 +360,9 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& it
                 item.m_nResult = forced;
                 continue;
             }
-            if (!RunStatement(q, QStringLiteral("SELECT pic_format FROM face_member WHERE id = ? AND lib_id = ?"),
+            if (!RunStatement(q,
+                              QStringLiteral(
+                                  "SELECT pic_format FROM face_member WHERE id = ? AND lib_id = ?"),
                               {item.m_llId, libId}))
                 return int(SVC_ERR_DB_OPERATE);
             if (!q.next()) {
@@ -334,7 +370,8 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& it
                 continue;
             }
             const QString format = q.value(0).toString();
-            if (!RunStatement(q, QStringLiteral("DELETE FROM face_member WHERE id = ?"), {item.m_llId}))
+            if (!RunStatement(
+                    q, QStringLiteral("DELETE FROM face_member WHERE id = ?"), {item.m_llId}))
                 return int(SVC_ERR_DB_OPERATE);
             item.m_nResult = 0;
             removed.emplace_back(item.m_llId, format);
@@ -394,11 +431,14 @@ int CServiceManager::FaceEditProperty(CCustomProperty& prop)
     const CCustomProperty& before = stored[prop.nIndex];
     const bool nameChanged = before.strName != prop.strName;
     const int rc = WriteInTransaction(m_core->store(), [&](QSqlQuery& q) {
-        return RunStatement(q,
-                            QStringLiteral("INSERT OR REPLACE INTO face_property(idx, enabled, name, renamed)"
-                                           " VALUES(?, ?, ?, ?)"),
-                            {prop.nIndex, prop.bEnable ? 1 : 0, utf8(prop.strName),
-                             (renamed[prop.nIndex] || nameChanged) ? 1 : 0});
+        return RunStatement(
+            q,
+            QStringLiteral("INSERT OR REPLACE INTO face_property(idx, enabled, name, renamed)"
+                           " VALUES(?, ?, ?, ?)"),
+            {prop.nIndex,
+             prop.bEnable ? 1 : 0,
+             utf8(prop.strName),
+             (renamed[prop.nIndex] || nameChanged) ? 1 : 0});
     });
     if (rc)
         return rc;
@@ -419,13 +459,15 @@ int CServiceManager::InitCustomProperty(const std::list<CCustomProperty>& props)
     const int rc = WriteInTransaction(m_core->store(), [&](QSqlQuery& q) {
         for (const CCustomProperty& p : props) {
             // The operator's names stay; so does every flag.
-            if (!validPropertyIndex(p.nIndex) || p.strName.empty() || renamed[p.nIndex]
-                || stored[p.nIndex].strName == p.strName)
+            if (!validPropertyIndex(p.nIndex) || p.strName.empty() || renamed[p.nIndex] ||
+                stored[p.nIndex].strName == p.strName)
                 continue;
-            if (!RunStatement(q,
-                              QStringLiteral("INSERT OR REPLACE INTO face_property(idx, enabled, name, renamed)"
-                                             " VALUES(?, ?, ?, 0)"),
-                              {p.nIndex, stored[p.nIndex].bEnable, utf8(p.strName)}))
+            if (!RunStatement(
+                    q,
+                    QStringLiteral(
+                        "INSERT OR REPLACE INTO face_property(idx, enabled, name, renamed)"
+                        " VALUES(?, ?, ?, 0)"),
+                    {p.nIndex, stored[p.nIndex].bEnable, utf8(p.strName)}))
                 return false;
             changed = true;
         }
