@@ -2352,6 +2352,294 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibDlg</name>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Blacklist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom Attribute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This face library is in use and cannot be edited.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibList</name>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FaceShowPictrueWdt</name>
     <message>
         <source>Alarm Source</source>

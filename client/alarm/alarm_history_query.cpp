@@ -1,5 +1,7 @@
 #include "alarm_history_query.h"
 
+#include "common/page_math.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -52,18 +54,12 @@ CAlarmQueryCond AlarmHistoryQuery::BuildCond(const AlarmHistoryFilter& f, int co
 
 int AlarmHistoryQuery::PageCount(int total, int perPage)
 {
-    if (perPage <= 0 || total <= 0)
-        return 1;
-    return (total + perPage - 1) / perPage;
+    return PageMath::PageCount(total, perPage);
 }
 
 int AlarmHistoryQuery::ClampPage(const QString& text, int pageCount)
 {
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok || n < 1)
-        return 1;
-    return n > pageCount ? std::max(1, pageCount) : static_cast<int>(n);
+    return PageMath::ClampPage(text, pageCount);
 }
 
 void AlarmHistoryQuery::PageSpan(int total, int perPage, int page, int& start, int& count)

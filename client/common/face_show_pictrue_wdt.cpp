@@ -60,6 +60,7 @@ void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStrin
         label->setAlignment(kTopLeft);
         ui->textColumn->addWidget(label);
     }
+    GrowToContent();
 }
 
 void FaceShowPictrueWdt::addSourceRow(const QString& text)
@@ -81,6 +82,16 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& caption, const QString& 
     }
     m_rows->addWidget(new QLabel(caption, this), row, 0, kTopLeft);
     m_rows->addWidget(new QLabel(text, this), row, 1, kTopLeft);
+    GrowToContent();
+}
+
+// A tile fixed at its picture size has no room for its margins and text lines: what it
+// shows sets its size, never less than the picture and its frame.
+void FaceShowPictrueWdt::GrowToContent()
+{
+    layout()->invalidate();
+    const QSize least(m_picWidth + kFrameSize, m_picHeight + kFrameSize);
+    setFixedSize(layout()->totalSizeHint().expandedTo(least));
 }
 
 void FaceShowPictrueWdt::setCurrent(bool on)

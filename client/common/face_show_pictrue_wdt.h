@@ -24,7 +24,8 @@ public:
 
     // Call before setContent: picture labels take the size current when they are made.
     void setPicSize(int width, int height);
-    // Appends the pictures, unscaled and cut to the picture size, and the non-empty texts.
+    // Appends the pictures, unscaled and cut to the picture size, and the non-empty texts;
+    // the tile grows to show them, as it does for the rows below.
     void setContent(const QList<QPixmap>& pictures, const QStringList& texts);
     void addSourceRow(const QString& text);
     void addTimeRow(const QString& text);
@@ -39,6 +40,7 @@ signals:
 
 private:
     void AddRow(int row, const QString& caption, const QString& text);
+    void GrowToContent();
 
     Ui::FaceShowPictrueWdt* ui; // owned
     QCheckBox* m_checkBox = nullptr; // owned through the widget tree

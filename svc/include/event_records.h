@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_records.h"
+#include "face_records.h"
 #include "svc_types.h"
 
 #include <list>
@@ -82,6 +83,19 @@ constexpr int EVT_BATCH_TASK = 69;
 constexpr long long TASK_KIND_DOWNLOAD = 1;      // payload downloadTask
 constexpr long long TASK_KIND_RECPLAN_BATCH = 2; // lParam1 the batch; payload deviceIds
 constexpr long long TASK_KIND_SUB_RECPLAN = 3;   // payload subRecplan
+
+// Face events. Groups 19 and 21: 79 libraries changed (lParam1 the library, lParam2
+// FACE_LIB_REMOVED when it was removed). Group 19: 80 custom attributes changed; 81 members
+// changed (faceLibIds the libraries, lParam2 their count). Group 21: 82 monitoring tasks
+// changed. Group 20: 83 a capture (faceSnap), 84 an alarm (faceAlarm).
+constexpr int EVT_FACE_LIB_CHANGED = 79;
+constexpr int EVT_FACE_PROPERTY_CHANGED = 80;
+constexpr int EVT_FACE_MEMBERS_CHANGED = 81;
+constexpr int EVT_FACE_TASK_CHANGED = 82;
+constexpr int EVT_FACE_CAPTURE = 83;
+constexpr int EVT_FACE_ALARM = 84;
+constexpr long long FACE_LIB_CHANGED = 0;
+constexpr long long FACE_LIB_REMOVED = 1;
 
 // An alarm as the library reports it.
 // The alarm type of a manual alarm an operator raises on a channel.
@@ -197,6 +211,9 @@ struct CEventBean
     CAlarmTrapBean alarmTrap;           // an alarm to mail
     std::list<long long> deviceIds;  // a device list payload
     CNewSubRecplanBean subRecplan;   // one device's result of a batch
+    std::list<long long> faceLibIds; // the face libraries whose members changed (81)
+    CFaceSnapLogInfo faceSnap;       // a face capture (83)
+    CFaceAlarmLogInfo faceAlarm;     // a face alarm (84)
 
     bool operator==(const CEventBean& o) const
     {
@@ -204,6 +221,7 @@ struct CEventBean
                && lParam3 == o.lParam3 && strParam == o.strParam && texts == o.texts && alarm == o.alarm
                && downloadTask == o.downloadTask && items == o.items
                && liveLinks == o.liveLinks && alarmTrap == o.alarmTrap && deviceIds == o.deviceIds
-               && subRecplan == o.subRecplan;
+               && subRecplan == o.subRecplan && faceLibIds == o.faceLibIds
+               && faceSnap == o.faceSnap && faceAlarm == o.faceAlarm;
     }
 };

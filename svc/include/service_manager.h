@@ -7,6 +7,7 @@
 #include "device_records.h"
 #include "discovery_records.h"
 #include "emap_records.h"
+#include "face_records.h"
 #include "event_records.h"
 #include "observer.h"
 #include "patrol_records.h"
@@ -54,6 +55,9 @@ enum EventGroup {
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67; central recordings ended: 68
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
     EVT_GROUP_PTZ = 16,       // PTZ patrols: 75 patrol state, 76 track recording
+    EVT_GROUP_FACE_LIB = 19,  // face libraries 79, custom attributes 80, members 81
+    EVT_GROUP_FACE_LIVE = 20, // face captures 83 and alarms 84
+    EVT_GROUP_FACE_TASK = 21, // face libraries 79, monitoring tasks 82
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
 };
@@ -800,6 +804,33 @@ public:
                                tagFisheyePlayerfFixMode& fix);
     int AvSetFishEyePtzFixMode(N_HWND handle, tagFisheyePlayerPtzMode ptz,
                                tagFisheyePlayerfFixMode fix);
+
+    // ---- face libraries, members and custom attributes ----
+    // Each needs a login (2023). Libraries of one type in id order.
+    int FaceGetLib(int type, std::list<CFaceLibInfo>& libs);
+    int FaceGetLibInfo(long long id, CFaceLibInfo& lib);
+    // A new library gets its id written into the record; 2 an empty name or unknown type, 7 a
+    // name taken within its type, 2100 beyond kFaceLibLimit libraries.
+    int FaceAddLib(CFaceLibInfo& lib);
+    int FaceEditLib(CFaceLibInfo& lib);
+    // Removes the library with its members and their photo files; 2106 while a task uses it.
+    int FaceDeleteLib(long long id);
+    // Non-zero while a monitoring task, enabled or not, names the library or the channel.
+    int isFaceLibMonitor(long long id);
+    int isFaceChnMonitor(long long chnId);
+    // The library's member count and the members of the window, by member id.
+    int FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total,
+                     std::list<CFaceInfo>& members);
+    // Stores the member's texts and attributes; the stored photo stays.
+    int FaceEditInfo(long long libId, const CFaceInfo& member);
+    // Deletes the listed members; each item gets its own result.
+    int FaceDelete(long long libId, std::list<CBatchTaskResult>& items);
+    // The five attribute definitions, indexes 1 to 5.
+    int GetAllCustomProperty(std::list<CCustomProperty>& props);
+    int FaceGetPropertyInfo(long long index, CCustomProperty& prop);
+    int FaceEditProperty(CCustomProperty& prop);
+    // The default names: given to the attributes the operator never renamed.
+    int InitCustomProperty(const std::list<CCustomProperty>& props);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

@@ -37,6 +37,14 @@ enum SvcErrorCode {
     SVC_ERR_WALL_NO_WNDS = 2093, // a wall-wide sequence on a scene without windows
     SVC_ERR_WALL_WND_LIMIT = 2094, // beyond the pane limit, or overlapping where not allowed
     SVC_ERR_IMAGE_TOO_LARGE = 2097,
+    SVC_ERR_FACE_LIB_LIMIT = 2100,     // a 65th face library
+    SVC_ERR_FACE_TASK_LIMIT = 2101,    // no further monitoring task
+    SVC_ERR_FACE_MEMBER_LIMIT = 2102,  // the library holds as many members as it may
+    SVC_ERR_FACE_EMPTY_ID_NO = 2103,
+    SVC_ERR_FACE_ID_NO_EXISTS = 2104,  // the ID number is taken within the library
+    SVC_ERR_FACE_ALGORITHM = 2105,     // the recognition algorithms differ in version
+    SVC_ERR_FACE_LIB_IN_USE = 2106,    // a monitoring task uses the library
+    SVC_ERR_FACE_CHN_IN_USE = 2107,    // a monitoring task watches the camera
     SVC_ERR_FILE_NOT_EXIST = 5009,
     SVC_ERR_IMAGE_OPEN = 5028,
     SVC_ERR_CRUISE_NOT_EXIST = 5040,

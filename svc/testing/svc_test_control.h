@@ -6,6 +6,7 @@
 #include "device_records.h"
 #include "discovery_records.h"
 #include "event_records.h"
+#include "face_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
 #include "ptz_records.h"
@@ -52,7 +53,7 @@ void FailNext(const std::string& op, int code, int times = 1);
 void FailFor(const std::string& op, const std::string& args, int code);
 void ClearFaults();
 // One item of a batch call (its window or LED id) gets the code while the others go on:
-// VideoWallDelSceneWnd and VideoWallDelLED.
+// VideoWallDelSceneWnd, VideoWallDelLED and FaceDelete.
 void FailItem(const std::string& op, long long itemId, int code);
 // Makes every call of an operation take at least ms milliseconds (0 clears it).
 void SetCallLatency(const std::string& op, int ms);
@@ -249,5 +250,19 @@ bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
 long long AddEmapMap(int spots, int width = 3000, int height = 2000);
 // Raises event 58 of group 9: the list of maps changed.
 void RaiseEmapListChanged();
+
+// Face libraries. Adds n members with photos to the library in one transaction, without an
+// event (a few photos drawn, then shared); how many were added.
+int SeedFaceMembers(long long libId, int n);
+// A library of 17 members of the type named "Fixture 17": the 7th without a photo, the 8th
+// with bytes that are no picture, every third without attribute values; its id, or -1.
+long long AddFixtureFaceLibrary(int type = FACE_LIB_BLACK);
+// Adds a monitoring task (its id written into it) and raises event 82 of group 21; the id,
+// or -1.
+long long AddFaceTask(CFaceTaskInfo& task);
+// Removes a monitoring task and raises event 82.
+bool RemoveFaceTask(long long taskId);
+// Whether the member's photo file is in the data folder.
+bool FacePhotoExists(long long libId, long long memberId);
 
 } // namespace SvcTest

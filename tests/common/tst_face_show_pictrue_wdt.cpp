@@ -1,4 +1,5 @@
 #include "common/face_show_pictrue_wdt.h"
+#include "common/pic_table_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +16,7 @@ private slots:
     void checkBoxAtCorner();
     void content();
     void sourceRowAboveTimeRow();
+    void linesShowBelowThePicture();
 };
 
 void TestFaceShowPictrueWdt::sizes()
@@ -78,6 +80,34 @@ void TestFaceShowPictrueWdt::sourceRowAboveTimeRow()
     QCOMPARE(textAt(0, 0), QStringLiteral("Alarm Source"));
     QCOMPARE(textAt(0, 1), QStringLiteral("Gate Camera"));
     QCOMPARE(textAt(1, 0), QStringLiteral("Time"));
+}
+
+void TestFaceShowPictrueWdt::linesShowBelowThePicture()
+{
+    PicTableWidget grid;
+    grid.setColumnCount(1);
+    grid.setRowCount(1);
+    auto* tile = new FaceShowPictrueWdt(3, true);
+    QPixmap face(154, 186);
+    face.fill(Qt::gray);
+    tile->setContent({face}, {QStringLiteral("张三"), QStringLiteral("110101199001011234")});
+    grid.setCellWidget(0, 0, tile);
+    grid.resizeRowsToContents();
+    grid.resizeColumnsToContents();
+    grid.resize(600, 600);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    for (const QString& text : {QStringLiteral("张三"), QStringLiteral("110101199001011234")}) {
+        QLabel* line = nullptr;
+        for (QLabel* label : tile->findChildren<QLabel*>())
+            line = label->text() == text ? label : line;
+        QVERIFY(line);
+        const QRect shown(line->mapTo(tile, QPoint()), line->size());
+        QVERIFY2(line->height() >= line->fontMetrics().height() && tile->rect().contains(shown),
+                 qPrintable(text));
+    }
+    QCOMPARE(grid.rowHeight(0), tile->height());
+    QCOMPARE(grid.columnWidth(0), tile->width());
 }
 
 QTEST_MAIN(TestFaceShowPictrueWdt)

@@ -218,6 +218,11 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO video_wall_timing(wall_id, on_enable, off_enable, on_time, off_time)"
     " VALUES(900, 1, 0, '07:30:00', '')",
     "INSERT OR IGNORE INTO decoder_input(chn_id, input_kind) VALUES(900, 2)",
+    "INSERT OR IGNORE INTO face_lib(id, type, name) VALUES(900, 0, 'Kept 保留')",
+    "INSERT OR IGNORE INTO face_member(id, lib_id, name, prop2) VALUES(900, 900, 'Kept', 'x')",
+    "INSERT OR IGNORE INTO face_property(idx, enabled, name) VALUES(1, 0, 'Kept')",
+    "INSERT OR IGNORE INTO face_task(id, lib_id, name) VALUES(900, 900, 'Kept')",
+    "INSERT OR IGNORE INTO face_task_chn(task_id, chn_id) VALUES(900, 900)",
 };
 
 QByteArray FileBytes(const QString& path)
@@ -305,30 +310,35 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("download_task.speed"),
                              QStringLiteral("download_task.result")};
     const QStringList since10{QStringLiteral("decoder_input")};
+    const QStringList since12{QStringLiteral("face_lib"), QStringLiteral("face_member"),
+                              QStringLiteral("face_property"), QStringLiteral("face_task"),
+                              QStringLiteral("face_task_chn")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
         << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
-               + since7 + since8 + since9 + since10;
+               + since7 + since8 + since9 + since10 + since12;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10;
+        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10;
+        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10;
+        << QString() << 7 << since7 + since8 + since9 + since10 + since12;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10;
+        << QString() << 8 << since8 + since9 + since10 + since12;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10;
+        << QString() << 9 << since9 + since10 + since12;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10;
-    QTest::newRow("version 11, passwords in clear") << QString() << 11 << QStringList();
+        << QString() << 10 << since10 + since12;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12;
+    QTest::newRow("version 12, without the face libraries, members, attributes and tasks")
+        << QString() << 12 << since12;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

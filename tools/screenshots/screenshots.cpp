@@ -12,6 +12,8 @@
 #include "wall/config/wall_add_wall_btn.h"
 #include "wall/page/wall_form.h"
 #include "wall/page/wall_operate_form.h"
+#include "face/face_lib_list.h"
+#include "face/face_libform.h"
 #include "live/patrol_dlg.h"
 #include "live/view_config_dlg.h"
 #include "common/custom_calendar.h"
@@ -40,6 +42,7 @@
 #include "ptz_records.h"
 #include "service_manager.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -75,6 +78,23 @@ void type(QWidget* parent, const char* name, const QString& text)
 {
     if (auto* edit = parent->findChild<QLineEdit*>(QLatin1String(name)))
         edit->setText(text);
+}
+
+// The face library page over the demo site, which no window of the client shows yet: the
+// blacklist "Wanted" in picture mode.
+bool saveFaceLibrary(const QString& file)
+{
+    FaceLibForm page;
+    page.setGeometry(0, 0, 1680, 900);
+    page.show();
+    settle(300);
+    if (auto* list = page.findChild<FaceLibList*>()) {
+        QModelIndex first = list->findChild<QAbstractItemView*>()->model()->index(0, 0);
+        list->on_pushTreeItemButton(-1, first);
+    }
+    page.on_btnPic_clicked();
+    settle(800);
+    return save(&page, file);
 }
 
 // The PTZ panel beside a pane whose camera has turned right and zoomed in.
@@ -491,6 +511,7 @@ int main(int argc, char** argv)
         ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
         ok = saveManualSnap(out.filePath(QStringLiteral("manual-snapshot.png"))) && ok;
+        ok = saveFaceLibrary(out.filePath(QStringLiteral("face-library.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

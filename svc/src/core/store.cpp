@@ -183,6 +183,27 @@ const char* const kSchema[] = {
     " file_name TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS emap_alarm (element_id INTEGER NOT NULL,"
     " alarm_id INTEGER NOT NULL, PRIMARY KEY (element_id, alarm_id))",
+    // Face libraries, their members (the photo a file in the data folder, Face/Library/<lib>/
+    // <member>.<pic_format>; a NULL attribute is one the member has no value for), the five
+    // custom attributes and the monitoring tasks.
+    "CREATE TABLE IF NOT EXISTS face_lib (id INTEGER PRIMARY KEY, type INTEGER NOT NULL,"
+    " name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS face_member (id INTEGER PRIMARY KEY, lib_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, gender INTEGER NOT NULL DEFAULT 1, birth TEXT NOT NULL DEFAULT '',"
+    " country TEXT NOT NULL DEFAULT '', province TEXT NOT NULL DEFAULT '',"
+    " city TEXT NOT NULL DEFAULT '', id_type INTEGER NOT NULL DEFAULT 0,"
+    " id_no TEXT NOT NULL DEFAULT '', pic_name TEXT NOT NULL DEFAULT '',"
+    " pic_format TEXT NOT NULL DEFAULT '', prop1 TEXT, prop2 TEXT, prop3 TEXT, prop4 TEXT,"
+    " prop5 TEXT)",
+    "CREATE INDEX IF NOT EXISTS face_member_lib ON face_member (lib_id, id)",
+    "CREATE TABLE IF NOT EXISTS face_property (idx INTEGER PRIMARY KEY,"
+    " enabled INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL, renamed INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS face_task (id INTEGER PRIMARY KEY, status INTEGER NOT NULL DEFAULT 1,"
+    " lib_id INTEGER NOT NULL, lib_type INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL,"
+    " remark TEXT NOT NULL DEFAULT '', threshold INTEGER NOT NULL DEFAULT 80,"
+    " begin_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS face_task_chn (task_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
+    " PRIMARY KEY (task_id, chn_id))",
 };
 
 const char kFileName[] = "omnilo.db";

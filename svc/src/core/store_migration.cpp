@@ -39,6 +39,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 11: the decoders' input kinds
         &StoreMigration::encipherPasswords, // 12: passwords of devices and of records 100
                                             //     and 202 enciphered; no table changes
+        &StoreMigration::addDeclared, // 13: face libraries, their members, the custom
+                                      //    attributes and the face monitoring tasks
     };
     return steps;
 }

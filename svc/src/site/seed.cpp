@@ -5,6 +5,7 @@
 #include "alarm/copy_codec.h"
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
+#include "face/face_rows.h"
 
 #include "wall/wall_seed.h"
 
@@ -905,7 +906,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
-           && seedAlarmInOut(db) && seedPlaybackDemo(s, db);
+           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && SeedDemoFaces(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -926,7 +927,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, kBuiltInViews, {})
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
-           && SeedFixtureWalls(db) && SeedFixtureMaps(db);
+           && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db);
 }
 
 } // namespace omnilo::svc

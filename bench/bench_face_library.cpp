@@ -1,0 +1,100 @@
+// A face library of 10,000 members with photos on the members page: opening it (the count
+// and page 1 of 16), and the first, a middle and the last page at 32 per page, each from the
+// call to the filled table (Arg 0) or tile grid (Arg 1) with the widgets settled.
+#include "bench_site.h"
+
+#include "face/face_libform.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+const int kFaceBenchMembers = 10000;
+long long g_faceBenchLib = -1;
+std::unique_ptr<FaceLibForm> g_faceBenchForm;
+
+bool FaceBenchSeed()
+{
+    SvcTest::ResetStore(SvcTest::Site::Fixture);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionLogin("127.0.0.1", 9000, "admin", "admin123") != 0)
+        return false;
+    CFaceLibInfo lib;
+    lib.strName = "Bench";
+    if (svc->FaceAddLib(lib) != 0)
+        return false;
+    g_faceBenchLib = lib.nId;
+    if (SvcTest::SeedFaceMembers(lib.nId, kFaceBenchMembers) != kFaceBenchMembers)
+        return false;
+    g_faceBenchForm.reset(new FaceLibForm);
+    g_faceBenchForm->resize(1600, 900);
+    g_faceBenchForm->show();
+    SettleWidgets();
+    return true;
+}
+
+void FaceBenchMode(bool pictures)
+{
+    if (pictures)
+        g_faceBenchForm->on_btnPic_clicked();
+    else
+        g_faceBenchForm->on_btnTable_clicked();
+}
+
+void BM_FaceLibOpen(benchmark::State& state)
+{
+    FaceBenchMode(state.range(0) == 1);
+    auto* combo = g_faceBenchForm->findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"));
+    combo->setCurrentIndex(0);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        g_faceBenchForm->OnQueryLib(int(g_faceBenchLib));
+        SettleWidgets();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["members"] = double(g_faceBenchForm->Members().size());
+}
+
+// Arg 0: table or tiles; Arg 1: 0 first, 1 middle, 2 last page of 32.
+void BM_FaceLibPage(benchmark::State& state)
+{
+    FaceBenchMode(state.range(0) == 1);
+    auto* combo = g_faceBenchForm->findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"));
+    combo->setCurrentIndex(2);
+    g_faceBenchForm->OnQueryLib(int(g_faceBenchLib));
+    const int pages = (kFaceBenchMembers + 31) / 32;
+    const int page = state.range(1) == 0 ? 1 : state.range(1) == 1 ? pages / 2 : pages;
+    auto* box = g_faceBenchForm->findChild<QLineEdit*>(QStringLiteral("pageEdit"));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        box->setText(QString::number(page));
+        g_faceBenchForm->QueryPage();
+        SettleWidgets();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["members"] = double(g_faceBenchForm->Members().size());
+}
+
+} // namespace
+
+BENCHMARK(BM_FaceLibOpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_FaceLibPage)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, FaceBenchSeed, [] { g_faceBenchForm.reset(); });
+}

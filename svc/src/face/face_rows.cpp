@@ -1,0 +1,367 @@
+#include "face/face_rows.h"
+
+#include "core/data_paths.h"
+#include "core/dispatcher.h"
+#include "face/face_painter.h"
+#include "service_manager.h"
+#include "core/store_transaction.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace omnilo::svc {
+
+const char kFaceMemberColumns[] =
+    "id, lib_id, name, gender, birth, country, province, city, id_type, id_no, pic_name,"
+    " pic_format, prop1, prop2, prop3, prop4, prop5";
+
+namespace {
+
+QString faceText(const std::string& text)
+{
+    return QString::fromUtf8(text.c_str(), int(text.size()));
+}
+
+QVariant propValue(const CFaceInfo& member, int index)
+{
+    const auto found = member.mapCustomProperty.find(index);
+    return found == member.mapCustomProperty.end() ? QVariant(QVariant::String)
+                                                   : QVariant(faceText(found->second));
+}
+
+} // namespace
+
+CFaceInfo ReadFaceMember(const QSqlQuery& q)
+{
+    CFaceInfo m;
+    m.nId = q.value(0).toLongLong();
+    const long long libId = q.value(1).toLongLong();
+    m.strName = q.value(2).toString().toStdString();
+    m.nGender = q.value(3).toInt();
+    m.strBirth = q.value(4).toString().toStdString();
+    m.strCountry = q.value(5).toString().toStdString();
+    m.strProvince = q.value(6).toString().toStdString();
+    m.strCity = q.value(7).toString().toStdString();
+    m.nIdType = q.value(8).toInt();
+    m.strIdNo = q.value(9).toString().toStdString();
+    m.strLibPicName = q.value(10).toString().toLocal8Bit().toStdString();
+    const QString format = q.value(11).toString();
+    for (int i = 1; i <= kFaceCustomPropertyCount; ++i) {
+        const QVariant value = q.value(11 + i);
+        if (!value.isNull())
+            m.mapCustomProperty[i] = value.toString().toStdString();
+    }
+    if (!format.isEmpty()) {
+        QFile photo(FacePhotoPath(libId, m.nId, format));
+        if (photo.open(QIODevice::ReadOnly))
+            m.byLibPic = photo.readAll();
+    }
+    return m;
+}
+
+QString FaceLibraryDir(long long libId)
+{
+    return DataDir() + QStringLiteral("Face/Library/%1/").arg(libId);
+}
+
+QString FacePhotoPath(long long libId, long long memberId, const QString& format)
+{
+    return FaceLibraryDir(libId) + QStringLiteral("%1.%2").arg(memberId).arg(format);
+}
+
+QString FacePhotoFormat(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral(""); // the column holds no NULL
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return QStringLiteral("dat");
+    return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
+}
+
+bool WriteFacePhoto(long long libId,
+                    long long memberId,
+                    const QByteArray& bytes,
+                    const QString& format)
+{
+    if (!QDir().mkpath(FaceLibraryDir(libId)))
+        return false;
+    QFile file(FacePhotoPath(libId, memberId, format));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+void RemoveFacePhoto(long long libId, long long memberId, const QString& format)
+{
+    if (!format.isEmpty())
+        QFile::remove(FacePhotoPath(libId, memberId, format));
+}
+
+void RemoveFaceLibraryDir(long long libId)
+{
+    QDir(FaceLibraryDir(libId)).removeRecursively();
+}
+
+bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member)
+{
+    const QString format = FacePhotoFormat(member.byLibPic);
+    if (!RunStatement(q,
+                      QStringLiteral("INSERT INTO face_member(lib_id, name, gender, birth, country,"
+                                     " province, city, id_type, id_no, pic_name, pic_format, prop1,"
+                                     " prop2, prop3, prop4, prop5)"
+                                     " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {libId,
+                       faceText(member.strName),
+                       member.nGender,
+                       faceText(member.strBirth),
+                       faceText(member.strCountry),
+                       faceText(member.strProvince),
+                       faceText(member.strCity),
+                       member.nIdType,
+                       faceText(member.strIdNo),
+                       QString::fromLocal8Bit(member.strLibPicName.c_str()),
+                       format,
+                       propValue(member, 1),
+                       propValue(member, 2),
+                       propValue(member, 3),
+                       propValue(member, 4),
+                       propValue(member, 5)}))
+        return false;
+    member.nId = q.lastInsertId().toLongLong();
+    return format.isEmpty() || WriteFacePhoto(libId, member.nId, member.byLibPic, format);
+}
+
+void RaiseFaceLibChanged(Dispatcher& dispatcher, long long libId, long long kind)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_FACE_LIB_CHANGED;
+    event->lParam1 = libId;
+    event->lParam2 = kind;
+    dispatcher.post(EVT_GROUP_FACE_LIB, event);
+    dispatcher.post(EVT_GROUP_FACE_TASK, event);
+}
+
+void RaiseFacePropertyChanged(Dispatcher& dispatcher)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_FACE_PROPERTY_CHANGED;
+    dispatcher.post(EVT_GROUP_FACE_LIB, event);
+}
+
+void RaiseFaceMembersChanged(Dispatcher& dispatcher, const std::list<long long>& libIds)
+{
+    if (libIds.empty())
+        return;
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_FACE_MEMBERS_CHANGED;
+    event->faceLibIds = libIds;
+    event->lParam2 = static_cast<long long>(libIds.size());
+    dispatcher.post(EVT_GROUP_FACE_LIB, event);
+}
+
+void RaiseFaceTaskChanged(Dispatcher& dispatcher)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_FACE_TASK_CHANGED;
+    dispatcher.post(EVT_GROUP_FACE_TASK, event);
+}
+
+namespace {
+
+struct PropertySeed
+{
+    int index;
+    const char* name;
+    int enabled;
+    int renamed;
+};
+
+bool seedProperties(QSqlQuery& q, const std::vector<PropertySeed>& props)
+{
+    for (const PropertySeed& p : props) {
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT INTO face_property(idx, enabled, name, renamed)"
+                                         " VALUES(?, ?, ?, ?)"),
+                          {p.index, p.enabled, QString::fromUtf8(p.name), p.renamed}))
+            return false;
+    }
+    return true;
+}
+
+bool insertLib(QSqlQuery& q, long long id, int type, const char* name)
+{
+    return RunStatement(q,
+                        QStringLiteral("INSERT INTO face_lib(id, type, name) VALUES(?, ?, ?)"),
+                        {id, type, QString::fromUtf8(name)});
+}
+
+struct MemberSeed
+{
+    const char* name;
+    int gender;
+    const char* birth;
+    const char* country;
+    const char* province;
+    const char* city;
+    int idType;
+    const char* idNo;
+};
+
+// A member of the demo site: its photo drawn from its seed, its attributes from its number.
+CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number)
+{
+    CFaceInfo m;
+    m.strName = s.name;
+    m.nGender = s.gender;
+    m.strBirth = s.birth;
+    m.strCountry = s.country;
+    m.strProvince = s.province;
+    m.strCity = s.city;
+    m.nIdType = s.idType;
+    m.strIdNo = s.idNo;
+    m.strLibPicName = QStringLiteral("face_%1.jpg").arg(seed).toLocal8Bit().toStdString();
+    m.byLibPic = DrawFaceJpeg(seed);
+    // Every third member lacks values; the others have some of the enabled attributes.
+    if (number % 3 != 2) {
+        m.mapCustomProperty[1] = std::to_string(160 + (number * 7) % 35) + " cm";
+        m.mapCustomProperty[2] = number % 2 ? "Sales 销售" : "R&D 研发";
+        if (number % 4 == 0)
+            m.mapCustomProperty[3] = "京A" + std::to_string(10000 + number * 37);
+    }
+    return m;
+}
+
+bool seedWanted(QSqlQuery& q, long long libId)
+{
+    static const char* const kGiven[] = {
+        "Wei", "Fang", "Na", "Min", "Jing", "Lei", "Qiang", "Yan", "Jun", "Tao", "Ming"};
+    static const char* const kChinese[] = {"张伟", "王芳", "李娜", "刘洋", "陈静", "杨磊"};
+    for (int i = 0; i < 33; ++i) {
+        std::string name = i < 6
+                               ? std::string(kChinese[i])
+                               : std::string("Suspect ") + kGiven[i % 11] + " " + std::to_string(i);
+        const std::string idNo = "1101011980" + std::to_string(1000000 + i * 97);
+        const std::string birth = std::to_string(1960 + i) + "/" + std::to_string(1 + i % 12) +
+                                  "/" + std::to_string(1 + i % 28);
+        const MemberSeed seed{name.c_str(),
+                              i % 3 ? 1 : 0,
+                              birth.c_str(),
+                              i % 2 ? "中国" : "China",
+                              i % 2 ? "北京" : "Guangdong",
+                              i % 2 ? "海淀" : "Shenzhen",
+                              i % 4,
+                              idNo.c_str()};
+        CFaceInfo m = demoMember(seed, 1000 + unsigned(i), i);
+        if (i == 6) { // no photo at all
+            m.byLibPic.clear();
+            m.strLibPicName.clear();
+        } else if (i == 7) { // bytes that are no picture
+            m.byLibPic = QByteArrayLiteral("not a picture");
+            m.strLibPicName = "broken.jpg";
+        } else if (i == 8) {
+            m.strBirth = "1980-05-06"; // not the dialog's form
+        } else if (i == 9) {
+            m.nIdType = 5; // none of the four ID types
+        }
+        if (!InsertFaceMember(q, libId, m))
+            return false;
+    }
+    return true;
+}
+
+bool seedMembers(QSqlQuery& q,
+                 long long libId,
+                 const std::vector<MemberSeed>& members,
+                 unsigned int firstSeed)
+{
+    int number = 0;
+    for (const MemberSeed& s : members) {
+        CFaceInfo m = demoMember(s, firstSeed + unsigned(number), number);
+        ++number;
+        if (!InsertFaceMember(q, libId, m))
+            return false;
+    }
+    return true;
+}
+
+void clearPhotoFolder()
+{
+    QDir(DataDir() + QStringLiteral("Face/Library")).removeRecursively();
+}
+
+} // namespace
+
+bool SeedDemoFaces(QSqlDatabase& db)
+{
+    clearPhotoFolder();
+    QSqlQuery q(db);
+    const bool libs = insertLib(q, 1, FACE_LIB_BLACK, "Wanted 通缉") &&
+                      insertLib(q, 2, FACE_LIB_BLACK, "Empty") &&
+                      insertLib(q, 3, FACE_LIB_BLACK, "Suspects 嫌疑人") &&
+                      insertLib(q, 4, FACE_LIB_WHITE, "Staff 员工") &&
+                      insertLib(q, 5, FACE_LIB_WHITE, "Visitors 访客");
+    return libs &&
+           seedProperties(q,
+                          {{1, "Height", 1, 1},
+                           {2, "Department 部门", 1, 1},
+                           {3, "Car", 1, 1},
+                           {4, "Attribute4", 0, 0},
+                           {5, "Attribute5", 0, 0}}) &&
+           seedWanted(q, 1) &&
+           seedMembers(q,
+                       3,
+                       {{"赵敏", 0, "1988/3/14", "中国", "上海", "浦东", 0, "310115198803140021"},
+                        {"Marco Rossi", 1, "1975/11/2", "Italy", "Lazio", "Roma", 1, "YA1234567"},
+                        {"孙强", 1, "1992/7/30", "中国", "广东", "广州", 2, "440104199207301234"},
+                        {"Anna Petrova", 0, "1990/1/9", "Russia", "", "Moscow", 3, "RU-556677"}},
+                       2000) &&
+           seedMembers(
+               q,
+               4,
+               {{"李娜", 0, "1985/6/1", "中国", "北京", "朝阳", 0, "110105198506010020"},
+                {"John Smith", 1, "1979/4/22", "UK", "England", "London", 1, "GB9876543"},
+                {"王建国", 1, "1970/10/1", "中国", "北京", "东城", 0, "110101197010010011"},
+                {"Maria Garcia", 0, "1994/12/24", "Spain", "Madrid", "Madrid", 2, "ES-DL-4411"},
+                {"陈晓明", 1, "1983/2/18", "中国", "江苏", "南京", 0, "320102198302180015"},
+                {"Kenji Sato", 1, "1991/8/8", "Japan", "Tokyo", "Shibuya", 1, "TK0098812"}},
+               3000) &&
+           seedMembers(
+               q,
+               5,
+               {{"Visitor 001", 1, "2000/1/1", "China", "Beijing", "Haidian", 3, "V-001"},
+                {"访客 002", 0, "1999/5/20", "中国", "天津", "和平", 3, "V-002"},
+                {"Visitor 003", 1, "1986/9/15", "China", "Hebei", "Shijiazhuang", 3, "V-003"}},
+               4000)
+           // The suspects are watched at the lobby, so that library shows as in use.
+           && RunStatement(
+                  q,
+                  QStringLiteral("INSERT INTO face_task(id, status, lib_id, lib_type, name,"
+                                 " threshold) VALUES(1, 1, 3, 0, 'Lobby watch 大堂布控', 80)"),
+                  {}) &&
+           RunStatement(
+               q, QStringLiteral("INSERT INTO face_task_chn(task_id, chn_id) VALUES(1, 1)"), {});
+}
+
+bool SeedFixtureFaces(QSqlDatabase& db)
+{
+    clearPhotoFolder();
+    QSqlQuery q(db);
+    return seedProperties(q,
+                          {{1, "Attribute1", 1, 0},
+                           {2, "Attribute2", 1, 0},
+                           {3, "Attribute3", 1, 0},
+                           {4, "Attribute4", 0, 0},
+                           {5, "Attribute5", 0, 0}});
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "face_records.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <list>
+#include <vector>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+namespace omnilo::svc {
+
+class Dispatcher;
+
+// The columns of a member as ReadFaceMember reads them, of table face_member.
+extern const char kFaceMemberColumns[];
+// The member of a row of kFaceMemberColumns, with its photo read from its file.
+CFaceInfo ReadFaceMember(const QSqlQuery& q);
+
+// The folder of a library's photos, <data>/Face/Library/<library>/.
+QString FaceLibraryDir(long long libId);
+// The photo's file: <library folder><member>.<format>.
+QString FacePhotoPath(long long libId, long long memberId, const QString& format);
+// The format a photo is stored under: its image format read from the bytes ("jpg", "png",
+// ...), "dat" for bytes that are no image, empty for none.
+QString FacePhotoFormat(const QByteArray& bytes);
+// Writes the photo's file; false when it cannot be written.
+bool WriteFacePhoto(long long libId,
+                    long long memberId,
+                    const QByteArray& bytes,
+                    const QString& format);
+void RemoveFacePhoto(long long libId, long long memberId, const QString& format);
+void RemoveFaceLibraryDir(long long libId);
+
+// Adds a member with its photo file (when it has one) and writes its new id into it.
+bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member);
+
+// The face library events: 79 to groups 19 and 21, 80 and 81 to group 19,
+// 82 to group 21.
+void RaiseFaceLibChanged(Dispatcher& dispatcher, long long libId, long long kind);
+void RaiseFacePropertyChanged(Dispatcher& dispatcher);
+void RaiseFaceMembersChanged(Dispatcher& dispatcher, const std::list<long long>& libIds);
+void RaiseFaceTaskChanged(Dispatcher& dispatcher);
+
+// The demo site's libraries, members, attributes and a monitoring task; the fixture's five
+// attributes. Both start from an empty photo folder.
+bool SeedDemoFaces(QSqlDatabase& db);
+bool SeedFixtureFaces(QSqlDatabase& db);
+
+} // namespace omnilo::svc
