@@ -4,6 +4,7 @@
 #include "copy_codec.h"
 #include "emap_rows.h"
 #include "playback_media_seed.h"
+#include "recplan/plan_store.h"
 
 #include "wall_seed.h"
 
@@ -899,7 +900,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
-           && seedAlarmInOut(db) && seedPlaybackDemo(s, db);
+           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && SeedRecPlans(db, true);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -920,7 +921,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, kBuiltInViews, {})
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
-           && SeedFixtureWalls(db) && SeedFixtureMaps(db);
+           && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedRecPlans(db, false);
 }
 
 } // namespace omnilo::svc

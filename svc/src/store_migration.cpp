@@ -1,5 +1,7 @@
 #include "store_migration.h"
 
+#include "recplan/plan_store.h"
+
 #include <QAtomicInt>
 #include <QList>
 #include <QMap>
@@ -33,6 +35,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    switching; the LEDs' automatic font size
         &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
         &StoreMigration::addDeclared, // 11: the decoders' input kinds
+        &StoreMigration::addRecordSchedules, // 12: plan templates, the cameras' plan changes
+                                             //     and the day recordings follow the plans
     };
     return steps;
 }
@@ -174,6 +178,13 @@ bool StoreMigration::addDeclared(QSqlDatabase& db)
         }
     }
     return execDeclared(db);
+}
+
+bool StoreMigration::addRecordSchedules(QSqlDatabase& db)
+{
+    if (!addDeclared(db))
+        return false;
+    return MigrateRecPlans(db) || fail(QStringLiteral("the recording plans"), QString());
 }
 
 bool StoreMigration::execDeclared(QSqlDatabase& db)

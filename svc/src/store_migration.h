@@ -34,6 +34,8 @@ private:
     // The step for tables, and columns with a default, that the declaration has and the
     // file lacks: creates them and keeps every row.
     bool addDeclared(QSqlDatabase& db);
+    // Templates, plans in force since always and the schedule start of a store from before.
+    bool addRecordSchedules(QSqlDatabase& db);
     bool execDeclared(QSqlDatabase& db);
     bool writeVersion(QSqlDatabase& db, int version);
     bool fail(const QString& what, const QString& cause);

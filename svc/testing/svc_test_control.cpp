@@ -1,5 +1,7 @@
 #include "svc_test_control.h"
 
+#include "recplan/plan_clock.h"
+
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
@@ -47,6 +49,7 @@ bool ResetStore(Site site)
     c.clearCalls();
     c.clearLog();
     c.setSession({});
+    PinClock(0);
     return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
 }
 

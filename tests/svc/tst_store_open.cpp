@@ -183,6 +183,9 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO video_wall_timing(wall_id, on_enable, off_enable, on_time, off_time)"
     " VALUES(900, 1, 0, '07:30:00', '')",
     "INSERT OR IGNORE INTO decoder_input(chn_id, input_kind) VALUES(900, 2)",
+    "INSERT OR IGNORE INTO rec_plan_template(id, name, plan) VALUES(900, 'Kept', '{}')",
+    "INSERT OR IGNORE INTO rec_plan_change(id, chn_id, effective, plan)"
+    " VALUES(900, 900, 1700000000, '{}')",
 };
 
 QByteArray FileBytes(const QString& path)
@@ -270,29 +273,33 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                              QStringLiteral("download_task.speed"),
                              QStringLiteral("download_task.result")};
     const QStringList since10{QStringLiteral("decoder_input")};
+    const QStringList since11{QStringLiteral("rec_plan_template"),
+                              QStringLiteral("rec_plan_change")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since11;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since11;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
         << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
-               + since7 + since8 + since9 + since10;
+               + since7 + since8 + since9 + since10 + since11;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since11;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10;
+        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since11;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10;
+        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since11;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10;
+        << QString() << 7 << since7 + since8 + since9 + since10 + since11;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10;
+        << QString() << 8 << since8 + since9 + since10 + since11;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10;
+        << QString() << 9 << since9 + since10 + since11;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10;
+        << QString() << 10 << since10 + since11;
+    QTest::newRow("version 11, without the plan templates and the plans' changes")
+        << QString() << 11 << since11;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();
@@ -332,6 +339,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + QLatin1String(" has no rows")));
 
+    SvcTest::SetCurTime(N_TIME_T(QDateTime(QDate(2024, 3, 10), QTime(12, 0)).toSecsSinceEpoch()));
     QCOMPARE(Svc()->StartupService(), 0);
     // What the older file lacked works: devices with the newer columns, the newer tables.
     CDeviceBean device;
@@ -358,7 +366,12 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
         QVERIFY(peek.exec(QStringLiteral("SELECT COUNT(%1) FROM %2")
                               .arg(part.size() == 2 ? part.at(1) : QStringLiteral("*"), part.at(0))));
     }
-    const Rows after = TableRows(peek, columns);
+    Rows after = TableRows(peek, columns);
+    // A store from before the recording schedules gains the day they start, the day after.
+    const QVariantList started{QStringLiteral("schedule_start"), QStringLiteral("2024-03-11")};
+    QList<QVariantList>& meta = after[QStringLiteral("meta")];
+    if (!before.value(QStringLiteral("meta")).contains(started) && meta.contains(started))
+        meta.removeOne(started);
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QCOMPARE(after.value(it.key()), it.value());
