@@ -339,6 +339,25 @@
     </message>
 </context>
 <context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -4973,6 +4992,173 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>RecPlanEdit</name>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The date already exists.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RecPlanForm</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select related patrol resource for %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <source>Rename Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <source>Copy To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
@@ -5778,6 +5964,17 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Failed to open.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <source>Template Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -58,6 +58,11 @@ public:
                                      int kind);
     // A duration as "hh:mm:ss"; hours past 24 stay hours ("25:00:00"), below 0 counts as 0.
     static std::string SecCountToString2(int seconds);
+    // A period time "hh:mm:ss" (hours 0 to 24, "24:00:00" the end of the day) to seconds
+    // since midnight; -1 when malformed.
+    static int TimeStringToSecCount2(const char* text);
+    // The library's clock, seconds since the epoch: the system's, unless a test pinned it.
+    static N_TIME_T GetCurTime();
     // Turns a download's file name into one that is free in the download folder of the
     // recording settings, also without its ".ts" or ".mp4" suffix (a file being written); it
     // gets the suffix of the configured download format; 0.

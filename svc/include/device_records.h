@@ -110,6 +110,9 @@ enum ChannelCapability {
     CHN_CAP_DEVICE_ALARM = 0x4000,  // device alarm linkage, on the device's own id
     CHN_RIGHT_REMOTE_CONFIG = 0x8000, // on a device's own id: its configuration
     CHN_RIGHT_TIME_SYNC = 0x10000,    // on a device's own id: setting its clock
+    CHN_CAP_PLAN_HOLIDAYS = 0x40000,  // a camera whose plan keeps dated holidays
+    CHN_CAP_PLAN_STORAGE = 0x80000,   // a camera with a storage capacity setting
+    CHN_CAP_PLAN_READ_ONLY = 0x100000, // a camera whose plan can be read, not written
     CHN_CAP_MASK = ~0xfff,
 };
 

@@ -93,3 +93,17 @@ struct CLocalRecordPlanBean
     }
     bool operator!=(const CLocalRecordPlanBean& o) const { return !(*this == o); }
 };
+
+// A named plan template: 1 is "All Day", 2 "Work Day", the others the operator's.
+struct CPlanTemplateBean
+{
+    long long templateId = 0;
+    std::string templateName; // UTF-8
+    CPlanBean plan;
+
+    bool operator==(const CPlanTemplateBean& o) const
+    {
+        return templateId == o.templateId && templateName == o.templateName && plan == o.plan;
+    }
+    bool operator!=(const CPlanTemplateBean& o) const { return !(*this == o); }
+};

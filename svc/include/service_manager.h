@@ -600,6 +600,17 @@ public:
     // that records by a plan.
     int CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag);
 
+    // ---- recording plans and their templates ----
+    // A camera's stored plan (switched off and empty when none is stored); 4, with the plan
+    // filled, for a read-only plan or a camera that records by no plan.
+    int CameraGetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan);
+    int CameraSetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan);
+    // On, all day, Monday to Sunday, with the camera's own flags.
+    int CameraGetDefaultLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan);
+    int TempQueryElement(std::list<long long>& ids);
+    int TempGetElement(long long id, CPlanTemplateBean& plan);
+    int TempModifyElement(CPlanTemplateBean& plan);
+
     // ---- screens of pane grids ----
     // The 64 pane handles of a grid (0 for a pane that has none).
     int AvSetScreenWnd(int screen, const N_HWND* handles);

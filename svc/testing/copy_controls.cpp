@@ -2,6 +2,8 @@
 #include "svc_test_control.h"
 
 #include "alarm/copy_codec.h"
+#include "recplan/plan_clock.h"
+#include "recplan/plan_store.h"
 #include "service_manager.h"
 #include "site/site_rows.h"
 #include "core/svc_core.h"
@@ -44,6 +46,16 @@ bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan)
     const QString text =
         storedText(QStringLiteral("SELECT plan FROM rec_plan WHERE chn_id = ?"), {channelId});
     return !text.isNull() && DecodeRecPlan(text, plan);
+}
+
+void SetCurTime(N_TIME_T at)
+{
+    PinClock(at);
+}
+
+bool SetScheduleStart(const QDate& day)
+{
+    return WriteScheduleStart(CServiceManager::GetInstance()->core().store(), day);
 }
 
 } // namespace SvcTest

@@ -5,6 +5,7 @@
 #include "core/config_store.h"
 #include "site/device_refresh.h"
 #include "site/device_restarts.h"
+#include "recplan/plan_clock.h"
 #include "control_core.h"
 #include "record/download_tasks.h"
 #include "record/record_downloads.h"
@@ -48,6 +49,7 @@ bool ResetStore(Site site)
     c.clearCalls();
     c.clearLog();
     c.setSession({});
+    PinClock(0);
     return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
 }
 

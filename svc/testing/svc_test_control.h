@@ -16,6 +16,8 @@
 #include "view_records.h"
 #include "wall_records.h"
 
+#include <QDate>
+
 #include <list>
 #include <string>
 #include <vector>
@@ -244,6 +246,11 @@ void RestartDownloads();
 bool StoredAlarmLink(long long sourceId, int alarmType, const std::string& inputName,
                      CAlarmLinkActCfg& cfg);
 bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
+// Pins the library's clock (CCommonUtil::GetCurTime) at an instant; 0 lets it run again.
+// ResetStore lets it run.
+void SetCurTime(N_TIME_T at);
+// The first local day on which the cameras record only by their plans (in the store).
+bool SetScheduleStart(const QDate& day);
 
 // Maps. A new root map on a drawn picture of the size, with `spots` hot spots on the site's
 // video channels in turn, spread over the picture; its id, or -1.

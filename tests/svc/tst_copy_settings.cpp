@@ -200,13 +200,23 @@ void TestCopySettings::recordingPlanCopied()
         QCOMPARE(done.subRecplan.devId, id);
         QCOMPARE(done.subRecplan.result, 0);
     }
+    // Only the lobby camera keeps dated holidays; the recorder's camera stores none, and has
+    // a storage capacity setting.
     for (long long id : ids) {
+        CLocalRecordPlanBean expected = p;
+        if (id != 1) {
+            expected.holidaySupported = 0;
+            expected.hasStorageCapacity = 1;
+            expected.plan.holidayPlans.clear();
+        }
         CLocalRecordPlanBean stored;
         QVERIFY(SvcTest::StoredRecPlan(id, stored));
-        QVERIFY(stored == p);
+        QVERIFY(stored == expected);
     }
+    // The recorder's own first camera was not listed: it keeps its plan.
     CLocalRecordPlanBean stored;
-    QVERIFY(!SvcTest::StoredRecPlan(DevIdOfChannel(high), stored));
+    QVERIFY(SvcTest::StoredRecPlan(DevIdOfChannel(high), stored));
+    QVERIFY(stored != p);
 }
 
 void TestCopySettings::recordingPlanRefused_data()
@@ -227,10 +237,14 @@ void TestCopySettings::recordingPlanRefused()
     QFETCH(QList<long long>, ids);
     QFETCH(int, code);
     std::list<long long> list(ids.begin(), ids.end());
+    CLocalRecordPlanBean before;
+    QVERIFY(SvcTest::StoredRecPlan(1, before));
     CLocalRecordPlanBean p = plan();
     QCOMPARE(CServiceManager::GetInstance()->CopyRecplan(list, p, 0), code);
+    // Refused whole: the good camera before the bad one keeps its stored plan.
     CLocalRecordPlanBean stored;
-    QVERIFY(!SvcTest::StoredRecPlan(1, stored));
+    QVERIFY(SvcTest::StoredRecPlan(1, stored));
+    QVERIFY(stored == before);
 }
 
 QTEST_MAIN(TestCopySettings)

@@ -8,6 +8,9 @@
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "config/sys_config_dlg.h"
+#include "recplan/rec_plan_edit.h"
+#include "recplan/rec_plan_form.h"
+#include "recplan/rec_plan_table_view_ex.h"
 #include "emap/map_form.h"
 #include "wall/config/wall_add_wall_btn.h"
 #include "wall/page/wall_form.h"
@@ -500,6 +503,15 @@ int main(int argc, char** argv)
         }
         settle(1500);
         ok = save(frame.get(), out.filePath(QStringLiteral("wall.png"))) && ok;
+        // The recording schedule page on a camera recording all day, Monday's strip open.
+        frame->OpenPage(TAB_PAGE_RECPLAN);
+        if (auto* plans = qobject_cast<RecPlanForm*>(frame->Page(TAB_PAGE_RECPLAN))) {
+            plans->switchCamera(MakeChannelId(1, 0));
+            plans->editor()->table()->makeRowCurrent(0);
+            plans->editor()->table()->refreshEditor();
+        }
+        settle(1500);
+        ok = save(frame.get(), out.filePath(QStringLiteral("recplan.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;

@@ -9,6 +9,8 @@
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
+#include "recplan/plan_rules.h"
+#include "recplan/plan_store.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -63,19 +65,6 @@ int checkAlarmSource(Store& store, long long id)
     if (t.deviceFound || t.cameraFound)
         return SVC_ERR_NOT_SUPPORTED;
     return ChannelIndexOf(id) == 0 ? SVC_ERR_NOT_FOUND : SVC_ERR_CAMERA_NOT_EXIST;
-}
-
-// 0 when the id is an online camera that records by a plan.
-int checkPlanCamera(Store& store, long long id)
-{
-    Target t;
-    if (const int rc = readTarget(store, id, t))
-        return rc;
-    if (!t.cameraFound)
-        return SVC_ERR_CAMERA_NOT_EXIST;
-    if (!(t.cameraCaps & CHN_CAP_RECORD_PLAN))
-        return SVC_ERR_NOT_SUPPORTED;
-    return IsOnlineState(t.cameraState) ? 0 : SVC_ERR_CAMERA_OFFLINE;
 }
 
 int checkAll(Store& store, const std::list<long long>& ids, int (*check)(Store&, long long))
@@ -140,13 +129,11 @@ int CServiceManager::CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean
 {
     SVC_ENTER("CopyRecplan", ids.size(), flag);
     Store& store = m_core->store();
-    if (const int rc = checkAll(store, ids, checkPlanCamera))
+    if (const int rc = checkAll(store, ids, CheckPlanCamera))
         return rc;
-    if (const int rc = writeRows(
-            store,
-            QStringLiteral("INSERT OR REPLACE INTO rec_plan(chn_id, plan) VALUES(?, ?)"),
-            ids,
-            {EncodeRecPlan(plan)}))
+    if (const int rc = CheckPlan(plan.plan))
+        return rc;
+    if (const int rc = WritePlans(store, ids, plan))
         return rc;
     // The batch is reported as the task window follows it: the batch, then each camera.
     static std::atomic<int> recplanBatchIds{0};

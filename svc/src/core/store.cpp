@@ -129,6 +129,11 @@ const char* const kSchema[] = {
     " status INTEGER NOT NULL, name TEXT NOT NULL, alarm_id TEXT NOT NULL,"
     " PRIMARY KEY (dev_id, switch_id))",
     "CREATE TABLE IF NOT EXISTS rec_plan (chn_id INTEGER PRIMARY KEY, plan TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS rec_plan_template (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " plan TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS rec_plan_change (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " chn_id INTEGER NOT NULL, effective INTEGER NOT NULL, plan TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS rec_plan_change_chn ON rec_plan_change(chn_id, effective)",
     "CREATE TABLE IF NOT EXISTS download_task (id INTEGER PRIMARY KEY, progress INTEGER NOT NULL,"
     " state INTEGER NOT NULL, chn_id INTEGER NOT NULL, start_time INTEGER NOT NULL,"
     " end_time INTEGER NOT NULL, folder TEXT NOT NULL, file_name TEXT NOT NULL,"

@@ -2,6 +2,8 @@
 
 #include "core/password_cipher.h"
 
+#include "recplan/plan_store.h"
+
 #include <QAtomicInt>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,6 +43,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                             //     and 202 enciphered; no table changes
         &StoreMigration::addDeclared, // 13: face libraries, their members, the custom
                                       //    attributes and the face monitoring tasks
+        &StoreMigration::addRecordSchedules, // 14: plan templates, the cameras' plan changes
+                                             //     and the day recordings follow the plans
     };
     return steps;
 }
@@ -241,6 +245,13 @@ bool StoreMigration::encipherPasswords(QSqlDatabase& db)
             return fail(QStringLiteral("record %1").arg(id), q.lastError().text());
     }
     return true;
+}
+
+bool StoreMigration::addRecordSchedules(QSqlDatabase& db)
+{
+    if (!addDeclared(db))
+        return false;
+    return MigrateRecPlans(db) || fail(QStringLiteral("the recording plans"), QString());
 }
 
 bool StoreMigration::execDeclared(QSqlDatabase& db)

@@ -35,6 +35,8 @@ private:
     // file lacks: creates them and keeps every row.
     bool addDeclared(QSqlDatabase& db);
     bool encipherPasswords(QSqlDatabase& db);
+    // Templates, plans in force since always and the schedule start of a store from before.
+    bool addRecordSchedules(QSqlDatabase& db);
     bool execDeclared(QSqlDatabase& db);
     bool writeVersion(QSqlDatabase& db, int version);
     bool fail(const QString& what, const QString& cause);

@@ -2,6 +2,7 @@
 
 #include "core/media_paths.h"
 #include "record/record_sim.h"
+#include "recplan/plan_timeline.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -162,7 +163,8 @@ RECORD_LIST SimulatedRecords(CHN_ID chn,
                              int recordType,
                              N_TIME_T begin,
                              N_TIME_T end,
-                             const QDateTime& now)
+                             const QDateTime& now,
+                             const PlanTimeline* plans)
 {
     RECORD_LIST found;
     const QDate today = now.date();
@@ -179,7 +181,22 @@ RECORD_LIST SimulatedRecords(CHN_ID chn,
                 found.push_back(r);
         }
     }
+    if (plans) {
+        found = plans->clip(found);
+        found.remove_if([&](const CRecordBean& r) { return !overlaps(r, begin, end); });
+    }
     return found;
+}
+
+RecDayState DayStateOf(const RECORD_LIST& records)
+{
+    if (records.empty())
+        return REC_DAY_NONE;
+    for (const CRecordBean& r : records) {
+        if (r.recordType != REC_TYPE_NORMAL)
+            return REC_DAY_ALARM;
+    }
+    return REC_DAY_NORMAL;
 }
 
 RECORD_LIST LocalRecordFiles(const QString& folder,

@@ -4,8 +4,12 @@
 #include "core/op_args.h"
 #include "record/record_sim.h"
 #include "core/svc_core.h"
+#include "common_util.h"
+#include "record/record_lists.h"
+#include "recplan/plan_timeline.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -90,9 +94,22 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecM
             continue;
         }
         answered = true;
+        const PlanTimeline plans = PlanTimeline::Load(m_core->store(), chn);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime());
         for (int day = 1; day <= first.daysInMonth(); ++day) {
+            const QDate date = first.addDays(day - 1);
             int& state = answer.dayStatus[day - 1];
-            state = MergeDayState(state, RecordedDay(chn, query.recordSrc, first.addDays(day - 1)));
+            if (!plans.follows(date)) {
+                state = MergeDayState(state, RecordedDay(chn, query.recordSrc, date));
+                continue;
+            }
+            // A day the plans rule is marked by what a search of it lists.
+            int begin = 0;
+            int end = 0;
+            CCommonUtil::GetDayBeginEndTime(date, begin, end);
+            state = MergeDayState(state,
+                                  DayStateOf(SimulatedRecords(chn, query.recordSrc, REC_TYPE_NORMAL,
+                                                              begin, end, now, &plans)));
         }
     }
     if (!answered)

@@ -8,6 +8,8 @@
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
+#include "recplan/plan_timeline.h"
+#include "common_util.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -167,8 +169,9 @@ int CServiceManager::AvSearchRecord(CHN_ID channel, int source, int recordType, 
                                 begin, end);
         return 0;
     }
+    const PlanTimeline plans = PlanTimeline::Load(m_core->store(), channel);
     list = SimulatedRecords(channel, static_cast<tagRecordSrc>(source), recordType, begin, end,
-                            QDateTime::currentDateTime());
+                            QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()), &plans);
     return 0;
 }
 
@@ -184,9 +187,10 @@ int CServiceManager::AvSmartRecordSearch(CHN_ID channel, int source, N_TIME_T be
     PlayChannel found;
     if (const int rc = searchableChannel(m_core->store(), channel, source, found))
         return rc;
+    const PlanTimeline plans = PlanTimeline::Load(m_core->store(), channel);
     const RECORD_LIST records =
         SimulatedRecords(channel, static_cast<tagRecordSrc>(source), REC_TYPE_NORMAL, begin,
-                         end, QDateTime::currentDateTime());
+                         end, QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()), &plans);
     RECORD_LIST hits = SmartHits(records, cells, sensitivity);
     // Hits lie inside the asked window.
     hits.remove_if([&](const CRecordBean& r) { return r.endTime < begin || r.beginTime > end; });

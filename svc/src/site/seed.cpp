@@ -6,6 +6,7 @@
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
 #include "face/face_rows.h"
+#include "recplan/plan_store.h"
 
 #include "wall/wall_seed.h"
 
@@ -906,7 +907,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
-           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && SeedDemoFaces(db);
+           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && SeedDemoFaces(db)
+           && SeedRecPlans(db, true);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -927,7 +929,8 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, kBuiltInViews, {})
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
-           && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db);
+           && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
+           && SeedRecPlans(db, false);
 }
 
 } // namespace omnilo::svc

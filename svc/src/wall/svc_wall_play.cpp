@@ -12,6 +12,7 @@
 #include "stream/stream_engine.h"
 #include "core/svc_core.h"
 #include "wall/wall_rows.h"
+#include "recplan/plan_timeline.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -260,10 +261,12 @@ int wallPlayStop(SvcCore& core, WALL_ID wallId, int wndId, int paneIndex, const 
 }
 
 // 0 when some recording of the source holds the time.
-int wallPlayCovered(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end)
+int wallPlayCovered(Store& store, CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end)
 {
-    const RECORD_LIST records = SimulatedRecords(chn, static_cast<tagRecordSrc>(source), 18,
-                                                 begin, end, QDateTime::currentDateTime());
+    const PlanTimeline plans = PlanTimeline::Load(store, chn);
+    const RECORD_LIST records =
+        SimulatedRecords(chn, static_cast<tagRecordSrc>(source), 18, begin, end,
+                         QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()), &plans);
     for (const auto& r : records) {
         if (r.beginTime <= begin && begin < r.endTime)
             return 0;
@@ -397,7 +400,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
         return SVC_ERR_NO_DEVICE_PERMISSION;
     if (const int rc = wallPlayCheckDecoder(store, wnd))
         return rc;
-    if (const int rc = wallPlayCovered(param.chnId, param.recordSrc, param.beginTime,
+    if (const int rc = wallPlayCovered(store, param.chnId, param.recordSrc, param.beginTime,
                                        param.endTime))
         return rc;
     CVideoWallSceneSubWndInfo pane;
