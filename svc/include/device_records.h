@@ -110,6 +110,8 @@ enum ChannelCapability {
     CHN_CAP_DEVICE_ALARM = 0x4000,  // device alarm linkage, on the device's own id
     CHN_RIGHT_REMOTE_CONFIG = 0x8000, // on a device's own id: its configuration
     CHN_RIGHT_TIME_SYNC = 0x10000,    // on a device's own id: setting its clock
+    CHN_CAP_TWO_WAY_AUDIO = 0x20000,  // an audio channel that takes two-way audio
+    CHN_CAP_BROADCAST_VOICE = 0x200000, // a broadcast member's audio can be switched
     CHN_CAP_MASK = ~0xfff,
 };
 
@@ -146,6 +148,8 @@ struct CChannelBean
     // A decoder's local input (type 8), listed by DevGetChannelList: 0 BNC, 1 VGA, 2 HDMI,
     // 3 DVI-D, 4 DVI-I, 5 DP, 6 SDI.
     int inputKind = 0;
+    // An audio channel of a camera (audioKind non-zero): the camera's video channel; 0 none.
+    CHN_ID linkedVideo = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -159,7 +163,7 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep; // the PTZ settings and layouts come with GetChnInfo alone
+               && frameStep == o.frameStep && linkedVideo == o.linkedVideo; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

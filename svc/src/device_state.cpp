@@ -1,5 +1,6 @@
 #include "device_state.h"
 
+#include "audio/voice_manager.h"
 #include "decoder_rows.h"
 #include "site_rows.h"
 #include "store_transaction.h"
@@ -34,6 +35,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
     core.dispatcher().post(EVT_GROUP_DEVICE, event);
     if (!IsOnlineState(state))
         core.streams().deviceOffline(static_cast<DEV_ID>(deviceId));
+    core.voice().deviceChanged(deviceId);
     if (IsDecoder(core.store(), deviceId))
         RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
     return 0;

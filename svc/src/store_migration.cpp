@@ -33,6 +33,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    switching; the LEDs' automatic font size
         &StoreMigration::addDeclared, // 10: the download tasks' storage, type, speed and result
         &StoreMigration::addDeclared, // 11: the decoders' input kinds
+        &StoreMigration::addDeclared, // 12: the video channel linked to an audio channel
     };
     return steps;
 }

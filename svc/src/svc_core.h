@@ -30,6 +30,7 @@ namespace omnilo::svc {
 
 class StreamEngine;
 class RecordDownloads;
+class VoiceManager;
 class ScreenPower;
 
 struct CallRecord
@@ -95,6 +96,8 @@ public:
     DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
     StreamEngine& streams();
+    // Two-way audio and broadcast, made on first use.
+    VoiceManager& voice();
     // The recording downloads, made on first use.
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.
@@ -168,6 +171,8 @@ private:
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
+    std::once_flag m_voiceMade;
+    std::unique_ptr<VoiceManager> m_voice;
     std::once_flag m_downloadsMade;
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;

@@ -1,5 +1,7 @@
 #include "svc_test_control.h"
 
+#include "audio/voice_manager.h"
+
 #include "cloud_store.h"
 #include "config_codec.h"
 #include "config_store.h"
@@ -32,6 +34,7 @@ bool ResetStore(Site site)
     c.alarms().forgetIds();
     c.forgetSubTypeLanguage();
     c.streams().reset();
+    c.voice().reset();
     c.ptz().reset();
     c.downloads().stopAll();
     c.network().cancel();
