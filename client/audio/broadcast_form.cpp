@@ -25,28 +25,28 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* broadcastSvc()
 {
     return CServiceManager::GetInstance();
 }
 
-void showError(int code)
+void showBroadcastError(int code)
 {
     PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(code));
 }
 
 // Audio channels in the tree: both audio node types.
-constexpr int kAudioNodes = TREE_NODE_AUDIO | TREE_NODE_AUDIO_OTHER;
-constexpr int kRefreshDelayMs = 500;
-constexpr int kMicVolumeDelayMs = 200;
+constexpr int kBroadcastAudioNodes = TREE_NODE_AUDIO | TREE_NODE_AUDIO_OTHER;
+constexpr int kBroadcastRefreshMs = 500;
+constexpr int kBroadcastMicVolumeMs = 200;
 
-enum Column { ColTick, ColNo, ColName, ColType, ColStatus, ColAudio, ColDelete, ColCount };
+enum BroadcastColumn { ColTick, ColNo, ColName, ColType, ColStatus, ColAudio, ColDelete, ColCount };
 
 // The channel's record as an audio channel; a failed read leaves the defaults.
-CChannelBean audioChannel(qlonglong id)
+CChannelBean broadcastAudioChannel(qlonglong id)
 {
     CAudioChannel channel;
-    svc()->GetChnInfo(id, channel);
+    broadcastSvc()->GetChnInfo(id, channel);
     return channel;
 }
 
@@ -84,12 +84,12 @@ BroadcastForm::BroadcastForm(QWidget* parent)
     ui->oPlayCtrl->RefreshStatus(m_voice);
 
     m_groups = {EVT_GROUP_AUDIO, EVT_GROUP_DEVICE};
-    svc()->AttachServiceEvent(this, m_groups);
+    broadcastSvc()->AttachServiceEvent(this, m_groups);
 }
 
 BroadcastForm::~BroadcastForm()
 {
-    svc()->DetachServiceEvent(this, m_groups);
+    broadcastSvc()->DetachServiceEvent(this, m_groups);
     delete ui;
 }
 
@@ -150,7 +150,7 @@ void BroadcastForm::SetVoiceStatus(const CVoiceStateInfo* state)
             InsertRow(entry);
             ids.append(m.first);
         }
-        ui->oGroup->SetCheckedIds(ids, kAudioNodes, true);
+        ui->oGroup->SetCheckedIds(ids, kBroadcastAudioNodes, true);
     } else if (!m_voice.broadcastChannels.empty()) {
         for (qlonglong id : TickedChannels()) {
             CBatchTaskResult entry;
@@ -182,7 +182,7 @@ void BroadcastForm::InsertRow(const CBatchTaskResult& entry)
         auto* key = new QTableWidgetItem(QString::number(row + 1));
         key->setData(Qt::UserRole, qlonglong(entry.m_llId));
         t->setItem(row, ColNo, key);
-        const CChannelBean channel = audioChannel(entry.m_llId);
+        const CChannelBean channel = broadcastAudioChannel(entry.m_llId);
         t->setItem(row, ColName, new QTableWidgetItem(QString::fromUtf8(channel.name.c_str())));
         t->setItem(row, ColType, new QTableWidgetItem(BroadcastRules::TypeText(channel.audioKind)));
         t->setItem(row, ColStatus, new QTableWidgetItem);
@@ -207,7 +207,7 @@ void BroadcastForm::InsertRow(const CBatchTaskResult& entry)
     }
     const bool inUse = IsBroadcastInUse(m_voice);
     if (auto* box = qobject_cast<QComboBox*>(t->cellWidget(row, ColAudio))) {
-        const CChannelBean channel = audioChannel(entry.m_llId);
+        const CChannelBean channel = broadcastAudioChannel(entry.m_llId);
         const bool on = BroadcastRules::AudioShownOn(inUse, entry.m_nResult, channel.capFlags);
         box->setCurrentIndex(on ? box->findData(1) : -1);
         box->setEnabled(false);
@@ -238,8 +238,8 @@ void BroadcastForm::OnModifyList()
         PopInfo::Show(0, tr("Up to %1 channels are allowed.").arg(BroadcastRules::kMaxChannels));
     m_list = merge.list;
     if (IsBroadcastInUse(m_voice)) {
-        if (const int rc = svc()->AvModifyBroadcast(ToStdList(m_list)))
-            showError(rc);
+        if (const int rc = broadcastSvc()->AvModifyBroadcast(ToStdList(m_list)))
+            showBroadcastError(rc);
         return; // the table follows the next voice state
     }
     ClearTable();
@@ -249,7 +249,7 @@ void BroadcastForm::OnModifyList()
         InsertRow(entry);
     }
     if (merge.retick)
-        ui->oGroup->SetCheckedIds(m_list, kAudioNodes, true);
+        ui->oGroup->SetCheckedIds(m_list, kBroadcastAudioNodes, true);
 }
 
 int BroadcastForm::RowOfCellWidget(const QWidget* widget, int column) const
@@ -281,7 +281,7 @@ void BroadcastForm::RemoveFromTicks(qlonglong channel)
 {
     QList<qlonglong> ticked = TickedChannels();
     ticked.removeAll(channel);
-    ui->oGroup->SetCheckedIds(ticked, kAudioNodes, true);
+    ui->oGroup->SetCheckedIds(ticked, kBroadcastAudioNodes, true);
     QTimer::singleShot(0, this, &BroadcastForm::OnModifyList);
 }
 
@@ -311,7 +311,7 @@ void BroadcastForm::on_btnDel_clicked()
         PopInfo::Show(1, tr("Please select at least one record."));
         return;
     }
-    ui->oGroup->SetCheckedIds(ticked, kAudioNodes, true);
+    ui->oGroup->SetCheckedIds(ticked, kBroadcastAudioNodes, true);
     QTimer::singleShot(0, this, &BroadcastForm::OnModifyList);
 }
 
@@ -346,11 +346,11 @@ void BroadcastForm::checkAll(int column)
 bool BroadcastForm::CheckPendingRequest()
 {
     CVoiceOpenState pending;
-    svc()->QueryVoiceStatus(pending);
+    broadcastSvc()->QueryVoiceStatus(pending);
     if (pending.request != 1 && pending.request != 3)
         return true;
     CAudioChannel channel;
-    if (svc()->GetChnInfo(CHN_ID(pending.channel), channel) == 0) {
+    if (broadcastSvc()->GetChnInfo(CHN_ID(pending.channel), channel) == 0) {
         const QString name = QString::fromUtf8(channel.name.c_str());
         PanePrompts::Ask(
             2, pending.request == 1
@@ -365,7 +365,7 @@ bool BroadcastForm::ConfirmIntercomStop()
     if (!IsTalkInUse(m_voice))
         return true;
     CAudioChannel channel;
-    if (svc()->GetChnInfo(m_voice.talkChannel, channel) != 0)
+    if (broadcastSvc()->GetChnInfo(m_voice.talkChannel, channel) != 0)
         return true;
     return PanePrompts::Ask(1, tr("Two-way audio is in use with channel %1. Stop now?")
                                    .arg(QString::fromUtf8(channel.name.c_str())))
@@ -375,8 +375,8 @@ bool BroadcastForm::ConfirmIntercomStop()
 void BroadcastForm::OnCtrlBroadcast(bool start)
 {
     if (!start) {
-        if (const int rc = svc()->AvStopBroadcast())
-            showError(rc);
+        if (const int rc = broadcastSvc()->AvStopBroadcast())
+            showBroadcastError(rc);
         return;
     }
     if (!CheckPendingRequest() || !ConfirmIntercomStop()) {
@@ -389,8 +389,8 @@ void BroadcastForm::OnCtrlBroadcast(bool start)
         PopInfo::Show(0, tr("Please select at least one audio channel."));
         return;
     }
-    if (const int rc = svc()->AvStartBroadcast(ToStdList(ticked)))
-        showError(rc);
+    if (const int rc = broadcastSvc()->AvStartBroadcast(ToStdList(ticked)))
+        showBroadcastError(rc);
 }
 
 void BroadcastForm::ResetBroadcast()
@@ -415,20 +415,20 @@ void BroadcastForm::OnComboxSelChanged(int)
     qlonglong channel = 0;
     if (!ChannelOfCell(box, ColAudio, channel))
         return;
-    if (const int rc = svc()->AvCtrlBroadcastVoice(channel, box->currentData().toInt()))
-        showError(rc);
+    if (const int rc = broadcastSvc()->AvCtrlBroadcastVoice(channel, box->currentData().toInt()))
+        showBroadcastError(rc);
 }
 
 void BroadcastForm::OnSetMute(bool mute)
 {
-    if (const int rc = mute ? svc()->AvMicClose() : svc()->AvMicOpen())
-        showError(rc);
+    if (const int rc = mute ? broadcastSvc()->AvMicClose() : broadcastSvc()->AvMicOpen())
+        showBroadcastError(rc);
 }
 
 void BroadcastForm::OnSetSilent(bool silent)
 {
-    if (const int rc = silent ? svc()->AvSpeakerClose() : svc()->AvSpeakerOpen())
-        showError(rc);
+    if (const int rc = silent ? broadcastSvc()->AvSpeakerClose() : broadcastSvc()->AvSpeakerOpen())
+        showBroadcastError(rc);
 }
 
 void BroadcastForm::OnSetMicVolTimer(int value)
@@ -437,21 +437,21 @@ void BroadcastForm::OnSetMicVolTimer(int value)
     if (!m_micVolumeReady)
         return; // the waiting call sends the newest value
     m_micVolumeReady = 0;
-    QTimer::singleShot(kMicVolumeDelayMs, this, &BroadcastForm::OnSetMicVol);
+    QTimer::singleShot(kBroadcastMicVolumeMs, this, &BroadcastForm::OnSetMicVol);
 }
 
 void BroadcastForm::OnSetMicVol()
 {
-    const int rc = svc()->AvSetMicVolume(m_pendingMicVolume);
+    const int rc = broadcastSvc()->AvSetMicVolume(m_pendingMicVolume);
     m_micVolumeReady = 1;
     if (rc)
-        showError(rc);
+        showBroadcastError(rc);
 }
 
 void BroadcastForm::OnSetSpeakerVol(int value)
 {
-    if (const int rc = svc()->AvSetSpeakerVolume(value))
-        showError(rc);
+    if (const int rc = broadcastSvc()->AvSetSpeakerVolume(value))
+        showBroadcastError(rc);
 }
 
 // ---- service events ----
@@ -471,11 +471,11 @@ void BroadcastForm::OnReportEvent()
     if (m_refreshPending)
         return;
     m_refreshPending = true;
-    QTimer::singleShot(kRefreshDelayMs, this, &BroadcastForm::OnRefreshBroadcast);
+    QTimer::singleShot(kBroadcastRefreshMs, this, &BroadcastForm::OnRefreshBroadcast);
 }
 
 void BroadcastForm::OnRefreshBroadcast()
 {
     m_refreshPending = false;
-    svc()->AvRefreshBroadcastStatus(); // the new state comes as a voice state
+    broadcastSvc()->AvRefreshBroadcastStatus(); // the new state comes as a voice state
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // Broadcast channels: audio, with the broadcast use; it narrows nothing.
-constexpr unsigned int kBroadcastUse = 32;
+constexpr unsigned int kBroadcastChannelUse = 32;
 } // namespace
 
 BroadcastPanel::BroadcastPanel(QWidget* parent)
@@ -52,7 +52,7 @@ void BroadcastPanel::OnVoiceStatus(CVoiceStateInfo* state)
 void BroadcastPanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)
 {
     if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_AUDIO,
-                                                                          kBroadcastUse, out)) {
+                                                                          kBroadcastChannelUse, out)) {
         ShowError(rc);
         out.clear();
     }
@@ -68,7 +68,7 @@ bool BroadcastPanel::FilterDevice(const CDeviceBean& device, bool& keepNode)
 void BroadcastPanel::GetLogicChannelList(qlonglong groupId, std::list<CChannelBean>& out)
 {
     if (const int rc = CServiceManager::GetInstance()->DevGetLogicChannelList(
-            groupId, CHN_AUDIO, kBroadcastUse, out)) {
+            groupId, CHN_AUDIO, kBroadcastChannelUse, out)) {
         ShowError(rc);
         out.clear();
     }
