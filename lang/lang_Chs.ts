@@ -1177,6 +1177,85 @@
     </message>
 </context>
 <context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理打开%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Please select at least one audio channel.</source>
+        <translation>请至少选择一个音频通道。</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation>正在广播</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Device Configuration</source>
@@ -3006,6 +3085,41 @@ Data folder: %2</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
     </message>
 </context>
 <context>

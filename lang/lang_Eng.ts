@@ -1177,6 +1177,85 @@
     </message>
 </context>
 <context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one audio channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Device Configuration</source>
@@ -3004,6 +3083,41 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "video/video_play.h"
+#include "video/voice_state.h"
 #include "video/res_channel.h"
 
 #include "ui_video_play.h"
@@ -604,8 +605,7 @@ void VideoPlay::RefreshByPlayType(unsigned int capability)
             CChannelBean info;
             Svc()->AvGetVoiceStatus(voice);
             Svc()->GetChnInfo(status.channel, info);
-            m_status->SetTwoWayAudio(voice.talkChannel > 0 && voice.talkActive &&
-                                     voice.talkChannel == info.audioChannel);
+            m_status->SetTwoWayAudio(IsTalkInUse(voice) && voice.talkChannel == info.audioChannel);
         }
         break;
     case PLAY_TYPE_IDLE:

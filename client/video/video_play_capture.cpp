@@ -1,5 +1,6 @@
 // Snapshots, local and central recording, sound and two-way audio of a pane.
 #include "video/video_play.h"
+#include "video/voice_state.h"
 
 #include "video/action_manager.h"
 #include "video/manual_snap_opener.h"
@@ -227,7 +228,7 @@ bool VideoPlay::ConfirmAudioStart()
     CVoiceStateInfo voice;
     Svc()->AvGetVoiceStatus(voice);
     QString question;
-    if (voice.talkChannel > 0 && voice.talkActive) {
+    if (IsTalkInUse(voice)) {
         QString talking;
         if (!CaptureChannelName(voice.talkChannel, talking))
             return true;
@@ -237,7 +238,7 @@ bool VideoPlay::ConfirmAudioStart()
             return false;
         }
         question = tr("Two-way audio is in use with channel %1. Stop now?").arg(talking);
-    } else if (voice.broadcastActive && !voice.broadcastChannels.empty()) {
+    } else if (IsBroadcastInUse(voice)) {
         question = tr("Broadcast is in use. Stop now?");
     }
     return question.isEmpty() || PanePrompts::Ask(1, question) == 1;

@@ -113,6 +113,8 @@ enum ChannelCapability {
     CHN_CAP_PLAN_HOLIDAYS = 0x40000,  // a camera whose plan keeps dated holidays
     CHN_CAP_PLAN_STORAGE = 0x80000,   // a camera with a storage capacity setting
     CHN_CAP_PLAN_READ_ONLY = 0x100000, // a camera whose plan can be read, not written
+    CHN_CAP_TWO_WAY_AUDIO = 0x20000,  // an audio channel that takes two-way audio
+    CHN_CAP_BROADCAST_VOICE = 0x200000, // a broadcast member's audio can be switched
     CHN_CAP_MASK = ~0xfff,
 };
 
@@ -149,6 +151,8 @@ struct CChannelBean
     // A decoder's local input (type 8), listed by DevGetChannelList: 0 BNC, 1 VGA, 2 HDMI,
     // 3 DVI-D, 4 DVI-I, 5 DP, 6 SDI.
     int inputKind = 0;
+    // An audio channel of a camera (audioKind non-zero): the camera's video channel; 0 none.
+    CHN_ID linkedVideo = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -162,7 +166,7 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep; // the PTZ settings and layouts come with GetChnInfo alone
+               && frameStep == o.frameStep && linkedVideo == o.linkedVideo; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

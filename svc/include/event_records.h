@@ -18,6 +18,9 @@ constexpr int EVT_CHANNELS_FULL = 94;
 constexpr int EVT_DEVICE_TREE_CHANGED = 35;
 // Event type of group 0: the channels of a favourites folder changed.
 constexpr int EVT_FAVORITES_CHANGED = 36;
+// Event type of group 1: the device of a broadcast member changed state; lParam1 the member
+// channel, lParam2 its result now (0, 2005, 2020).
+constexpr int EVT_BROADCAST_MEMBER_CHANGED = 39;
 // Event type of group 0: the alarm linkage of the source lParam1 changed.
 constexpr int EVT_ALARM_LINK_CHANGED = 38;
 // Alarm linkage failures (group 5): lParam1 the device id, lParam2 the error code.

@@ -3,6 +3,7 @@
 #include "svc_types.h"
 
 #include <list>
+#include <utility>
 
 // Play types, the first field of CPlayStatusBean.
 enum tagVideoPlayType {
@@ -119,25 +120,41 @@ struct CPlayStatusBean
     bool operator!=(const CPlayStatusBean& o) const { return !(*this == o); }
 };
 
-// The voice state of the client: two-way audio and broadcast (AvGetVoiceStatus).
+// One channel of a broadcast and its result: 0 takes part, else the channel's error code.
+using CBroadcastMember = std::pair<CHN_ID, int>;
+
+// The voice state of the client: two-way audio or a broadcast (AvGetVoiceStatus and the
+// voice observers). Fields in the order the client copies them.
 struct CVoiceStateInfo
 {
-    CHN_ID talkChannel = -1; // the audio channel of the running two-way audio
-    int talkActive = 0;
-    int broadcastActive = 0;
-    std::list<CHN_ID> broadcastChannels;
+    long long reserved1 = -1; // only copied
+    long long reserved2 = 0;
+    long long reserved3 = 0;
+    CHN_ID talkChannel = -1;  // the audio channel of the running two-way audio
+    long long talkActive = 0;
     int speakerOpen = 0;
-    int speakerVolume = 100; // 0 to 255
     int micOpen = 0;
-    int micVolume = 100; // 0 to 255
+    long long keepRunning = 0; // non-zero: the two-way audio outlives the audio page
+    int reserved4 = -1;
+    long long broadcastActive = 0;
+    std::list<CBroadcastMember> broadcastChannels;
+    int reserved5 = 0;
+    int broadcastMicOpen = 0;
+    int speakerVolume = 100; // 0 to 255
+    int micVolume = 100;     // 0 to 255
 
     bool operator==(const CVoiceStateInfo& o) const
     {
-        return talkChannel == o.talkChannel && talkActive == o.talkActive &&
-               broadcastActive == o.broadcastActive && broadcastChannels == o.broadcastChannels &&
-               speakerOpen == o.speakerOpen && speakerVolume == o.speakerVolume &&
-               micOpen == o.micOpen && micVolume == o.micVolume;
+        return reserved1 == o.reserved1 && reserved2 == o.reserved2 && reserved3 == o.reserved3
+               && talkChannel == o.talkChannel && talkActive == o.talkActive
+               && speakerOpen == o.speakerOpen && micOpen == o.micOpen
+               && keepRunning == o.keepRunning && reserved4 == o.reserved4
+               && broadcastActive == o.broadcastActive
+               && broadcastChannels == o.broadcastChannels && reserved5 == o.reserved5
+               && broadcastMicOpen == o.broadcastMicOpen && speakerVolume == o.speakerVolume
+               && micVolume == o.micVolume;
     }
+    bool operator!=(const CVoiceStateInfo& o) const { return !(*this == o); }
 };
 
 // An audio start or close the library is still handling (QueryVoiceStatus).

@@ -41,6 +41,7 @@ class SvcCore;
 // Event groups of AttachServiceEvent.
 enum EventGroup {
     EVT_GROUP_DEVICE = 0,     // device, organisation and channel changes
+    EVT_GROUP_AUDIO = 1,      // broadcast members: 39
     EVT_GROUP_DECODER = 2,    // decoders and their decoding outputs
     EVT_GROUP_SERVICE = 3,
     EVT_GROUP_ALARM_VIEW = 4, // alarms with live-view linkage: 42
@@ -687,14 +688,30 @@ public:
     int AvRecordStartDownload(long long channel, tagRecordSrc source, tagRecordType type,
                               int start, int end, tagDownloadSpeed speed);
 
-    // ---- sound and two-way audio (state only) ----
+    // ---- sound of a handle ----
     int AvStartSound(N_HWND handle);
     int AvStopSound();
+
+    // ---- two-way audio and broadcast: the one voice activity ----
+    // A request is answered at once and carried out after a processing time, during which
+    // QueryVoiceStatus reports it; every change reaches the voice observers. A start
+    // replaces the other activity.
     // Two-way audio on the audio channel of the handle's camera, or on a channel.
     int AvStartIntercom(N_HWND handle);
     int AvStartIntercom(CHN_ID channel);
     int AvStopIntercom();
     int AvGetVoiceStatus(CVoiceStateInfo& voice);
+    int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    // 1 to 128 audio channels; each member carries its result in the voice state.
+    int AvStartBroadcast(const std::list<long long>& channels);
+    // Replaces the list of the running broadcast; 8 when none runs.
+    int AvModifyBroadcast(const std::list<long long>& channels);
+    int AvStopBroadcast();
+    // Switches a member's audio (1 on, 0 off); 8 for a channel that is no member.
+    int AvCtrlBroadcastVoice(long long channel, int on);
+    // Reads the members' results again and reports the state.
+    int AvRefreshBroadcastStatus();
     // The client's speaker and microphone; volumes 0 to 255.
     int AvSpeakerOpen();
     int AvSpeakerClose();

@@ -6,6 +6,7 @@
 #include "site/device_refresh.h"
 #include "site/device_restarts.h"
 #include "recplan/plan_clock.h"
+#include "audio/voice_manager.h"
 #include "control_core.h"
 #include "record/download_tasks.h"
 #include "record/record_downloads.h"
@@ -33,6 +34,7 @@ bool ResetStore(Site site)
     c.alarms().forgetIds();
     c.forgetSubTypeLanguage();
     c.streams().reset();
+    c.voice().reset();
     c.ptz().reset();
     c.downloads().stopAll();
     c.network().cancel();

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
+
 // Test controls of the service library. Linked by the tests, never by the client.
 namespace SvcTest {
 
@@ -202,10 +204,21 @@ bool SetStoredPtzCruise(long long channelId, const CCruiseBean& cruise);
 
 // The client's CPU load QueryCpuUtilization reports (20 until set, and after ResetStore).
 void SetCpuUtilization(int rate);
-// The audio request QueryVoiceStatus reports: 1 a pending start, 3 a pending close, 0 none.
+// The audio request QueryVoiceStatus reports: 1 a pending start, 3 a pending close, 0 none;
+// the voice observers hear the state again.
 void SetVoiceRequest(int request, long long channelId);
-// A broadcast running on these channels, as AvGetVoiceStatus reports it.
+// A broadcast running on these channels (each taking part), reported to the voice observers.
 void SetBroadcast(bool active, const std::list<long long>& channelIds);
+// The processing time of voice requests (300 ms in the application, 0 after ResetStore).
+void SetVoiceDelay(int ms);
+// The keep-running mark of the voice state, reported to the voice observers.
+void SetVoiceKeepRunning(long long mark);
+// Where the voice sound goes and where the microphone reads from, in place of the audio
+// devices (null gives the devices back). Both are used on the library's sound thread.
+void SetVoiceSink(QIODevice* sink);
+void SetVoiceSource(QIODevice* source);
+// The peak of the last captured block after the microphone volume (0 to 32767).
+int CapturedVoiceLevel();
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

@@ -60,19 +60,6 @@ void SetCpuUtilization(int rate)
     engine().setCpuRate(rate);
 }
 
-void SetVoiceRequest(int request, long long channelId)
-{
-    CVoiceOpenState state;
-    state.request = request;
-    state.channel = channelId;
-    engine().setVoiceRequest(state);
-}
-
-void SetBroadcast(bool active, const std::list<long long>& channelIds)
-{
-    engine().setBroadcast(active, std::list<CHN_ID>(channelIds.begin(), channelIds.end()));
-}
-
 void SetCruiseState(long long channelId, int state)
 {
     CServiceManager::GetInstance()->core().ptz().setRunning(channelId, state != 0);

@@ -106,8 +106,18 @@ void TestOrgDevice::channelsByType()
     QCOMPARE(svc()->DevGetChannelList(2, CHN_DOOR, 0, channels), 0); // a type it lacks
     QVERIFY(channels.empty());
     QCOMPARE(svc()->DevGetChannelList(999, CHN_VIDEO, 0, channels), int(SVC_ERR_NOT_FOUND));
-    QCOMPARE(svc()->DevGetChannelList(2, CHN_AUDIO, 0, channels), 0);
-    QCOMPARE(channels.front().audioKind, 1);
+    // The recorder's own audio, then a camera's, linked to its camera; both talk both ways.
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_AUDIO, 0x20010, channels), 0);
+    QCOMPARE(int(channels.size()), 2);
+    QCOMPARE(channels.front().audioKind, 0);
+    QCOMPARE(channels.front().linkedVideo, 0LL);
+    QCOMPARE(channels.back().audioKind, 1);
+    QCOMPARE(channels.back().linkedVideo, MakeChannelId(2, 3));
+    // The broadcast bank's channels take broadcasts only.
+    QCOMPARE(svc()->DevGetChannelList(40, CHN_AUDIO, 0x20010, channels), 0);
+    QVERIFY(channels.empty());
+    QCOMPARE(svc()->DevGetChannelList(40, CHN_AUDIO, 32, channels), 0);
+    QCOMPARE(int(channels.size()), 140);
 }
 
 // The lists come from the whole-site read, GetChnInfo from a query of its own: stream counts

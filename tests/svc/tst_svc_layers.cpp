@@ -35,6 +35,8 @@ const QSet<QString>& allowedFiles()
         // tables.
         QStringLiteral("core/store.cpp"),
         QStringLiteral("site/seed.cpp"),
+        // A pane that stops ends its two-way audio: the engine is handed the voice activity.
+        QStringLiteral("stream/stream_engine_media.cpp"),
     };
     return allowed;
 }

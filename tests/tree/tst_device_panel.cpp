@@ -104,7 +104,9 @@ void TestDevicePanel::devicesAndChannels()
     const TreeItem* nvr = m_panel->Node(kNvr, TREE_NODE_DEVICE);
     QCOMPARE(nvr->childCount(), 40);
     QVERIFY(!m_panel->Node(MakeChannelId(kNvr, 40), TREE_NODE_ANY)); // channel type 8
-    QCOMPARE(m_panel->Node(MakeChannelId(kNvr, 38), TREE_NODE_AUDIO_OTHER)->parent(), nvr);
+    // The recorder's own audio, then a camera's.
+    QCOMPARE(m_panel->Node(MakeChannelId(kNvr, 38), TREE_NODE_AUDIO)->parent(), nvr);
+    QCOMPARE(m_panel->Node(MakeChannelId(kNvr, 39), TREE_NODE_AUDIO_OTHER)->parent(), nvr);
     // Types 5 neither show nor count.
     QCOMPARE(m_panel->Name(kAdu, TREE_NODE_DEVICE), QStringLiteral("ADU-01(8/8)"));
     // One channel: the channel alone, straight under the organisation...

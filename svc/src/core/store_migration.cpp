@@ -45,6 +45,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //    attributes and the face monitoring tasks
         &StoreMigration::addRecordSchedules, // 14: plan templates, the cameras' plan changes
                                              //     and the day recordings follow the plans
+        &StoreMigration::addDeclared, // 15: the video channel linked to an audio channel
     };
     return steps;
 }

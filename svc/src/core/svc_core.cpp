@@ -5,6 +5,7 @@
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
 #include "stream/stream_engine.h"
+#include "audio/voice_manager.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -41,6 +42,10 @@ SvcCore::~SvcCore()
     m_alarms.stop();
     m_screenPower.reset();
     m_downloads.reset();
+    // The voice manager's thread calls into the engine: it ends first.
+    if (m_streams)
+        m_streams->setVoice(nullptr);
+    m_voice.reset();
     m_streams.reset();
     m_dispatcher.stop();
     m_store.close();
@@ -57,13 +62,32 @@ void SvcCore::deviceOffline(long long deviceId)
     streams().deviceOffline(static_cast<DEV_ID>(deviceId));
 }
 
+void SvcCore::deviceStateChanged(long long deviceId)
+{
+    voice().deviceChanged(deviceId);
+}
+
 StreamEngine& SvcCore::streams()
 {
     std::call_once(m_streamsMade, [this] {
         m_streams = std::make_unique<StreamEngine>(store(), m_dispatcher);
         m_streams->setPtz(&m_ptz);
+        m_streams->setVoice(&voice());
     });
     return *m_streams;
+}
+
+VoiceManager& SvcCore::voice()
+{
+    std::call_once(m_voiceMade, [this] {
+        m_voice = std::make_unique<VoiceManager>(store(), m_dispatcher);
+        // The engine is made after the manager, so the hook never runs without it.
+        VoiceManager* voice = m_voice.get();
+        voice->setTalkHandleHook([this](N_HWND started, N_HWND stopped) {
+            streams().talkHandles(started, stopped);
+        });
+    });
+    return *m_voice;
 }
 
 RecordDownloads& SvcCore::downloads()

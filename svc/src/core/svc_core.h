@@ -32,6 +32,7 @@ namespace omnilo::svc {
 
 class StreamEngine;
 class RecordDownloads;
+class VoiceManager;
 class ScreenPower;
 
 struct CallRecord
@@ -99,6 +100,10 @@ public:
     StreamEngine& streams();
     // Ends the device's live streams: a device gone offline or deleted shows no more video.
     void deviceOffline(long long deviceId);
+    // Tells the voice activity that a device changed state, so its members report it.
+    void deviceStateChanged(long long deviceId);
+    // Two-way audio and broadcast, made on first use.
+    VoiceManager& voice();
     // The recording downloads, made on first use.
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.
@@ -177,6 +182,8 @@ private:
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
+    std::once_flag m_voiceMade;
+    std::unique_ptr<VoiceManager> m_voice;
     std::once_flag m_downloadsMade;
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;

@@ -41,6 +41,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
     core.dispatcher().post(EVT_GROUP_DEVICE, event);
     if (!IsOnlineState(state))
         core.deviceOffline(deviceId);
+    core.deviceStateChanged(deviceId);
     if (IsDecoder(core.store(), deviceId))
         RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
     return 0;

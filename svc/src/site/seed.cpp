@@ -293,6 +293,7 @@ bool seedEquipmentRoom(Seeder& s, QSqlDatabase& db)
         {34, 8, 1, 512, 0, "Decoding Card B", "10.30.8.34", {{CHN_DECODE, 2, 0, 0, 0}}},
         {29, 8, 0, 2, 0, "Spare IPC 无通道", "10.30.8.29", {}},
         {30, 8, 0, 1024, 0, "Thermal IPC 热成像", "10.30.8.30", {{CHN_VIDEO, 2, 0, 0, 0}}},
+        {40, 8, 0, 16, 0, "Broadcast Bank 广播", "10.30.8.35", {{CHN_AUDIO, 140, 0, 9, 0}}},
         {25, 9, 0, 36868, 0, "Cloud NVR 云录像机", "10.40.9.25", {{CHN_VIDEO, 4, 0, 4, 0}}},
         {26, 9, 0, 36869, kOffline, "Cloud IPC", "10.40.9.26", {{CHN_VIDEO, 2, 0, 0, 0}}},
         {27, 9, 0, 36870, 0, "Cloud Camera 云摄像机", "10.40.9.27", {{CHN_VIDEO, 2, 0, 0, 0}}},
@@ -859,6 +860,40 @@ bool seedPlaybackDemo(Seeder& s, QSqlDatabase& db)
            && SeedDemoPlaybackMedia(QDateTime::currentDateTime());
 }
 
+// Cameras' audio (kind 1, linked to their camera) on the lobby camera, the intercom and the
+// second audio channel of the NVR-32 (its camera 4); the NVR's first is the recorder's own
+// (kind 0). These four take two-way audio; every third channel of the broadcast bank lets a
+// broadcast switch its audio.
+bool seedAudioKinds(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    const struct
+    {
+        CHN_ID audio;
+        int kind;
+        CHN_ID video;
+    } talks[] = {
+        {MakeChannelId(1, 1), 1, MakeChannelId(1, 0)},
+        {MakeChannelId(6, 2), 1, MakeChannelId(6, 0)},
+        {MakeChannelId(2, 38), 0, 0},
+        {MakeChannelId(2, 39), 1, MakeChannelId(2, 3)},
+    };
+    for (const auto& t : talks) {
+        q.prepare(QStringLiteral("UPDATE channel SET audio_kind = ?, linked_video = ?,"
+                                 " cap_flags = cap_flags | ? WHERE id = ?"));
+        q.addBindValue(t.kind);
+        q.addBindValue(t.video);
+        q.addBindValue(int(CHN_CAP_TWO_WAY_AUDIO));
+        q.addBindValue(t.audio);
+        if (!q.exec())
+            return false;
+    }
+    q.prepare(QStringLiteral("UPDATE channel SET cap_flags = cap_flags | ?"
+                             " WHERE dev_id = 40 AND chn_index % 3 = 0"));
+    q.addBindValue(int(CHN_CAP_BROADCAST_VOICE));
+    return q.exec();
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -879,7 +914,7 @@ bool SeedDemoSite(QSqlDatabase& db)
           {CHN_ALARM_OUT, 1, 0, 0, 0}}},
         {2, 2, 0, 1, 0, "NVR-32 主楼", "192.168.1.20",
          {{CHN_VIDEO, 32, 8, 5, 0}, {CHN_ALARM_IN, 4, 0, 0, 0}, {CHN_ALARM_OUT, 2, 0, 0, 0},
-          {CHN_AUDIO, 2, 0, 0, 1}, {CHN_RESERVED, 1, 0, 0, 0}}},
+          {CHN_AUDIO, 2, 0, 0, 0}, {CHN_RESERVED, 1, 0, 0, 0}}},
         {3, 3, 0, 1, 0, "北京 NVR", "10.10.3.30",
          {{CHN_VIDEO, 64, 16, 7, 0}, {CHN_ALARM_IN, 8, 0, 0, 0}}},
         {4, 5, 0, 0, kOffline, "Gate Camera", "192.168.1.40", {{CHN_VIDEO, 1, 0, 0, 0}}},
@@ -887,7 +922,8 @@ bool SeedDemoSite(QSqlDatabase& db)
         {6, 4, 5, 0, 0, "Intercom 对讲", "10.20.4.60",
          {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_RING, 1, 0, 0, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
         {7, 6, 0, 2, 2014, "Alarm Host 报警主机", "10.10.6.70", {{CHN_ALARM_POINT, 8, 0, 3, 0}}},
-        {8, 1, 1, 129, 0, "Decoder D1", "192.168.1.80", {{CHN_DECODE, 4, 0, 0, 0}}},
+        {8, 1, 1, 129, 0, "Decoder D1", "192.168.1.80",
+         {{CHN_DECODE, 4, 0, 0, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
         {9, 1, 1, 128, 0, "ADU-01", "192.168.1.90",
          {{CHN_DECODE, 8, 0, 0, 0}, {CHN_ADU_ENC, 2, 0, 0, 0}}},
         {10, 6, 0, 0, 5095, "Warehouse PTZ", "10.10.6.100", {{CHN_VIDEO, 1, 1, 0, 0}}},
@@ -907,8 +943,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
-           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && SeedDemoFaces(db)
-           && SeedRecPlans(db, true);
+           && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
+           && SeedDemoFaces(db) && SeedRecPlans(db, true);
 }
 
 bool SeedFixture(QSqlDatabase& db)

@@ -48,6 +48,7 @@ void ReadChannelInto(const Row& row, int first, CChannelBean& c)
     c.streamCount = int(row.integer(first + 10));
     c.audioChannel = row.integer(first + 11);
     c.frameStep = int(row.integer(first + 12));
+    c.linkedVideo = row.integer(first + 13);
 }
 
 class Store;

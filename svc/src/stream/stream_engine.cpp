@@ -447,8 +447,6 @@ void StreamEngine::reset()
         while (!m_sessions.empty())
             end(m_sessions.begin()->first, false);
         m_settings.clear();
-        m_voice = CVoiceStateInfo();
-        m_voiceRequest = CVoiceOpenState();
         m_cpuRate = kDefaultCpuRate;
         m_soundHandle = 0;
         writers.swap(m_writers);
@@ -634,7 +632,7 @@ StreamEngine::Session& StreamEngine::begin(N_HWND handle, Kind kind)
         finishRecording(handle, it->second);
         endCentralRecordLocked(handle, it->second);
         if (it->second.status.twoWayAudio)
-            stopIntercomLocked();
+            stopIntercomLocked(handle);
     }
     if (m_soundHandle == handle)
         m_soundHandle = 0;
@@ -658,7 +656,7 @@ void StreamEngine::end(N_HWND handle, bool raiseEvents)
     if (raiseEvents)
         endCentralRecordLocked(handle, it->second);
     if (it->second.status.twoWayAudio)
-        stopIntercomLocked();
+        stopIntercomLocked(handle);
     if (m_soundHandle == handle)
         m_soundHandle = 0;
     m_sessions.erase(it);

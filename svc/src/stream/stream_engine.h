@@ -28,6 +28,7 @@ class FileSource;
 class RecordingWriter;
 class RenderPool;
 class Store;
+class VoiceManager;
 struct FrameSpec;
 
 // The stand-in stream engine: what each window handle plays, its status and capability
@@ -108,15 +109,12 @@ public:
     // ---- sound and two-way audio ----
     int startSound(N_HWND handle);
     int stopSound();
+    // Two-way audio itself is the voice manager's; the engine finds the handle's audio
+    // channel and marks the handle while it talks.
+    void setVoice(VoiceManager* voice);
     int startIntercom(N_HWND handle);
-    int startIntercomOn(CHN_ID audioChannel);
-    int stopIntercom();
-    CVoiceStateInfo voice() const;
-    CVoiceOpenState voiceRequest() const;
-    void setSpeakerOpen(bool open);
-    void setMicOpen(bool open);
-    int setSpeakerVolume(int volume);
-    int setMicVolume(int volume);
+    // The voice manager carried out a change of the talking handle.
+    void talkHandles(N_HWND started, N_HWND stopped);
 
     // ---- central recording, display and load ----
     int startCentralRecord(N_HWND handle);
@@ -145,8 +143,6 @@ public:
     void setStatisticsOverride(N_HWND handle, std::optional<CStreamStatBean> statistics);
     void setAreaZoomStatus(N_HWND handle, int state);
     void setCpuRate(int rate);
-    void setVoiceRequest(const CVoiceOpenState& request);
-    void setBroadcast(bool active, const std::list<CHN_ID>& channels);
     FrameSlots::Stats frameStats() const;
     void resetFrameStats();
     // Stops every handle without events, waits for the recordings being written and stops
@@ -221,7 +217,8 @@ private:
     void changed(N_HWND handle, const CPlayStatusBean& before);
     CPlayStatusBean statusLocked(N_HWND handle) const;
     unsigned int capabilityLocked(N_HWND handle) const;
-    void stopIntercomLocked();
+    // The handle's two-way audio ends with what it plays.
+    void stopIntercomLocked(N_HWND handle);
     // Switches a 0-or-1 field of the handle's status, with event 62.
     int toggleStatusFlag(N_HWND handle, int CPlayStatusBean::*flag);
     void stopSoundLocked();
@@ -250,8 +247,7 @@ private:
     std::vector<std::shared_ptr<RecordingWriter>> m_writers; // closing their files
     std::map<int, std::vector<N_HWND>> m_screenHandles;
     std::map<int, int> m_screenLayouts;
-    CVoiceStateInfo m_voice;
-    CVoiceOpenState m_voiceRequest;
+    VoiceManager* m_voice = nullptr; // not owned
     int m_cpuRate = kDefaultCpuRate;
     N_HWND m_soundHandle = 0;
     quint64 m_generation = 0;

@@ -89,23 +89,4 @@ void StreamEngine::setCpuRate(int rate)
     m_cpuRate = rate;
 }
 
-CVoiceOpenState StreamEngine::voiceRequest() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_voiceRequest;
-}
-
-void StreamEngine::setVoiceRequest(const CVoiceOpenState& request)
-{
-    QMutexLocker lock(&m_mutex);
-    m_voiceRequest = request;
-}
-
-void StreamEngine::setBroadcast(bool active, const std::list<CHN_ID>& channels)
-{
-    QMutexLocker lock(&m_mutex);
-    m_voice.broadcastActive = active ? 1 : 0;
-    m_voice.broadcastChannels = channels;
-}
-
 } // namespace omnilo::svc

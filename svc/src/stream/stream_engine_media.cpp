@@ -8,6 +8,7 @@
 #include "stream/recording_writer.h"
 #include "stream/render_pool.h"
 #include "stream/ts_writer.h"
+#include "audio/voice_manager.h"
 #include "service_manager.h"
 #include "site/site_rows.h"
 
@@ -165,71 +166,47 @@ void StreamEngine::stopSoundLocked()
     m_soundHandle = 0;
 }
 
+void StreamEngine::setVoice(VoiceManager* voice)
+{
+    QMutexLocker lock(&m_mutex);
+    m_voice = voice;
+}
+
 int StreamEngine::startIntercom(N_HWND handle)
 {
-    QMutexLocker lock(&m_mutex);
-    Session* s = find(handle);
-    if (!s || s->status.playType == PLAY_TYPE_RETRY)
-        return SVC_ERR_NOT_FOUND;
-    if (!(capabilityLocked(handle) & PLAY_CAP_TWO_WAY_AUDIO) || s->audioChannel == 0)
-        return SVC_ERR_NOT_SUPPORTED;
-    stopIntercomLocked();
-    m_voice.talkChannel = s->audioChannel;
-    m_voice.talkActive = 1;
-    const CPlayStatusBean before = s->status;
-    s->status.twoWayAudio = 1;
-    changed(handle, before);
-    return 0;
+    CHN_ID audioChannel = 0;
+    VoiceManager* voice = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        Session* s = find(handle);
+        if (!s || s->status.playType == PLAY_TYPE_RETRY)
+            return SVC_ERR_NOT_FOUND;
+        if (!(capabilityLocked(handle) & PLAY_CAP_TWO_WAY_AUDIO) || s->audioChannel == 0)
+            return SVC_ERR_NOT_SUPPORTED;
+        audioChannel = s->audioChannel;
+        voice = m_voice;
+    }
+    // Without the lock: the manager may carry the start out at once and call talkHandles.
+    return voice ? voice->startTalk(audioChannel, handle) : SVC_ERR_NOT_SUPPORTED;
 }
 
-int StreamEngine::startIntercomOn(CHN_ID audioChannel)
-{
-    int type = -1;
-    int state = 0;
-    const bool ok = SelectRows(m_store,
-                               QStringLiteral("SELECT chn_type, state FROM channel WHERE id = ?"),
-                               {audioChannel},
-                               [&](const QSqlQuery& q) {
-                                   type = q.value(0).toInt();
-                                   state = q.value(1).toInt();
-                               });
-    if (!ok)
-        return SVC_ERR_DB_OPERATE;
-    if (type != CHN_AUDIO)
-        return SVC_ERR_NOT_FOUND;
-    if (!IsOnlineState(state))
-        return SVC_ERR_CAMERA_OFFLINE;
-    QMutexLocker lock(&m_mutex);
-    stopIntercomLocked();
-    m_voice.talkChannel = audioChannel;
-    m_voice.talkActive = 1;
-    return 0;
-}
-
-int StreamEngine::stopIntercom()
+void StreamEngine::talkHandles(N_HWND started, N_HWND stopped)
 {
     QMutexLocker lock(&m_mutex);
-    stopIntercomLocked();
-    return 0;
-}
-
-void StreamEngine::stopIntercomLocked()
-{
-    for (auto& [handle, s] : m_sessions) {
-        if (!s.status.twoWayAudio)
+    for (const auto& [handle, on] : {std::pair{stopped, 0}, std::pair{started, 1}}) {
+        Session* s = handle ? find(handle) : nullptr;
+        if (!s || s->status.twoWayAudio == on)
             continue;
-        const CPlayStatusBean before = s.status;
-        s.status.twoWayAudio = 0;
+        const CPlayStatusBean before = s->status;
+        s->status.twoWayAudio = on;
         changed(handle, before);
     }
-    m_voice.talkChannel = -1;
-    m_voice.talkActive = 0;
 }
 
-CVoiceStateInfo StreamEngine::voice() const
+void StreamEngine::stopIntercomLocked(N_HWND handle)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_voice;
+    if (m_voice)
+        m_voice->handleEnded(handle);
 }
 
 } // namespace omnilo::svc

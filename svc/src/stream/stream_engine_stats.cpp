@@ -25,11 +25,6 @@ int streamBitRate(int stream)
     }
 }
 
-bool validVolume(int volume)
-{
-    return volume >= 0 && volume <= 255;
-}
-
 } // namespace
 
 const StreamEngine::Session* StreamEngine::findPlaying(N_HWND handle, int& code) const
@@ -92,36 +87,6 @@ int StreamEngine::resetLostPackets(N_HWND handle)
         return rc;
     Session* s = find(handle);
     s->lossResetFrame = s->frames;
-    return 0;
-}
-
-void StreamEngine::setSpeakerOpen(bool open)
-{
-    QMutexLocker lock(&m_mutex);
-    m_voice.speakerOpen = open ? 1 : 0;
-}
-
-void StreamEngine::setMicOpen(bool open)
-{
-    QMutexLocker lock(&m_mutex);
-    m_voice.micOpen = open ? 1 : 0;
-}
-
-int StreamEngine::setSpeakerVolume(int volume)
-{
-    if (!validVolume(volume))
-        return SVC_ERR_INVALID_PARAM;
-    QMutexLocker lock(&m_mutex);
-    m_voice.speakerVolume = volume;
-    return 0;
-}
-
-int StreamEngine::setMicVolume(int volume)
-{
-    if (!validVolume(volume))
-        return SVC_ERR_INVALID_PARAM;
-    QMutexLocker lock(&m_mutex);
-    m_voice.micVolume = volume;
     return 0;
 }
 

@@ -310,42 +310,6 @@ int CServiceManager::AvStopSound()
     return m_core->streams().stopSound();
 }
 
-int CServiceManager::AvStartIntercom(N_HWND handle)
-{
-    SVC_ENTER("AvStartIntercom", handle);
-    if (!handle)
-        return SVC_ERR_INVALID_PARAM;
-    return m_core->streams().startIntercom(handle);
-}
-
-int CServiceManager::AvStartIntercom(CHN_ID channel)
-{
-    SVC_ENTER("AvStartIntercom", channel);
-    if (channel <= 0)
-        return SVC_ERR_INVALID_PARAM;
-    return m_core->streams().startIntercomOn(channel);
-}
-
-int CServiceManager::AvStopIntercom()
-{
-    SVC_ENTER("AvStopIntercom");
-    return m_core->streams().stopIntercom();
-}
-
-int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& voice)
-{
-    SVC_ENTER("AvGetVoiceStatus");
-    voice = m_core->streams().voice();
-    return 0;
-}
-
-int CServiceManager::QueryVoiceStatus(CVoiceOpenState& state)
-{
-    SVC_ENTER("QueryVoiceStatus");
-    state = m_core->streams().voiceRequest();
-    return 0;
-}
-
 // ---- central recording, display and the client's load ----
 
 int CServiceManager::QueryCpuUtilization(int* rate)
@@ -395,46 +359,6 @@ int CServiceManager::SetImageMarks(const char* marks, const char* path)
     if (!marks || !path)
         return SVC_ERR_INVALID_PARAM;
     return 0;
-}
-
-int CServiceManager::AvSpeakerOpen()
-{
-    SVC_ENTER("AvSpeakerOpen");
-    m_core->streams().setSpeakerOpen(true);
-    return 0;
-}
-
-int CServiceManager::AvSpeakerClose()
-{
-    SVC_ENTER("AvSpeakerClose");
-    m_core->streams().setSpeakerOpen(false);
-    return 0;
-}
-
-int CServiceManager::AvMicOpen()
-{
-    SVC_ENTER("AvMicOpen");
-    m_core->streams().setMicOpen(true);
-    return 0;
-}
-
-int CServiceManager::AvMicClose()
-{
-    SVC_ENTER("AvMicClose");
-    m_core->streams().setMicOpen(false);
-    return 0;
-}
-
-int CServiceManager::AvSetSpeakerVolume(int volume)
-{
-    SVC_ENTER("AvSetSpeakerVolume", volume);
-    return m_core->streams().setSpeakerVolume(volume);
-}
-
-int CServiceManager::AvSetMicVolume(int volume)
-{
-    SVC_ENTER("AvSetMicVolume", volume);
-    return m_core->streams().setMicVolume(volume);
 }
 
 // ---- stream statistics ----
