@@ -15,6 +15,10 @@ extern "C" {
 
 namespace omnilo::svc {
 
+namespace {
+const int kFileSourceRowAlign = 64;
+} // namespace
+
 FileSource::FileSource() = default;
 
 FileSource::~FileSource()
@@ -144,10 +148,21 @@ QImage FileSource::convert(const QSize& size)
                                  nullptr);
     if (!m_sws)
         return QImage();
-    QImage image(size, QImage::Format_RGB32);
-    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    // libswscale writes whole vector blocks past the end of a row: a row as wide as the
+    // picture overruns the buffer for many widths. Rows aligned as it expects, plus a block
+    // of slack after the last one.
+    uint8_t* dst[4] = {nullptr, nullptr, nullptr, nullptr};
+    int dstStride[4] = {0, 0, 0, 0};
+    if (av_image_fill_linesizes(dstStride, AV_PIX_FMT_RGB32, size.width()) < 0)
+        return QImage();
+    dstStride[0] = FFALIGN(dstStride[0], kFileSourceRowAlign);
+    const size_t bytes = size_t(dstStride[0]) * size_t(size.height()) + kFileSourceRowAlign;
+    dst[0] = static_cast<uint8_t*>(av_malloc(bytes));
+    if (!dst[0])
+        return QImage();
     sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, m_frame->height, dst, dstStride);
+    QImage image(dst[0], size.width(), size.height(), dstStride[0], QImage::Format_RGB32,
+                 [](void* data) { av_free(data); }, dst[0]);
     return image;
 }
 

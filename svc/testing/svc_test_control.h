@@ -201,6 +201,9 @@ void SetCpuUtilization(int rate);
 void SetVoiceRequest(int request, long long channelId);
 // A broadcast running on these channels, as AvGetVoiceStatus reports it.
 void SetBroadcast(bool active, const std::list<long long>& channelIds);
+// Writes a ".ts" file of one colour (0xRRGGBB) as an operator might drop onto a pane.
+bool WriteVideoFile(const std::string& path, int width, int height, int frames,
+                    unsigned int rgb);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.
