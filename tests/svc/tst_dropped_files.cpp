@@ -44,7 +44,7 @@ void TestDroppedFiles::oddWidthsConvertInsideTheirPicture_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("2x2") << QSize(2, 2);
-    QTest::newRow("14x8") << QSize(14, 8);
+    QTest::newRow("14x64") << QSize(14, 64);
     QTest::newRow("1912x1080") << QSize(1912, 1080);
     QTest::newRow("1918x1080") << QSize(1918, 1080);
 }
