@@ -92,6 +92,7 @@ int CServiceManager::StartupService()
                 return;
             instance->m_core->activity().stop();
             instance->m_core->alarms().flush();
+            instance->m_core->stopScreenPower();
         });
     });
     // The demo site's own activity; OMNILO_DEMO_ACTIVITY=0 keeps it quiet (tests).
@@ -108,6 +109,7 @@ int CServiceManager::CleanupService()
     SVC_ENTER("CleanupService");
     m_core->activity().stop();
     m_core->alarms().flush();
+    m_core->stopScreenPower();
     m_core->dispatcher().stop();
     m_core->setSession({});
     return 0;

@@ -75,8 +75,21 @@ ScreenPower& SvcCore::screenPower()
             store(), [this](int level, int line, const QString& text) {
                 log(level, "screen_power", line, text);
             });
+        m_screenPowerExists = true;
     });
     return *m_screenPower;
+}
+
+void SvcCore::stopScreenPower()
+{
+    // Never made, so never started: nothing to open the store for.
+    if (m_screenPowerExists)
+        screenPower().stop();
+}
+
+bool SvcCore::screenPowerRunning()
+{
+    return m_screenPowerExists && screenPower().running();
 }
 
 void SvcCore::setLatency(const std::string& op, int ms)

@@ -17,7 +17,6 @@
 #include <QVariantList>
 
 #include <atomic>
-
 #include <map>
 #include <memory>
 #include <mutex>
@@ -99,6 +98,9 @@ public:
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.
     ScreenPower& screenPower();
+    // The screen thread ends with the library's other threads.
+    void stopScreenPower();
+    bool screenPowerRunning();
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
@@ -172,6 +174,7 @@ private:
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;
     std::unique_ptr<ScreenPower> m_screenPower;
+    std::atomic<bool> m_screenPowerExists{false};
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal

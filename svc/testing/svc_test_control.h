@@ -156,6 +156,8 @@ bool EndScreenDelay(long long wallId);
 void RunScreenDaily(const std::string& time);
 // 1 the wall's screens are on (also before any switch), 0 off.
 int ScreenPowerState(long long wallId);
+// Whether the thread that ends the delays and watches the clock runs.
+bool ScreenPowerRunning();
 // Ends the live seconds of the last alarm sent to the wall now: raises event 50 of group 7
 // at once instead of at its time; false when none is pending.
 bool EndWallAlarmLive();
