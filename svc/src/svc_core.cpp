@@ -27,6 +27,9 @@ SvcCore::SvcCore()
     // costs more than the call, and a tree rebuild makes tens of thousands of calls.
     m_calls.resize(kMaxCalls);
     m_calls.clear();
+    m_alarms.setLog([this](int level, int line, const QString& text) {
+        log(level, "alarm_store", line, text);
+    });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
 }

@@ -84,6 +84,10 @@ long long StoredAlarmCount();
 long long StoredAlarmMaxId();
 // Alarms raised but not yet stored and reported; waits for nothing.
 long long PendingAlarms();
+// Alarms reported but held because the store refused them.
+long long UnstoredAlarms();
+// Every write of the store fails as on a read-only or full disk (until ResetStore).
+void SetStoreWritable(bool writable);
 // Writes the alarms straight into the store, without reporting them; an id of 0 gets the
 // next free one.
 void StoreAlarms(std::vector<CAlarmBean> alarms);
