@@ -373,6 +373,12 @@ void RecordDownloads::run(Job& job)
         report(task, TASK_STATE_FINISHED, 100);
     else if (end == End::Stopped)
         report(task, TASK_STATE_STOPPED, task.progress);
+    else if (!forgotten(task.taskId)) {
+        // The library's end: the shorter file is complete, and the task says so; the
+        // dispatcher may be gone, so no event.
+        task.state = TASK_STATE_STOPPED;
+        WriteDownloadTask(m_store, task);
+    }
 }
 
 } // namespace omnilo::svc

@@ -561,7 +561,7 @@ void TestStreamFiles::reDownloadClearAndStartUp()
     QVERIFY(QFileInfo::exists(first));
     QCOMPARE(svc()->AvRecordDownloadTaskClear(unsigned(again.taskId)), int(SVC_ERR_NOT_FOUND));
 
-    // A task left running by a library that ended is stopped when the next one starts.
+    // A library that ends stops its running task with the shorter file complete.
     const int longStart = recordedStart(600);
     QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, longStart,
                                           longStart + 600, DOWNLOAD_SPEED_NORMAL),
@@ -572,6 +572,25 @@ void TestStreamFiles::reDownloadClearAndStartUp()
     SvcTest::RestartDownloads();
     QVERIFY(SvcTest::StoredDownloadTask(left, stored));
     QCOMPARE(stored.state, int(TASK_STATE_STOPPED));
+    QCOMPARE(stored.result, 0);
+    QVERIFY(QFileInfo(QString::fromStdString(stored.folder + stored.fileName)).isFile());
+
+    // One that was killed left its task running and its file without the suffix: the file
+    // goes and the task fails when the next library starts.
+    CDownloadTaskBean killed = stored;
+    killed.taskId = left + 1;
+    killed.state = TASK_STATE_RUNNING;
+    killed.fileName = "killed_1.ts";
+    QVERIFY(SvcTest::SetDownloadTask(killed));
+    const QString partial = QString::fromStdString(killed.folder) + QStringLiteral("killed_1");
+    QFile file(partial);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SvcTest::RestartDownloads();
+    QVERIFY(SvcTest::StoredDownloadTask(killed.taskId, stored));
+    QCOMPARE(stored.state, int(TASK_STATE_STOPPED));
+    QCOMPARE(stored.result, int(SVC_ERR_FILE_WRITE));
+    QVERIFY(!QFileInfo::exists(partial));
 }
 
 void TestStreamFiles::downloadHelpers()
