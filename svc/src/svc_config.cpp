@@ -1,6 +1,8 @@
 // Configuration records by id.
 #include "service_manager.h"
 
+#include "smtp_mail.h"
+
 #include "config_record.h"
 #include "op_args.h"
 #include "svc_core.h"
@@ -88,7 +90,7 @@ int CServiceManager::GetSysConfig(int id, CEmailParam& param)
 int CServiceManager::SetSysConfig(int id, const CEmailParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
-    if (id != CFG_EMAIL)
+    if (id != CFG_EMAIL || !SmtpAddressesSafe(param))
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
 }
