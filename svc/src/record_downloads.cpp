@@ -32,6 +32,8 @@ const int kHighPace = 120;
 // Below this a failed write counts as a full disk.
 const qint64 kDiskLowBytes = 1024 * 1024;
 const QString kSuffix = QStringLiteral(".ts");
+// "_yyyyMMddhhmmss-yyyyMMddhhmmss" after the channel's name.
+const int kDownloadTimesLength = 30;
 
 } // namespace
 
@@ -286,7 +288,10 @@ void RecordDownloads::run(Job& job)
                         QDateTime::fromSecsSinceEpoch(task.endTime).toString(format));
     }
     const QString folder = QString::fromStdString(task.folder);
-    const QString partial = reserveFile(folder, SafeFileName(stem));
+    // The times at the end tell the downloads of a channel apart: a long name gives way.
+    const int stemBytes = kMaxFileNameBytes - kSameNameBytes - int(kSuffix.size());
+    const QString partial =
+        reserveFile(folder, FitFileName(SafeFileName(stem), stemBytes, kDownloadTimesLength));
     const QSize size = StreamSize(STREAM_MAIN);
     TsWriter writer;
     if (partial.isEmpty() || !writer.open(partial, size, kTicksPerSecond)) {

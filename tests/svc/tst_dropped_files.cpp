@@ -5,7 +5,9 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,7 @@ private slots:
     void init();
     void oddWidthsConvertInsideTheirPicture_data();
     void oddWidthsConvertInsideTheirPicture();
+    void longNamesAreShortenedByBytes();
 };
 
 void TestDroppedFiles::init()
@@ -76,6 +79,38 @@ void TestDroppedFiles::oddWidthsConvertInsideTheirPicture()
             red += NearRed(picture.pixel(x, last)) ? 1 : 0;
         QVERIFY2(red * 2 >= size.width(), qPrintable(QString::number(red)));
     }
+    QCOMPARE(svc()->AvStopPlay(handle), 0);
+}
+
+// A file named with 83 CJK characters (252 bytes with ".ts"): its snapshot and recording
+// names add a time and would pass the 255 bytes a file name may have.
+void TestDroppedFiles::longNamesAreShortenedByBytes()
+{
+    const QString name = QString(83, QChar(0x76d1)) + QStringLiteral(".ts");
+    QCOMPARE(name.toUtf8().size(), 252);
+    const QString path = TestSupport::DataDir() + name;
+    QVERIFY(SvcTest::WriteVideoFile(QFile::encodeName(path).toStdString(), 64, 48, 50, kRed));
+    const N_HWND handle = 0x5002;
+    QCOMPARE(svc()->AvFilePlay(handle, QFile::encodeName(path).constData()), 0);
+    std::string first;
+    std::string second;
+    QCOMPARE(svc()->AvSnapshot(handle, 0, first), 0);
+    QCOMPARE(svc()->AvSnapshot(handle, 0, second), 0);
+    QVERIFY(first != second);
+    for (const std::string& saved : {first, second}) {
+        const QFileInfo info(QString::fromStdString(saved));
+        QVERIFY(info.isFile());
+        QVERIFY(info.fileName().toUtf8().size() <= 255);
+        QVERIFY(info.fileName().startsWith(QString(10, QChar(0x76d1))));
+        // The time that tells the pictures apart is kept whole.
+        QVERIFY2(info.completeBaseName().contains(
+                     QRegularExpression(QStringLiteral("_\\d{17}(\\(\\d+\\))?$"))),
+                 qPrintable(info.fileName()));
+    }
+    QCOMPARE(svc()->AvStartRecord(handle), 0);
+    CPlayStatusBean status;
+    QCOMPARE(svc()->AvPlayGetStatus(handle, status), 0);
+    QCOMPARE(status.localRecording, 1);
     QCOMPARE(svc()->AvStopPlay(handle), 0);
 }
 
