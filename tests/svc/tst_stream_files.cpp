@@ -1,5 +1,6 @@
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 
 #include "test_support.h"
 
@@ -96,6 +97,7 @@ private slots:
     void init();
     void threeSecondsOfMainStream();
     void stopPlayEndsTheRecording();
+    void recordingWithoutAFrameLeavesNoFile();
     void fileErrors();
     void snapshotsAtStreamSize_data();
     void snapshotsAtStreamSize();
@@ -178,6 +180,19 @@ void TestStreamFiles::stopPlayEndsTheRecording()
     QTRY_COMPARE_WITH_TIMEOUT(saved.events().size(), size_t(1), kWriteTimeoutMs);
     QCOMPARE(probe(QString::fromStdString(saved.events().front().strParam)).size, QSize(352, 288));
     QCOMPARE(svc()->AvStopRecord(handle), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestStreamFiles::recordingWithoutAFrameLeavesNoFile()
+{
+    GroupEvents saved(EVT_GROUP_RECORD);
+    const N_HWND handle = 0x1003;
+    QCOMPARE(svc()->AvPlayLive(kCamera, handle, STREAM_MAIN), 0);
+    QCOMPARE(svc()->AvStartRecord(handle), 0);
+    QCOMPARE(svc()->AvStopRecord(handle), 0); // before the clock's first tick
+    QTRY_COMPARE_WITH_TIMEOUT(saved.events().size(), size_t(1), kWriteTimeoutMs);
+    const CEventBean event = saved.events().front();
+    QCOMPARE(event.lParam2, (long long)SVC_ERR_NO_DATA);
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(event.strParam)));
 }
 
 void TestStreamFiles::fileErrors()
