@@ -1,6 +1,7 @@
 // The group import dialog over a large site: 2,000 recorders with 32 cameras each. Opening
 // the dialog (both trees read and built, the dialog shown) and filtering its encoder tree
-// keystroke by keystroke. Goals: open within 500 ms, a keystroke within 16 ms.
+// keystroke by keystroke. Goals: open within 500 ms, a keystroke within 16 ms. Importing
+// 100,000 rows within 5 s, with no UI turn over 100 ms.
 #include "common/pinyin_manager.h"
 #include "devices/group_import.h"
 
@@ -8,10 +9,13 @@
 #include "svc_test_control.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -78,6 +82,47 @@ void BM_ImportFilterKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(26);
+
+// 100,000 rows into one group (every camera of the site, then again from the start): goal
+// within 5 s.
+void BM_ImportRows(benchmark::State& state)
+{
+    std::map<long long, std::list<CCameraInfo>> devices;
+    CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(devices);
+    std::list<CCameraInfo> all;
+    for (const auto& device : devices)
+        all.insert(all.end(), device.second.begin(), device.second.end());
+    std::list<CCameraInfo> rows;
+    while (rows.size() < 100000 && !all.empty())
+        for (auto it = all.begin(); it != all.end() && rows.size() < 100000; ++it)
+            rows.push_back(*it);
+    for (auto _ : state) {
+        std::list<CCameraInfo> cameras = rows;
+        if (CServiceManager::GetInstance()->GroupImportCamera(1, cameras) != 0)
+            state.SkipWithError("import failed");
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Import All" from the dialog: the UI thread keeps turning while the store works; goal no
+// turn longer than 100 ms.
+void BM_ImportAllStall(benchmark::State& state)
+{
+    std::unique_ptr<GroupImport> dialog = openImport();
+    qint64 longest = 0;
+    for (auto _ : state) {
+        dialog->on_btnImportAll_clicked();
+        QElapsedTimer turn;
+        turn.start();
+        while (dialog->importing()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            longest = qMax(longest, turn.restart());
+        }
+    }
+    state.counters["longest_turn_ms"] = double(longest);
+}
+BENCHMARK(BM_ImportAllStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

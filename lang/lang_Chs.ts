@@ -3195,6 +3195,14 @@ Data folder: %2</source>
         <source>Recording succeeded (%1).</source>
         <translation>录像成功（%1）。</translation>
     </message>
+    <message>
+        <source>no video arrived before it ended.</source>
+        <translation>结束前未收到视频。</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>录像失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>
@@ -3822,6 +3830,10 @@ Data folder: %2</source>
     <message>
         <source>Failed to load the image (insufficient memory).</source>
         <translation>加载图片失败（内存不足）。</translation>
+    </message>
+    <message>
+        <source>The picture is too large. Please use an image of at most 64 megapixels.</source>
+        <translation>图片过大，请使用不超过6400万像素的图片。</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7617,10 @@ Data folder: %2</source>
     <message>
         <source>Broadcast is in use. Stop now?</source>
         <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be played.</source>
+        <translation>%1：该文件无法播放。</translation>
     </message>
 </context>
 <context>

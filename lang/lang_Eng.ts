@@ -3194,6 +3194,14 @@ Data folder: %2</source>
         <source>Recording succeeded (%1).</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>no video arrived before it ended.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>
@@ -3820,6 +3828,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Failed to load the image (insufficient memory).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture is too large. Please use an image of at most 64 megapixels.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7603,6 +7615,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Broadcast is in use. Stop now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the file cannot be played.</source>
         <translation type="unfinished" />
     </message>
 </context>

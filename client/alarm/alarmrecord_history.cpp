@@ -375,7 +375,6 @@ void AlarmRecordHistory::doQuery(bool resetPage)
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
-    m_lastCond = cond;
     m_hasLastSearch = true;
     refreshBtnData();
 }
@@ -570,7 +569,7 @@ void AlarmRecordHistory::exportFileBtn_slot()
         return;
     }
     m_exportFile = file;
-    m_exporter->Start(m_lastCond, m_totalCount, file);
+    m_exporter->Start(m_totalCount, file);
     connect(m_exporter, &RequestExport::records, m_exporter, &RequestExport::OnExport);
 
     auto* progress = new ProgressBarDialog(this, m_totalCount);

@@ -105,8 +105,7 @@ private:
     AlarmHistoryDelegate* m_delegate; // child
     int m_pageCount = 1;
     int m_totalCount = 0;
-    // The condition of the last successful count: what Export writes.
-    CAlarmQueryCond m_lastCond;
+    // A successful count, whose rows the library keeps: what Export writes.
     bool m_hasLastSearch = false;
     QList<qint64> m_subTypes;
     RequestExport* m_exporter;         // owned

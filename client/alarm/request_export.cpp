@@ -14,9 +14,8 @@ RequestExport::RequestExport()
 {
 }
 
-void RequestExport::Start(const CAlarmQueryCond& cond, int total, QFile* file)
+void RequestExport::Start(int total, QFile* file)
 {
-    m_cond = cond;
     m_exportTotal = total;
     m_remaining = total;
     m_batchSize = kBatchSize;
@@ -55,16 +54,16 @@ void RequestExport::OnRequest()
     if (m_failed)
         return;
     if (m_remaining > 0) {
-        CAlarmQueryCond cond = m_cond;
-        cond.count = m_batchSize;
-        cond.offset = m_exportTotal - m_remaining;
+        // Pages of the search the page counted: alarms that arrive meanwhile shift no page.
+        const int count = qMin(m_batchSize, m_remaining);
         std::list<CAlarmBean> batch;
-        if (const int rc = Svc()->AlarmQueryElement(cond, batch)) {
+        if (const int rc = Svc()->AlarmGetElement(m_exportTotal - m_remaining,
+                                                  static_cast<unsigned int>(count), batch)) {
             PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
             Fail();
             return;
         }
-        m_remaining -= m_batchSize;
+        m_remaining -= count;
         emit records(batch);
         return;
     }

@@ -19,8 +19,9 @@ public:
 
     RequestExport();
 
-    // Before the first step: the search to write, how many it counted, the open file.
-    void Start(const CAlarmQueryCond& cond, int total, QFile* file);
+    // Before the first step: how many the page's last search counted, the open file. The
+    // steps write that search's rows as the library keeps them.
+    void Start(int total, QFile* file);
     int remaining() const { return m_remaining; }
 
     // The title line of the file.
@@ -40,7 +41,6 @@ signals:
 private:
     void Fail();
 
-    CAlarmQueryCond m_cond;
     int m_exportTotal = 0;
     int m_remaining = 0;
     int m_batchSize = kBatchSize;

@@ -1,6 +1,7 @@
 #include "alarm/send_email_thread.h"
 
 #include "base/svc.h"
+#include "base/sys_log.h"
 
 #include <QMutexLocker>
 
@@ -20,8 +21,19 @@ SendEmailThread::~SendEmailThread()
 
 void SendEmailThread::AddLetter(const CEmailLetter& letter)
 {
-    QMutexLocker lock(&m_lock);
-    m_queue.append(new CEmailLetter(letter));
+    CEmailLetter* dropped = nullptr;
+    {
+        QMutexLocker lock(&m_lock);
+        m_queue.append(new CEmailLetter(letter));
+        if (m_queue.size() > kMaxQueued)
+            dropped = m_queue.takeFirst();
+    }
+    if (dropped) {
+        OMNILO_LOG(4, QStringLiteral("Alarm mail dropped, %1 waiting: %2")
+                          .arg(kMaxQueued)
+                          .arg(QString::fromUtf8(dropped->subject.c_str())));
+        delete dropped;
+    }
 }
 
 void SendEmailThread::StopAndRelease(SendEmailThread* thread, int waitMs)
@@ -29,11 +41,15 @@ void SendEmailThread::StopAndRelease(SendEmailThread* thread, int waitMs)
     if (!thread)
         return;
     thread->Stop();
+    int dropped = 0;
     {
         QMutexLocker lock(&thread->m_lock);
+        dropped = thread->m_queue.size();
         qDeleteAll(thread->m_queue);
         thread->m_queue.clear();
     }
+    if (dropped)
+        OMNILO_LOG(4, QStringLiteral("%1 alarm mails dropped unsent at the end").arg(dropped));
     if (!thread->isRunning() || thread->wait(static_cast<unsigned long>(waitMs))) {
         delete thread;
         return;
@@ -44,15 +60,16 @@ void SendEmailThread::StopAndRelease(SendEmailThread* thread, int waitMs)
         thread->deleteLater();
 }
 
-bool SendEmailThread::takeLetter(CEmailLetter& letter)
+std::list<CEmailLetter> SendEmailThread::takeBatch()
 {
+    std::list<CEmailLetter> batch;
     QMutexLocker lock(&m_lock);
-    if (m_queue.isEmpty())
-        return false;
-    CEmailLetter* first = m_queue.takeFirst();
-    letter = *first;
-    delete first;
-    return true;
+    while (!m_queue.isEmpty() && int(batch.size()) < kBatch) {
+        CEmailLetter* first = m_queue.takeFirst();
+        batch.push_back(*first);
+        delete first;
+    }
+    return batch;
 }
 
 // Sleeps the pause in short steps, so that a stop is seen at once.
@@ -65,9 +82,16 @@ void SendEmailThread::pause()
 void SendEmailThread::run()
 {
     while (!m_stop) {
-        CEmailLetter letter;
-        if (takeLetter(letter))
-            Svc()->SendMail(letter); // a failed letter is gone, as it is not retried
+        const std::list<CEmailLetter> batch = takeBatch();
+        if (!batch.empty()) {
+            int sent = 0;
+            // Failed letters are gone, as they are not retried; the log says how many.
+            if (const int rc = Svc()->SendMails(batch, sent))
+                OMNILO_LOG(4, QStringLiteral("%1 of %2 alarm mails not sent: %3")
+                                  .arg(int(batch.size()) - sent)
+                                  .arg(batch.size())
+                                  .arg(rc));
+        }
         pause();
     }
 }

@@ -7,15 +7,20 @@
 #include <QThread>
 
 #include <atomic>
+#include <list>
 
-// Hands the alarm mails to the library one at a time, a second apart, so that a slow mail
-// server never blocks the window. Its owner stops it and waits a while; a send still running
-// then ends on its own and the thread deletes itself.
+// Hands the alarm mails to the library in batches, each on one connection, a second apart,
+// so that a slow mail server never blocks the window and a flood of alarms never waits for
+// minutes. The queue is bounded: the oldest letter beyond it is dropped and logged. Its owner
+// stops it and waits a while; a send still running then ends on its own and the thread
+// deletes itself.
 class SendEmailThread : public QThread
 {
     Q_OBJECT
 public:
     static const int kPauseMs = 1000;
+    static const int kMaxQueued = 500;
+    static const int kBatch = 50;
 
     SendEmailThread();
     ~SendEmailThread() override;
@@ -30,7 +35,7 @@ protected:
     void run() override;
 
 private:
-    bool takeLetter(CEmailLetter& letter);
+    std::list<CEmailLetter> takeBatch();
     void pause();
 
     QList<CEmailLetter*> m_queue; // owned, oldest first

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // One line of a CSV file: UTF-8, fields joined with ",", a field holding a comma, a double
-// quote or a line break quoted with its quotes doubled, so no text breaks the row.
+// quote or a line break quoted with its quotes doubled, so no text breaks the row; a text
+// beginning with "=", "+", "-" or "@" gets a leading apostrophe, so no spreadsheet runs it.
 class CsvLine
 {
 public:

@@ -57,8 +57,8 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     connect(ui->oOnlineSearchWidget, &SearchEdit::input_changed, this,
             &DevSearchForm::onLineDevFilter);
 
-    qRegisterMetaType<CDiscoveryBean>("CDiscoveryBean");
-    connect(this, &DevSearchForm::updateDate_sig, this, &DevSearchForm::onLineDevUpdate_slot);
+    connect(this, &DevSearchForm::answers_waiting, this, &DevSearchForm::takeWaitingAnswers,
+            Qt::QueuedConnection);
 
     m_webAction = new QAction(tr("Access Web Page"), this);
     connect(m_webAction, &QAction::triggered, this, &DevSearchForm::doBrowseWebPage);
@@ -138,42 +138,94 @@ QString DevSearchForm::Title() const
 
 void DevSearchForm::Update(CDiscoveryBean* record)
 {
-    if (record && m_active)
-        emit updateDate_sig(*record);
+    if (!record || !m_active)
+        return;
+    bool first = false;
+    {
+        QMutexLocker lock(&m_waitingLock);
+        first = m_waiting.isEmpty();
+        m_waiting.append(*record);
+    }
+    if (first)
+        emit answers_waiting();
+}
+
+void DevSearchForm::takeWaitingAnswers()
+{
+    QList<CDiscoveryBean> answers;
+    {
+        QMutexLocker lock(&m_waitingLock);
+        answers.swap(m_waiting);
+    }
+    AddAnswers(answers);
 }
 
 void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean record)
 {
-    const bool decoder = record.deviceTypeText == kDecoderKindText;
-    if (decoder != (m_mode == 1))
-        return;
-    const COnLineDevBean item(record);
-    if (m_firstPeriod && !m_shown.contains(item)) {
-        m_model->ChangeRows([&] { m_shown.append(item); });
-        UpdateOnlineTitle();
+    AddAnswers({record});
+}
+
+void DevSearchForm::AddAnswers(const QList<CDiscoveryBean>& answers)
+{
+    QList<COnLineDevBean> fresh;
+    for (const CDiscoveryBean& record : answers) {
+        const bool decoder = record.deviceTypeText == kDecoderKindText;
+        if (decoder != (m_mode == 1))
+            continue;
+        const QByteArray key = QByteArray::fromStdString(record.serialNo);
+        const COnLineDevBean item(record);
+        if (m_firstPeriod && !m_shownSerials.contains(key)) {
+            m_shownSerials.insert(key);
+            fresh.append(item);
+        }
+        if (!m_periodSerials.contains(key)) {
+            m_periodSerials.insert(key);
+            m_period.append(item);
+        }
     }
-    if (!m_period.contains(item))
-        m_period.append(item);
+    if (fresh.isEmpty())
+        return;
+    const int from = m_shown.size();
+    m_model->ChangeRows([&] { m_shown.append(fresh); });
+    UpdateOnlineTitle();
+    RefreshAddedState(from);
 }
 
 void DevSearchForm::MergePeriod(QList<COnLineDevBean>& shown, const QList<COnLineDevBean>& period)
 {
-    for (int i = shown.size() - 1; i >= 0; --i) {
-        if (!period.contains(shown.at(i)))
-            shown.removeAt(i);
+    QSet<QByteArray> answered;
+    for (const COnLineDevBean& item : period)
+        answered.insert(QByteArray::fromStdString(item.serialNo));
+    QSet<QByteArray> kept;
+    QList<COnLineDevBean> merged;
+    merged.reserve(period.size());
+    for (const COnLineDevBean& item : shown) {
+        const QByteArray key = QByteArray::fromStdString(item.serialNo);
+        if (answered.contains(key) && !kept.contains(key)) {
+            kept.insert(key);
+            merged.append(item);
+        }
     }
     for (const COnLineDevBean& item : period) {
-        if (!shown.contains(item))
-            shown.append(item);
+        const QByteArray key = QByteArray::fromStdString(item.serialNo);
+        if (!kept.contains(key)) {
+            kept.insert(key);
+            merged.append(item);
+        }
     }
+    shown.swap(merged);
 }
 
 void DevSearchForm::OnTimeOut()
 {
+    takeWaitingAnswers(); // they belong to the period that ends
     m_firstPeriod = false;
     m_model->ChangeRows([this] { MergePeriod(m_shown, m_period); });
+    m_shownSerials = m_periodSerials;
     UpdateOnlineTitle();
+    RefreshAddedState();
     m_period.clear();
+    m_periodSerials.clear();
     StartProbe();
 }
 
@@ -181,8 +233,14 @@ void DevSearchForm::RestartSearch()
 {
     m_timer->start();
     m_firstPeriod = true;
+    {
+        QMutexLocker lock(&m_waitingLock);
+        m_waiting.clear();
+    }
     m_model->ChangeRows([this] { m_shown.clear(); });
+    m_shownSerials.clear();
     m_period.clear();
+    m_periodSerials.clear();
     UpdateOnlineTitle();
     StartProbe();
 }
@@ -216,14 +274,14 @@ void DevSearchForm::SendProbeProc(SendProbeParam* param)
 void DevSearchForm::UpdateOnlineTitle()
 {
     ui->lblOnlineInfo->setText(tr("Online Device ") + QStringLiteral("(%1)").arg(m_shown.size()));
-    RefreshAddedState();
 }
 
-void DevSearchForm::RefreshAddedState()
+void DevSearchForm::RefreshAddedState(int from)
 {
     CDeviceBean probe;
     probe.deviceType = -1;
-    for (COnLineDevBean& item : m_shown) {
+    for (int row = qMax(0, from); row < m_shown.size(); ++row) {
+        COnLineDevBean& item = m_shown[row];
         probe.address = item.address;
         item.m_bAdded = Svc()->DevCheckExist(probe) == SVC_ERR_NAME_EXISTS;
     }
@@ -411,6 +469,7 @@ void DevSearchForm::showEvent(QShowEvent* event)
     m_timer->setInterval(kPeriodMs);
     RestartSearch();
     UpdateOnlineTitle();
+    RefreshAddedState();
 }
 
 void DevSearchForm::hideEvent(QHideEvent* event)

@@ -7,7 +7,10 @@
 #include "observer.h"
 #include "svc_types.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMutex>
+#include <QSet>
 #include <QUrl>
 
 #include <atomic>
@@ -39,8 +42,9 @@ public:
     void SetTableVisible(bool visible);
     bool IsTableVisible() const;
     void ApplyPermission();
-    // Marks the listed devices that are managed already, then refreshes the table.
-    void RefreshAddedState();
+    // Marks the listed devices from row `from` on that are managed already, then refreshes
+    // the table.
+    void RefreshAddedState(int from = 0);
 
     // The checked devices as records to add, with the remembered (or asked) login; empty
     // after a message or a cancelled login.
@@ -61,10 +65,13 @@ public:
 signals:
     void add_to_group(ORG_ID group, QList<CDeviceBean>& devices);
     void click_title();
-    void updateDate_sig(CDiscoveryBean record);
+    // Answers wait in a queue of the library's thread; one signal per burst takes them all.
+    void answers_waiting();
 
 public slots:
     void onLineDevUpdate_slot(CDiscoveryBean record);
+    // Takes every waiting answer at once: one change of the table per burst.
+    void takeWaitingAnswers();
     void mouseEnterRecView(const QModelIndex& index);
     void onLineDevTableHeaderClicked(int section);
     void showOnLineDevContextMenu(const QPoint& pos);
@@ -86,6 +93,7 @@ private:
     void RestartSearch();
     void StartProbe();
     void UpdateOnlineTitle();
+    void AddAnswers(const QList<CDiscoveryBean>& answers);
     void InitSearchConfig();
     QString LoginGroup() const;
 
@@ -96,6 +104,10 @@ private:
     int m_mode = 0;
     QList<COnLineDevBean> m_shown;  // the table's rows
     QList<COnLineDevBean> m_period; // answers of the running period
+    QSet<QByteArray> m_shownSerials;  // of m_shown, so that an answer is found at once
+    QSet<QByteArray> m_periodSerials; // of m_period
+    QMutex m_waitingLock;              // guards m_waiting
+    QList<CDiscoveryBean> m_waiting;   // answers from the library's thread
     std::atomic<bool> m_active{false};
     bool m_firstPeriod = false;
 };

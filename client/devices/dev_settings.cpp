@@ -1,5 +1,7 @@
 #include "devices/dev_settings.h"
 
+#include "base/settings_file.h"
+
 #include "common_util.h"
 
 #include <QDir>
@@ -7,8 +9,8 @@
 
 QString DevSettings::File()
 {
-    return QDir(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()))
-        .filePath(QStringLiteral("config.ini"));
+    return SettingsFile::Usable(QDir(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()))
+                                    .filePath(QStringLiteral("config.ini")));
 }
 
 namespace {

@@ -1,4 +1,8 @@
 #include "devices/group_import.h"
+
+#include "base/task_release.h"
+#include "base/task_thread.h"
+#include "base/wait_widget.h"
 #include "ui_group_import.h"
 
 #include "base/svc.h"
@@ -53,8 +57,11 @@ void fillImportNode(TreeItem& node, const QVariant& id, const QString& name, int
 GroupImport::GroupImport(QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::GroupImport)
+    , m_overlay(new WaitWidget(false))
 {
     ui->setupUi(this);
+    m_overlay->SetOwner(this);
+    m_overlay->hide();
     ui->ImportLeftFrame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->ImportRightFrame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->ImportLeftTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
@@ -80,6 +87,9 @@ GroupImport::GroupImport(QWidget* parent)
 
 GroupImport::~GroupImport()
 {
+    // A running import deletes itself when it finishes.
+    ReleaseTask(m_importTask);
+    delete m_overlay;
     delete m_pEncModel;
     delete m_pGroupModel;
     delete ui;
@@ -180,6 +190,26 @@ void GroupImport::on_btnImportAll_clicked()
     ImportCameras(cameras);
 }
 
+namespace {
+
+// A large import takes seconds in the store: it runs off the UI thread.
+class GroupImportTask : public TaskThread
+{
+public:
+    GroupImportTask(long long group, std::list<CCameraInfo> cameras)
+        : m_group(group)
+        , m_cameras(std::move(cameras))
+    {
+    }
+    int DoTask() override { return Svc()->GroupImportCamera(m_group, m_cameras); }
+
+private:
+    long long m_group;
+    std::list<CCameraInfo> m_cameras;
+};
+
+} // namespace
+
 void GroupImport::on_btnImportSel_clicked()
 {
     QList<TreeItem*> checked;
@@ -210,7 +240,22 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         node = node->parent();
     bool ok = false;
     const long long group = node->bean.id.toLongLong(&ok);
-    const int rc = Svc()->GroupImportCamera(ok ? group : 0, cameras);
+    auto* task = new GroupImportTask(ok ? group : 0, std::move(cameras));
+    if (!AcceptTask(m_importTask, task))
+        return;
+    m_importTask = task;
+    m_overlay->CoverOwner();
+    connect(task, &QThread::finished, this, &GroupImport::OnImportFinished);
+    task->start();
+}
+
+void GroupImport::OnImportFinished()
+{
+    m_overlay->hide();
+    if (!m_importTask)
+        return;
+    const int rc = m_importTask->result();
+    DisposeFinishedTask(m_importTask, this);
     BuildGroupTree();
     PopInfo::Show(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }

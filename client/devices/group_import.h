@@ -16,6 +16,9 @@ class GroupImport;
 // "Import Camera": the cameras of the online encoding devices (IP camera devices under
 // "IPC") beside the device groups with their cameras; imports all or the checked cameras
 // into the current group, renames a camera within its group or takes it out.
+class TaskThread;
+class WaitWidget;
+
 class GroupImport : public DialogEx
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     void SelectGroup(int id);
 
     TreeModel* encoderModel() const { return m_pEncModel; }
+    // An import runs on a thread of its own behind the waiting overlay.
+    bool importing() const { return m_importTask != nullptr; }
     TreeModel* groupModel() const { return m_pGroupModel; }
 
 public slots:
@@ -42,10 +47,13 @@ private:
     void BuildEncTree();
     void BuildGroupTree();
     void ImportCameras(std::list<CCameraInfo>& cameras);
+    void OnImportFinished();
     void renameMember(qlonglong member, const QString& name);
     void deleteMember(qlonglong member);
 
     Ui::GroupImport* ui;       // owned
     TreeModel* m_pEncModel;    // owned
     TreeModel* m_pGroupModel;  // owned
+    WaitWidget* m_overlay;     // owned
+    TaskThread* m_importTask = nullptr; // owned while it runs
 };

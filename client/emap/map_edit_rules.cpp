@@ -44,6 +44,12 @@ bool PictureSizeAccepted(long long bytes)
     return bytes <= kMaxPictureBytes;
 }
 
+bool PicturePixelsAccepted(const QSize& size)
+{
+    const qint64 kMaxPicturePixels = 64LL * 1000 * 1000;
+    return size.isValid() && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
 QString ThumbnailName(const QString& fileName)
 {
     const int cut = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));

@@ -2,6 +2,7 @@
 
 #include "emap_records.h"
 
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -24,6 +25,8 @@ bool SameChannel(const CEmapPointBean& element, long long channel, const std::st
 // The picture's name: the file name without folder and without its last suffix.
 QString PictureName(const QString& path);
 bool PictureSizeAccepted(long long bytes);
+// A decoded picture takes four bytes a pixel: at most 64 megapixels are decoded.
+bool PicturePixelsAccepted(const QSize& size);
 // The thumbnail file of a picture: its file name's last part, made safe, in the folder.
 QString ThumbnailName(const QString& fileName);
 QString ThumbnailPath(const QString& folder, const QString& fileName);

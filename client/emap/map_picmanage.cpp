@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -183,8 +184,14 @@ bool MapPicManage::addPicture(const QString& file)
     CEmapPic pic;
     pic.name = MapEditRules::PictureName(file);
     pic.localFileName = QString::fromStdString(CCommonUtil::ConvertFolderPath(file.toStdString()));
+    // The header tells the size: a picture too large to show is refused before it is decoded.
+    QImageReader reader(pic.localFileName);
+    if (reader.canRead() && !MapEditRules::PicturePixelsAccepted(reader.size())) {
+        PopInfo::Show(0, tr("The picture is too large. Please use an image of at most 64 megapixels."));
+        return false;
+    }
     QImage image;
-    if (!image.load(pic.localFileName)) {
+    if (!reader.read(&image)) {
         PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "map_picture_loader.h"
 
+#include "emap/map_edit_rules.h"
+
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QtConcurrent>
@@ -26,8 +28,12 @@ bool MapPictureLoader::DecodesAhead(const QString& path)
 
 QImage MapPictureLoader::Decode(const QString& path)
 {
+    // A picture stored before sizes were checked is not decoded into gigabytes.
+    QImageReader reader(path);
+    if (!MapEditRules::PicturePixelsAccepted(reader.size()))
+        return QImage();
     QImage image;
-    if (!image.load(path))
+    if (!reader.read(&image))
         return QImage();
     // The pixmap made from it on the UI thread then takes the pixels without converting.
     const QImage::Format wanted =

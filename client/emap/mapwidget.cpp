@@ -1,5 +1,7 @@
 #include "mapwidget.h"
 
+#include "base/settings_file.h"
+
 #include "base/sys_log.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -134,7 +136,7 @@ MapWidget::~MapWidget()
 QString MapWidget::ReadCloudUser()
 {
     const QString file = QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini");
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(SettingsFile::Usable(file), QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     return ini.value(QStringLiteral("DevCloudUser/User")).toString();
 }

@@ -14,6 +14,7 @@
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/txt_err_code.h"
+#include "svc_errors.h"
 #include "common/view_save_dlg.h"
 #include "tree/channel_collect_dialog.h"
 #include "tree/collect_panel.h"
@@ -460,6 +461,15 @@ void LiveForm::OnReportEvent(CEventBean* event)
     const std::string& path = event->strParam;
     const std::string folder = CCommonUtil::GetFilePath(path);
     const std::string fileName = CCommonUtil::GetFileName(path);
+    if (event->lParam2 != 0) {
+        const int code = static_cast<int>(event->lParam2);
+        const QString reason = code == SVC_ERR_NO_DATA
+                                   ? tr("no video arrived before it ended.")
+                                   : TxtErrCode::GetInstance()->GetErrText(code);
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Recording failed: %1").arg(reason), "", -1, ""));
+        return;
+    }
     CCommonUtil::GetRecordFileRealName(folder, fileName, int(event->lParam3));
     QString text = tr("Recording succeeded (%1).").arg(QString::fromUtf8(fileName.c_str()));
     text.replace(QLatin1String("$"), QLatin1String(" $"));

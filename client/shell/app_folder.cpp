@@ -1,5 +1,7 @@
 #include "shell/app_folder.h"
 
+#include "base/settings_file.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -23,7 +25,7 @@ void AppFolder::SetPath(const QString& path)
 
 QString AppFolder::ConfigIni()
 {
-    return Path() + QStringLiteral("/config.ini");
+    return SettingsFile::Usable(Path() + QStringLiteral("/config.ini"));
 }
 
 QString AppFolder::LangDir()

@@ -143,14 +143,21 @@ void LoginVerDlg::downloadFinished()
 {
     m_file.close();
     QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    // The reply goes on using itself after this signal returns: nothing here may run an
+    // event loop (the box waits for the next turn), and its deletion waits for that loop.
+    reply->disconnect(this);
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (failed) {
         DropPartialFile();
         SetDownloading(false);
-        MyMessagBox::ShowMessage(2, tr("Failed to download."));
+        QMetaObject::invokeMethod(
+            this,
+            [this] { MyMessagBox::ShowMessage(2, tr("Failed to download.")); },
+            Qt::QueuedConnection);
         return;
     }
-    reply->close();
     accept();
 }
 

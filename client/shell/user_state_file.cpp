@@ -1,5 +1,7 @@
 #include "shell/user_state_file.h"
 
+#include "base/settings_file.h"
+
 #include "common/safe_file_name.h"
 
 #include "common_util.h"
@@ -27,6 +29,8 @@ QString DataFolder()
 // rights when it saves, and the rest of the data folder holds remembered passwords.
 QString OwnerOnly(const QString& path)
 {
+    if (SettingsFile::Usable(path).isEmpty())
+        return QString();
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

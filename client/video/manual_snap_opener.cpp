@@ -1,5 +1,8 @@
 #include "video/manual_snap_opener.h"
 
+#include "base/settings_file.h"
+#include "base/sys_log.h"
+
 #include "video/manual_snap.h"
 #include "video/video_play.h"
 
@@ -23,8 +26,8 @@ ManualSnapOpener::DialogRunner& SnapDialogRunner()
 // The remembered format lives beside the library's data, so that the next start finds it.
 QSettings SnapFormatStore()
 {
-    return QSettings(QString::fromStdString(CCommonUtil::GetDefaultDataPath())
-                         + QStringLiteral("config.ini"),
+    return QSettings(SettingsFile::Usable(QString::fromStdString(CCommonUtil::GetDefaultDataPath())
+                                          + QStringLiteral("config.ini")),
                      QSettings::IniFormat);
 }
 
@@ -37,10 +40,19 @@ void RestoreFormat()
     QSettings store = SnapFormatStore();
     if (!store.contains(QLatin1String(kSnapFormatKey)))
         return;
+    bool number = false;
+    const int held = store.value(QLatin1String(kSnapFormatKey)).toInt(&number);
+    // Only the formats a snapshot knows (0 BMP, 1 JPEG) are put back.
+    if (!number || (held != 0 && held != 1)) {
+        OMNILO_LOG(4, QStringLiteral("Unknown held snapshot format ignored: %1")
+                          .arg(store.value(QLatin1String(kSnapFormatKey)).toString()));
+        store.remove(QLatin1String(kSnapFormatKey));
+        return;
+    }
     CSnapshotParam param;
     if (Svc()->GetSysConfig(CFG_SNAPSHOT, param) != 0)
         return;
-    param.snapFormat = store.value(QLatin1String(kSnapFormatKey)).toInt();
+    param.snapFormat = held;
     if (Svc()->SetSysConfig(CFG_SNAPSHOT, param) == 0)
         store.remove(QLatin1String(kSnapFormatKey));
 }

@@ -1,5 +1,7 @@
 #include "video/video_background.h"
 
+#include <QFile>
+
 #include "video/record_play_rules.h"
 
 #include "base/svc.h"
@@ -21,6 +23,12 @@ void VideoBackground::OnPlayLive(N_HWND handle, CHN_ID channel, int stream)
 {
     if (!Closing())
         Svc()->AvPlayLive(channel, handle, stream);
+}
+
+void VideoBackground::OnPlayFile(N_HWND handle, const QString& path)
+{
+    if (!Closing())
+        Svc()->AvFilePlay(handle, QFile::encodeName(path).constData());
 }
 
 void VideoBackground::OnChangeStream(N_HWND handle, int stream)

@@ -26,6 +26,7 @@ public:
 
 public slots:
     void OnPlayLive(N_HWND handle, CHN_ID channel, int stream);
+    void OnPlayFile(N_HWND handle, const QString& path);
     void OnChangeStream(N_HWND handle, int stream);
     void OnStopPlay(N_HWND handle);
     void OnStartSound(N_HWND handle);

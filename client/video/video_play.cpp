@@ -191,6 +191,7 @@ void VideoPlay::ConnectWorker()
     VideoBackground* w = m_worker;
     VideoPlaybackMgr* c = m_playback;
     connect(this, &VideoPlay::play_live, w, &VideoBackground::OnPlayLive, q);
+    connect(this, &VideoPlay::play_dropped_file, w, &VideoBackground::OnPlayFile, q);
     connect(this, &VideoPlay::change_stream, w, &VideoBackground::OnChangeStream, q);
     connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, q);
     connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, q);
@@ -712,6 +713,10 @@ void VideoPlay::setErrMsg(int code)
     if (channel > 0 && Svc()->GetChnInfo(channel, info) == 0) {
         m_errorText = QString::fromStdString(info.name) + QLatin1Char(':') +
                       TxtErrCode::GetInstance()->GetErrTextNoStop(code);
+        resetErrorMsg();
+    } else if (!m_droppedFile.isEmpty()) {
+        m_errorText = tr("%1: the file cannot be played.").arg(m_droppedFile);
+        m_droppedFile.clear();
         resetErrorMsg();
     }
     ResetPanel();

@@ -152,6 +152,7 @@ public:
 signals:
     // To the worker, queued.
     void play_live(N_HWND handle, CHN_ID channel, int stream);
+    void play_dropped_file(N_HWND handle, const QString& path);
     void change_stream(N_HWND handle, int stream);
     void stop_play(N_HWND handle);
     void goto_preset(CHN_ID channel, int preset);
@@ -326,6 +327,7 @@ private:
     VideoSeqDisplay* m_seq = nullptr;         // owned
     SmartAreaGrid* m_smartSearch = nullptr;   // the playback page's, while attached
     QString m_errorText;
+    QString m_droppedFile; // a file dropped for playing, until it plays or fails
     PendingEvents m_pendingEvents;
     QPoint m_pressPos;
     qint64 m_lastResizeMs = -1; // when a child of the picture last resized

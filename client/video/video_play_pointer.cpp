@@ -344,8 +344,10 @@ void VideoPlay::DropFiles(const QList<QUrl>& urls)
         OMNILO_LOG(3, QStringLiteral("File suffix [%1] is not ts").arg(suffix));
         return;
     }
-    // The pane follows the library's events from here.
-    Svc()->AvFilePlay(m_handle, QFile::encodeName(name).constData());
+    // Opened on the pane's worker: a large or broken file is read there, not on the UI
+    // thread. The pane follows the library's events from here.
+    m_droppedFile = QFileInfo(name).fileName();
+    emit play_dropped_file(m_handle, name);
 }
 
 void VideoPlay::DropTreeNode(const QMimeData* data)

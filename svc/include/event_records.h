@@ -75,8 +75,9 @@ constexpr int EVT_EMAP_LIST_CHANGED = 58;
 constexpr int EVT_VIEW_CHANGED = 59;
 // Event type of group 11: sequence resources were added, changed, enabled or deleted.
 constexpr int EVT_SEQUENCE_CHANGED = 60;
-// A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam3 the
-// kind (0 a local recording).
+// A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam2 0,
+// or the code of a recording that failed (20: it ended before its first frame, no file is
+// left), lParam3 the kind (0 a local recording).
 constexpr int EVT_LOCAL_RECORD_SAVED = 67;
 // A central recording ended (group 14), by a stop or the camera going offline: lParam1 the
 // handle, lParam2 the channel.

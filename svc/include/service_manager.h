@@ -118,6 +118,9 @@ public:
     // cannot be reached (or none is set), 2041 when it refuses the login, 2042 when it
     // refuses the sender or the recipients. Blocks for at most about a minute.
     int SendMail(const CEmailLetter& letter);
+    // Sends the letters in order over one connection to the server; stops at the first
+    // failure and returns its code. sent counts the letters the server took.
+    int SendMails(const std::list<CEmailLetter>& letters, int& sent);
 
     // ---- events ----
     int AttachServiceEvent(IObserver<CEventBean>* observer, int group);

@@ -31,4 +31,9 @@ int ScreenPowerState(long long wallId)
     return core().screenPower().powerState(wallId);
 }
 
+bool ScreenPowerRunning()
+{
+    return core().screenPowerRunning();
+}
+
 } // namespace SvcTest

@@ -29,6 +29,7 @@ namespace SvcTest {
 bool ResetStore(Site site)
 {
     SvcCore& c = core();
+    c.store().refuseWrites(false);
     c.activity().stop();
     c.alarms().flush();
     c.alarms().forgetIds();
@@ -172,6 +173,16 @@ long long StoredAlarmMaxId()
 long long PendingAlarms()
 {
     return static_cast<long long>(core().alarms().pending());
+}
+
+long long UnstoredAlarms()
+{
+    return static_cast<long long>(core().alarms().unstored());
+}
+
+void SetStoreWritable(bool writable)
+{
+    core().store().refuseWrites(!writable);
 }
 
 long long StoredAlarmCount()

@@ -89,6 +89,10 @@ long long StoredAlarmCount();
 long long StoredAlarmMaxId();
 // Alarms raised but not yet stored and reported; waits for nothing.
 long long PendingAlarms();
+// Alarms reported but held because the store refused them.
+long long UnstoredAlarms();
+// Every write of the store fails as on a read-only or full disk (until ResetStore).
+void SetStoreWritable(bool writable);
 // Writes the alarms straight into the store, without reporting them; an id of 0 gets the
 // next free one.
 void StoreAlarms(std::vector<CAlarmBean> alarms);
@@ -163,6 +167,8 @@ bool EndScreenDelay(long long wallId);
 void RunScreenDaily(const std::string& time);
 // 1 the wall's screens are on (also before any switch), 0 off.
 int ScreenPowerState(long long wallId);
+// Whether the thread that ends the delays and watches the clock runs.
+bool ScreenPowerRunning();
 // Ends the live seconds of the last alarm sent to the wall now: raises event 50 of group 7
 // at once instead of at its time; false when none is pending.
 bool EndWallAlarmLive();
@@ -219,6 +225,9 @@ void SetVoiceSink(QIODevice* sink);
 void SetVoiceSource(QIODevice* source);
 // The peak of the last captured block after the microphone volume (0 to 32767).
 int CapturedVoiceLevel();
+// Writes a ".ts" file of one colour (0xRRGGBB) as an operator might drop onto a pane.
+bool WriteVideoFile(const std::string& path, int width, int height, int frames,
+                    unsigned int rgb);
 
 // Frames since the last ResetFrameStats (or ResetStore). A frame is due for every stream
 // whose area is shown at each tick; it is shown when its area paints it.

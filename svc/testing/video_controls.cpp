@@ -9,6 +9,8 @@
 #include "core/store_transaction.h"
 #include "stream/stream_engine.h"
 #include "core/svc_core.h"
+#include "stream/ts_writer.h"
+#include <QImage>
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -181,6 +183,21 @@ bool RemoveView(long long id)
 {
     Store& store = CServiceManager::GetInstance()->core().store();
     return WriteInTransaction(store, [id](QSqlQuery& q) { return DeleteViewRows(q, id); }) == 0;
+}
+
+bool WriteVideoFile(const std::string& path, int width, int height, int frames,
+                    unsigned int rgb)
+{
+    TsWriter writer;
+    if (!writer.open(QString::fromStdString(path), QSize(width, height), 25))
+        return false;
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(QRgb(rgb)));
+    for (int i = 0; i < frames; ++i) {
+        if (!writer.write(picture))
+            return false;
+    }
+    return writer.close();
 }
 
 } // namespace SvcTest

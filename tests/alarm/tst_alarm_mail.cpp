@@ -57,7 +57,8 @@ private slots:
     void content();
     void letterReachesServer();
     void otherTypesSendNothing();
-    void fiveLeaveInOrderASecondApart();
+    void floodLeavesInOrderOnFewConnections();
+    void queueIsBoundedAndDropsAreLogged();
     void refusedConnectionDropsLetter();
     void destroyWhileServerHangs();
 
@@ -128,39 +129,62 @@ void TstAlarmMail::otherTypesSendNothing()
     InjectMail(Trap("2024-01-01 00:00:03"));
     QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(1), kMailWaitMs);
     QVERIFY(sink.letters().front().body.startsWith("Alarm Time: 2024-01-01 00:00:03"));
-    QCOMPARE(SvcTest::CountCalls("SendMail"), 1);
+    QCOMPARE(SvcTest::CountCalls("SendMails"), 1);
 }
 
-void TstAlarmMail::fiveLeaveInOrderASecondApart()
+void TstAlarmMail::floodLeavesInOrderOnFewConnections()
 {
     SmtpSink sink;
     UseAccount(sink.port());
-    for (int i = 1; i <= 5; ++i)
-        InjectMail(Trap("2024-01-01 00:00:0" + std::to_string(i)));
-    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(5), kMailWaitMs);
+    const int n = 300;
+    for (int i = 0; i < n; ++i)
+        InjectMail(Trap(QStringLiteral("2024-01-01 00:%1:%2")
+                            .arg(i / 60, 2, 10, QLatin1Char('0'))
+                            .arg(i % 60, 2, 10, QLatin1Char('0'))
+                            .toStdString()));
+    // A letter a second would take five minutes.
+    QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(n), kMailWaitMs);
     const auto letters = sink.letters();
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY(letters[i].body.startsWith("Alarm Time: 2024-01-01 00:00:0" + QByteArray::number(i + 1)));
-        if (i > 0) {
-            const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
-                letters[i].at - letters[i - 1].at);
-            QVERIFY2(gap.count() >= 900, QByteArray::number(qint64(gap.count())));
-        }
-    }
+    for (int i = 1; i < n; ++i)
+        QVERIFY(letters[i - 1].body < letters[i].body); // the times rise
+    QVERIFY2(sink.connections() <= n / SendEmailThread::kBatch + 2,
+             QByteArray::number(sink.connections()));
+}
+
+void TstAlarmMail::queueIsBoundedAndDropsAreLogged()
+{
+    SmtpSink sink(SmtpSink::Mode::Hang);
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-01-01 00:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.connections(), 1, kMailWaitMs);
+    // The thread waits for the server: these queue, the oldest five beyond the bound go.
+    SvcTest::ClearLog();
+    for (int i = 0; i < SendEmailThread::kMaxQueued + 5; ++i)
+        InjectMail(Trap("2024-01-01 00:00:01"));
+    SvcTest::FlushEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        SvcTest::HasLogLine(4, "Alarm mail dropped, 500 waiting: Alarm Mail"), kMailWaitMs);
+    int dropped = 0;
+    for (const SvcTest::LogLine& line : SvcTest::LogLines())
+        dropped += QByteArray::fromStdString(line.text).startsWith("Alarm mail dropped") ? 1 : 0;
+    QCOMPARE(dropped, 5);
+    m_list.reset();
+    QVERIFY(SvcTest::HasLogLine(4, "500 alarm mails dropped unsent at the end"));
+    sink.release();
 }
 
 void TstAlarmMail::refusedConnectionDropsLetter()
 {
     UseAccount(SmtpSink::ClosedPort());
     InjectMail(Trap("2024-01-01 00:00:01"));
-    QTRY_COMPARE_WITH_TIMEOUT(SvcTest::CountCalls("SendMail"), 1, kMailWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(SvcTest::CountCalls("SendMails"), 1, kMailWaitMs);
     // The next letter goes out to a server that answers; the refused one is not sent again.
     SmtpSink sink;
     UseAccount(sink.port());
     InjectMail(Trap("2024-01-01 00:00:02"));
     QTRY_COMPARE_WITH_TIMEOUT(sink.letters().size(), size_t(1), kMailWaitMs);
     QVERIFY(sink.letters().front().body.startsWith("Alarm Time: 2024-01-01 00:00:02"));
-    QCOMPARE(SvcTest::CountCalls("SendMail"), 2);
+    QCOMPARE(SvcTest::CountCalls("SendMails"), 2);
 }
 
 void TstAlarmMail::destroyWhileServerHangs()
@@ -182,7 +206,7 @@ void TstAlarmMail::destroyWhileServerHangs()
     sink.release();
     QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kMailWaitMs);
     QCOMPARE(sink.connections(), 1);
-    QCOMPARE(SvcTest::CountCalls("SendMail"), 1);
+    QCOMPARE(SvcTest::CountCalls("SendMails"), 1);
 }
 
 QTEST_MAIN(TstAlarmMail)

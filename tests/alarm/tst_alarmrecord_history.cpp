@@ -65,7 +65,7 @@ QStringList ExportCalls()
 {
     QStringList args;
     for (const SvcTest::Call& call : SvcTest::Calls()) {
-        if (call.op == "AlarmQueryElement")
+        if (call.op == "AlarmGetElement")
             args << QString::fromStdString(call.args);
     }
     return args;
@@ -91,6 +91,7 @@ private slots:
     void acknowledgeSkipsAcknowledged();
     void exportWritesAllBatches();
     void exportQuotesAndReadsBack();
+    void exportDuringAFloodHoldsTheSearch();
     void exportBatchFailure();
     void exportStop();
     void exportUnopenableFile();
@@ -365,7 +366,7 @@ void TstAlarmRecordHistory::exportWritesAllBatches()
     SvcTest::ClearCalls();
     const QString path = m_dir->filePath(QStringLiteral("all.csv"));
     Export(path);
-    QCOMPARE(ExportCalls(), (QStringList{"0,200", "200,200", "400,200"}));
+    QCOMPARE(ExportCalls(), (QStringList{"0,200", "200,200", "400,50"}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -403,11 +404,43 @@ void TstAlarmRecordHistory::exportQuotesAndReadsBack()
                                    "2024-05-01 09:00:00", "checked, \"all\" clear\n已处理"}));
 }
 
+void TstAlarmRecordHistory::exportDuringAFloodHoldsTheSearch()
+{
+    StoreMany(450);
+    m_form->queryBtn_slot();
+    QCOMPARE(m_form->totalCount(), 450);
+    // Newer than every stored one, so each would shift the pages if they counted.
+    int injected = 0;
+    QTimer flood;
+    connect(&flood, &QTimer::timeout, [&injected] {
+        for (int i = 0; i < 50 && injected < 1000; ++i, ++injected) {
+            CAlarmBean a = StoredAt(0, "Flood");
+            a.alarmTime = "2030-01-01 00:00:00";
+            SvcTest::InjectAlarm(a);
+        }
+    });
+    flood.start(0);
+    const QString path = m_dir->filePath(QStringLiteral("flood.csv"));
+    Export(path);
+    flood.stop();
+    QVERIFY2(injected > 0, "the flood ran during the export");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
+    QCOMPARE(rows.size(), 451);
+    QSet<QString> times;
+    for (int i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].at(1), QStringLiteral("Gate 大门"));
+        times.insert(rows[i].at(0));
+    }
+    QCOMPARE(times.size(), 450); // none twice, none missing
+}
+
 void TstAlarmRecordHistory::exportBatchFailure()
 {
     SvcTest::FillAlarms(450, 5);
     m_form->queryBtn_slot();
-    SvcTest::FailFor("AlarmQueryElement", "200,200", SVC_ERR_DB_OPERATE);
+    SvcTest::FailFor("AlarmGetElement", "200,200", SVC_ERR_DB_OPERATE);
     const QString path = m_dir->filePath(QStringLiteral("failed.csv"));
     Export(path);
     QCOMPARE(m_messages->TakeTyped(),

@@ -11,6 +11,8 @@ class TstCsvLine : public QObject
 private slots:
     void readsBack();
     void plainFieldsUnchanged();
+    void formulasStayText_data();
+    void formulasStayText();
 };
 
 void TstCsvLine::readsBack()
@@ -31,6 +33,27 @@ void TstCsvLine::plainFieldsUnchanged()
 {
     QCOMPARE(CsvLine::Join({"Alarm Time", "Level 1", "a b"}), QByteArray("Alarm Time,Level 1,a b\n"));
     QCOMPARE(CsvLine::Field(QStringLiteral("x\"y")), QStringLiteral("\"x\"\"y\""));
+}
+
+void TstCsvLine::formulasStayText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("sum") << "=SUM(A1:A9)" << "'=SUM(A1:A9)";
+    QTest::newRow("plus call") << "+cmd|' /C calc'!A0" << "'+cmd|' /C calc'!A0";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(1)" << "'@SUM(1)";
+    QTest::newRow("quoted too") << "=HYPERLINK(\"x\",1)" << "\"'=HYPERLINK(\"\"x\"\",1)\"";
+    QTest::newRow("negative number") << "-12.5" << "-12.5";
+    QTest::newRow("signed number") << "+3" << "+3";
+    QTest::newRow("inside") << "a=b" << "a=b";
+}
+
+void TstCsvLine::formulasStayText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(CsvLine::Field(text), written);
 }
 
 QTEST_GUILESS_MAIN(TstCsvLine)

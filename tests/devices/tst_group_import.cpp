@@ -148,6 +148,7 @@ void TestGroupImport::importAllTakesHiddenCameras()
     m_dialog->onFilterEnc(QStringLiteral("Cloud"));
     m_dialog->SelectGroup(14);
     m_dialog->on_btnImportAll_clicked();
+    QTRY_VERIFY(!m_dialog->importing());
     QCOMPARE(importArgs(), QStringLiteral("14,%1").arg(cameraNodes(enc())));
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Imported successfully.")});
     // The preselected group stays current after the rebuild.
@@ -172,6 +173,7 @@ void TestGroupImport::importSelectedClearsEveryMark()
     m_dialog->SelectGroup(14);
     check(named(enc(), channelName(MakeChannelId(2, 10))));
     m_dialog->on_btnImportSel_clicked();
+    QTRY_VERIFY(!m_dialog->importing());
     QCOMPARE(importArgs(), QStringLiteral("14,1"));
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Imported successfully.")});
     QCOMPARE(groups()->GetCurrentItem()->child(0)->bean.id.toLongLong(), MakeChannelId(2, 10));
@@ -184,6 +186,7 @@ void TestGroupImport::memberNodeImportsIntoItsGroup()
     QVERIFY(groups()->GetCurrentItem());
     check(named(enc(), channelName(MakeChannelId(2, 10))));
     m_dialog->on_btnImportSel_clicked();
+    QTRY_VERIFY(!m_dialog->importing());
     QCOMPARE(importArgs(), QStringLiteral("11,1"));
 }
 
@@ -193,6 +196,8 @@ void TestGroupImport::importFailure()
     SvcTest::FailNext("GroupImportCamera", SVC_ERR_DB_OPERATE);
     check(named(enc(), channelName(MakeChannelId(2, 10))));
     m_dialog->on_btnImportSel_clicked();
+    QVERIFY(m_dialog->importing());
+    QTRY_VERIFY(!m_dialog->importing());
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Import failed.")});
     QCOMPARE(groups()->GetCurrentItem()->childCount(), 0);
 }

@@ -1,6 +1,6 @@
 // A program that ends without CleanupService: the application object's end waits for the
 // alarms still on their way into the store, so none is being written while the process
-// winds down.
+// winds down, and the screen thread is no longer running.
 #include "service_manager.h"
 #include "svc_test_control.h"
 
@@ -21,6 +21,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "FAIL: startup\n");
             return 1;
         }
+        if (!SvcTest::ScreenPowerRunning()) {
+            std::fprintf(stderr, "FAIL: the screen clock did not start\n");
+            return 1;
+        }
         for (int i = 0; i < kAlarms; ++i) {
             CAlarmBean alarm;
             alarm.alarmType = 501;
@@ -35,6 +39,10 @@ int main(int argc, char** argv)
     if (pending != 0) {
         std::fprintf(stderr, "FAIL: %lld alarms still on their way after the application ended\n",
                      pending);
+        return 1;
+    }
+    if (SvcTest::ScreenPowerRunning()) {
+        std::fprintf(stderr, "FAIL: the screen thread outlived the application\n");
         return 1;
     }
     std::printf("PASS: every alarm settled when the application ended\n");

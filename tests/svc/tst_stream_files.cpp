@@ -1,5 +1,6 @@
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 
 #include "test_support.h"
 
@@ -97,6 +98,7 @@ private slots:
     void threeSecondsOfMainStream();
     void stopPlayEndsTheRecording();
     void mp4FormatRecordsAndDownloads();
+    void recordingWithoutAFrameLeavesNoFile();
     void fileErrors();
     void snapshotsAtStreamSize_data();
     void snapshotsAtStreamSize();
@@ -179,6 +181,19 @@ void TestStreamFiles::stopPlayEndsTheRecording()
     QTRY_COMPARE_WITH_TIMEOUT(saved.events().size(), size_t(1), kWriteTimeoutMs);
     QCOMPARE(probe(QString::fromStdString(saved.events().front().strParam)).size, QSize(352, 288));
     QCOMPARE(svc()->AvStopRecord(handle), int(SVC_ERR_NOT_FOUND));
+}
+
+void TestStreamFiles::recordingWithoutAFrameLeavesNoFile()
+{
+    GroupEvents saved(EVT_GROUP_RECORD);
+    const N_HWND handle = 0x1003;
+    QCOMPARE(svc()->AvPlayLive(kCamera, handle, STREAM_MAIN), 0);
+    QCOMPARE(svc()->AvStartRecord(handle), 0);
+    QCOMPARE(svc()->AvStopRecord(handle), 0); // before the clock's first tick
+    QTRY_COMPARE_WITH_TIMEOUT(saved.events().size(), size_t(1), kWriteTimeoutMs);
+    const CEventBean event = saved.events().front();
+    QCOMPARE(event.lParam2, (long long)SVC_ERR_NO_DATA);
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(event.strParam)));
 }
 
 void TestStreamFiles::fileErrors()
@@ -562,7 +577,7 @@ void TestStreamFiles::reDownloadClearAndStartUp()
     QVERIFY(QFileInfo::exists(first));
     QCOMPARE(svc()->AvRecordDownloadTaskClear(unsigned(again.taskId)), int(SVC_ERR_NOT_FOUND));
 
-    // A task left running by a library that ended is stopped when the next one starts.
+    // A library that ends stops its running task with the shorter file complete.
     const int longStart = recordedStart(600);
     QCOMPARE(svc()->AvRecordStartDownload(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL, longStart,
                                           longStart + 600, DOWNLOAD_SPEED_NORMAL),
@@ -573,6 +588,25 @@ void TestStreamFiles::reDownloadClearAndStartUp()
     SvcTest::RestartDownloads();
     QVERIFY(SvcTest::StoredDownloadTask(left, stored));
     QCOMPARE(stored.state, int(TASK_STATE_STOPPED));
+    QCOMPARE(stored.result, 0);
+    QVERIFY(QFileInfo(QString::fromStdString(stored.folder + stored.fileName)).isFile());
+
+    // One that was killed left its task running and its file without the suffix: the file
+    // goes and the task fails when the next library starts.
+    CDownloadTaskBean killed = stored;
+    killed.taskId = left + 1;
+    killed.state = TASK_STATE_RUNNING;
+    killed.fileName = "killed_1.ts";
+    QVERIFY(SvcTest::SetDownloadTask(killed));
+    const QString partial = QString::fromStdString(killed.folder) + QStringLiteral("killed_1");
+    QFile file(partial);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SvcTest::RestartDownloads();
+    QVERIFY(SvcTest::StoredDownloadTask(killed.taskId, stored));
+    QCOMPARE(stored.state, int(TASK_STATE_STOPPED));
+    QCOMPARE(stored.result, int(SVC_ERR_FILE_WRITE));
+    QVERIFY(!QFileInfo::exists(partial));
 }
 
 void TestStreamFiles::downloadHelpers()

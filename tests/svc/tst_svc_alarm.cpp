@@ -1,6 +1,7 @@
 // The site's alarms in the library: stored then reported, the demo timer's choice,
 // acknowledging, sub-type names and the pictures of an alarm.
 #include "service_manager.h"
+#include "svc_errors.h"
 #include "test_support.h"
 
 #include <QDateTime>
@@ -37,6 +38,20 @@ CAlarmBean MakeAlarm(long long id, int type = 501)
     return a;
 }
 
+// Counts the service errors the library raises for the client to show.
+class ServiceErrors : public IObserver<CEventBean>
+{
+public:
+    ServiceErrors() { Svc()->AttachServiceEvent(this, EVT_GROUP_SERVICE); }
+    ~ServiceErrors() override { Svc()->DetachServiceEvent(this, EVT_GROUP_SERVICE); }
+    void Update(CEventBean* event) override
+    {
+        if (event->eventType == EVT_SERVICE_ERROR)
+            codes.push_back(int(event->lParam2));
+    }
+    std::vector<int> codes;
+};
+
 } // namespace
 
 class TstSvcAlarm : public QObject
@@ -48,6 +63,7 @@ private slots:
     void demoAlarmOnOnlineSource();
     void demoTimerOffInTests();
     void acknowledge();
+    void refusingStoreKeepsAlarmsAndTheirAcknowledgement();
     void acknowledgeRefused_data();
     void acknowledgeRefused();
     void subTypeNames();
@@ -163,6 +179,43 @@ void TstSvcAlarm::acknowledge()
     // The alarm with the same low 32 bits is left alone.
     QVERIFY(SvcTest::StoredAlarm(9, stored));
     QCOMPARE(stored.state, 0);
+}
+
+void TstSvcAlarm::refusingStoreKeepsAlarmsAndTheirAcknowledgement()
+{
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    const long long seeded = SvcTest::StoredAlarmCount();
+    AlarmSink sink;
+    ServiceErrors errors;
+    SvcTest::SetStoreWritable(false);
+    for (int i = 0; i < 200; ++i) {
+        SvcTest::InjectAlarm(MakeAlarm(0));
+        if (i % 50 == 49)
+            SvcTest::FlushEvents(); // several batches, each refused
+    }
+    SvcTest::FlushEvents();
+    // Reported at once, held for the store, the failure shown once.
+    QCOMPARE(int(sink.alarms.size()), 200);
+    QCOMPARE(SvcTest::UnstoredAlarms(), 200LL);
+    QCOMPARE(SvcTest::StoredAlarmCount(), seeded);
+    QCOMPARE(errors.codes, std::vector<int>{int(SVC_ERR_DB_OPERATE)});
+
+    // The operator acknowledges held alarms: kept with them, not written without a row.
+    std::list<long long> acked{sink.alarms[0].alarmId, sink.alarms[199].alarmId};
+    QCOMPARE(Svc()->AlarmCheck(acked, "seen"), 0);
+    CAlarmBean stored;
+    QVERIFY(!SvcTest::StoredAlarm(sink.alarms[0].alarmId, stored));
+
+    SvcTest::SetStoreWritable(true);
+    QTRY_COMPARE(SvcTest::UnstoredAlarms(), 0LL);
+    QCOMPARE(SvcTest::StoredAlarmCount(), seeded + 200);
+    for (const CAlarmBean& a : sink.alarms) {
+        QVERIFY(SvcTest::StoredAlarm(a.alarmId, stored));
+        const bool wasAcked = a.alarmId == acked.front() || a.alarmId == acked.back();
+        QCOMPARE(stored.state, wasAcked ? 1 : 0);
+        QCOMPARE(stored.ackUser, std::string(wasAcked ? "admin" : ""));
+    }
+    QCOMPARE(int(errors.codes.size()), 1);
 }
 
 void TstSvcAlarm::acknowledgeRefused_data()

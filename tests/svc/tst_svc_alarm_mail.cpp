@@ -1,6 +1,7 @@
 // Alarm follow-ups of a stored linkage (the live view and the mail events) and mail sending
 // over SMTP against a local server.
 #include "service_manager.h"
+#include "svc_errors.h"
 #include "smtp_sink.h"
 #include "test_support.h"
 
@@ -85,6 +86,8 @@ private slots:
     void mailArrives();
     void mailFailures_data();
     void mailFailures();
+    void lineBreaksInAddressesRefused_data();
+    void lineBreaksInAddressesRefused();
 };
 
 void TstSvcAlarmMail::init()
@@ -229,6 +232,36 @@ void TstSvcAlarmMail::mailFailures()
     QTEST(Svc()->SendMail(Letter()), "code");
     if (sink)
         QVERIFY(sink->letters().empty());
+}
+
+void TstSvcAlarmMail::lineBreaksInAddressesRefused_data()
+{
+    QTest::addColumn<int>("field"); // 0 sender, 1-3 receivers
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("receiver LF") << 1 << QByteArray("a@example.org>\nRCPT TO:<evil@example.org");
+    QTest::newRow("receiver CRLF") << 3 << QByteArray("c@example.org>\r\nRCPT TO:<evil@example.org");
+    QTest::newRow("sender CR") << 0 << QByteArray("vms@example.org>\rRCPT TO:<evil@example.org");
+}
+
+void TstSvcAlarmMail::lineBreaksInAddressesRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QByteArray, address);
+    SmtpSink sink;
+    CEmailParam good = Account(sink.port());
+    QCOMPARE(Svc()->SetSysConfig(CFG_EMAIL, good), 0);
+    CEmailParam bad = good;
+    std::string* target[] = {&bad.sender, &bad.receiver1, &bad.receiver2, &bad.receiver3};
+    *target[field] = address.toStdString();
+    QCOMPARE(Svc()->SetSysConfig(CFG_EMAIL, bad), int(SVC_ERR_INVALID_PARAM));
+    CEmailParam stored;
+    QCOMPARE(Svc()->GetSysConfig(CFG_EMAIL, stored), 0);
+    QCOMPARE(stored.receiver1, good.receiver1);
+    QCOMPARE(stored.sender, good.sender);
+    // The stored account still sends to its own receivers only.
+    QCOMPARE(Svc()->SendMail(Letter()), 0);
+    QCOMPARE(sink.letters().size(), size_t(1));
+    QCOMPARE(sink.letters()[0].recipients.size(), 2);
 }
 
 QTEST_MAIN(TstSvcAlarmMail)

@@ -241,6 +241,9 @@ void TestSvcEmap::addPicture_data()
     QTest::newRow("a byte over") << "over.png" << 20971521LL << int(SVC_ERR_IMAGE_TOO_LARGE);
     QTest::newRow("no image") << "text.png" << -1LL << int(SVC_ERR_IMAGE_OPEN);
     QTest::newRow("missing") << "missing.png" << -2LL << int(SVC_ERR_FILE_NOT_EXIST);
+    // A small file whose header claims 72 megapixels: decoded it would take 288 MB.
+    QTest::newRow("too many pixels") << "too_many_pixels.png" << -3LL
+                                     << int(SVC_ERR_IMAGE_TOO_LARGE);
 }
 
 void TestSvcEmap::addPicture()
@@ -255,6 +258,8 @@ void TestSvcEmap::addPicture()
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("floor plan");
+    } else if (size == -3) {
+        path = TestSupport::TestData(QStringLiteral("emap/") + file);
     }
     const QStringList before = picFolderEntries();
     CEmapPic pic;

@@ -10,15 +10,20 @@
 #include "video/video_play_status_bean.h"
 #include "video/zoom_snapshot.h"
 
+#include "base/settings_file.h"
 #include "base/svc.h"
+#include "common_util.h"
 #include "common/txt_err_code.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace PaneFixture;
 
@@ -100,6 +105,9 @@ private slots:
     void continuousRunStopsAfterCount();
     void manualRunCollectsAndClosingRestoresFormat();
     void formatHeldAtBmpIsRestoredAfterACrash();
+    void unknownHeldFormatIsIgnored_data();
+    void unknownHeldFormatIsIgnored();
+    void settingsFileThatIsNoFileIsLeftUnread();
     void noSnapshotCapabilityIsIgnored();
     void fisheyeModeAddsSecondName();
     void successTextSpacesDollar();
@@ -220,6 +228,46 @@ void TestPaneCapture::formatHeldAtBmpIsRestoredAfterACrash()
     SetSnapshotParam(0, 0, 3, 2);
     ManualSnapOpener::RestoreFormat();
     QCOMPARE(StoredFormat(), 0);
+}
+
+void TestPaneCapture::unknownHeldFormatIsIgnored_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::newRow("text") << "jpeg";
+    QTest::newRow("out of range") << "7";
+    QTest::newRow("negative") << "-1";
+}
+
+void TestPaneCapture::unknownHeldFormatIsIgnored()
+{
+    QFETCH(QString, held);
+    SetSnapshotParam(1, 1, 3, 2);
+    const QString ini = QString::fromStdString(CCommonUtil::GetDefaultDataPath())
+                        + QStringLiteral("config.ini");
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ManualSnap/HeldFormat"), held);
+    }
+    SvcTest::ClearLog();
+    ManualSnapOpener::RestoreFormat();
+    QCOMPARE(StoredFormat(), 1);
+    QVERIFY(SvcTest::HasLogLine(4, "Unknown held snapshot format ignored: " + held.toStdString()));
+    QVERIFY(!QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("ManualSnap/HeldFormat")));
+}
+
+void TestPaneCapture::settingsFileThatIsNoFileIsLeftUnread()
+{
+    const QString ini = QString::fromStdString(CCommonUtil::GetDefaultDataPath())
+                        + QStringLiteral("config.ini");
+    QFile::remove(ini);
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    // A reader of a FIFO waits for a writer that never comes.
+    QCOMPARE(SettingsFile::Usable(ini), QString());
+    SetSnapshotParam(1, 1, 3, 2);
+    ManualSnapOpener::RestoreFormat();
+    QCOMPARE(StoredFormat(), 1);
+    QFile::remove(ini);
+    QCOMPARE(SettingsFile::Usable(ini), ini); // nothing there yet is fine
 }
 
 void TestPaneCapture::noSnapshotCapabilityIsIgnored()

@@ -219,7 +219,9 @@ void TestPanePointer::fileDrops()
     const QString ts = QDir(dir).filePath(QStringLiteral("A.TS"));
     SvcTest::ClearCalls();
     Drop(pane, Files({ts, QDir(dir).filePath(QStringLiteral("c.ts"))}));
-    QCOMPARE(ArgsOf("AvFilePlay"), std::vector<std::string>{Hwnd(pane) + "," + ts.toStdString()});
+    // Opened on the pane's worker; a file that does not play says so in the pane.
+    QTRY_COMPARE(ArgsOf("AvFilePlay"), std::vector<std::string>{Hwnd(pane) + "," + ts.toStdString()});
+    QTRY_COMPARE(pane.ErrorText(), QStringLiteral("A.TS: the file cannot be played."));
 
     Drop(pane, Files({QDir(dir).filePath(QStringLiteral("b.mp4"))}));
     QVERIFY(SvcTest::HasLogLine(3, "File suffix [mp4] is not ts"));

@@ -59,6 +59,7 @@ private slots:
     void ownStatusEventRefreshesOnce();
     void otherPanesEventsAreIgnored();
     void playErrorShowsNameAndElidedText();
+    void droppedDeviceEndsThePlayWithItsFailureAndRetries();
     void playbackPaneWithoutRecordingsSaysNoVideo();
     void channelChangeWithoutRightsClosesPlayback_data();
     void channelChangeWithoutRightsClosesPlayback();
@@ -164,6 +165,31 @@ void TestVideoPlay::playErrorShowsNameAndElidedText()
     Deliver();
     QCOMPARE(pane->ErrorText(), QString());
     QCOMPARE(LabelText(*pane), QString());
+}
+
+void TestVideoPlay::droppedDeviceEndsThePlayWithItsFailureAndRetries()
+{
+    auto pane = NewPane();
+    pane->PlayLive(kCamera, STREAM_AUTO);
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+    QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(pane->GetPlayHwnd()), 0);
+    SvcTest::StepVideo(2);
+
+    QVERIFY(SvcTest::SetDeviceState(kCamera, SVC_ERR_DEVICE_OFFLINE));
+    Deliver();
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_RETRY));
+    QCOMPARE(pane->GetPlayStatus()->localRecording, 0);
+    QVERIFY(pane->ErrorText().endsWith(TxtErrCode::GetInstance()->GetErrTextNoStop(2005)));
+    QVERIFY(Child(*pane, "label")->isVisible());
+
+    // The retry tick asks for the same channel again; once the device is back it plays.
+    QSignalSpy retried(pane.get(), &VideoPlay::play_live);
+    pane->RetryLive();
+    QCOMPARE(retried.count(), 1);
+    QCOMPARE(retried.at(0).at(1).value<CHN_ID>(), kCamera);
+    QVERIFY(SvcTest::SetDeviceState(kCamera, 0));
+    pane->PlayLive(kCamera, STREAM_AUTO);
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
 }
 
 void TestVideoPlay::playbackPaneWithoutRecordingsSaysNoVideo()

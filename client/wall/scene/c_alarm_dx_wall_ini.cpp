@@ -1,5 +1,7 @@
 #include "wall/scene/c_alarm_dx_wall_ini.h"
 
+#include "base/settings_file.h"
+
 #include "common_util.h"
 
 #include <QFileInfo>
@@ -40,7 +42,7 @@ CAlarmDXWallIni* CAlarmDXWallIni::GetInstance()
 
 CAlarmDXWallIni::CAlarmDXWallIni(const QString& filePath)
 {
-    m_filePath = filePath;
+    m_filePath = SettingsFile::Usable(filePath);
     m_settings = new QSettings(m_filePath, QSettings::IniFormat);
     if (QFileInfo::exists(m_filePath))
         Load(PartAll);

@@ -8,11 +8,13 @@
 #include "core/dispatcher.h"
 #include "core/store.h"
 #include "core/store_transaction.h"
+#include "svc_errors.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 
 namespace omnilo::svc {
 
@@ -20,6 +22,10 @@ namespace {
 
 const long long kFirstAlarmId = (1LL << 32) + 1;
 const size_t kAlarmBatch = 2000;
+// Alarms kept for a store that cannot write: a day of a busy site; older ones are dropped
+// and logged.
+const size_t kMaxUnstoredAlarms = 200000;
+const auto kUnstoredRetry = std::chrono::seconds(1);
 
 QString alarmText(const std::string& text)
 {
@@ -91,12 +97,19 @@ std::uint64_t AlarmStore::pending()
 void AlarmStore::stop()
 {
     std::thread thread;
+    size_t lost = 0;
+    LogFn log;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
         m_queue.clear();
+        lost = m_unstored.size();
+        m_unstored.clear();
+        log = m_log;
         thread.swap(m_thread);
     }
+    if (lost && log)
+        log(4, __LINE__, QStringLiteral("%1 alarms never stored: the store refused them").arg(lost));
     m_wake.notify_all();
     m_done.notify_all();
     if (thread.joinable())
@@ -106,41 +119,150 @@ void AlarmStore::stop()
 void AlarmStore::forgetIds()
 {
     m_wallLink.cancel();
+    std::lock_guard<std::mutex> write(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nextId = 0;
+    // Alarms of the store that was replaced.
+    m_unstored.clear();
+    m_failureShown = false;
+}
+
+void AlarmStore::setLog(LogFn log)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_log = std::move(log);
+}
+
+std::uint64_t AlarmStore::unstored()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unstored.size();
 }
 
 void AlarmStore::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopped || !m_queue.empty(); });
+        // Held alarms are tried again every second while nothing else arrives.
+        if (m_unstored.empty())
+            m_wake.wait(lock, [this] { return m_stopped || !m_queue.empty(); });
+        else
+            m_wake.wait_for(lock, kUnstoredRetry, [this] { return m_stopped || !m_queue.empty(); });
         if (m_stopped)
             return;
+        if (!m_unstored.empty()) {
+            lock.unlock();
+            retryUnstored();
+            lock.lock();
+        }
+        if (m_queue.empty())
+            continue;
         const size_t n = std::min(m_queue.size(), kAlarmBatch);
         std::vector<CAlarmBean> batch(std::make_move_iterator(m_queue.begin()),
                                       std::make_move_iterator(m_queue.begin() + n));
         m_queue.erase(m_queue.begin(), m_queue.begin() + n);
         lock.unlock();
-        writeBatch(batch);
-        const bool onMaps = LinkAlarmsToMaps(m_store, batch);
-        TriggerLinkedOutputs(m_store, batch);
-        m_wallLink.link(batch);
-        for (const CAlarmBean& alarm : batch)
-            m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
-        if (onMaps)
-            RaiseEmapEvent(m_dispatcher, EVT_EMAP_ALARM);
-        RaiseAlarmFollowUps(m_store, m_dispatcher, batch);
+        storeBatch(std::move(batch));
         lock.lock();
         m_handled += n;
         m_done.notify_all();
     }
 }
 
-void AlarmStore::writeBatch(const std::vector<CAlarmBean>& batch)
+void AlarmStore::storeBatch(std::vector<CAlarmBean> batch)
 {
+    bool stored = false;
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        // Behind alarms the store refused, so that they keep their order.
+        stored = unstored() == 0 && writeBatch(batch);
+        if (!stored) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_unstored.insert(m_unstored.end(), batch.begin(), batch.end());
+            size_t dropped = 0;
+            while (m_unstored.size() > kMaxUnstoredAlarms) {
+                m_unstored.pop_front();
+                ++dropped;
+            }
+            const bool first = !m_failureShown;
+            m_failureShown = true;
+            const LogFn log = m_log;
+            const size_t held = m_unstored.size();
+            lock.unlock();
+            if (log && first)
+                log(4, __LINE__, QStringLiteral("The store refuses alarms; %1 kept to store later")
+                                     .arg(held));
+            if (log && dropped)
+                log(4, __LINE__, QStringLiteral("%1 oldest alarms dropped: the store refuses alarms")
+                                     .arg(dropped));
+            if (first) {
+                auto event = std::make_shared<CEventBean>();
+                event->eventType = EVT_SERVICE_ERROR;
+                event->lParam2 = SVC_ERR_DB_OPERATE;
+                m_dispatcher.post(EVT_GROUP_SERVICE, event);
+            }
+        }
+    }
     // A store that cannot take them still lets the alarms reach the operator.
-    WriteInTransaction(m_store, [&batch](QSqlQuery& q) {
+    const bool onMaps = LinkAlarmsToMaps(m_store, batch);
+    TriggerLinkedOutputs(m_store, batch);
+    m_wallLink.link(batch);
+    for (const CAlarmBean& alarm : batch)
+        m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
+    if (onMaps)
+        RaiseEmapEvent(m_dispatcher, EVT_EMAP_ALARM);
+    RaiseAlarmFollowUps(m_store, m_dispatcher, batch);
+}
+
+void AlarmStore::retryUnstored()
+{
+    std::lock_guard<std::mutex> write(m_writeMutex);
+    std::vector<CAlarmBean> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        held.assign(m_unstored.begin(), m_unstored.end());
+    }
+    if (held.empty() || !writeBatch(held))
+        return;
+    LogFn log;
+    {
+        // Nothing else changes the held alarms while the write lock is taken.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_unstored.clear();
+        m_failureShown = false;
+        log = m_log;
+    }
+    if (log)
+        log(2, __LINE__, QStringLiteral("%1 held alarms stored").arg(held.size()));
+}
+
+int AlarmStore::acknowledge(const std::list<long long>& ids, const std::string& user,
+                            const std::string& time, const std::string& remark,
+                            const AckFn& write)
+{
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    std::list<long long> stored;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (long long id : ids) {
+            const auto it = std::find_if(m_unstored.begin(), m_unstored.end(),
+                                         [id](const CAlarmBean& a) { return a.alarmId == id; });
+            if (it == m_unstored.end()) {
+                stored.push_back(id);
+                continue;
+            }
+            it->state = 1;
+            it->ackUser = user;
+            it->ackTime = time;
+            it->remarks = remark;
+        }
+    }
+    return stored.empty() ? 0 : write(stored);
+}
+
+bool AlarmStore::writeBatch(const std::vector<CAlarmBean>& batch)
+{
+    return WriteInTransaction(m_store, [&batch](QSqlQuery& q) {
         if (!q.prepare(QStringLiteral(
                 "INSERT OR IGNORE INTO alarm (id, type, sub_type, source_id, source_name,"
                 " alarm_time, level, state, ack_user, ack_time, remarks)"
@@ -162,7 +284,7 @@ void AlarmStore::writeBatch(const std::vector<CAlarmBean>& batch)
                 return false;
         }
         return true;
-    });
+    }) == 0;
 }
 
 } // namespace omnilo::svc

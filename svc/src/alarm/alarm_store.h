@@ -3,9 +3,13 @@
 #include "event_records.h"
 #include "alarm/wall_alarm_link.h"
 
+#include <QString>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,6 +25,10 @@ class Store;
 class AlarmStore
 {
 public:
+    using LogFn = std::function<void(int level, int line, const QString& text)>;
+    // Writes the acknowledgement of stored alarms: 0, or the code of the failure.
+    using AckFn = std::function<int(const std::list<long long>& ids)>;
+
     AlarmStore(Store& store, Dispatcher& dispatcher);
     ~AlarmStore();
 
@@ -37,19 +45,32 @@ public:
     // The store was replaced: the next id is read again.
     void forgetIds();
     // Writes alarms that carry their ids straight into the store, in one transaction
-    // (history and benchmarks); the next raised id is read again.
-    void writeBatch(const std::vector<CAlarmBean>& batch);
+    // (history and benchmarks); false when the store refused them.
+    bool writeBatch(const std::vector<CAlarmBean>& batch);
+    void setLog(LogFn log);
+    // Alarms reported but not yet stored, because the store refused them; retried until
+    // it takes them.
+    std::uint64_t unstored();
+    // An alarm still waiting for its row keeps the acknowledgement and is stored with it;
+    // the others are acknowledged through write().
+    int acknowledge(const std::list<long long>& ids, const std::string& user,
+                    const std::string& time, const std::string& remark, const AckFn& write);
     // The wall follow-up of stored alarms.
     WallAlarmLink& wallLink() { return m_wallLink; }
 
 private:
     void run();
     long long storedMaxId();
+    void storeBatch(std::vector<CAlarmBean> batch);
+    void retryUnstored();
 
     Store& m_store;           // not owned
     Dispatcher& m_dispatcher; // not owned
     WallAlarmLink m_wallLink;
 
+    // Held while alarms are written and while they are acknowledged, so that an
+    // acknowledgement never falls between a write and the row it needs.
+    std::mutex m_writeMutex;
     std::mutex m_mutex; // guards everything below
     std::condition_variable m_wake;
     std::condition_variable m_done;
@@ -58,6 +79,9 @@ private:
     std::uint64_t m_handled = 0; // of those, written and reported
     long long m_nextId = 0;      // 0: not read from the store yet
     bool m_stopped = false;
+    std::deque<CAlarmBean> m_unstored; // reported, refused by the store, oldest first
+    bool m_failureShown = false;       // since the store last took the alarms
+    LogFn m_log;
     std::thread m_thread;
 };
 

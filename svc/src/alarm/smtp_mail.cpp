@@ -97,8 +97,28 @@ int smtpResult(CURLcode code, long reply)
 
 } // namespace
 
+bool SmtpAddressesSafe(const CEmailParam& account)
+{
+    for (const std::string* a : {&account.sender, &account.receiver1, &account.receiver2,
+                                 &account.receiver3, &account.smtpServer, &account.userName}) {
+        if (a->find_first_of("\r\n") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 int SendSmtpMail(const CEmailParam& account, const CEmailLetter& letter)
 {
+    int sent = 0;
+    return SendSmtpMails(account, {letter}, sent);
+}
+
+int SendSmtpMails(const CEmailParam& account, const std::list<CEmailLetter>& letters, int& sent)
+{
+    sent = 0;
+    // An account stored before addresses were checked is refused here too.
+    if (!SmtpAddressesSafe(account))
+        return kSmtpErrRecipient;
     if (account.smtpServer.empty() || account.smtpPort <= 0 || account.smtpPort > 65535)
         return kSmtpErrConnect;
     QList<QByteArray> to;
@@ -134,17 +154,25 @@ int SendSmtpMail(const CEmailParam& account, const CEmailLetter& letter)
     for (const QByteArray& r : to)
         recipients = curl_slist_append(recipients, r.constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-    SmtpPayload payload{smtpMessage(account, to, letter), 0};
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readSmtpPayload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
 
-    const CURLcode code = curl_easy_perform(curl);
-    long reply = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+    // One handle for all: its connection carries every letter of the batch.
+    int rc = 0;
+    for (const CEmailLetter& letter : letters) {
+        SmtpPayload payload{smtpMessage(account, to, letter), 0};
+        curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
+        const CURLcode code = curl_easy_perform(curl);
+        long reply = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+        rc = smtpResult(code, reply);
+        if (rc)
+            break;
+        ++sent;
+    }
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
-    return smtpResult(code, reply);
+    return rc;
 }
 
 } // namespace omnilo::svc

@@ -89,22 +89,27 @@ int CServiceManager::AlarmCheck(std::list<long long>& ids, const char* remark)
     const QString user = QString::fromUtf8(s.user.userName.c_str());
     const QString time = nowText();
     const QString text = QString::fromUtf8(remark ? remark : "");
-    return InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        if (!q.prepare(QStringLiteral("UPDATE alarm SET state = 1, ack_user = ?, ack_time = ?,"
-                                      " remarks = ? WHERE id = ?")))
-            return int(SVC_ERR_DB_OPERATE);
-        for (long long id : ids) {
-            q.addBindValue(user);
-            q.addBindValue(time);
-            q.addBindValue(text);
-            q.addBindValue(id);
-            if (!q.exec())
-                return int(SVC_ERR_DB_OPERATE);
-            if (q.numRowsAffected() < 1)
-                return int(SVC_ERR_NOT_FOUND);
-        }
-        return 0;
-    });
+    // An alarm the store has not taken yet keeps the acknowledgement until its row is written.
+    return m_core->alarms().acknowledge(
+        ids, user.toStdString(), time.toStdString(), text.toStdString(),
+        [&](const std::list<long long>& stored) {
+            return InTransaction(m_core->store(), [&](QSqlQuery& q) {
+                if (!q.prepare(QStringLiteral("UPDATE alarm SET state = 1, ack_user = ?,"
+                                              " ack_time = ?, remarks = ? WHERE id = ?")))
+                    return int(SVC_ERR_DB_OPERATE);
+                for (long long id : stored) {
+                    q.addBindValue(user);
+                    q.addBindValue(time);
+                    q.addBindValue(text);
+                    q.addBindValue(id);
+                    if (!q.exec())
+                        return int(SVC_ERR_DB_OPERATE);
+                    if (q.numRowsAffected() < 1)
+                        return int(SVC_ERR_NOT_FOUND);
+                }
+                return 0;
+            });
+        });
 }
 
 int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)

@@ -16,3 +16,15 @@ int CServiceManager::SendMail(const CEmailLetter& letter)
         return rc;
     return SendSmtpMail(account, letter);
 }
+
+int CServiceManager::SendMails(const std::list<CEmailLetter>& letters, int& sent)
+{
+    SVC_ENTER("SendMails", letters.size());
+    sent = 0;
+    if (letters.empty())
+        return 0;
+    CEmailParam account;
+    if (const int rc = ReadConfigRecord(m_core->store(), CFG_EMAIL, account))
+        return rc;
+    return SendSmtpMails(account, letters, sent);
+}

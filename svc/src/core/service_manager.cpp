@@ -94,6 +94,7 @@ int CServiceManager::StartupService()
             instance->m_core->activity().stop();
             instance->m_core->logKeeper().stop();
             instance->m_core->alarms().flush();
+            instance->m_core->stopScreenPower();
         });
     });
     // The demo site's own activity; OMNILO_DEMO_ACTIVITY=0 keeps it quiet (tests).
@@ -115,6 +116,7 @@ int CServiceManager::CleanupService()
     m_core->activity().stop();
     m_core->logKeeper().stop();
     m_core->alarms().flush();
+    m_core->stopScreenPower();
     m_core->dispatcher().stop();
     m_core->setSession({});
     return 0;

@@ -47,6 +47,9 @@ public:
     // Grows with every commit that writes and every close: what was read under the lock at
     // one count is still what the file holds while the count stays.
     quint64 changes() const;
+    // A store that refuses every write, as a read-only or full disk does (test controls).
+    void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
+    bool writesRefused() const { return m_refuseWrites; }
 
 private:
     int openFile();
@@ -59,6 +62,7 @@ private:
     QString m_path;
     QString m_error;
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_refuseWrites{false};
     bool m_opening = false; // db() serves open() and reset() before m_open
     std::shared_ptr<ThreadConnections> m_connections;
 };

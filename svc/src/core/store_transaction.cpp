@@ -10,6 +10,8 @@ namespace omnilo::svc {
 int InTransaction(Store& store, const std::function<int(QSqlQuery&)>& body)
 {
     QMutexLocker lock(&store.mutex());
+    if (store.writesRefused())
+        return SVC_ERR_DB_OPERATE;
     QSqlDatabase db = store.db();
     if (!db.transaction())
         return SVC_ERR_DB_OPERATE;

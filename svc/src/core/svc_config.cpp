@@ -6,6 +6,7 @@
 #include "core/svc_core.h"
 
 #include <QDate>
+#include "alarm/smtp_mail.h"
 
 #include <memory>
 #include <optional>
@@ -104,7 +105,7 @@ int CServiceManager::GetSysConfig(int id, CEmailParam& param)
 int CServiceManager::SetSysConfig(int id, const CEmailParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
-    if (id != CFG_EMAIL)
+    if (id != CFG_EMAIL || !SmtpAddressesSafe(param))
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
 }

@@ -28,6 +28,9 @@ SvcCore::SvcCore()
     // costs more than the call, and a tree rebuild makes tens of thousands of calls.
     m_calls.resize(kMaxCalls);
     m_calls.clear();
+    m_alarms.setLog([this](int level, int line, const QString& text) {
+        log(level, "alarm_store", line, text);
+    });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
 }
@@ -117,8 +120,21 @@ ScreenPower& SvcCore::screenPower()
             store(), [this](int level, int line, const QString& text) {
                 log(level, "screen_power", line, text);
             });
+        m_screenPowerExists = true;
     });
     return *m_screenPower;
+}
+
+void SvcCore::stopScreenPower()
+{
+    // Never made, so never started: nothing to open the store for.
+    if (m_screenPowerExists)
+        screenPower().stop();
+}
+
+bool SvcCore::screenPowerRunning()
+{
+    return m_screenPowerExists && screenPower().running();
 }
 
 void SvcCore::setLatency(const std::string& op, int ms)

@@ -19,7 +19,6 @@
 #include <QVariantList>
 
 #include <atomic>
-
 #include <map>
 #include <memory>
 #include <mutex>
@@ -113,6 +112,9 @@ public:
     // What the simulated GPU decodes, and whether GPU decoding was switched on.
     tagGpuAbleState gpuAbility() const;
     void setGpuAbility(const tagGpuAbleState& ability);
+    // The screen thread ends with the library's other threads.
+    void stopScreenPower();
+    bool screenPowerRunning();
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
@@ -189,6 +191,7 @@ private:
     std::once_flag m_screenPowerMade;
     std::unique_ptr<ScreenPower> m_screenPower;
     LogKeeper m_logKeeper{m_store};
+    std::atomic<bool> m_screenPowerExists{false};
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal

@@ -24,6 +24,7 @@ using namespace omnilo::svc;
 namespace {
 
 const qint64 kEmapPicMaxBytes = 20971520;
+const qint64 kEmapPicMaxPixels = 64LL * 1000 * 1000;
 
 std::string emapBatchIds(const std::list<CBatchTaskResult>& items)
 {
@@ -196,6 +197,9 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
     QImageReader reader(picture.localFileName);
     if (!reader.canRead() || reader.size().isEmpty())
         return SVC_ERR_IMAGE_OPEN;
+    // Four bytes a pixel once decoded: a larger picture could never be shown.
+    if (qint64(reader.size().width()) * reader.size().height() > kEmapPicMaxPixels)
+        return SVC_ERR_IMAGE_TOO_LARGE;
     const QString suffix = source.suffix().toLower();
     const QString folder = emapPicFolder();
     // Copied under a temporary name first, so a half-written file never bears a stored name.

@@ -4,6 +4,9 @@
 #include "event_records.h"
 #include "service_manager.h"
 #include "core/store.h"
+#include "svc_errors.h"
+#include <QFile>
+#include <QFileInfo>
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -71,9 +74,32 @@ bool StopLeftDownloadTasks(Store& store)
 {
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("UPDATE download_task SET state = ? WHERE state IN (?, ?)"));
-    q.addBindValue(int(TASK_STATE_STOPPED));
+    // A task that was writing left a file without its suffix that no one will finish: it
+    // goes, and the task ends failed rather than naming a file that does not exist.
+    if (!q.prepare(QStringLiteral("SELECT folder, file_name FROM download_task WHERE state = ?")))
+        return false;
     q.addBindValue(int(TASK_STATE_RUNNING));
+    if (!q.exec())
+        return false;
+    const QString suffix = QStringLiteral(".ts");
+    while (q.next()) {
+        QString partial = q.value(0).toString() + q.value(1).toString();
+        if (!partial.endsWith(suffix))
+            continue;
+        partial.chop(suffix.size());
+        if (QFileInfo(partial).isFile())
+            QFile::remove(partial);
+    }
+    q.finish();
+    if (!q.prepare(QStringLiteral("UPDATE download_task SET state = ?, result = ? WHERE state = ?")))
+        return false;
+    q.addBindValue(int(TASK_STATE_STOPPED));
+    q.addBindValue(int(SVC_ERR_FILE_WRITE));
+    q.addBindValue(int(TASK_STATE_RUNNING));
+    if (!q.exec())
+        return false;
+    q.prepare(QStringLiteral("UPDATE download_task SET state = ? WHERE state = ?"));
+    q.addBindValue(int(TASK_STATE_STOPPED));
     q.addBindValue(int(TASK_STATE_WAITING));
     return q.exec();
 }

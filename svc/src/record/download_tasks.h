@@ -15,7 +15,8 @@ std::optional<CDownloadTaskBean> ReadDownloadTask(Store& store, int taskId);
 bool WriteDownloadTask(Store& store, const CDownloadTaskBean& task);
 // False when the store holds no such task.
 bool DeleteDownloadTask(Store& store, int taskId);
-// Tasks a library that ended left downloading or waiting become stopped.
+// Tasks a library that ended left waiting become stopped; those it left downloading fail
+// with 8010 and their unfinished files are removed.
 bool StopLeftDownloadTasks(Store& store);
 // Event 69 of group 15, kind 1, carrying the task's record.
 void RaiseDownloadTaskEvent(Dispatcher& dispatcher, const CDownloadTaskBean& task);

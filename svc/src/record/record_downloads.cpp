@@ -32,6 +32,8 @@ const int kNormalPace = 30;
 const int kHighPace = 120;
 // Below this a failed write counts as a full disk.
 const qint64 kDiskLowBytes = 1024 * 1024;
+// "_yyyyMMddhhmmss-yyyyMMddhhmmss" after the channel's name.
+const int kDownloadTimesLength = 30;
 
 } // namespace
 
@@ -292,7 +294,10 @@ void RecordDownloads::run(Job& job)
                         QDateTime::fromSecsSinceEpoch(task.endTime).toString(format));
     }
     const QString folder = QString::fromStdString(task.folder);
-    const QString partial = reserveFile(folder, SafeFileName(stem), suffix);
+    // The times at the end tell the downloads of a channel apart: a long name gives way.
+    const int stemBytes = kMaxFileNameBytes - kSameNameBytes - int(suffix.size());
+    const QString partial =
+        reserveFile(folder, FitFileName(SafeFileName(stem), stemBytes, kDownloadTimesLength), suffix);
     const QSize size = StreamSize(STREAM_MAIN);
     TsWriter writer;
     if (partial.isEmpty() || !writer.open(partial, size, kTicksPerSecond, mp4)) {
@@ -379,6 +384,12 @@ void RecordDownloads::run(Job& job)
         report(task, TASK_STATE_FINISHED, 100);
     else if (end == End::Stopped)
         report(task, TASK_STATE_STOPPED, task.progress);
+    else if (!forgotten(task.taskId)) {
+        // The library's end: the shorter file is complete, and the task says so; the
+        // dispatcher may be gone, so no event.
+        task.state = TASK_STATE_STOPPED;
+        WriteDownloadTask(m_store, task);
+    }
 }
 
 } // namespace omnilo::svc

@@ -8,6 +8,8 @@
 #include "site/tree_change.h"
 #include "site/device_group_rows.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -242,29 +244,52 @@ int CServiceManager::GroupImportCamera(long long groupId, std::list<CCameraInfo>
                 return chn < 0 ? int(SVC_ERR_DB_OPERATE) : int(SVC_ERR_CAMERA_NOT_EXIST);
             channels.push_back(chn);
         }
-        const QString inGroups = deviceGroupIds();
-        for (long long chn : channels) {
-            const int member = QueryFlag(q,
-                                         QStringLiteral("SELECT COUNT(*) FROM logic_group_channel"
-                                                        " WHERE group_id = ? AND chn_id = ?"),
-                                         {groupId, chn});
-            if (member < 0)
-                return int(SVC_ERR_DB_OPERATE);
-            if (member == 1)
-                continue;
-            if (!RunStatement(q,
-                              QLatin1String("DELETE FROM logic_group_channel WHERE chn_id = ?"
-                                            " AND group_id IN ")
-                                  + inGroups,
-                              {chn})
-                || !RunStatement(q,
-                                 QStringLiteral("INSERT INTO logic_group_channel(group_id, chn_id,"
-                                                " order_no) SELECT ?, ?, COALESCE(MAX(order_no),"
-                                                " 0) + 1 FROM logic_group_channel"
-                                                " WHERE group_id = ?"),
-                                 {groupId, chn, groupId}))
-                return int(SVC_ERR_DB_OPERATE);
+        // Read once, so that the import stays linear in its rows: the device groups, their
+        // members and this group's last order number.
+        QSet<long long> deviceGroups;
+        if (!RunStatement(q, deviceGroupCte() + QLatin1String("SELECT id FROM dg"), {}))
+            return int(SVC_ERR_DB_OPERATE);
+        while (q.next())
+            deviceGroups.insert(q.value(0).toLongLong());
+        QHash<long long, QList<long long>> groupsOf; // channel -> device groups holding it
+        if (!RunStatement(q, QStringLiteral("SELECT group_id, chn_id FROM logic_group_channel"), {}))
+            return int(SVC_ERR_DB_OPERATE);
+        while (q.next()) {
+            const long long group = q.value(0).toLongLong();
+            if (deviceGroups.contains(group))
+                groupsOf[q.value(1).toLongLong()].append(group);
         }
+        if (!RunStatement(q,
+                          QStringLiteral("SELECT COALESCE(MAX(order_no), 0) FROM"
+                                         " logic_group_channel WHERE group_id = ?"),
+                          {groupId})
+            || !q.next())
+            return int(SVC_ERR_DB_OPERATE);
+        int order = q.value(0).toInt();
+        QSqlQuery& drop = m_core->store().prepared(QStringLiteral(
+            "DELETE FROM logic_group_channel WHERE group_id = ? AND chn_id = ?"));
+        QSqlQuery& add = m_core->store().prepared(QStringLiteral(
+            "INSERT INTO logic_group_channel(group_id, chn_id, order_no) VALUES(?, ?, ?)"));
+        for (long long chn : channels) {
+            QList<long long>& holders = groupsOf[chn];
+            if (holders.contains(groupId))
+                continue;
+            // A camera belongs to one device group: it leaves the one it was in.
+            for (long long other : qAsConst(holders)) {
+                drop.addBindValue(other);
+                drop.addBindValue(chn);
+                if (!drop.exec())
+                    return int(SVC_ERR_DB_OPERATE);
+            }
+            add.addBindValue(groupId);
+            add.addBindValue(chn);
+            add.addBindValue(++order);
+            if (!add.exec())
+                return int(SVC_ERR_DB_OPERATE);
+            holders = {groupId};
+        }
+        drop.finish();
+        add.finish();
         return 0;
     });
 }

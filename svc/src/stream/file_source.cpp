@@ -9,11 +9,18 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
 namespace omnilo::svc {
+
+namespace {
+const int kFileSourceRowAlign = 64;
+// What is read of a file before it counts as no video: enough for any picture of a camera.
+const qint64 kFileProbeBytes = 16 * 1024 * 1024;
+} // namespace
 
 FileSource::FileSource() = default;
 
@@ -42,7 +49,14 @@ int FileSource::open(const QString& path)
     close();
     if (!QFileInfo(path).isFile())
         return SVC_ERR_FILE_NOT_EXIST;
-    if (avformat_open_input(&m_format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+    // A file that holds no video is given up after a bounded read, not read to its end.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "probesize", "5000000", 0);
+    av_dict_set(&options, "analyzeduration", "5000000", 0);
+    const int opened =
+        avformat_open_input(&m_format, QFile::encodeName(path).constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
         return SVC_ERR_NOT_SUPPORTED;
     if (avformat_find_stream_info(m_format, nullptr) < 0)
         return SVC_ERR_NOT_SUPPORTED;
@@ -66,8 +80,11 @@ int FileSource::open(const QString& path)
         m_durationMs = static_cast<qint64>(stream->duration * m_timeBaseMs);
     m_framePosMs = -1;
     m_atEnd = false;
-    // A file whose first picture does not decode is no video file.
-    if (!decodeNext())
+    // A file whose first picture does not decode within the bound is no video file.
+    m_readBudget = kFileProbeBytes;
+    const bool first = decodeNext();
+    m_readBudget = -1;
+    if (!first)
         return SVC_ERR_NOT_SUPPORTED;
     m_size = QSize(m_frame->width, m_frame->height);
     return m_size.isEmpty() ? SVC_ERR_NOT_SUPPORTED : 0;
@@ -91,7 +108,11 @@ bool FileSource::decodeNext()
             return false;
         if (got != AVERROR(EAGAIN))
             return false;
+        if (m_readBudget == 0)
+            return false;
         const int read = av_read_frame(m_format, m_packet);
+        if (read >= 0 && m_readBudget > 0)
+            m_readBudget = qMax<qint64>(0, m_readBudget - qMax(1, m_packet->size));
         if (read < 0) {
             m_atEnd = true;
             avcodec_send_packet(m_codec, nullptr); // drain the decoder
@@ -144,10 +165,21 @@ QImage FileSource::convert(const QSize& size)
                                  nullptr);
     if (!m_sws)
         return QImage();
-    QImage image(size, QImage::Format_RGB32);
-    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    // libswscale writes whole vector blocks past the end of a row: a row as wide as the
+    // picture overruns the buffer for many widths. Rows aligned as it expects, plus a block
+    // of slack after the last one.
+    uint8_t* dst[4] = {nullptr, nullptr, nullptr, nullptr};
+    int dstStride[4] = {0, 0, 0, 0};
+    if (av_image_fill_linesizes(dstStride, AV_PIX_FMT_RGB32, size.width()) < 0)
+        return QImage();
+    dstStride[0] = FFALIGN(dstStride[0], kFileSourceRowAlign);
+    const size_t bytes = size_t(dstStride[0]) * size_t(size.height()) + kFileSourceRowAlign;
+    dst[0] = static_cast<uint8_t*>(av_malloc(bytes));
+    if (!dst[0])
+        return QImage();
     sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, m_frame->height, dst, dstStride);
+    QImage image(dst[0], size.width(), size.height(), dstStride[0], QImage::Format_RGB32,
+                 [](void* data) { av_free(data); }, dst[0]);
     return image;
 }
 

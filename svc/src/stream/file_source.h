@@ -50,6 +50,7 @@ private:
     qint64 m_startPts = 0;
     qint64 m_framePosMs = -1; // position of the decoded frame, -1 before the first
     bool m_atEnd = false;
+    qint64 m_readBudget = -1; // bytes left to read for a picture, -1 unbounded
     qint64 m_durationMs = 0;
     QSize m_size;
 };

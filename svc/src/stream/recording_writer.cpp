@@ -2,6 +2,8 @@
 
 #include "stream/ts_writer.h"
 
+#include <QFile>
+
 namespace omnilo::svc {
 
 namespace {
@@ -67,6 +69,7 @@ void RecordingWriter::join()
 void RecordingWriter::run()
 {
     bool ok = true;
+    long long frames = 0;
     for (;;) {
         FrameSpec spec;
         {
@@ -81,8 +84,14 @@ void RecordingWriter::run()
         spec.pixelRatio = 1.0;
         spec.coveredBottom = 0;
         ok = m_encoder->writer.write(PaintFrame(spec)) && ok;
+        ++frames;
     }
     ok = m_encoder->writer.close() && ok;
+    // A recording that ended before its first frame holds no video: no file is kept.
+    if (frames == 0) {
+        QFile::remove(m_path);
+        ok = false;
+    }
     if (m_done)
         m_done(m_path, ok);
     m_closed = true;

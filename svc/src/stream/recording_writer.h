@@ -32,7 +32,8 @@ public:
     // Queues a picture; never blocks.
     void push(FrameSpec spec);
     // Asks the thread to write what is queued and close the file; done runs on the thread
-    // when the file is complete.
+    // when the file is complete, with false when it could not be written or held no frame
+    // (then no file is left).
     void finish();
     // Whether the file is complete and done has run.
     bool closed() const { return m_closed; }

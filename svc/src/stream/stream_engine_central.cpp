@@ -3,6 +3,7 @@
 
 #include "core/dispatcher.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 
 namespace omnilo::svc {
 
@@ -34,8 +35,20 @@ void StreamEngine::deviceOffline(DEV_ID device)
 {
     QMutexLocker lock(&m_mutex);
     for (auto& [handle, s] : m_sessions) {
-        if (s.status.centralRecording && DevIdOfChannel(s.status.channel) == device)
+        if (DevIdOfChannel(s.status.channel) != device)
+            continue;
+        if (s.status.centralRecording)
             endCentralRecordLocked(handle, s);
+        // A live play of the device has lost its stream: it turns into a retry, as a play
+        // of an offline device starts, and its local recording ends with the video.
+        if (s.kind != Kind::Live || s.status.playType != PLAY_TYPE_LIVE)
+            continue;
+        const CPlayStatusBean before = s.status;
+        finishRecording(handle, s);
+        s.status.playType = PLAY_TYPE_RETRY;
+        s.capability = 0;
+        changed(handle, before);
+        postError(handle, SVC_ERR_DEVICE_OFFLINE);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "audio/voice_manager.h"
 #include "service_manager.h"
 #include "site/site_rows.h"
+#include "svc_errors.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -23,13 +24,14 @@ namespace {
 
 const int kFormatBmp = 0;
 
-// Event 67 of group 14 once a recording's file is complete.
-void raiseRecordSaved(Dispatcher& dispatcher, N_HWND handle, const QString& path)
+// Event 67 of group 14 once a recording's file is complete, or failed.
+void raiseRecordSaved(Dispatcher& dispatcher, N_HWND handle, const QString& path, bool ok)
 {
     auto event = std::make_shared<CEventBean>();
     event->eventType = EVT_LOCAL_RECORD_SAVED;
     event->strParam = path.toStdString();
     event->lParam1 = static_cast<long long>(handle);
+    event->lParam2 = ok ? 0 : (QFile::exists(path) ? SVC_ERR_FILE_WRITE : SVC_ERR_NO_DATA);
     event->lParam3 = 0;
     dispatcher.post(EVT_GROUP_RECORD, event);
 }
@@ -105,8 +107,8 @@ int StreamEngine::startRecord(N_HWND handle, const QString& folder, bool mp4)
     if (path.isEmpty())
         return SVC_ERR_IO;
     auto writer = std::make_shared<RecordingWriter>(
-        path, pictureSize(*s), [&dispatcher = m_dispatcher, handle](const QString& saved, bool) {
-            raiseRecordSaved(dispatcher, handle, saved);
+        path, pictureSize(*s), [&dispatcher = m_dispatcher, handle](const QString& saved, bool ok) {
+            raiseRecordSaved(dispatcher, handle, saved, ok);
         });
     if (!writer->start()) {
         QFile::remove(path);

@@ -34,18 +34,44 @@ bool ReadScreenCtrl(Store& store, WALL_ID wallId, CVideoWallScreenCtrlInfo& info
 ScreenPower::ScreenPower(Store& store, LogFn log)
     : m_store(store)
     , m_log(std::move(log))
-{
-    m_thread = std::thread([this] { run(); });
-}
+{}
 
 ScreenPower::~ScreenPower()
 {
+    stop();
+}
+
+// Started on demand, not by the constructor: a program that ends without taking the library
+// down must not leave it running past the application object.
+void ScreenPower::ensureRunning()
+{
+    std::lock_guard<std::mutex> guard(m_threadMutex);
+    if (m_thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = false;
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+void ScreenPower::stop()
+{
+    std::lock_guard<std::mutex> guard(m_threadMutex);
+    if (!m_thread.joinable())
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_quit = true;
     }
     m_wake.notify_all();
     m_thread.join();
+}
+
+bool ScreenPower::running() const
+{
+    std::lock_guard<std::mutex> guard(m_threadMutex);
+    return m_thread.joinable();
 }
 
 void ScreenPower::bindPort(unsigned int portId, const QString& path)
@@ -117,6 +143,7 @@ void ScreenPower::startDelay(WALL_ID wallId, int minutes)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_delays[wallId] = Clock::now() + std::chrono::minutes(minutes);
     }
+    ensureRunning();
     m_wake.notify_all();
 }
 
@@ -168,9 +195,12 @@ int ScreenPower::powerState(WALL_ID wallId) const
 
 void ScreenPower::startClock()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_clock = true;
-    m_lastMinute = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clock = true;
+        m_lastMinute = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    }
+    ensureRunning();
 }
 
 void ScreenPower::reset()

@@ -50,11 +50,15 @@ public:
     void startClock();
     // Clock stopped; delays, bound lines and states forgotten.
     void reset();
+    // Ends the thread; a later delay or clock starts it again.
+    void stop();
+    bool running() const;
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void run();
+    void ensureRunning();
     int writeFrame(unsigned int portId, const QByteArray& frame);
 
     Store& m_store; // not owned
@@ -69,6 +73,7 @@ private:
     QString m_lastMinute; // "hh:mm" last checked by the clock
     bool m_quit = false;
     std::mutex m_lineMutex; // one frame on the lines at a time
+    mutable std::mutex m_threadMutex; // guards m_thread; taken before m_mutex
     std::thread m_thread;
 };
 
