@@ -3267,6 +3267,10 @@ Data folder: %2</source>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Failed to save the picture to %1.</source>
+        <translation>图片保存到 %1 失败。</translation>
+    </message>
 </context>
 <context>
     <name>MapForm</name>
@@ -3356,6 +3360,10 @@ Data folder: %2</source>
     <message>
         <source>%1 is disconnected from the network.</source>
         <translation>%1 已断开网络连接。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3583,10 @@ Data folder: %2</source>
     <message>
         <source>The channel already exists on the map.</source>
         <translation>该通道已在地图上。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -6553,6 +6565,10 @@ Data folder: %2</source>
         <source>Broadcast is in use. Stop now?</source>
         <translation>正在广播，是否立即停止？</translation>
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -6676,6 +6692,10 @@ Data folder: %2</source>
     <message>
         <source>Invalid parameters.</source>
         <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -7597,6 +7617,10 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+    <message>
+        <source>The content may have at most %1 lines.</source>
+        <translation>内容最多 %1 行。</translation>
     </message>
 </context>
 <context>

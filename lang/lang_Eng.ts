@@ -3266,6 +3266,10 @@ Data folder: %2</source>
         <source>Copy</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Failed to save the picture to %1.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MapForm</name>
@@ -3354,6 +3358,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>%1 is disconnected from the network.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3573,6 +3581,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The channel already exists on the map.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6552,6 +6564,10 @@ Data folder: %2</source>
         <source>Broadcast is in use. Stop now?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -6674,6 +6690,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Invalid parameters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7595,6 +7615,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The content may have at most %1 lines.</source>
         <translation type="unfinished" />
     </message>
 </context>
