@@ -3696,6 +3696,10 @@ Data folder: %2</source>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Failed to save the picture to %1.</source>
+        <translation>图片保存到 %1 失败。</translation>
+    </message>
 </context>
 <context>
     <name>MapForm</name>
@@ -3785,6 +3789,10 @@ Data folder: %2</source>
     <message>
         <source>%1 is disconnected from the network.</source>
         <translation>%1 已断开网络连接。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -4008,6 +4016,10 @@ Data folder: %2</source>
     <message>
         <source>The channel already exists on the map.</source>
         <translation>该通道已在地图上。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -7622,6 +7634,10 @@ Data folder: %2</source>
         <source>%1: the file cannot be played.</source>
         <translation>%1：该文件无法播放。</translation>
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -7745,6 +7761,10 @@ Data folder: %2</source>
     <message>
         <source>Invalid parameters.</source>
         <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -8666,6 +8686,10 @@ Data folder: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+    <message>
+        <source>The content may have at most %1 lines.</source>
+        <translation>内容最多 %1 行。</translation>
     </message>
 </context>
 <context>

@@ -3695,6 +3695,10 @@ Data folder: %2</source>
         <source>Copy</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Failed to save the picture to %1.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MapForm</name>
@@ -3783,6 +3787,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>%1 is disconnected from the network.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4006,6 +4014,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The channel already exists on the map.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7621,6 +7633,10 @@ Data folder: %2</source>
         <source>%1: the file cannot be played.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -7743,6 +7759,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Invalid parameters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8664,6 +8684,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The content may have at most %1 lines.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -17,7 +17,8 @@ ALarmRecordHistoryDetailInfoDlg::ALarmRecordHistoryDetailInfoDlg(const CAlarmBea
     ui->alarmStatusEdit->setText(AlarmRecordForm::AckStateText(alarm.state != 0));
     ui->confirmUserEdit->setText(QString::fromUtf8(alarm.ackUser.c_str()));
     ui->confirmTimeEdit->setText(QString::fromUtf8(alarm.ackTime.c_str()));
-    ui->confirmDescTextEdit->setText(QString::fromUtf8(alarm.remarks.c_str()));
+    // A remark is what the operator typed, never markup.
+    ui->confirmDescTextEdit->setPlainText(QString::fromUtf8(alarm.remarks.c_str()));
 }
 
 ALarmRecordHistoryDetailInfoDlg::~ALarmRecordHistoryDetailInfoDlg()

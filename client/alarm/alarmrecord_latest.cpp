@@ -237,21 +237,23 @@ void AlarmRecordLatest::Acknowledge(std::list<long long>& ids)
     AlarmRecordConfirmDlg dlg(nullptr);
     dlg.SetAlarmIds(ids);
     if (dlg.exec() == QDialog::Accepted)
-        removeData_slot();
+        RemoveAlarms(ids);
 }
 
-void AlarmRecordLatest::removeData_slot()
+// Only the acknowledged alarms leave: a double click acknowledges one row and leaves the
+// checked, unacknowledged ones where they are.
+void AlarmRecordLatest::RemoveAlarms(const std::list<long long>& ids)
 {
-    for (qint64 id : qAsConst(m_model->m_checkIds)) {
+    for (qint64 id : ids) {
         for (int i = 0; i < m_full.size(); ++i) {
             if (m_full.at(i).alarmId == id) {
                 m_full.removeAt(i);
                 break;
             }
         }
+        m_model->m_checkIds.removeAll(id);
     }
     m_display = m_full;
-    m_model->m_checkIds.clear();
     m_model->Refresh();
 }
 

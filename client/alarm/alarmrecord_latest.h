@@ -55,7 +55,6 @@ public slots:
     void OnAlarmReport(CAlarmBean* alarm);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);
-    void removeData_slot();
     void onLateViewHeaderClicked(int column);
     void OnClickAlarmSound();
     void UpdateAlarmSound();
@@ -72,6 +71,7 @@ private:
     void SetupTable();
     void SetupLevelChecks();
     void Acknowledge(std::list<long long>& ids);
+    void RemoveAlarms(const std::list<long long>& ids);
 
     Ui::AlarmRecordLatest* ui;    // owned
     QList<CAlarmBean> m_full;     // newest first

@@ -93,7 +93,9 @@ void DevDecoderInfo::on_addBtn_clicked()
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
-    SaveUserInfo(QString::fromUtf8(record.password.c_str()));
+    // Only what the operator typed is remembered, never the device's stored password.
+    if (m_addMode || !typed.isEmpty())
+        SaveUserInfo(typed);
     accept();
 }
 

@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
@@ -172,12 +173,18 @@ void MapGraphicsItem::pressAsLeft(QGraphicsSceneMouseEvent* event, QMenu* menu)
     event->setButton(Qt::LeftButton);
     event->setButtons(Qt::LeftButton);
     QGraphicsItem::mousePressEvent(event);
-    update();
-    menu->exec(event->screenPos());
     event->setButton(button);
     event->setButtons(buttons);
     QGraphicsItem::mousePressEvent(event);
     update();
+    // The menu runs an event loop of its own, in which a map rebuild may delete this item:
+    // open it after the press handler has returned, and only while the item lives.
+    const QPoint at = event->screenPos();
+    const QPointer<QMenu> guarded(menu);
+    QTimer::singleShot(0, this, [guarded, at] {
+        if (guarded)
+            guarded->exec(at);
+    });
 }
 
 void MapGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -273,6 +280,8 @@ void MapGraphicsItem::preview()
             return;
         state = channel.state;
     }
+    if (!CheckRight(CHN_RIGHT_LIVE))
+        return;
     if (!IsOnlineState(state)) {
         dropLiveWindow(true);
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CAMERA_OFFLINE));
@@ -396,5 +405,22 @@ void MapGraphicsItem::showAlarmActionTriggered()
 
 void MapGraphicsItem::playback()
 {
-    emit playbackSig(m_element.targetId);
+    if (CheckRight(CHN_RIGHT_PLAYBACK))
+        emit playbackSig(m_element.targetId);
+}
+
+// The hot spot plays as the live and playback pages do: only with the user's right.
+bool MapGraphicsItem::HasRight(int right) const
+{
+    CChannelBean channel;
+    return CServiceManager::GetInstance()->GetChnInfo(m_element.targetId, channel) == 0
+        && (channel.capFlags & right) != 0;
+}
+
+bool MapGraphicsItem::CheckRight(int right) const
+{
+    if (HasRight(right))
+        return true;
+    PopInfo::Show(1, tr("You do not have permission for this operation."));
+    return false;
 }

@@ -45,6 +45,8 @@ public:
     WidgetForm* liveWindow() const { return m_liveWindow; }
     bool liveWindowHidden() const { return m_liveHidden; }
     void setView(MapWidget* view) { m_view = view; }
+    // The logged-in user's channel right (CHN_RIGHT_*) on the spot's camera.
+    bool HasRight(int right) const;
 
 public slots:
     void deleteActionTriggered();
@@ -79,6 +81,7 @@ protected:
 
 private:
     void buildMenus();
+    bool CheckRight(int right) const;
     void dropLiveWindow(bool now);
     void pressAsLeft(QGraphicsSceneMouseEvent* event, QMenu* menu);
 

@@ -893,8 +893,15 @@ void MapWidget::openFramedItems()
     }
     if (list.actionType == 1) {
         QList<CHN_ID> channels;
-        for (const MapGraphicsItem* item : chosen)
-            channels << item->element().targetId;
+        bool refused = false;
+        for (const MapGraphicsItem* item : chosen) {
+            if (item->HasRight(CHN_RIGHT_PLAYBACK))
+                channels << item->element().targetId;
+            else
+                refused = true;
+        }
+        if (refused)
+            PopInfo::Show(1, tr("You do not have permission for this operation."));
         if (!channels.isEmpty())
             PlaybackChannels(channels);
     } else if (list.actionType == 0) {

@@ -45,8 +45,13 @@ HistoryPanel::~HistoryPanel()
 
 int HistoryPanel::GetHistoryList(std::list<CHN_ID>& ids)
 {
-    m_writer.waitForDone();
+    WaitForWrites();
     return Svc()->HisGetHistoryList(ids);
+}
+
+void HistoryPanel::WaitForWrites()
+{
+    m_writer.waitForDone();
 }
 
 void HistoryPanel::RefreshHistory()

@@ -26,6 +26,8 @@ public:
 
     void RefreshHistory();
     int GetHistoryList(std::list<CHN_ID>& ids);
+    // Returns once every play handed to the panel is in the library's history.
+    void WaitForWrites();
     TreeModel* Model() const { return m_model; }
 
 signals:

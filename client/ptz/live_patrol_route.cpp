@@ -267,6 +267,20 @@ QList<int> LivePatrolRoute::MoveSwaps(RowMove op, int checked, int rows)
     return swaps;
 }
 
+void LivePatrolRoute::SelectPreset(QComboBox* combo, const QVariant& preset, const QString& text)
+{
+    if (!preset.isValid()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    int index = combo->findData(preset);
+    if (index == -1) {
+        combo->addItem(text, preset);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+}
+
 void LivePatrolRoute::SwapRows(int a, int b)
 {
     TableRowData* x = m_rows.at(a);
@@ -274,9 +288,15 @@ void LivePatrolRoute::SwapRows(int a, int b)
     const bool xChecked = x->checkBox->isChecked();
     x->checkBox->setChecked(y->checkBox->isChecked());
     y->checkBox->setChecked(xChecked);
+    // Each row keeps its own preset list, which may differ from the other's: move the preset
+    // itself, not its position in the list.
+    const QString xText = x->presetCmb->currentText();
+    const QVariant xData = x->presetCmb->currentData();
     const int xIndex = x->presetCmb->currentIndex();
-    x->presetCmb->setCurrentIndex(y->presetCmb->currentIndex());
-    y->presetCmb->setCurrentIndex(xIndex);
+    SelectPreset(x->presetCmb, y->presetCmb->currentIndex() == -1 ? QVariant()
+                                                                  : y->presetCmb->currentData(),
+                 y->presetCmb->currentText());
+    SelectPreset(y->presetCmb, xIndex == -1 ? QVariant() : xData, xText);
     const QString xDwell = x->dwellEdit->text();
     x->dwellEdit->setText(y->dwellEdit->text());
     y->dwellEdit->setText(xDwell);

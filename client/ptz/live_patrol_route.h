@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <list>
 
+class QComboBox;
 class TableRowData;
 class VideoPlay;
 
@@ -78,6 +80,7 @@ private:
     void InsertRow(TableRowData* row, int r);
     void MoveChecked(RowMove op);
     void SwapRows(int a, int b);
+    static void SelectPreset(QComboBox* combo, const QVariant& preset, const QString& text);
     int CheckedRow() const;
     bool CollectTracks();
     bool RefreshRouteList();

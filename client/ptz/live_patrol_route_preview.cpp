@@ -120,13 +120,14 @@ bool LivePatrolRoute::OnStopPreview()
 
 void LivePatrolRoute::OnStopPreview(int id)
 {
+    Q_UNUSED(id) // the camera's idle status names no route: the one to remove is our own
     if (m_previewing == 0)
         return;
     m_previewing = 0;
     SetEditingDisabled(false);
     SetPreviewButton(false);
     if (bEdit != 1)
-        emit lDelCruiseId(id);
+        emit lDelCruiseId(static_cast<int>(m_routeNumber));
     else
         WriteLoadedRouteBack();
 }

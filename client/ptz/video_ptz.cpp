@@ -30,6 +30,7 @@ const char kPtzRecordedPatrol[] = "Recorded Patrol";
 VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent), ui(new Ui::VideoPtz)
 {
     ui->setupUi(this);
+    ui->Name->setTextFormat(Qt::PlainText); // a channel name, never markup
     for (QWidget* w : findChildren<QWidget*>())
         m_formWidgets.insert(w->objectName(), w);
     const std::pair<QWidget*, const char*> styles[] = {

@@ -319,10 +319,29 @@ void VideoPtz::OpenPatrolRoute(bool edit)
     connect(editor, &LivePatrolRoute::closeDlg, this, &VideoPtz::OnClosePatrolRoute);
     connect(editor, &LivePatrolRoute::newPreset, this, &VideoPtz::OnNewPreset, Qt::DirectConnection);
     connect(editor, &LivePatrolRoute::prePresetId, this, &VideoPtz::OnGotoPreset);
-    connect(editor, &LivePatrolRoute::lStartCruiseId, this, &VideoPtz::OnStartPatrol, Qt::DirectConnection);
-    connect(editor, &LivePatrolRoute::lStopCruiseId, this,
-            QOverload<int, bool>::of(&VideoPtz::OnStopPatrol), Qt::DirectConnection);
-    connect(editor, &LivePatrolRoute::lDelCruiseId, this, &VideoPtz::OnDelPatrol, Qt::DirectConnection);
+    // The editor previews on the camera it was opened for, also after the panel moved to
+    // another one; it only ever removes the route its preview added, never a stored one.
+    const CHN_ID camera = lChnId;
+    connect(editor, &LivePatrolRoute::lStartCruiseId, this, [this, camera](int number) {
+        if (camera == lChnId)
+            OnStartPatrol(number);
+        else if (const int rc = PtzPageSvc()->PtzStartCruise(camera, number))
+            ShowError(rc);
+    }, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lStopCruiseId, this, [this, camera](int number, bool preview) {
+        if (camera == lChnId)
+            OnStopPatrol(number, preview);
+        else if (const int rc = PtzPageSvc()->PtzStopCruise(camera, number))
+            ShowError(rc);
+    }, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lDelCruiseId, this, [this, camera](int number) {
+        if (number <= 0)
+            return;
+        if (camera == lChnId)
+            OnDelPatrol(number);
+        else if (const int rc = PtzPageSvc()->PtzDelCruise(camera, number))
+            ShowError(rc);
+    }, Qt::DirectConnection);
     connect(editor, &LivePatrolRoute::sendCruiseInfo, this, &VideoPtz::OnSetCruiseInfo);
     connect(this, &VideoPtz::lStopPreview, editor, QOverload<int>::of(&LivePatrolRoute::OnStopPreview));
     // The editors take the full 64-bit channel id.
@@ -430,7 +449,9 @@ void VideoPtz::updateCruiseStatus()
         return;
     }
     ApplyPatrolState(PtzRules::Idle);
-    if (pPatrolRoute)
+    // Only the preview on this camera has ended.
+    const auto* editor = qobject_cast<LivePatrolRoute*>(pPatrolRoute.data());
+    if (editor && editor->lChnId == lChnId)
         emit lStopPreview(status.m_nCruiseNo);
     if (bReloadPatrol == 1) {
         ui->cbxPatrol->setCurrentIndex(-1);

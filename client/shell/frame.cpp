@@ -15,6 +15,7 @@
 #include "devices/dev_manage_form.h"
 #include "download/task_window.h"
 #include "emap/map_form.h"
+#include "live/history_panel.h"
 #include "live/live_form.h"
 #include "live/live_video_chn_panel.h"
 #include "live/patrol_form.h"
@@ -622,6 +623,14 @@ void Frame::SaveState()
     keys.detectorAlarm = UserState::JoinIds(ids, QLatin1Char('%'));
     svc->GetAlarmType(kAccessCtrlAlarmGroup, ids);
     keys.accessCtrlAlarm = UserState::JoinIds(ids, QLatin1Char('%'));
+    // The live pages write their plays on pool threads: the last ones must be in first.
+    QList<QWidget*> roots{this};
+    for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows))
+        roots << window;
+    for (QWidget* root : qAsConst(roots)) {
+        for (HistoryPanel* history : root->findChildren<HistoryPanel*>())
+            history->WaitForWrites();
+    }
     svc->HisGetHistoryList(ids);
     keys.historyId = UserState::JoinIds(ids, QLatin1Char('_'));
     svc->HisDelHistoryAllItems();

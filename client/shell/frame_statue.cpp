@@ -16,6 +16,7 @@ FrameStatue::FrameStatue(QWidget* parent)
     , ui(new Ui::FrameStatue)
 {
     ui->setupUi(this);
+    ui->user->setTextFormat(Qt::PlainText); // a user name, never markup
     ui->alarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
     ui->downBtn->setObjectName(QStringLiteral("FrameTask"));
     ui->multiDownBtn->setObjectName(QStringLiteral("MultiDown"));

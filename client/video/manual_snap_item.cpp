@@ -3,6 +3,7 @@
 
 #include "video/pane_prompts.h"
 
+#include "common/pop_info.h"
 #include "base/svc.h"
 #include "base/sys_log.h"
 
@@ -66,6 +67,7 @@ bool ManualSnapItem::SavePic(QString folder)
     const QFileInfo target(folder);
     if (!target.exists() || !target.isDir()) {
         OMNILO_LOG(4, QStringLiteral("File [%1] not exist").arg(folder));
+        PopInfo::Show(0, tr("Failed to save the picture to %1.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     WriteMarks();
@@ -75,7 +77,12 @@ bool ManualSnapItem::SavePic(QString folder)
         QDir::toNativeSeparators(target.absoluteFilePath() + QLatin1Char('/') + name);
     // Kept at closing even when the copy fails: the operator chose to keep this file.
     m_saveTargets.insert(ManualSnapAbsolute(path));
-    return QFile::copy(currentPath, path);
+    if (QFile::copy(currentPath, path))
+        return true;
+    // An existing file is never replaced: that fails as well.
+    OMNILO_LOG(4, QStringLiteral("Copy [%1] to [%2] failed").arg(currentPath, path));
+    PopInfo::Show(0, tr("Failed to save the picture to %1.").arg(path));
+    return false;
 }
 
 void ManualSnapItem::SetPicFormat(int value)

@@ -348,6 +348,14 @@ VideoAllowedFlags* VideoPlay::GetAllowedFlags()
 
 void VideoPlay::PlayLive(CHN_ID channel, int stream)
 {
+    // Every live play comes here (grid, tree, alarms, maps, dialogs): the right is checked
+    // once for all of them. The library plays whatever it is asked to.
+    CChannelBean info;
+    if (Svc()->GetChnInfo(channel, info) == 0 && (info.capFlags & CHN_RIGHT_LIVE) == 0) {
+        PopInfo::Show(1, tr("You do not have permission for this operation."));
+        OMNILO_LOG(3, QStringLiteral("live play of channel %1 refused: no live right").arg(channel));
+        return;
+    }
     StopPlay();
     emit play_live(m_handle, channel, stream);
 }

@@ -297,6 +297,8 @@ private:
     bool SmartAreaDrawing() const;
     void SendSmartPaneRect();
     bool OffersContextMenu() const;
+    bool MayDownload() const;
+    bool CheckDownloadRight() const;
     void DropFiles(const QList<QUrl>& urls);
     void DropTreeNode(const QMimeData* data);
     void ConnectCaptureActions();

@@ -197,8 +197,29 @@ void VideoPlay::StepForward()
     emit step_forward(m_handle);
 }
 
+bool VideoPlay::MayDownload() const
+{
+    CChannelBean info;
+    const CHN_ID channel = m_playback->GetChannel();
+    return channel > 0 && Svc()->GetChnInfo(channel, info) == 0
+        && (info.capFlags & CHN_RIGHT_DOWNLOAD) != 0;
+}
+
+// Downloads and clips are refused here as the play bar refuses them, whatever path got here.
+bool VideoPlay::CheckDownloadRight() const
+{
+    if (MayDownload())
+        return true;
+    PopInfo::Show(1, tr("You do not have permission for this operation."));
+    OMNILO_LOG(3, QStringLiteral("download of channel %1 refused: no download right")
+               .arg(m_playback->GetChannel()));
+    return false;
+}
+
 void VideoPlay::OnDownload()
 {
+    if (!CheckDownloadRight())
+        return;
     const QDate day = m_playback->GetPlayDate();
     emit download_event(N_TIME_T(QDateTime(day, QTime(0, 0, 0)).toSecsSinceEpoch()),
                         N_TIME_T(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch()));
@@ -208,17 +229,23 @@ void VideoPlay::OnDownload()
 
 void VideoPlay::onClickCut(bool on)
 {
+    if (on && !CheckDownloadRight()) {
+        m_ctrlBar->ui->btnCut->setChecked(false);
+        return;
+    }
     emit record_cut(on, m_paneIndex);
 }
 
 void VideoPlay::OnCut()
 {
+    if (!m_status->clipping && !CheckDownloadRight())
+        return;
     emit record_cut(!m_status->clipping, m_paneIndex);
 }
 
 void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
 {
-    if (!PaneDialogHooks().clip)
+    if (!PaneDialogHooks().clip || !CheckDownloadRight())
         return;
     // A clip marked backwards still runs forwards.
     if (end < begin)

@@ -5,6 +5,7 @@
 #include "ui_video_play.h"
 #include "ui_video_play_ctrl.h"
 
+#include "video/action_manager.h"
 #include "video/pane_drop.h"
 #include "video/smart_area_grid.h"
 #include "video/video_label.h"
@@ -296,6 +297,11 @@ void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
     if (!OffersContextMenu())
         return;
     const std::unique_ptr<QMenu> menu(new QMenu);
+    if (!m_live) {
+        const bool download = MayDownload();
+        m_actions->Action(ActDownload)->setEnabled(download);
+        m_actions->Action(ActStartClip)->setEnabled(download);
+    }
     m_status->FillContextMenu(*menu, m_actions, m_live);
     if (m_menuToOwner)
         emit screen_contextmenuevent(*menu);

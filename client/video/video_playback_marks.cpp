@@ -89,11 +89,12 @@ void VideoPlaybackMgr::Mark(
         PopInfo::Show(1, tr("Invalid parameters."));
         return;
     }
-    // In backward play the begin mark is the later time; it is handed on as marked.
+    // In backward play the begin mark is the later time: a clip is handed on as marked (the
+    // pane orders it), a lock goes to its dialog in time order.
     if (clip)
         emit record_cut(from, mark);
     else
-        emit record_Lock(from, mark);
+        emit record_Lock(std::min(from, mark), std::max(from, mark));
 }
 
 bool VideoPlaybackMgr::Succeeded(int code)

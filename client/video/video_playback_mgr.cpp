@@ -5,6 +5,7 @@
 
 #include "base/svc.h"
 #include "base/sys_log.h"
+#include "common/pop_info.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -202,10 +203,25 @@ void VideoPlaybackMgr::SearchPicture(const QList<CHN_ID>& channels, N_TIME_T beg
 
 void VideoPlaybackMgr::EmitSearchAndPlayback(CHN_ID channel, uint mask, const QDate& day, int speed)
 {
+    if (!MayPlayBack(channel))
+        return;
     auto* request = new CSearchRecordInfo;
     request->chnIds = {channel};
     request->recordType = m_recordType;
     emit search_and_playback(request, mask, day, m_handle, speed);
+}
+
+// Every playback of a channel's recordings passes here: searched and played (also from the
+// timeline), played from a list, or searched by motion. The library plays whatever it is
+// asked to, so the right is checked on this side.
+bool VideoPlaybackMgr::MayPlayBack(CHN_ID channel) const
+{
+    CChannelBean info;
+    if (Svc()->GetChnInfo(channel, info) != 0 || (info.capFlags & CHN_RIGHT_PLAYBACK) != 0)
+        return true;
+    PopInfo::Show(1, tr("You do not have permission for this operation."));
+    OMNILO_LOG(3, QStringLiteral("playback of channel %1 refused: no playback right").arg(channel));
+    return false;
 }
 
 void VideoPlaybackMgr::SearchAndPlayback(CHN_ID channel,
@@ -232,6 +248,8 @@ void VideoPlaybackMgr::SearchAlarmRecord(
 void VideoPlaybackMgr::RecordSmartSearch(
     CHN_ID channel, uint mask, const QDate& day, N_BOOL* cells, int sensitivity, bool smartOnly)
 {
+    if (!MayPlayBack(channel))
+        return;
     m_sliderMode = false;
     m_recordType = REC_TYPE_SMART;
     emit record_smartsearch(channel, day, mask, m_handle, cells, sensitivity, smartOnly);
@@ -242,6 +260,8 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID channel,
                                       N_TIME_T begin,
                                       N_TIME_T end)
 {
+    if (!MayPlayBack(channel))
+        return;
     auto* copy = new RECORD_LIST(list);
     AdoptChannel(channel);
     m_sliderMode = true;

@@ -216,6 +216,7 @@ private:
     // so that its lists are never served or merged for this one.
     void AdoptChannel(CHN_ID channel);
     void EmitSearchAndPlayback(CHN_ID channel, uint mask, const QDate& day, int speed);
+    bool MayPlayBack(CHN_ID channel) const;
     // The time a mark is set at: the given one, or the pane's play time (false when that
     // cannot be read, with a message).
     bool MarkTime(bool useGivenTime, N_TIME_T given, N_TIME_T& time);

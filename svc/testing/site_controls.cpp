@@ -74,8 +74,8 @@ bool insertLargeSite(QSqlDatabase& db, int devices, int channelsPerDevice)
             "INSERT INTO device(id, org_id, dev_class, dev_type, state, name, ip, port, order_no)"
             " VALUES(?, ?, 0, 1, ?, ?, ?, 8000, ?)"))
         && chn.prepare(QStringLiteral(
-            "INSERT INTO channel(id, dev_id, chn_index, chn_type, state, name, order_no)"
-            " VALUES(?, ?, ?, 0, ?, ?, ?)"));
+            "INSERT INTO channel(id, dev_id, chn_index, chn_type, state, name, order_no, cap_flags)"
+            " VALUES(?, ?, ?, 0, ?, ?, ?, 7)")); // live, playback and download rights
     if (!prepared || !exec(org, {1, 0, QStringLiteral("Site 总部"), 1}))
         return false;
     for (int d = 1; d <= devices; ++d) {

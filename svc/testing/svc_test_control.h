@@ -128,7 +128,8 @@ bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>&
 // Organisations, devices and logic groups. Each change raises event 35 of group 0, as the
 // library's own changes do.
 // A fresh store whose site is `devices` devices with `channelsPerDevice` video channels
-// each, in organisations of 50 devices below one root; users as in the fixture.
+// each (with the live, playback and download rights), in organisations of 50 devices below
+// one root; users as in the fixture.
 bool SeedLargeSite(int devices, int channelsPerDevice);
 // Sets the state of a device and of all its channels and raises event 0 of group 0 (lParam1
 // the device, lParam2 the state); for a decoder also event 40 of group 2.

@@ -88,6 +88,7 @@ private slots:
     void groupSendsItsTypes();
     void detailsNeedACheckOfThisPage();
     void doubleClickShowsDetails();
+    void remarkShowsAsTyped();
     void acknowledgeSkipsAcknowledged();
     void exportWritesAllBatches();
     void exportQuotesAndReadsBack();
@@ -315,6 +316,19 @@ void TstAlarmRecordHistory::doubleClickShowsDetails()
     QVERIFY(user.isEmpty());
     QVERIFY(remarks.isEmpty());
     QCOMPARE(m_form->model()->m_checkIds, QList<qint64>{m_form->pageRecords().at(1).alarmId});
+}
+
+void TstAlarmRecordHistory::remarkShowsAsTyped()
+{
+    CAlarmBean alarm = StoredAt(0, "<i>Gate</i>");
+    alarm.state = 1;
+    alarm.ackUser = "<u>op</u>";
+    alarm.remarks = "<b>x</b>";
+    ALarmRecordHistoryDetailInfoDlg dlg(alarm, nullptr);
+    QCOMPARE(dlg.findChild<QTextEdit*>(QStringLiteral("confirmDescTextEdit"))->toPlainText(),
+             QStringLiteral("<b>x</b>"));
+    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("deviceNameEdit"))->text(),
+             QStringLiteral("<i>Gate</i>"));
 }
 
 void TstAlarmRecordHistory::acknowledgeSkipsAcknowledged()

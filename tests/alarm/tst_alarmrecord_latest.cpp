@@ -57,6 +57,7 @@ private slots:
     void headerToggle();
     void acknowledgeChecked();
     void acknowledgeFailureKeepsAll();
+    void doubleClickLeavesCheckedRows();
     void failedUserQueryKeepsIds();
     void operatorMayNotAcknowledge();
     void soundSwitch();
@@ -297,6 +298,29 @@ void TstAlarmRecordLatest::acknowledgeChecked()
     QCOMPARE(m_list->fullList().first().alarmId, 1LL);
     QCOMPARE(model->rowCount(), 1);
     QVERIFY(model->m_checkIds.isEmpty());
+}
+
+void TstAlarmRecordLatest::doubleClickLeavesCheckedRows()
+{
+    NewList();
+    Fill({Alarm(1, TimeAt(1)), Alarm(2, TimeAt(2)), Alarm(3, TimeAt(3))});
+    ALarmRecordModelEx* model = m_list->model();
+    model->setData(model->index(RowOf(1), 0), Qt::Checked, Qt::CheckStateRole);
+    model->setData(model->index(RowOf(2), 0), Qt::Checked, Qt::CheckStateRole);
+    OnAckDialog([](AlarmRecordConfirmDlg* dlg) { PressButton(dlg, "btnOk"); });
+    m_list->doubleClickedLatest_slot(model->index(RowOf(3), 2));
+
+    CAlarmBean stored;
+    QVERIFY(SvcTest::StoredAlarm(3, stored));
+    QCOMPARE(stored.state, 1);
+    for (qint64 id : {1LL, 2LL}) {
+        QVERIFY(SvcTest::StoredAlarm(id, stored));
+        QCOMPARE(stored.state, 0);
+        QVERIFY(RowOf(id) >= 0);
+    }
+    QCOMPARE(RowOf(3), -1);
+    QCOMPARE(m_list->fullList().size(), 2);
+    QCOMPARE(model->m_checkIds.size(), 2);
 }
 
 void TstAlarmRecordLatest::acknowledgeFailureKeepsAll()

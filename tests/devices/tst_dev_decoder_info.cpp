@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -148,6 +149,16 @@ private slots:
         QCOMPARE(stored.addressMode, adu.addressMode);
         QCOMPARE(stored.password, adu.password);
         QCOMPARE(stored.userName, adu.userName);
+        // The device's password is not taken for the remembered login, nor written in clear.
+        QString user, password;
+        DevSettings::ReadLogin("DecoderUserInfo", user, password);
+        QCOMPARE(user, QStringLiteral("other"));
+        QCOMPARE(password, QStringLiteral("otherpw"));
+        QSettings raw(DevSettings::File(), QSettings::IniFormat);
+        const QString kept = raw.value(QStringLiteral("DecoderUserInfo/Password")).toString();
+        QVERIFY(!kept.contains(QStringLiteral("otherpw")));
+        if (!adu.password.empty())
+            QVERIFY(!kept.contains(QString::fromStdString(adu.password)));
     }
 
     void taskStopsAtItsCapacity()

@@ -17,11 +17,14 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScrollBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +79,8 @@ private slots:
     void findItemSwitchesItsFilterOn();
     void findUnknownElement();
     void offlineCameraOpensNoWindow();
+    void spotPlaysOnlyWithTheRight();
+    void rebuildWhileTheSpotMenuShows();
     void liveWindowsFollowTheView();
     void clickEndsSelectMode();
     void overviewPanelFollowsTheMap();
@@ -485,6 +490,57 @@ void TestMapWidget::offlineCameraOpensNoWindow()
     QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Camera offline."});
     QVERIFY(!item(kOfflineSpot)->liveWindow());
     QCOMPARE(m_view->OpenLiveCount(), 0);
+}
+
+void TestMapWidget::spotPlaysOnlyWithTheRight()
+{
+    showReview();
+    const CHN_ID camera = MakeChannelId(1, 0);
+    CChannelBean info;
+    QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(camera, info), 0);
+    const QStringList refused{"1: You do not have permission for this operation."};
+    MapGraphicsItem* spot = item(kCameraSpot);
+
+    QVERIFY(SvcTest::SetChannelFlags(camera, info.capFlags & ~CHN_RIGHT_LIVE));
+    spot->preview();
+    QCOMPARE(m_messages->TakeTyped(), refused);
+    QVERIFY(!spot->liveWindow());
+    spot->playback();
+    QVERIFY(m_view->playbackDlg()->isVisible());
+    m_view->ClosePlaybackSlot();
+
+    QVERIFY(SvcTest::SetChannelFlags(camera, info.capFlags & ~CHN_RIGHT_PLAYBACK));
+    spot->playback();
+    QCOMPARE(m_messages->TakeTyped(), refused);
+    QVERIFY(!m_view->playbackDlg()->isVisible());
+    spot->preview();
+    QVERIFY(spot->liveWindow());
+}
+
+void TestMapWidget::rebuildWhileTheSpotMenuShows()
+{
+    showReview();
+    const QPointer<MapGraphicsItem> spot = item(kCameraSpot);
+    const QPoint at = m_view->mapFromScene(spot->pos()) + QPoint(4, 4);
+    bool shown = false;
+    auto* poll = new QTimer(m_view.get());
+    poll->setInterval(5);
+    connect(poll, &QTimer::timeout, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        poll->stop();
+        shown = true;
+        // Leaving the map deletes every item, the menu's owner too.
+        m_view->ClearMap();
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    poll->start();
+    QTest::mousePress(m_view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTRY_VERIFY(shown);
+    QTest::mouseRelease(m_view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(spot.isNull());
 }
 
 void TestMapWidget::liveWindowsFollowTheView()

@@ -83,8 +83,10 @@ private slots:
     void vanishedRouteReloadsAndCloses();
     void rowMoves_data();
     void rowMoves();
+    void moveCarriesThePreset();
     void previewOfNewRouteThroughPanel();
     void previewOfEditedRouteWritesBack();
+    void rebindDuringPreviewKeepsRoutes();
     void paneShowsMainStream();
 
 private:
@@ -238,6 +240,30 @@ void TestLivePatrolRoute::rowMoves()
     QCOMPARE(LivePatrolRoute::MoveSwaps(LivePatrolRoute::RowMove(move), checked, 5), swaps);
 }
 
+void TestLivePatrolRoute::moveCarriesThePreset()
+{
+    LivePatrolRoute editor;
+    editor.lChnId = kNvrPtz;
+    editor.LoadRoute();
+    editor.on_btnAddRoute_clicked();
+    editor.on_btnAddRoute_clicked();
+    // The rows' lists differ, as after a preset was added while the editor was open.
+    PresetCmbInTabWgt* first = RowCombo(editor, 0);
+    PresetCmbInTabWgt* second = RowCombo(editor, 1);
+    first->clear();
+    first->addItem(QStringLiteral("1[A]"), 1);
+    first->addItem(QStringLiteral("5[Gate]"), 5);
+    first->setCurrentIndex(1);
+    second->clear();
+    second->addItem(QStringLiteral("7[Door]"), 7);
+    second->setCurrentIndex(0);
+    qobject_cast<QCheckBox*>(Table(editor)->cellWidget(0, 0))->setChecked(true);
+    editor.on_btnDown_clicked();
+    QCOMPARE(RowCombo(editor, 0)->currentData().toInt(), 7);
+    QCOMPARE(RowCombo(editor, 1)->currentData().toInt(), 5);
+    QCOMPARE(RowCombo(editor, 1)->currentText(), QStringLiteral("5[Gate]"));
+}
+
 void TestLivePatrolRoute::previewOfNewRouteThroughPanel()
 {
     VideoPtz panel(nullptr);
@@ -278,6 +304,47 @@ void TestLivePatrolRoute::previewOfNewRouteThroughPanel()
     QCOMPARE(svc()->PtzGetCruise(kNvrPtz, gone), int(SVC_ERR_CRUISE_NOT_EXIST));
     QCOMPARE(svc()->GetCruiseStatus(kNvrPtz, status), 0);
     QCOMPARE(status.m_nRunning, 0);
+    editor->on_btnCancel_clicked();
+}
+
+void TestLivePatrolRoute::rebindDuringPreviewKeepsRoutes()
+{
+    VideoPtz panel(nullptr);
+    panel.SetPtzChannel(QStringLiteral("Window1"), kNvrPtz, 0, 0);
+    panel.on_btnPatrol_clicked();
+    panel.on_btnAddPatrol_clicked();
+    auto* editor = qobject_cast<LivePatrolRoute*>(QApplication::activeModalWidget());
+    QVERIFY(editor);
+    Edit(*editor, "oNumber")->setText(QStringLiteral("3"));
+    editor->on_btnAddRoute_clicked();
+    editor->on_btnAddRoute_clicked();
+    RowCombo(*editor, 0)->setCurrentIndex(0);
+    RowCombo(*editor, 1)->setCurrentIndex(1);
+    editor->findChild<QPushButton*>(QStringLiteral("btnCruisePreview"))->click();
+    std::list<CCruiseBean> lobbyBefore;
+    QCOMPARE(svc()->PtzGetCruiseList(kLobby, lobbyBefore), 0);
+    SvcTest::ClearCalls();
+
+    // The panel follows another pane to the lobby camera, idle, with its recorded track.
+    panel.SetPtzChannel(QStringLiteral("Window2"), kLobby, 0, 0);
+    panel.on_btnPatrol_clicked();
+    QCOMPARE(SvcTest::CountCalls("PtzRecordCruiseTrackDel"), 0);
+    QCOMPARE(SvcTest::CountCalls("PtzDelCruise"), 0);
+    std::list<CCruiseBean> lobbyAfter;
+    QCOMPARE(svc()->PtzGetCruiseList(kLobby, lobbyAfter), 0);
+    QCOMPARE(lobbyAfter.size(), lobbyBefore.size());
+
+    // Stopping the preview stops and removes the new route on the camera it ran on.
+    editor->findChild<QPushButton*>(QStringLiteral("btnCruisePreview"))->click();
+    CCruiseStatus status;
+    QCOMPARE(svc()->GetCruiseStatus(kNvrPtz, status), 0);
+    QCOMPARE(status.m_nRunning, 0);
+    CCruiseBean gone;
+    gone.m_nId = 3;
+    QCOMPARE(svc()->PtzGetCruise(kNvrPtz, gone), int(SVC_ERR_CRUISE_NOT_EXIST));
+    QCOMPARE(SvcTest::CountCalls("PtzRecordCruiseTrackDel"), 0);
+    QCOMPARE(svc()->PtzGetCruiseList(kLobby, lobbyAfter), 0);
+    QCOMPARE(lobbyAfter.size(), lobbyBefore.size());
     editor->on_btnCancel_clicked();
 }
 

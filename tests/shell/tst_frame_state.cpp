@@ -2,6 +2,7 @@
 // the play history and the live screens, saved when a user leaves and restored after the
 // next login.
 #include "frame_helpers.h"
+#include "live/history_panel.h"
 #include "live/live_form.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_tab_widget.h"
@@ -107,6 +108,7 @@ private slots:
     void restoresSavedWindows();
     void alarmTypesAndHistory();
     void historyWithoutLivePageIsDropped();
+    void logoutWaitsForPendingPlays();
     void liveScreensThroughFrame();
     void firstLogin();
     void stateFilesAreOwnerOnly();
@@ -375,6 +377,22 @@ void TstFrameState::alarmTypesAndHistory()
     QCOMPARE(types, (std::list<long long>{11, 12}));
     Svc()->GetAlarmType(5006, types);
     QVERIFY(types.empty());
+}
+
+void TstFrameState::logoutWaitsForPendingPlays()
+{
+    Start();
+    m_frame->OpenPage(TAB_PAGE_LIVE1);
+    // Plays handed to the live page's history just before the logout, written off the UI
+    // thread: the saved history holds them all.
+    std::list<CHN_ID> played;
+    for (int i = 1; i <= 1000; ++i)
+        played.push_back(MakeChannelId(i, 2));
+    Live(TAB_PAGE_LIVE1)->History()->AddHistoryItems(played);
+    m_frame->SetLoggedIn(false);
+    const QString stored = Stored(kAdminGroup, "HistoryId");
+    QCOMPARE(stored.count(QLatin1Char('_')), 999);
+    QVERIFY(stored.endsWith(QString::number(MakeChannelId(1000, 2))));
 }
 
 void TstFrameState::historyWithoutLivePageIsDropped()

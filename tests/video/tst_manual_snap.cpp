@@ -6,6 +6,8 @@
 
 #include "test_support.h"
 
+#include "../tree/panel_probe.h"
+
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -175,9 +177,14 @@ void TestManualSnap::secondSaveLeavesFilesUnchanged()
     first.close();
     // The original changes; saving again must not replace the saved copy.
     QImage(8, 8, QImage::Format_RGB32).save(item->originalPath);
+    MessageProbe messages;
     QVERIFY(!item->SavePic(m_target));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), before);
+    // The refusal is shown with the file it concerns.
+    QCOMPARE(messages.TakeTyped(),
+             QStringList{QStringLiteral("0: Failed to save the picture to %1.")
+                             .arg(QDir::toNativeSeparators(saved))});
 }
 
 void TestManualSnap::closingDeletesCollectedFiles()

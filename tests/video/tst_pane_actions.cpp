@@ -5,6 +5,7 @@
 #include "../tree/panel_probe.h"
 
 #include "video/pane_prompts.h"
+#include "video/video_playback_mgr.h"
 #include "video/video_play_status_bean.h"
 
 #include "base/svc.h"
@@ -30,6 +31,8 @@ private slots:
     void localFileBySuffix_data();
     void localFileBySuffix();
     void backwardClipRunsForward();
+    void downloadAndClipNeedTheRight();
+    void liveNeedsTheRight();
     void ratioFlipsAndEndsDigitalZoom();
     void digitalZoomAndItsEnd();
     void manualAlarmPassesWholeChannelId();
@@ -160,9 +163,73 @@ void TestPaneActions::backwardClipRunsForward()
         spans << begin << end;
     });
     VideoPlay pane(false, 0, 1, nullptr, 3);
+    pane.GetPlaybackMgr()->PlayRecordList(kCamera, {}, 1000, 4000);
     pane.OnRecordCut(2000, 1000);
     pane.OnRecordCut(3000, 4000);
     QCOMPARE(spans, (QList<N_TIME_T>{1000, 2000, 3000, 4000}));
+}
+
+void TestPaneActions::downloadAndClipNeedTheRight()
+{
+    int clips = 0;
+    VideoPlay::SetClipRunner([&](CHN_ID, N_TIME_T, N_TIME_T, int, int, QWidget*) { ++clips; });
+    VideoPlay pane(false, 0, 1, nullptr, 3);
+    QSignalSpy downloads(&pane, &VideoPlay::download_event);
+    QSignalSpy marks(&pane, &VideoPlay::record_cut);
+    pane.GetPlaybackMgr()->PlayRecordList(kCamera, {}, 1000, 4000);
+    CChannelBean info;
+    QCOMPARE(Svc()->GetChnInfo(kCamera, info), 0);
+    QVERIFY(SvcTest::SetChannelFlags(kCamera, info.capFlags & ~CHN_RIGHT_DOWNLOAD));
+
+    pane.OnDownload();
+    pane.OnCut();
+    pane.onClickCut(true);
+    pane.OnRecordCut(1000, 2000);
+    QCOMPARE(downloads.count(), 0);
+    QCOMPARE(marks.count(), 0);
+    QCOMPARE(clips, 0);
+    const QString refused = QStringLiteral("1: You do not have permission for this operation.");
+    QCOMPARE(m_messages->TakeTyped(), (QStringList{refused, refused, refused, refused}));
+
+    QVERIFY(SvcTest::SetChannelFlags(kCamera, info.capFlags));
+    pane.OnDownload();
+    pane.OnRecordCut(1000, 2000);
+    QCOMPARE(downloads.count(), 1);
+    QCOMPARE(clips, 1);
+}
+
+void TestPaneActions::liveNeedsTheRight()
+{
+    CChannelBean info;
+    QCOMPARE(Svc()->GetChnInfo(kCamera, info), 0);
+    QVERIFY(SvcTest::SetChannelFlags(kCamera, info.capFlags & ~CHN_RIGHT_LIVE));
+    VideoPlay pane(true, 0, 0, nullptr, 3);
+    pane.resize(400, 300);
+    pane.show();
+    SvcTest::ClearCalls();
+    pane.PlayLive(kCamera, STREAM_AUTO);
+    Deliver();
+    QCOMPARE(SvcTest::CountCalls("AvPlayLive"), 0);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"1: You do not have permission for this operation."});
+    QCOMPARE(pane.GetPlayStatus()->playType, int(PLAY_TYPE_IDLE));
+
+    // Playback of recordings needs its own right, however the recordings were found. The
+    // pane's worker takes and frees what is sent; the counters only look.
+    QVERIFY(SvcTest::SetChannelFlags(kCamera, info.capFlags & ~CHN_RIGHT_PLAYBACK));
+    int played = 0;
+    connect(pane.GetPlaybackMgr(),
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record),
+            this, [&played](CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int) { ++played; });
+    connect(pane.GetPlaybackMgr(), &VideoPlaybackMgr::search_and_playback, this,
+            [&played](CSearchRecordInfo*, uint, QDate, N_HWND, int) { ++played; });
+    pane.GetPlaybackMgr()->PlayRecordList(kCamera, {}, 1000, 2000);
+    pane.GetPlaybackMgr()->SearchAndPlayback(kCamera, REC_SRC_CENTER, REC_TYPE_NORMAL,
+                                             QDate(2024, 5, 1));
+    QCOMPARE(played, 0);
+    QCOMPARE(m_messages->TakeTyped(),
+             (QStringList{"1: You do not have permission for this operation.",
+                          "1: You do not have permission for this operation."}));
 }
 
 void TestPaneActions::ratioFlipsAndEndsDigitalZoom()

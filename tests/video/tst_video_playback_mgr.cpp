@@ -487,6 +487,14 @@ void TestVideoPlaybackMgr::backwardClipKeepsItsOrder()
     c->mgr.RecordCut(false, false, true, At(kDay, 10, 0, 2));
     QCOMPARE(c->cut, (QList<N_TIME_T>{At(kDay, 10, 0, 5), At(kDay, 10, 0, 2)}));
     QVERIFY(m_messages->Take().isEmpty());
+
+    // A lock marked backwards reaches its dialog in time order.
+    QList<N_TIME_T> lock;
+    connect(&c->mgr, &VideoPlaybackMgr::record_Lock, this,
+            [&lock](N_TIME_T begin, N_TIME_T end) { lock << begin << end; });
+    c->mgr.RecordLock(true, false, true, At(kDay, 10, 0, 9));
+    c->mgr.RecordLock(false, false, true, At(kDay, 10, 0, 3));
+    QCOMPARE(lock, (QList<N_TIME_T>{At(kDay, 10, 0, 3), At(kDay, 10, 0, 9)}));
 }
 
 void TestVideoPlaybackMgr::tagsOfADay()

@@ -72,7 +72,8 @@ void WallLedInfo::setLedInfo(WALL_ID wallId, const CVideoWallLEDBean& led,
     ui->leWidth->SetNumberRange(quint64(qMax(1, wallWidth)), 1, nullptr);
     ui->leHeight->SetNumberRange(quint64(qMax(1, wallHeight)), 1, nullptr);
     ui->ledTxt->SetLengthRange(cap.ledTextLimit / 3, 1);
-    ui->ledTxt->document()->setMaximumBlockCount(cap.ledMaxLines);
+    // No block limit on the document: it would drop the first lines of a longer stored or
+    // pasted text unseen. Typing stops at the limit; saving refuses a longer text.
 
     const CVideoWallFontInfo& font = led.fontInfo;
     CDeviceVerInfo version;
@@ -217,6 +218,10 @@ void WallLedInfo::on_btnOK_clicked()
     }
     if (ui->ledTxt->toPlainText().isEmpty()) {
         PopInfo::Show(0, tr("The content cannot be empty."));
+        return;
+    }
+    if (m_cap.ledMaxLines > 0 && ui->ledTxt->document()->blockCount() > m_cap.ledMaxLines) {
+        PopInfo::Show(0, tr("The content may have at most %1 lines.").arg(m_cap.ledMaxLines));
         return;
     }
     const QRect pixels = enteredArea();

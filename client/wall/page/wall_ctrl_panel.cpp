@@ -169,6 +169,11 @@ void WallCtrlPanel::setCurPane(WallPane* pane)
     ui->oWindow->setCurPane(pane);
 }
 
+WallPane* WallCtrlPanel::curPane() const
+{
+    return m_pCurPane;
+}
+
 void WallCtrlPanel::hideLedCtrl()
 {
     ui->btnLED->hide();

@@ -5,6 +5,7 @@
 #include "svc_types.h"
 #include "wall_records.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace Ui {
@@ -37,7 +38,7 @@ public:
     QPushButton* splitJointButton() const;
     QPushButton* sortByPosButton() const;
     WallCtrlWindow* windowPage() const;
-    WallPane* curPane() const { return m_pCurPane; }
+    WallPane* curPane() const;
 
 signals:
     void set_layout(VIDEO_LAYOUT_E layout);
@@ -87,9 +88,11 @@ private:
 
     Ui::WallCtrlPanel* ui;        // owned
     PlayCtrlLayout* m_pSplit;     // owned, hidden until "Open Window"
-    WallPane* m_pCurPane = nullptr;
-    WallScreen* m_pCurScreen = nullptr;
-    WallScene* m_pCurScene = nullptr;
+    // Guarded: wall events, scene switches and alarm takeovers delete windows and panes while
+    // they are selected.
+    QPointer<WallPane> m_pCurPane;
+    QPointer<WallScreen> m_pCurScreen;
+    QPointer<WallScene> m_pCurScene;
     CVideoWallInfo m_wallInfo;
     CADUCapability m_cap;
     int m_nMode = 1;

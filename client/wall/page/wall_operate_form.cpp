@@ -30,6 +30,7 @@
 
 #include "service_manager.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -595,7 +596,7 @@ void WallOperateForm::playCheckedChannels(bool toSelWindow)
     QList<CHN_ID> checked;
     if (!channels->GetCheckedChannels(checked, true))
         return;
-    WallPane* pane = ui->oWallArea->getCurPane(false);
+    const QPointer<WallPane> pane = ui->oWallArea->getCurPane(false);
     if (!pane) {
         PopInfo::Show(0, tr("Please select a window."));
         return;
@@ -603,6 +604,11 @@ void WallOperateForm::playCheckedChannels(bool toSelWindow)
     PlaySelectStream dlg(this);
     if (dlg.exec() != 1)
         return;
+    // A wall event may have closed the window while the operator chose the stream.
+    if (!pane) {
+        WallLog(3, "wall_operateform", __LINE__, QStringLiteral("pane closed while choosing a stream"));
+        return;
+    }
     pane->batchPlay(checked, dlg.getStreamType(), toSelWindow);
     channels->UncheckAll();
 }

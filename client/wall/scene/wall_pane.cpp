@@ -23,6 +23,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -433,7 +434,13 @@ void WallPane::searchAndPlay(CHN_ID channel)
     if (!m_pQueryDlg)
         m_pQueryDlg = new WallQueryRecord(nullptr);
     m_pQueryDlg->setChannel(channel);
-    if (m_pQueryDlg->exec() == QDialog::Accepted)
+    const QPointer<WallPane> self(this);
+    const int answer = m_pQueryDlg->exec();
+    if (!self) {
+        WallLog(3, kWallPaneLog, __LINE__, QStringLiteral("pane closed while searching"));
+        return;
+    }
+    if (answer == QDialog::Accepted)
         playOnWall(m_pQueryDlg);
 }
 
@@ -556,8 +563,16 @@ void WallPane::OnWndInfo()
         showError(rc);
         return;
     }
-    WallWndInfo dlg(&m_subWndInfo, &info, this);
-    dlg.exec();
+    // A wall event may delete this pane, and the dialog with it, while the dialog runs.
+    CVideoWallSceneSubWndInfo record = m_subWndInfo;
+    const QPointer<WallPane> self(this);
+    const QPointer<WallWndInfo> dlg = new WallWndInfo(&record, &info, this);
+    dlg->exec();
+    if (!self) {
+        WallLog(3, kWallPaneLog, __LINE__, QStringLiteral("pane closed while its info showed"));
+        return;
+    }
+    delete dlg;
 }
 
 void WallPane::OnSetAlarmWnd()

@@ -629,10 +629,16 @@ void WallScene::openWndByCoord()
 
 void WallScene::OnEditScreen(CVideoWallSceneWndInfo& wnd)
 {
-    QRect area = wnd.area;
+    // The window may be deleted by a wall event while the dialog runs: keep a copy.
+    CVideoWallSceneWndInfo edited = wnd;
+    QRect area = edited.area;
     if (!runAreaDialog(area, true))
         return;
-    CVideoWallSceneWndInfo edited = wnd;
+    if (!getScreenByWndId(edited.wndId)) {
+        WallLog(3, kWallSceneLog, __LINE__,
+                QStringLiteral("wnd %1 closed while being edited").arg(edited.wndId));
+        return;
+    }
     edited.area = area;
     editWnd(edited, false);
 }

@@ -353,10 +353,11 @@ bool WallScene::refreshOneWnd(int wndId, int op)
     case 1:
         if (!s)
             return false;
-        if (s == m_pCurScreen)
-            m_pCurScreen = nullptr;
         m_screenList.removeOne(s);
         syncSceneWnds();
+        // The control bar lets go of the window and its panes before they go.
+        if (s == m_pCurScreen)
+            clearCurScreen();
         delete s;
         return true;
     case 2: {

@@ -583,7 +583,9 @@ void WallScreen::OnClose()
 
 void WallScreen::OnEdit()
 {
-    emit edit_screen(m_wndInfo);
+    // A copy: the window may be deleted while the edit dialog runs.
+    CVideoWallSceneWndInfo wnd = m_wndInfo;
+    emit edit_screen(wnd);
 }
 
 bool WallScreen::event(QEvent* event)

@@ -27,8 +27,10 @@ WallWndInfo::WallWndInfo(CVideoWallSceneSubWndInfo* record,
     QWidget* frame = parent ? parent->parentWidget() : nullptr;
     if (frame)
         m_pScreen = qobject_cast<WallScreen*>(frame->parentWidget());
-    for (QLabel* value : valueLabels())
+    for (QLabel* value : valueLabels()) {
         value->setObjectName(QStringLiteral("LabWndInfo"));
+        value->setTextFormat(Qt::PlainText); // names come from devices
+    }
     const QList<QLabel*> titles = {
         ui->lWindowIDTitle,     ui->lScreenIDTitle,       ui->lTaskIDTitle,
         ui->lStreamStatusTitle, ui->lStreamSourceTitle,   ui->lSourcePortTitle,

@@ -4,6 +4,8 @@
 
 #include "wall_records.h"
 
+#include <QPointer>
+
 class QLabel;
 class WallScreen;
 
@@ -41,7 +43,7 @@ private:
     QList<QLabel*> valueLabels() const;
 
     Ui::WallWndInfo* ui; // owned
-    WallScreen* m_pScreen = nullptr; // not owned
+    QPointer<WallScreen> m_pScreen; // not owned; its window may close while this shows
     CVideoWallSceneSubWndInfo m_subWndInfo;
     CVideoWallWndDeCodeInfo m_decodeInfo;
 };

@@ -276,6 +276,24 @@ void TestWallLed::dialogLineLimit()
     std::list<CVideoWallLEDBean> leds;
     QCOMPARE(svc()->VideoWallGetLEDList(kLedWall, leds), 0);
     QCOMPARE(leds.front().text, std::string("a\rb\rc"));
+
+    // A longer text, stored or pasted, is shown whole and refused, never cut unseen.
+    MessageProbe messages;
+    WallLedInfo longer(nullptr);
+    CanvasAnswers answers(longer);
+    CVideoWallLEDBean stored = ledRecord(1);
+    stored.text = "1\r2\r3\r4";
+    longer.setLedInfo(kLedWall, stored, ledCap(), w, h);
+    DialogParts longParts(longer);
+    QCOMPARE(longParts.text->toPlainText(), QStringLiteral("1\n2\n3\n4"));
+    longParts.text->setPlainText(QStringLiteral("p\nq\nr\ns\nt"));
+    QCOMPARE(longParts.text->toPlainText(), QStringLiteral("p\nq\nr\ns\nt"));
+    SvcTest::ClearCalls();
+    longParts.ok->click();
+    QCOMPARE(SvcTest::CountCalls("VideoWallEditLED"), 0);
+    QCOMPARE(messages.TakeTyped(),
+             QStringList{QStringLiteral("0: The content may have at most 3 lines.")});
+    QCOMPARE(longer.result(), 0);
 }
 
 void TestWallLed::dialogFontsFollowVersion()

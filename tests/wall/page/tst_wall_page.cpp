@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -139,6 +140,7 @@ private slots:
     void windowEventReachesItsWall();
     void alarmWindowUniqueAcrossWalls();
     void channelsNeedASelectedWindow();
+    void deletedWindowLeavesTheBar();
 
 private:
     WallOperateForm* form() { return m_page->operateForm(); }
@@ -595,6 +597,57 @@ void TestWallPage::channelsNeedASelectedWindow()
     QList<qlonglong> checked;
     QVERIFY(channels->GetCheckedChannels(checked, false));
     QCOMPARE(checked, QList<qlonglong>{qlonglong(MakeChannelId(2, 0))});
+}
+
+void TestWallPage::deletedWindowLeavesTheBar()
+{
+    m_page->show();
+    form()->OnSwitchWall(form()->wallButton(kPageD1)->wallInfo());
+    WallScene* scene = form()->wallArea()->getCurWall()->m_pScene;
+    QVERIFY(!scene->screens().isEmpty());
+    WallScreen* screen = scene->screens().front();
+    scene->OnScreenSelected(screen, false);
+    QVERIFY(!screen->panes().isEmpty());
+    emit screen->panes().front()->pane_selected(screen->panes().front(), false);
+    WallCtrlPanel* bar = form()->ctrlPanel();
+    QVERIFY(bar->curPane());
+    const long long wndId = screen->wndInfo().wndId;
+    QPointer<WallScreen> gone(screen);
+
+    pageInject(EVT_GROUP_WALL, EVT_WALL_WND_CHANGED, kPageD1, WALL_OP_DELETED,
+               {{wndId, kPageD1, 0}});
+    QVERIFY(gone.isNull());
+    QVERIFY(!bar->curPane());
+    SvcTest::ClearCalls();
+    bar->OnStopPlay();
+    bar->OnPausePlay(true);
+    bar->OnLiveView();
+    bar->OnCloseWnd();
+    bar->OnSetLock();
+    for (const char* op : {"VideoWallStopPlay", "VideoWallStopLinkLive", "VideoWallStopPlayback",
+                           "VideoWallStartLive", "VideoWallDelSceneWnd"})
+        QCOMPARE(SvcTest::CountCalls(op), 0);
+
+    // The next window goes while the operator chooses the stream to play into it.
+    QVERIFY(!scene->screens().isEmpty());
+    screen = scene->screens().front();
+    scene->OnScreenSelected(screen, false);
+    emit screen->panes().front()->pane_selected(screen->panes().front(), false);
+    const long long nextId = screen->wndInfo().wndId;
+    WallChannelPanel* channels = form()->findChild<WallChannelPanel*>(QStringLiteral("oGroup"));
+    channels->SetCheckedIds({qlonglong(MakeChannelId(2, 0))}, TREE_NODE_VIDEO, true);
+    bool streamDialog = false;
+    pageWorkDialog<PlaySelectStream>(
+        [nextId](PlaySelectStream* d) {
+            pageInject(EVT_GROUP_WALL, EVT_WALL_WND_CHANGED, kPageD1, WALL_OP_DELETED,
+                       {{nextId, kPageD1, 0}});
+            d->accept();
+        },
+        &streamDialog);
+    form()->OnPlayToSelScreen();
+    QVERIFY(streamDialog);
+    QVERIFY(!bar->curPane());
+    QCOMPARE(SvcTest::CountCalls("VideoWallStartLive"), 0);
 }
 
 QTEST_MAIN(TestWallPage)
