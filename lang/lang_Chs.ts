@@ -3029,6 +3029,14 @@ Data folder: %2</source>
         <source>Deleting a device may affect existing services. Continue?</source>
         <translation>删除设备可能会影响现有业务，是否继续？</translation>
     </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>确定立即重启设备吗？</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPanel</name>

@@ -3028,6 +3028,14 @@ Data folder: %2</source>
         <source>Deleting a device may affect existing services. Continue?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HistoryPanel</name>

@@ -3,6 +3,7 @@
 #include "ui_alarm_out_ctrl_dlg.h"
 
 #include "base/svc.h"
+#include "base/sys_log.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 
@@ -127,13 +128,12 @@ void AlarmOutCtrlDlg::OnRowAction(tagAlarmOutAction action)
             row = r;
     }
     if (row < 0) {
-        Svc()->SysLog(0, nullptr, 4, __FILE__, __LINE__,
-                      QStringLiteral("Invalid row [%1]").arg(row));
+        OMNILO_LOG(4, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
     if (!item) {
-        Svc()->SysLog(0, nullptr, 4, __FILE__, __LINE__, QStringLiteral("pItem is nul"));
+        OMNILO_LOG(4, QStringLiteral("pItem is nul"));
         return;
     }
     DoAlarmOutAction(action, {item->data(Qt::UserRole).toLongLong()});

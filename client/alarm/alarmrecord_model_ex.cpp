@@ -6,6 +6,7 @@
 #include "alarm/alarm_preview_placement.h"
 
 #include "base/svc.h"
+#include "base/sys_log.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "video/video_play_dlg.h"
@@ -204,6 +205,10 @@ void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 time)
 
 void ALarmRecordModelEx::placeAtPointer(WidgetForm* window)
 {
+    if (!window) {
+        OMNILO_LOG(4, QStringLiteral("pPlayWdt is null"));
+        return;
+    }
     const QPoint at = AlarmPreviewPlacement::AtPointer(QCursor::pos(), window->size());
     if (!m_view) {
         window->move(at);

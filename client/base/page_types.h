@@ -52,3 +52,5 @@ Q_DECLARE_METATYPE(PAGE_BTN_E)
 
 // The user permission that opens the client configuration, from any place.
 constexpr int kClientConfigRight = 32;
+// The user permission to control the video walls, from any place.
+constexpr int kWallControlRight = 8;

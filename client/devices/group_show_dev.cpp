@@ -39,6 +39,8 @@ GroupShowDev::GroupShowDev(QWidget* parent)
 
     m_configAction = new QAction(tr("Configuration"), nullptr);
     connect(m_configAction, &QAction::triggered, this, &GroupShowDev::on_remoteCfg);
+    m_restartAction = new QAction(tr("Restart"), nullptr);
+    connect(m_restartAction, &QAction::triggered, this, &GroupShowDev::on_restart);
     ui->oGroupTableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->oGroupTableView, &QWidget::customContextMenuRequested, this,
             &GroupShowDev::showGroupViewContextMenu);
@@ -66,6 +68,7 @@ GroupShowDev::~GroupShowDev()
 {
     Svc()->DetachServiceEvent(this, EVT_GROUP_DEVICE);
     delete m_configAction;
+    delete m_restartAction;
     delete m_model;
     delete ui;
 }
@@ -213,6 +216,24 @@ void GroupShowDev::on_remoteCfg()
     on_oGroupConfigBtn_clicked();
 }
 
+void GroupShowDev::on_restart()
+{
+    if (!m_hasRight)
+        return;
+    const CGroupDevBean* row = singleCheckedRow();
+    if (!row)
+        return;
+    const DEV_ID device = row->m_nDevId;
+    const bool yes =
+        MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) == 1;
+    m_model->m_lstCheckedId.clear();
+    ui->oGroupTableView->viewport()->update();
+    if (!yes)
+        return;
+    if (const int rc = Svc()->DevRebootSystem(std::list<long long>{device}))
+        DeviceGroups::ShowError(rc);
+}
+
 void GroupShowDev::on_oGroupTableView_doubleClicked(const QModelIndex&)
 {
     if (ui->oGroupModifyBtn->isEnabled())
@@ -221,11 +242,11 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(const QModelIndex&)
 
 QList<QAction*> GroupShowDev::contextActions(int row) const
 {
-    // Configuration is offered only with the right, and only for an online camera.
+    // Configuration and Restart are offered only with the right, and only for an online camera.
     if (row < 0 || row >= m_lstDev.size() || !m_hasRight
         || !IsOnlineState(m_lstDev.at(row).m_nStatus))
         return {};
-    return {m_configAction};
+    return {m_configAction, m_restartAction};
 }
 
 void GroupShowDev::showGroupViewContextMenu(const QPoint&)

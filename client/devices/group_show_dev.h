@@ -47,6 +47,7 @@ public slots:
     void on_oGroupConfigBtn_clicked();
     void on_oGroupTableView_doubleClicked(const QModelIndex& index);
     void on_remoteCfg();
+    void on_restart();
     void showGroupViewContextMenu(const QPoint& pos);
     void onFilter(const QString& text);
     void onGroupTableViewHeaderClicked(int section);
@@ -61,6 +62,7 @@ private:
     QList<CGroupDevBean> m_lstDev;
     GroupDevModelEx* m_model;  // owned
     QAction* m_configAction;   // owned
+    QAction* m_restartAction;  // owned
     ORG_ID m_curGroupId = 1;
     bool m_hasRight = false;
     PendingEvents m_pending; // copies queued to the UI thread

@@ -280,6 +280,7 @@ void LiveForm::RestoreScreenState(int layout, long long viewId)
     CViewBean view;
     if (Svc()->ViewGetElement(viewId, view) != 0)
         return;
+    m_viewPanel->setCurView(view);
     m_curViewId = viewId;
 }
 

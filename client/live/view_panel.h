@@ -59,6 +59,8 @@ signals:
 
 public slots:
     void setCurView(CViewBean view);
+    // The view marked current in the list.
+    COMMON_ID curViewId() const { return m_curView.id; }
     void on_pushTreeItemButton(long buttonId, QModelIndex& index);
     void on_Filter(QString keyword);
     void OnEdit();

@@ -1,6 +1,7 @@
 #include "ptz/video_ptz.h"
 #include "ui_video_ptz.h"
 
+#include "base/sys_log.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -142,7 +143,7 @@ void VideoPtz::SetPtzChannel(const QString& title, CHN_ID channelId, int wndId, 
 {
     if (channelId < 0) {
         PtzSvc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3,
-                         "code/UI/video_ptz", __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channelId));
+                         OmniloLogSource(__FILE__).c_str(), __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channelId));
         return;
     }
     CChannelBean channel;

@@ -100,15 +100,11 @@ void FrameStatue::OnShowTask(int page)
 
 void FrameStatue::OnUpdateDownloadStatus()
 {
-    // isVisible() also asks the main window: while it is hidden nothing changes.
+    // Set whether or not the main window shows: downloads stopped by a logout end the
+    // animation too.
     const bool downloading = m_taskWindow->hasUnfinishedDownload();
-    if (downloading && ui->downBtn->isVisible()) {
-        ui->downBtn->hide();
-        ui->lblDownloading->show();
-    } else if (!downloading && ui->lblDownloading->isVisible()) {
-        ui->downBtn->show();
-        ui->lblDownloading->hide();
-    }
+    ui->downBtn->setVisible(!downloading);
+    ui->lblDownloading->setVisible(downloading);
 }
 
 bool FrameStatue::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,8 @@
 #include "shell/pane_dialogs.h"
 
 #include "alarm/alarm_config_link_cfg.h"
+#include "base/page_types.h"
+#include "base/sys_log.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "config/sys_config_dlg.h"
 #include "download/record_download.h"
@@ -40,9 +42,15 @@ void Wire()
         dialog.exec();
     });
     VideoPlay::SetWallSender([](N_HWND handle) {
+        if (CServiceManager::GetInstance()->SessionQueryUserPermission(kWallControlRight) == 0)
+            return;
         WallSelectDlg dialog(nullptr);
-        if (dialog.exec() == QDialog::Accepted && dialog.getSelPane())
-            dialog.getSelPane()->playTransByWnd(reinterpret_cast<void*>(handle));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (WallPane* pane = dialog.getSelPane())
+            pane->playTransByWnd(reinterpret_cast<void*>(handle));
+        else
+            OMNILO_LOG(4, QStringLiteral("Select pane is null"));
     });
     PtzPanelPort::SetFactory([] { return new VideoPtzPort(); });
     // The playback page lists the custom views to search one.

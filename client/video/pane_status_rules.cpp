@@ -241,6 +241,8 @@ QList<MenuEntry> ContextEntries(const MenuState& m)
     if (!limited) {
         if (type != PLAY_TYPE_FILE)
             add(ActCameraInfo);
+        if (m.live && type == PLAY_TYPE_LIVE)
+            add(ActPlayToVideoWall);
         add(ActClientConfig);
     }
     if (m.live && !limited)

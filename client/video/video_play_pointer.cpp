@@ -109,7 +109,8 @@ void VideoPlay::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
     Svc()->AvSetPlayAreaRect(m_handle, QRect(0, 0, width(), height()));
-    if (!HasContent() || m_screenId == kIntercomScreen)
+    // While an area is drawn the pane keeps its picture clear of the bar.
+    if (!HasContent() || m_screenId == kIntercomScreen || SmartAreaDrawing())
         return;
     if (!m_live && !PlaybackScreenTakesPointer(m_screenId))
         return;
@@ -294,7 +295,7 @@ bool VideoPlay::OffersContextMenu() const
 void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
 {
     RefreshPlayStatus();
-    if (!OffersContextMenu())
+    if (!OffersContextMenu() || SmartAreaDrawing())
         return;
     const std::unique_ptr<QMenu> menu(new QMenu);
     if (!m_live) {

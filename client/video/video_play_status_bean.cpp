@@ -145,6 +145,9 @@ void VideoPlayStatusBean::FillContextMenu(QMenu& menu, ActionManager* actions, b
         if (entry.action == ActClientConfig
             && Svc()->SessionQueryUserPermission(kClientConfigRight) == 0)
             continue;
+        if (entry.action == ActPlayToVideoWall
+            && Svc()->SessionQueryUserPermission(kWallControlRight) == 0)
+            continue;
         QAction* action = actions->Action(PaneAction(entry.action));
         if (entry.checked >= 0)
             action->setChecked(entry.checked != 0);

@@ -10,6 +10,7 @@
 #include "test_support.h"
 #include "../tree/panel_probe.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -46,6 +47,7 @@ private slots:
     void deleteSendsTheCheckedMemberIds();
     void editRenamesTheCheckedCamera();
     void withoutTheRightNothingActs();
+    void restartAsksThenReboots();
 
 private:
     void check(int row)
@@ -224,7 +226,7 @@ void TestGroupShowDev::editRenamesTheCheckedCamera()
     QCOMPARE(m_table->rows().at(2).m_strName, QStringLiteral("Main Entrance 主入口"));
 
     check(1);
-    QCOMPARE(m_table->contextActions(1).size(), 1);
+    QCOMPARE(m_table->contextActions(1).size(), 2);
     m_table->on_oGroupConfigBtn_clicked();
     QCOMPARE(lastCallArgs("DevGotoRemoteConfig"), QStringLiteral("2,0"));
 }
@@ -243,11 +245,46 @@ void TestGroupShowDev::withoutTheRightNothingActs()
     m_table->on_oGroupTableView_doubleClicked(m_table->model()->index(1, 1));
     m_table->on_oGroupConfigBtn_clicked();
     m_table->on_remoteCfg();
+    m_table->on_restart();
     m_table->on_oGroupDelBtn_clicked();
     QVERIFY(m_table->contextActions(1).isEmpty());
     QVERIFY(m_messages->TakeTyped().isEmpty());
     QCOMPARE(SvcTest::CountCalls("DevGotoRemoteConfig"), 0);
     QCOMPARE(SvcTest::CountCalls("GroupDeleteCamera"), 0);
+    QCOMPARE(SvcTest::CountCalls("DevRebootSystem"), 0);
+}
+
+
+// "Restart" stands beside "Configuration" in the row menu: one checked camera, a question,
+// then the reboot of its device; the checks go whatever the answer.
+void TestGroupShowDev::restartAsksThenReboots()
+{
+    const QList<QAction*> actions = m_table->contextActions(1);
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Restart"));
+    SvcTest::ClearCalls();
+    actions.at(1)->trigger();
+    QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: Please select a record.")});
+
+    const struct {
+        bool yes;
+        int fault;
+        int reboots;
+        int messages;
+    } rows[] = {{false, 0, 0, 0}, {true, SVC_ERR_DB_OPERATE, 1, 1}, {true, 0, 1, 0}};
+    for (const auto& row : rows) {
+        check(1);
+        SvcTest::ClearCalls();
+        if (row.fault)
+            SvcTest::FailNext("DevRebootSystem", row.fault);
+        DialogDriver::Answer(row.yes);
+        m_table->on_restart();
+        QCOMPARE(SvcTest::CountCalls("DevRebootSystem"), row.reboots);
+        if (row.reboots)
+            QCOMPARE(lastCallArgs("DevRebootSystem"), QStringLiteral("2"));
+        QCOMPARE(m_messages->TakeTyped().size(), row.messages);
+        QVERIFY(m_table->model()->m_lstCheckedId.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestGroupShowDev)

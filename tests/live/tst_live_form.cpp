@@ -160,12 +160,16 @@ void TestLiveForm::screenStateOnlyInATab()
     page.initPage();
     QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_9));
     QCOMPARE(page.CurrentViewId(), COMMON_ID(6));
+    auto* views = page.findChild<ViewPanel*>();
+    QVERIFY(views);
+    QCOMPARE(views->curViewId(), COMMON_ID(6)); // the restored view is marked in the list
 
     // A view that cannot be read keeps the current one; the layout still applies.
     SvcTest::FailNext("ViewGetElement", SVC_ERR_DB_OPERATE);
     page.RestoreScreenState(LAYOUT_16, 3);
     QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_16));
     QCOMPARE(page.CurrentViewId(), COMMON_ID(6));
+    QCOMPARE(views->curViewId(), COMMON_ID(6));
 }
 
 void TestLiveForm::saveView()

@@ -29,7 +29,7 @@ private slots:
     void showTaskPicksThePage();
     void taskWindowFollowsDownloads();
     void animationStandsInForTaskButton();
-    void hiddenMainWindowKeepsButtons();
+    void hiddenMainWindowStillFollowsDownloads();
 
 private:
     QPushButton* Button(const char* name) const
@@ -242,27 +242,22 @@ void TstFrameStatue::animationStandsInForTaskButton()
     }
 }
 
-void TstFrameStatue::hiddenMainWindowKeepsButtons()
+void TstFrameStatue::hiddenMainWindowStillFollowsDownloads()
 {
     Show();
     QPushButton* task = Button("FrameTask");
     m_window->hide();
     SetTask(1, TASK_STATE_WAITING);
-    QVERIFY(!task->isHidden());
-    QVERIFY(Animation()->isHidden());
-
-    // Shown again, the next event sets them right.
+    QVERIFY(task->isHidden());
+    QVERIFY(!Animation()->isHidden());
     m_window->show();
-    QVERIFY(task->isVisible());
-    SetTask(1, TASK_STATE_RUNNING);
     QVERIFY(Animation()->isVisible());
     QVERIFY(task->isHidden());
 
+    // Downloads that stop while the window is hidden (a logout) end the animation at once.
     m_window->hide();
     SetTask(1, TASK_STATE_FINISHED);
     m_window->show();
-    QVERIFY(Animation()->isVisible());
-    SetTask(1, TASK_STATE_FINISHED);
     QVERIFY(task->isVisible());
     QVERIFY(Animation()->isHidden());
 }

@@ -3,6 +3,7 @@
 #include "pane_fixture.h"
 
 #include "video/pane_drop.h"
+#include "video/smart_area_grid.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 #include "video/video_ptz_manager.h"
@@ -87,6 +88,22 @@ void Drop(VideoPlay& pane, QMimeData* data)
     DeliverDragEvent(pane, &drop);
 }
 
+// An area grid that is always drawing and counts what reaches it.
+class DrawingGrid : public SmartAreaGrid
+{
+public:
+    void setPlayWindow(VideoPlayStatusBean*, N_HWND) override {}
+    void setSmartAreaMode(bool) override {}
+    bool smartAreaMode() const override { return true; }
+    void setPaneRect(const QPoint&, const QPoint&) override {}
+    void openSmartAreaDraw(bool) override {}
+    void mousePress(const QPoint&) override { ++presses; }
+    void mouseMove(const QPoint&) override { ++moves; }
+    void mouseRelease(const QPoint&) override {}
+    int presses = 0;
+    int moves = 0;
+};
+
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos,
                Qt::MouseButtons held)
 {
@@ -114,6 +131,7 @@ private slots:
     void contextMenuByScreen();
     void noMoveSignalRightAfterAResize();
     void hoverFollowsThePointer();
+    void drawingAnAreaTakesThePointer();
 
 private:
     VideoPlay& NewPane(bool live = true, int screen = 0, int index = 0);
@@ -379,6 +397,42 @@ void TestPanePointer::hoverFollowsThePointer()
     MakeStreaming(intercom);
     QApplication::sendEvent(&intercom, &enter);
     QVERIFY(!intercom.findChild<VideoPlayStatus*>()->IsHover());
+}
+
+// While an area is drawn the pointer belongs to the drawing: no bar on entering, no menu, and
+// no drag even from an empty pane.
+void TestPanePointer::drawingAnAreaTakesThePointer()
+{
+    VideoPlay& pane = NewPane(true, 0);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    DrawingGrid grid;
+    pane.SetSmartSearch(true, &grid);
+
+    const int distance = QApplication::startDragDistance();
+    SendMouse(&pane, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(200, 150), Qt::LeftButton);
+    SendMouse(&pane, QEvent::MouseMove, Qt::NoButton, QPoint(200 + 3 * distance, 150),
+              Qt::LeftButton);
+    QCOMPARE(g_dragsStarted, 0);
+    QCOMPARE(grid.presses, 1);
+    QCOMPARE(grid.moves, 1);
+
+    MakeStreaming(pane);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&pane, &enter);
+    QVERIFY(pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
+
+    pane.SetMenuToOwner(true);
+    int offered = 0;
+    connect(&pane, &VideoPlay::screen_contextmenuevent, this, [&offered](QMenu&) { ++offered; });
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10));
+    QApplication::sendEvent(&pane, &event);
+    QCOMPARE(offered, 0);
+    pane.SetSmartSearch(false, nullptr);
 }
 
 QTEST_MAIN(TestPanePointer)

@@ -202,6 +202,12 @@ void TestVideoManager::invalidAndRepeatedLayouts()
     SvcTest::ClearCalls();
     grid->SetPaneLayout(LAYOUT_M_N);
     QVERIFY(SvcTest::HasLogLine(3, "Invalid layout [21]"));
+    // The line names the grid's source as the system records it.
+    bool named = false;
+    for (const SvcTest::LogLine& line : SvcTest::LogLines())
+        if (line.text == "Invalid layout [21]")
+            named = line.file == "code/UI/video_manager";
+    QVERIFY(named);
     QCOMPARE(grid->CurrentLayout(), 3);
     QCOMPARE(CreatedPanes(*grid), 4);
     QCOMPARE(SvcTest::Calls().size(), size_t(0));

@@ -113,6 +113,7 @@ private slots:
     {
         TestSupport::FreshSite(SvcTest::Site::Fixture);
         SvcTest::SetPermission(kClientConfigRight, true);
+        SvcTest::SetPermission(kWallControlRight, true);
     }
     void buttonsByStatus_data();
     void buttonsByStatus();
@@ -253,8 +254,13 @@ void TestVideoPlayStatusBean::menuOfLiveChannelWithEverything()
                           "Download",
                           "|",
                           "Camera Info",
+                          "Play To Video Wall",
                           "Client Configuration",
                           "Play Local Recording"}));
+    // Without the wall right the menu does not offer the wall.
+    SvcTest::SetPermission(kWallControlRight, false);
+    QVERIFY(!pane.Menu(true).contains(QStringLiteral("Play To Video Wall")));
+    SvcTest::SetPermission(kWallControlRight, true);
     // Set just before the menu shows, not when the action was last used.
     pane.bean.SetLocalRecording(true);
     pane.Menu(true);
@@ -294,6 +300,7 @@ void TestVideoPlayStatusBean::menuOfIdleAndLimitedPanes()
                                    "Camera Info",
                                    "Client Configuration",
                                    "Play Local Recording",
+                                   "Play To Video Wall",
                                    "Start Clipping",
                                    "Fisheye Control",
                                    "Instant Playback"})

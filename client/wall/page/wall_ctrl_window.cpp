@@ -91,22 +91,26 @@ void WallCtrlWindow::refreshWndButtons(WallPane* pane)
 {
     WallScreen* screen = pane ? pane->screen() : nullptr;
     QList<int> layouts;
+    bool known = true;
     if (screen) {
         std::list<tagVideoLayout> allowed;
-        screen->getLayoutList(allowed);
+        known = screen->getLayoutList(allowed);
         for (const tagVideoLayout& l : allowed)
             layouts.append(int(l));
     }
-    const WallLayoutButtons b = WallLayoutButtonsOf(layouts);
-    ui->btn1->setEnabled(b.one);
-    ui->btn4->setEnabled(b.four);
-    ui->btn9->setEnabled(b.nine);
-    ui->btn16->setEnabled(b.sixteen);
-    ui->btnLayout->setEnabled(b.more);
-    QList<VIDEO_LAYOUT_E> pickerList;
-    for (int l : qAsConst(layouts))
-        pickerList.append(static_cast<VIDEO_LAYOUT_E>(l));
-    m_pLayout->setLayoutList(pickerList);
+    // A failed lookup keeps the last list.
+    if (known) {
+        const WallLayoutButtons b = WallLayoutButtonsOf(layouts);
+        ui->btn1->setEnabled(b.one);
+        ui->btn4->setEnabled(b.four);
+        ui->btn9->setEnabled(b.nine);
+        ui->btn16->setEnabled(b.sixteen);
+        ui->btnLayout->setEnabled(b.more);
+        QList<VIDEO_LAYOUT_E> pickerList;
+        for (int l : qAsConst(layouts))
+            pickerList.append(static_cast<VIDEO_LAYOUT_E>(l));
+        m_pLayout->setLayoutList(pickerList);
+    }
     ui->btnBottom->setEnabled(screen != nullptr);
     ui->btnStatus->setEnabled(screen != nullptr);
     ui->btnClose->setEnabled(screen != nullptr);

@@ -40,6 +40,11 @@ WallCustomMenu::~WallCustomMenu()
     delete ui;
 }
 
+QPushButton* WallCustomMenu::addButton() const
+{
+    return ui->btnAddWall;
+}
+
 WallAddWallBtn* WallCustomMenu::buttonOf(WALL_ID id) const
 {
     for (WallAddWallBtn* b : m_buttons)

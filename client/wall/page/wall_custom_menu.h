@@ -9,6 +9,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QPushButton;
 class WallAddWallBtn;
 
 namespace Ui {
@@ -35,6 +36,7 @@ public:
     void hideAddBtn();
 
     QMenu* overflowMenu() const { return m_menu; }
+    QPushButton* addButton() const;
     // The three add actions, for the owner to place.
     QList<QAction*> addWallActions() const { return {m_addDc, m_addDx, m_addCard}; }
     // The buttons shown, first to last of the visible list; and those overflowed.

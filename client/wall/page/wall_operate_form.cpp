@@ -31,6 +31,7 @@
 #include "service_manager.h"
 
 #include <QPointer>
+#include <QAction>
 #include <QTimer>
 
 namespace {
@@ -164,6 +165,12 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_pWaitWidget = new WaitWidget(false);
     ui->oPatrol->ShowPatrolToSelButton();
     connect(ui->btnAddWall, &QPushButton::clicked, this, &WallOperateForm::OnAddWallDX);
+    // A click adds a DX wall; the right button offers every kind, DC and card walls included.
+    const QList<QAction*> kinds = ui->oMenuPanel->addWallActions();
+    for (QPushButton* add : {ui->btnAddWall, ui->oMenuPanel->addButton()}) {
+        add->addActions(kinds);
+        add->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 WallOperateForm::~WallOperateForm()
@@ -269,7 +276,9 @@ void WallOperateForm::addWallBtn(const CVideoWallInfo& wall, bool queryPatrol)
     }
     ui->oWallArea->addWall(wall, m_bCanControl);
     auto* button = new WallAddWallBtn(wall, m_bCanConfig, this);
-    button->setStyleSheet(WallAddWallBtn::kSelectedStyle);
+    // Only the current wall's button looks current; a wall added by an event is not current.
+    button->setStyleSheet(wall.wallId == m_lCurWallId ? WallAddWallBtn::kSelectedStyle
+                                                      : WallAddWallBtn::kUnselectedStyle);
     connect(button, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
     connect(button, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
     connect(button, &WallAddWallBtn::sig_SelWall, this,

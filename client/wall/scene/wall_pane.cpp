@@ -742,16 +742,29 @@ void WallPane::resizeEvent(QResizeEvent*)
     placeStrips();
 }
 
-void WallPane::contextMenuEvent(QContextMenuEvent* event)
+void WallPane::fillContextMenu(QMenu& menu)
 {
-    QMenu menu;
+    const bool live = m_subWndInfo.playState == WALL_PANE_LIVE ||
+                      m_subWndInfo.playState == WALL_PANE_ALARM_LIVE;
+    const bool previewing = m_pVideoPlay && m_pVideoPlay->isVisibleTo(this);
+    if (live && !previewing)
+        menu.addAction(m_pActPreview);
+    if (previewing)
+        menu.addAction(m_pActPtz);
+    menu.addAction(m_pActWndInfo);
+    menu.addSeparator();
     if (m_pScreen) {
         menu.addAction(m_pScreen->isAlarmScreen() ? m_pActCancelAlarm : m_pActSetAlarm);
         if (m_pScreen->isAlarmLive())
             menu.addAction(m_pActRecover);
-    }
-    if (!menu.isEmpty())
         menu.addSeparator();
+    }
+}
+
+void WallPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu;
+    fillContextMenu(menu);
     emit screen_contextmenuevent(menu);
     if (!menu.isEmpty())
         menu.exec(event->globalPos());

@@ -70,6 +70,8 @@ public:
 
     QString titleShown() const;
     VideoPlay* previewPlayer() const { return m_pVideoPlay; }
+    // The pane's own entries of its context menu, before the window's.
+    void fillContextMenu(QMenu& menu);
     WallQueryRecord* queryDialog() const { return m_pQueryDlg; }
     WallPaneStatus* statusStrip() const { return m_pStatus; }
 

@@ -318,8 +318,12 @@ bool WallScreen::getLayoutList(std::list<tagVideoLayout>& layouts)
         return true;
     }
     CDecodeChannel output;
+    // Selection asks on every click: a window without a known output keeps the caller's list.
     if (svc->GetChnInfo(m_wndInfo.output, output) != 0) {
-        showError(SVC_ERR_NOT_FOUND);
+        WallLog(4, kWallScreenLog, __LINE__,
+                QStringLiteral("no decoding output %1 for window %2")
+                    .arg(m_wndInfo.output)
+                    .arg(m_wndInfo.wndId));
         return false;
     }
     layouts.clear();

@@ -25,7 +25,9 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
@@ -125,6 +127,7 @@ private slots:
     void wallEventsReachTheForms();
     void wallLimits();
     void noWallShowsTheAddPanel();
+    void everyWallKindFromTheAddButtons();
     void withoutControlNothingChanges();
     void addedWallListedOnce();
     void deletingTheCurrentWall();
@@ -295,6 +298,51 @@ void TestWallPage::noWallShowsTheAddPanel()
     QCOMPARE(form()->scenePanel()->wallId(), WALL_ID(-1));
 }
 
+// Both add buttons carry the three add actions; each opens the dialog for its kind, and a
+// DC wall accepted there joins the page.
+void TestWallPage::everyWallKindFromTheAddButtons()
+{
+    m_page->show();
+    auto* strip = form()->findChild<QPushButton*>(QStringLiteral("btnAddWallgroud"));
+    auto* empty = form()->findChild<QPushButton*>(QStringLiteral("btnAddWallADU"));
+    QVERIFY(strip && empty);
+    const struct {
+        const char* text;
+        int kind;
+    } rows[] = {{"Add DC Video Wall", WALL_KIND_DC},
+                {"Add DX Video Wall", WALL_KIND_DX},
+                {"Add Decoding Card Video Wall", WALL_KIND_DECARD}};
+    for (QPushButton* button : {strip, empty}) {
+        QCOMPARE(button->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(button->actions().size(), 3);
+        for (const auto& row : rows) {
+            QAction* action = button->actions().at(int(&row - rows));
+            QCOMPARE(action->text(), QLatin1String(row.text));
+            int kind = -1;
+            pageWorkDialog<WallConfigDlg>([&kind](WallConfigDlg* d) {
+                kind = d->getWallInfo().kind;
+                d->reject();
+            });
+            action->trigger();
+            QCOMPARE(kind, row.kind);
+        }
+    }
+
+    const int before = form()->wallArea()->getWallCount();
+    pageWorkDialog<WallConfigDlg>([](WallConfigDlg* d) {
+        auto* res = d->findChild<QComboBox*>(QStringLiteral("cbxResolution"));
+        QVERIFY(res && res->count() > 0);
+        res->setCurrentIndex(0);
+        QMetaObject::invokeMethod(res, "activated", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(d, "OnBindAll");
+        d->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    strip->actions().at(0)->trigger();
+    QCOMPARE(m_messages->TakeTyped(), QStringList());
+    QCOMPARE(form()->wallArea()->getWallCount(), before + 1);
+    QCOMPARE(form()->wallArea()->getCurWall()->m_wallInfo.kind, WALL_KIND_DC);
+}
+
 void TestWallPage::withoutControlNothingChanges()
 {
     pageGrant(true, false);
@@ -331,6 +379,14 @@ void TestWallPage::addedWallListedOnce()
     QCoreApplication::processEvents();
     QCOMPARE(form()->wallArea()->getWallCount(), 5);
     QCOMPARE(form()->findChildren<WallAddWallBtn*>().size(), 5);
+
+    // A wall that arrives by its event alone joins the strip without looking current.
+    const WALL_ID other = pageAddDcWall(QStringLiteral("Hall"));
+    SvcTest::FlushEvents();
+    QTRY_VERIFY(form()->wallButton(other));
+    QCOMPARE(form()->curWallId(), added);
+    QCOMPARE(form()->wallButton(other)->styleSheet(), WallAddWallBtn::kUnselectedStyle);
+    QCOMPARE(form()->wallButton(added)->styleSheet(), WallAddWallBtn::kSelectedStyle);
 }
 
 void TestWallPage::deletingTheCurrentWall()

@@ -8,7 +8,9 @@
 #include "wall/page/wall_query_record.h"
 #include "wall/scene/wall_wnd_info.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
@@ -50,6 +52,7 @@ private slots:
     void previewOnlyWhenLive();
     void closeControlClosesPreviewFirst();
     void previewEventsReachThePane();
+    void menuOffersPreviewPtzAndWindowInfo();
     void withoutPlayer();
     void playbackEndsAtTheDaysEnd();
     void failedStopStillSendsPlayback();
@@ -287,6 +290,58 @@ void TestWallPane::previewEventsReachThePane()
     WallDrop(player, WallNodeDrag(0x8, MakeChannelId(2, 4)));
     QTRY_VERIFY(!pane->IsBusy());
     QCOMPARE(pane->subWndInfo().chnId, MakeChannelId(2, 4));
+}
+
+// The pane's own menu entries by state, and each entry reaches what it names.
+void TestWallPane::menuOffersPreviewPtzAndWindowInfo()
+{
+    const auto texts = [](WallPane* pane) {
+        QMenu menu;
+        pane->fillContextMenu(menu);
+        QStringList out;
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator() && a->text() != QLatin1String("Set Alarming Window"))
+                out << a->text();
+        return out;
+    };
+    const auto entry = [](WallPane* pane, const QString& text) -> QAction* {
+        QMenu menu;
+        pane->fillContextMenu(menu);
+        for (QAction* a : menu.actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    QCOMPARE(texts(paneOf(2, 0)), QStringList{QStringLiteral("Window Info")}); // playback
+    WallPane* live = paneOf(1, 0);
+    QCOMPARE(texts(live), (QStringList{QStringLiteral("Preview"), QStringLiteral("Window Info")}));
+
+    entry(live, QStringLiteral("Preview"))->trigger();
+    QVERIFY(live->previewPlayer() && live->previewPlayer()->isVisibleTo(live));
+    QCOMPARE(texts(live),
+             (QStringList{QStringLiteral("PTZ Control"), QStringLiteral("Window Info")}));
+    QSignalSpy ptz(live, &WallPane::show_ptz);
+    entry(live, QStringLiteral("PTZ Control"))->trigger();
+    QCOMPARE(ptz.count(), 1);
+    QCOMPARE(ptz.first().first().toBool(), true);
+
+    bool shown = false;
+    QTimer::singleShot(0, live, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<WallWndInfo*>(w); dlg && dlg->isVisible()) {
+                shown = true;
+                dlg->reject();
+            }
+    });
+    entry(live, QStringLiteral("Window Info"))->trigger();
+    QVERIFY(shown);
+
+    // A failed fetch shows its code's text and opens nothing.
+    SvcTest::FailNext("VideoWallGetWndDeCodeInfo", 1001);
+    shown = false;
+    entry(live, QStringLiteral("Window Info"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages->Take().size(), 1);
 }
 
 void TestWallPane::withoutPlayer()

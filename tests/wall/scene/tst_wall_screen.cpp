@@ -1,5 +1,7 @@
 #include "../wall_screen_fixture.h"
 
+#include "../../tree/panel_probe.h"
+
 #include <QSignalSpy>
 
 // A wall window: its panes per layout, moving, layouts offered, the recording mode, and the
@@ -17,6 +19,7 @@ private slots:
     void fullScreenShowsSelectedPaneAlone();
     void smallMovesEmitNothing();
     void splitModeOneEmptiesLayoutsOfWideWindows();
+    void unknownOutputKeepsTheListQuietly();
     void recordingModeCallsNothing();
     void layoutChangeReadsTheNewPanes();
     void designationSavesWallAndWindow();
@@ -125,6 +128,30 @@ void TestWallScreen::splitModeOneEmptiesLayoutsOfWideWindows()
     WallScreen* one = m_canvas->stored(1);
     QVERIFY(one->getLayoutList(layouts));
     QCOMPARE(layouts.size(), size_t(20));
+}
+
+// A DC or card wall window with output 0: selecting it asks for its layouts each time; the
+// failed lookup is logged, leaves the list as it was and shows no message.
+void TestWallScreen::unknownOutputKeepsTheListQuietly()
+{
+    m_canvas->m_cap.splitMode = 2;
+    for (int kind : {int(WALL_KIND_DC), int(WALL_KIND_DECARD)}) {
+        CVideoWallSceneWndBean wnd;
+        wnd.wndId = 7;
+        wnd.output = 0;
+        wnd.area = QRect(0, 0, 100, 100);
+        auto* w = new WallScreen(m_canvas->m_geometry.maxXPos(), m_canvas->m_geometry.maxYPos(),
+                                 kFixtureWall, wnd, &m_canvas->m_cap, kind, 1,
+                                 m_canvas->m_canvas.get());
+        MessageProbe messages;
+        SvcTest::ClearLog();
+        std::list<tagVideoLayout> layouts{LAYOUT_4};
+        QVERIFY(!w->getLayoutList(layouts));
+        QVERIFY(!w->getLayoutList(layouts));
+        QVERIFY(layouts.size() == 1 && layouts.front() == LAYOUT_4);
+        QCOMPARE(messages.Take(), QStringList());
+        QVERIFY(SvcTest::HasLogLine(4, "no decoding output 0 for window 7"));
+    }
 }
 
 void TestWallScreen::recordingModeCallsNothing()
