@@ -28,7 +28,11 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     m_recording->start();
     m_pausing->start();
     m_intercom->start();
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The strip is a native window over the picture's native window: X cannot blend it
+    // with what the library draws below (a translucent one shows black and its ARGB buffer
+    // does not match the parent's visual), so it paints its own opaque background.
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
 }
 
 VideoPlayStatus::~VideoPlayStatus()
