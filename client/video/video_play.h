@@ -326,6 +326,7 @@ private:
     VideoSeqDisplay* m_seq = nullptr;         // owned
     SmartAreaGrid* m_smartSearch = nullptr;   // the playback page's, while attached
     QString m_errorText;
+    QString m_errorName; // the camera the error text names, if any
     PendingEvents m_pendingEvents;
     QPoint m_pressPos;
     qint64 m_lastResizeMs = -1; // when a child of the picture last resized
