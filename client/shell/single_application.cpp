@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace {
-QString DataFolder()
+QString ClientDataFolder()
 {
     return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
 }
@@ -15,7 +15,7 @@ QString DataFolder()
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_guard(new InstanceGuard(DataFolder(), InstanceName(), this))
+    , m_guard(new InstanceGuard(ClientDataFolder(), InstanceName(), this))
 {
     connect(m_guard, &InstanceGuard::knocked, this, &SingleApplication::newLocalConnection);
 }
@@ -35,7 +35,7 @@ QString SingleApplication::InstanceName()
     const QString forced = qEnvironmentVariable("OMNILO_INSTANCE_NAME");
     if (!forced.isEmpty())
         return forced;
-    return InstanceGuard::ServerNameFor(DataFolder());
+    return InstanceGuard::ServerNameFor(ClientDataFolder());
 }
 
 bool SingleApplication::isListening() const
