@@ -4,12 +4,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
-
-namespace {
-const int kCellPadding = 12; // the delegate's margins around the text
-} // namespace
 
 ColumnFit* ColumnFit::Install(QTableView* view, const QList<int>& columns)
 {
@@ -51,7 +48,9 @@ bool ColumnFit::IsCut(const QAbstractItemView& view, const QModelIndex& index)
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return false;
-    const int width = view.fontMetrics().horizontalAdvance(text) + kCellPadding;
+    // The item delegates leave this margin on each side of the text.
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int width = view.fontMetrics().horizontalAdvance(text) + 2 * margin;
     return width > view.visualRect(index).width();
 }
 

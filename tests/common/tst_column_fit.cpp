@@ -41,9 +41,10 @@ void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
     QCOMPARE(view.columnWidth(1), 300);
 
     // The operator narrows it: more rows do not undo that, and the cut cell is known.
-    view.setColumnWidth(0, 30);
+    const int narrow = qMax(30, view.horizontalHeader()->minimumSectionSize());
+    view.setColumnWidth(0, narrow);
     model.appendRow(Row(QStringLiteral("2026-12-14 00:00:00"), QStringLiteral("Door")));
-    QCOMPARE(view.columnWidth(0), 30);
+    QCOMPARE(view.columnWidth(0), narrow);
     QVERIFY(ColumnFit::IsCut(view, time));
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
 }
