@@ -4428,6 +4428,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>NotAvailableLabel</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>此页面暂不可用。</translation>
+    </message>
+</context>
+<context>
     <name>OnLineDevModelEx</name>
     <message>
         <source>IP Address</source>
@@ -7920,6 +7927,14 @@ Data folder: %2</source>
     <message>
         <source>Patrol route recorded successfully.</source>
         <translation>巡航路线录制成功。</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>聚焦</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变倍</translation>
     </message>
 </context>
 <context>

@@ -4427,6 +4427,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>NotAvailableLabel</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>OnLineDevModelEx</name>
     <message>
         <source>IP Address</source>
@@ -7918,6 +7925,14 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -2,6 +2,7 @@
 #include "ui_alarmrecord_history.h"
 
 #include "alarm/alarm_history_delegate.h"
+#include "common/column_fit.h"
 #include "alarm/alarm_history_model_ex.h"
 #include "alarm/alarm_history_query.h"
 #include "alarm/alarm_level_check.h"
@@ -193,6 +194,8 @@ void AlarmRecordHistory::SetupTable()
     for (int column : {6, 7, 8, 10})
         view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     view->verticalHeader()->setDefaultSectionSize(kHistoryRowHeight);
+    ColumnFit::Install(view, {ALarmHistoryModelEx::HColTime, ALarmHistoryModelEx::HColSource,
+                              ALarmHistoryModelEx::HColType, ALarmHistoryModelEx::HColAckTime});
 }
 
 void AlarmRecordHistory::SetupLevelChecks()

@@ -23,6 +23,9 @@ public:
     bool IsMaximised() const { return m_maximised; }
     DialogTitle* titleBar() const { return m_title; }
 
+    // Top-left that centres a window of this size on the anchor, kept inside the screen.
+    static QPoint CentredPos(const QRect& anchor, const QSize& size, const QRect& screen);
+
 public slots:
     void OnMaxWindow();
     virtual void OnCloseWindow();
@@ -37,7 +40,9 @@ protected:
 
 private:
     void PlaceTitle();
+    void PlaceOverParent();
 
+    bool m_shownOnce = false;
     bool m_maximised = false;
     QRect m_normalGeometry;
     bool m_resizable = true;

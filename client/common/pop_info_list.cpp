@@ -1,6 +1,8 @@
 #include "common/pop_info_list.h"
 #include "ui_pop_info_list.h"
 
+#include <QHeaderView>
+
 #include "common/msg_model.h"
 #include "common/pop_info.h"
 
@@ -16,6 +18,10 @@ PopInfoList::PopInfoList(QWidget* parent)
     ui->tableView->setColumnWidth(0, 100);
     ui->tableView->setColumnWidth(1, 100);
     ui->tableView->setColumnWidth(2, 500);
+    // A message is read whole: it wraps in the last column, and its row grows to fit.
+    ui->tableView->setWordWrap(true);
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, &PopInfoList::OnShowMsg);
 }
 

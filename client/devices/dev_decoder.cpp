@@ -2,6 +2,7 @@
 #include "ui_dev_decoder.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/my_messag_box.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
@@ -47,6 +48,7 @@ DevDecoder::DevDecoder(QWidget* parent)
     const int widths[] = {25, 220, 220, 220, 200, 180};
     for (int column = 0; column < 6; ++column)
         ui->oTableView->setColumnWidth(column, widths[column]);
+    ColumnFit::Install(ui->oTableView, {1, 2, 3, 4, 5});
 
     m_configAction = new QAction(tr("Configuration"), nullptr);
     connect(m_configAction, &QAction::triggered, this, &DevDecoder::on_remoteCfg);

@@ -2,6 +2,7 @@
 #include "ui_dev_encode.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -61,13 +62,14 @@ DevEncode::DevEncode(QWidget* parent)
     const int widths[] = {25, 250, 150, 150, 150, 100, 150, 150};
     for (int column = 0; column < EncodeDevModelEx::kColumns; ++column)
         table->setColumnWidth(column, widths[column]);
+    ColumnFit::Install(table, {1, 2, 3, 4, 5, 6, 7});
 
     m_statusWindow = new CStatusWindow(this);
     m_statusWindow->hide();
     m_timeSync = new TimeSyncThread;
 
     connect(table, &DecodeManagerViewEx::sigDevEdit, this, &DevEncode::on_oModifyEncDevBtn_clicked);
-    connect(table, &DecodeManagerViewEx::sigOpenCfgDlg, this, &DevEncode::on_oEncConfigBtn_clicked);
+    connect(table, &DecodeManagerViewEx::sigOpenCfgDlg, this, &DevEncode::OnEncConfigRequested);
     connect(table, &DecodeManagerViewEx::sigRemote, this, &DevEncode::doRemoteConfig);
     connect(table, &DecodeManagerViewEx::sigRestart, this, &DevEncode::doRestart);
     connect(table, &QAbstractItemView::entered, this, &DevEncode::mouseEnterEncView);
@@ -334,7 +336,7 @@ void DevEncode::on_oDelBtn_clicked()
     m_model->ClearChecked();
 }
 
-void DevEncode::on_oEncConfigBtn_clicked()
+void DevEncode::OnEncConfigRequested()
 {
     if (!m_hasRight)
         return;

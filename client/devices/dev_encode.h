@@ -65,7 +65,7 @@ public slots:
     void on_oAddEncDevBtn_clicked();
     void on_oModifyEncDevBtn_clicked();
     void on_oDelBtn_clicked();
-    void on_oEncConfigBtn_clicked();
+    void OnEncConfigRequested();
     void doRemoteConfig();
     void doRestart();
     void on_btnTimeSync_clicked();

@@ -2,6 +2,7 @@
 #include "ui_dev_search_form.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -50,6 +51,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     const int widths[][2] = {{0, 25}, {1, 100}, {2, 200}, {4, 180}, {5, 250}};
     for (const auto& w : widths)
         ui->oOnlineEnctableView->setColumnWidth(w[0], w[1]);
+    ColumnFit::Install(ui->oOnlineEnctableView, {1, 2, 3, 4, 5, 6, 7});
     connect(ui->oOnlineEnctableView, &QAbstractItemView::entered, this,
             &DevSearchForm::mouseEnterRecView);
     connect(ui->oOnlineEnctableView->horizontalHeader(), &QHeaderView::sectionPressed, this,

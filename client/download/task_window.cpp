@@ -6,6 +6,7 @@
 #include "download/task_file_opener.h"
 #include "download/task_tree_model.h"
 
+#include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/txt_err_code.h"
@@ -97,6 +98,8 @@ void TaskWindow::SetUpForm()
     for (int column = 0; column < 8; ++column)
         ui->tableView_RecDownload->setColumnWidth(column, widths[column]);
     ui->tableView_RecDownload->verticalHeader()->setDefaultSectionSize(46);
+    // The heading buttons sit over fixed widths: only the tool tips of cut cells.
+    ColumnFit::Install(ui->tableView_RecDownload, {});
     ui->tableView_RecDownload->horizontalHeader()->hide();
     ui->tableView_RecDownload->setAlternatingRowColors(false);
     ui->tableView_RecDownload->setSelectionMode(QAbstractItemView::NoSelection);

@@ -159,9 +159,12 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     if (m_dotVisible)
         painter->drawPixmap(MapMath::ItemDotPos(w), m_alarmDot);
     const QString name = QString::fromStdString(m_element.name);
-    const QString shown = QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, int(w + 40));
+    const QRectF nameRect = MapMath::ItemNameRect(w, h);
+    // In the middle: the end of a name (a camera's number) tells the spots apart.
+    const QString shown = QFontMetrics(QApplication::font())
+                              .elidedText(name, Qt::ElideMiddle, int(nameRect.width()));
     painter->setPen(outline);
-    painter->drawText(MapMath::ItemNameRect(w, h), Qt::AlignCenter, shown);
+    painter->drawText(nameRect, Qt::AlignCenter, shown);
     if (toolTip() != name)
         setToolTip(name);
 }

@@ -124,7 +124,8 @@ int CentreScrollValue(double p, int halfView, double sceneStart, double sceneEnd
 
 QRectF ItemBoundingRect(double w, double h)
 {
-    return QRectF(-20, -20, w + 40, h + 50);
+    // Also around the name below, which is wider than the icon.
+    return QRectF(-20, -20, w + 40, h + 50).united(ItemNameRect(w, h));
 }
 
 QPainterPath ItemShape(double w, double h)
@@ -162,7 +163,9 @@ QPainterPath SpotOutline(double w, double h)
 
 QRectF ItemNameRect(double w, double h)
 {
-    return QRectF(-20, h + 10, w + 40, 15);
+    // Wide enough for a camera's name with its number, centred under the icon.
+    const double width = 160;
+    return QRectF(w / 2 - width / 2, h + 10, width, 15);
 }
 
 QPointF ItemDotPos(double w)

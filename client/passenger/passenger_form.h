@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/not_available_label.h"
 #include "base/page_form.h"
 
 // The people counting page. Empty until its subsystem is built; it shows no video yet, so
@@ -11,6 +12,7 @@ public:
     explicit PassengerForm(QWidget* parent)
         : PageForm(parent)
     {
+        NotAvailableLabel::Fill(this);
     }
 
     void initPage() override {}

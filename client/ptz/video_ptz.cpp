@@ -65,6 +65,13 @@ VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent), ui(new Ui::VideoPtz)
     for (const auto& [widget, style] : styles)
         widget->setObjectName(QLatin1String(style));
     setObjectName(QStringLiteral("PopWindBackgroud"));
+    // Captions and page tabs have no picture of their own: they show what they are.
+    ui->btnFocus->setText(tr("Focus"));
+    ui->btnZoom->setText(tr("Zoom"));
+    for (QPushButton* tab : {ui->btnPreset, ui->btnPresetOff})
+        tab->setText(tr("Preset"));
+    for (QPushButton* tab : {ui->btnPatrol, ui->btnPatrolOff})
+        tab->setText(tr("Patrol"));
 
     ui->sldSpeed->setRange(1, 9);
     ui->sldSpeed->setPageStep(1);

@@ -159,6 +159,9 @@ int ClientStartup::RunInstance()
     ManualSnapOpener::RestoreFormat();
     std::unique_ptr<Frame> frame = newHiddenFrame();
     LoginDlg* login = LoginDlg::GetInstance();
+    auto* single = qobject_cast<SingleApplication*>(qApp);
+    if (single)
+        single->setActivationWindow(login);
     if (!LoginDlg::AutoLogin()) {
         splash->hide();
         if (login->exec() != QDialog::Accepted) {
@@ -180,6 +183,8 @@ int ClientStartup::RunInstance()
     frame->MaximizeAndInit();
     splash.reset();
     frame->show();
+    if (single)
+        single->setActivationWindow(frame.get());
     QApplication::exec();
 
     frame.reset(); // detaches its service events first

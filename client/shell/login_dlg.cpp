@@ -398,6 +398,8 @@ bool LoginDlg::MainWindowVisible() const
 void LoginDlg::hideEvent(QHideEvent* event)
 {
     WaitTaskDialog::hideEvent(event);
+    if (!event->spontaneous() && m_lockCover.IsCovering())
+        m_lockCover.Uncover();
     if (event->spontaneous() || (m_mode != SwitchUser && m_mode != Forced))
         return;
     if (Svc()->SessionGetLoginStatus() == 1) {
@@ -667,9 +669,13 @@ int LoginDlg::Relogin(int type, int reason)
 {
     switch (type) {
     case SwitchUser:
+        SetMode(type);
+        show();
+        return 0;
     case Lock:
         SetMode(type);
         show();
+        m_lockCover.Cover(this);
         return 0;
     case SwitchCloudDevice:
         SetMode(SwitchUser);
@@ -688,6 +694,8 @@ int LoginDlg::Relogin(int type, int reason)
             }
         }
     case Forced:
+        // A forced login while locked: the hand-back shows the main window, not the cover.
+        m_lockCover.Forget();
         SetMode(Forced);
         if (m_cloudDlg->isVisible())
             m_cloudDlg->OnCloseWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/wait_task_dialog.h"
+#include "shell/lock_cover.h"
 
 #include "event_records.h"
 #include "observer.h"
@@ -109,6 +110,7 @@ private:
 
     Ui::LoginDlg* ui; // owned
     int m_mode;
+    LockCover m_lockCover;
     QPoint m_dragOrigin;
     bool m_dragging = false;
     bool m_cloud = false;

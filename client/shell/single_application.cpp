@@ -1,20 +1,33 @@
 #include "shell/single_application.h"
 
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include "shell/instance_guard.h"
+
+#include "common_util.h"
+
 #include <QWidget>
 
 namespace {
-const int kConnectTimeoutMs = 500;
-const int kKnockTimeoutMs = 1000;
+QString ClientDataFolder()
+{
+    return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
+}
 } // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_serverName(InstanceName())
+    , m_guard(new InstanceGuard(ClientDataFolder(), InstanceName(), this))
 {
-    CheckInstance();
+    connect(m_guard, &InstanceGuard::knocked, this, &SingleApplication::newLocalConnection);
+}
+
+bool SingleApplication::isRunning() const
+{
+    return m_guard->isRunning();
+}
+
+QString SingleApplication::serverName() const
+{
+    return m_guard->serverName();
 }
 
 QString SingleApplication::InstanceName()
@@ -22,42 +35,20 @@ QString SingleApplication::InstanceName()
     const QString forced = qEnvironmentVariable("OMNILO_INSTANCE_NAME");
     if (!forced.isEmpty())
         return forced;
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-void SingleApplication::CheckInstance()
-{
-    m_running = false;
-    {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-        if (socket.waitForConnected(kConnectTimeoutMs)) {
-            m_running = true; // the knock is all: nothing is written
-            return;
-        }
-    }
-    m_server = new QLocalServer(this);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
-    if (!m_server->listen(m_serverName) &&
-        m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        // A name left behind by an instance that did not end cleanly.
-        QLocalServer::removeServer(m_serverName);
-        m_server->listen(m_serverName);
-    }
+    return InstanceGuard::ServerNameFor(ClientDataFolder());
 }
 
 bool SingleApplication::isListening() const
 {
-    return m_server && m_server->isListening();
+    return m_guard->isListening();
 }
 
 void SingleApplication::newLocalConnection()
 {
-    QLocalSocket* socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
-    socket->waitForReadyRead(kKnockTimeoutMs);
-    delete socket;
-    if (m_activationWindow)
+    if (m_activationWindow) {
+        if (m_activationWindow->isMinimized())
+            m_activationWindow->showNormal();
+        m_activationWindow->raise();
         m_activationWindow->activateWindow();
+    }
 }

@@ -3,35 +3,30 @@
 #include <QApplication>
 #include <QPointer>
 
-class QLocalServer;
+class InstanceGuard;
 
-// The application object of the one running instance. While it is built it knocks at the
-// local socket named after the executable: an answer means another instance runs;
-// otherwise it listens there itself.
+// The application object of the one running client per data folder (InstanceGuard): a second
+// start wakes the first and ends.
 class SingleApplication : public QApplication
 {
     Q_OBJECT
 public:
     SingleApplication(int& argc, char** argv);
 
-    bool isRunning() const { return m_running; }
-    QString serverName() const { return m_serverName; }
+    bool isRunning() const;
+    QString serverName() const;
     // The window a knock brings to the front; none by default.
     void setActivationWindow(QWidget* window) { m_activationWindow = window; }
     bool isListening() const;
 
-    // The socket name: the executable's file name, unless OMNILO_INSTANCE_NAME names another
-    // (tests running side by side).
+    // The socket name: private to the user and the data folder, unless OMNILO_INSTANCE_NAME
+    // names another (tests running side by side).
     static QString InstanceName();
 
 public slots:
     void newLocalConnection();
 
 private:
-    void CheckInstance();
-
     QPointer<QWidget> m_activationWindow; // not owned
-    bool m_running = false;
-    QLocalServer* m_server = nullptr; // child
-    QString m_serverName;
+    InstanceGuard* m_guard = nullptr;     // child
 };

@@ -73,6 +73,10 @@ void TreeViewEx::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
     QModelIndex index;
     const TreeItem* item = itemAt(event->pos(), index);
+    if (event->button() == Qt::LeftButton) {
+        m_pressActive = true;
+        m_pressIndex = item ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    }
     if (!item || item->bean.id.isNull())
         return;
     if (m_expandOnClick && item->hasChildren())
@@ -104,6 +108,18 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
         && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         startTreeDrag();
     hover(event->pos());
+}
+
+void TreeViewEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_pressActive = false;
+}
+
+QModelIndex TreeViewEx::dragSource() const
+{
+    return m_pressActive ? QModelIndex(m_pressIndex) : currentIndex();
 }
 
 void TreeViewEx::hover(const QPoint& pos)
@@ -152,7 +168,8 @@ QMimeData* TreeViewEx::CreateDragData(bool& checkedChannels) const
             return TreeDragData::ForChannels(ids);
         }
     }
-    const TreeItem* item = treeModel->ItemOf(currentIndex());
+    const QModelIndex source = dragSource();
+    const TreeItem* item = treeModel->ItemOf(source);
     if (!item) {
         OMNILO_LOG(4, QStringLiteral("pTreeItem is null"));
         return nullptr;
@@ -162,7 +179,7 @@ QMimeData* TreeViewEx::CreateDragData(bool& checkedChannels) const
     if (item->hasChildren() && !m_dragParents)
         return nullptr;
     QList<qlonglong> ids;
-    treeModel->GetVisibleIds(TREE_NODE_VIDEO, ids, currentIndex());
+    treeModel->GetVisibleIds(TREE_NODE_VIDEO, ids, source);
     QVariantList channels;
     for (qlonglong id : qAsConst(ids))
         channels.append(id);
@@ -179,10 +196,12 @@ void TreeViewEx::startTreeDrag()
     drag->setMimeData(data);
     if (checkedChannels) {
         drag->setPixmap(QPixmap(QStringLiteral(":/pic/tree_node/chn_video.png")));
-    } else if (const TreeItem* item = GetCurrentItem()) {
-        drag->setPixmap(QPixmap(item->icon));
+    } else if (const auto* treeModel = qobject_cast<const TreeModel*>(model())) {
+        if (const TreeItem* item = treeModel->ItemOf(dragSource()))
+            drag->setPixmap(QPixmap(item->icon));
     }
     drag->exec(Qt::MoveAction);
+    m_pressActive = false; // the drag took the release
     // A drag of the checked channels clears every check box, dropped or not.
     if (checkedChannels) {
         if (auto* treeModel = qobject_cast<TreeModel*>(model()))

@@ -3,6 +3,7 @@
 #include "tree/tree_node_type.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QTreeView>
 #include <QVariant>
@@ -35,7 +36,8 @@ public:
     // The index of the node button at x, -1 for none.
     static int HitButton(const TreeItem& item, int x, bool buttonsAtRight);
     // What a drag started now carries: the checked video channels of a checkable tree, else
-    // the current node when it may be dragged; null when no drag may start.
+    // the row the button was pressed on (the current node outside a press) when it may be
+    // dragged; null when no drag may start.
     QMimeData* CreateDragData(bool& checkedChannels) const;
 
 signals:
@@ -52,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
 
@@ -60,8 +63,12 @@ private:
     int buttonIdAt(const TreeItem& item, int x) const;
     void startTreeDrag();
     void hover(const QPoint& pos);
+    QModelIndex dragSource() const;
 
     QPoint m_pressPos;
+    // The current index follows the pointer during a press; the drag takes the pressed row.
+    QPersistentModelIndex m_pressIndex;
+    bool m_pressActive = false;
     bool m_dragEnabled = false;
     bool m_dragOffline = false;
     bool m_dragParents = false;

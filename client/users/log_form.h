@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/not_available_label.h"
 #include "base/page_form.h"
 
 // The operation log page. Empty until its subsystem is built.
@@ -10,6 +11,7 @@ public:
     explicit LogForm(QWidget* parent)
         : PageForm(parent)
     {
+        NotAvailableLabel::Fill(this);
     }
 
     void initPage() override {}

@@ -1,5 +1,6 @@
 #include "video/video_play.h"
 #include "video/voice_state.h"
+#include "video/pane_error_text.h"
 #include "video/res_channel.h"
 
 #include "ui_video_play.h"
@@ -719,7 +720,8 @@ void VideoPlay::setErrMsg(int code)
     const CHN_ID channel = PaneChannel();
     CChannelBean info;
     if (channel > 0 && Svc()->GetChnInfo(channel, info) == 0) {
-        m_errorText = QString::fromStdString(info.name) + QLatin1Char(':') +
+        m_errorName = QString::fromStdString(info.name);
+        m_errorText = m_errorName + QLatin1Char(':') +
                       TxtErrCode::GetInstance()->GetErrTextNoStop(code);
         resetErrorMsg();
     } else if (!m_droppedFile.isEmpty()) {
@@ -733,7 +735,11 @@ void VideoPlay::setErrMsg(int code)
 void VideoPlay::resetErrorMsg()
 {
     const QFontMetrics metrics(QApplication::font());
-    ui->label->setText(metrics.elidedText(m_errorText, Qt::ElideMiddle, width() - 10));
+    const QString head = m_errorName + QLatin1Char(':');
+    if (!m_errorName.isEmpty() && m_errorText.startsWith(head))
+        ui->label->setText(PaneErrorLine(m_errorName, m_errorText.mid(head.size()), metrics, width() - 10));
+    else
+        ui->label->setText(metrics.elidedText(m_errorText, Qt::ElideRight, width() - 10));
 }
 
 void VideoPlay::ResetPanel()

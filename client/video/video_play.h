@@ -330,6 +330,7 @@ private:
     SmartAreaGrid* m_smartSearch = nullptr;   // the playback page's, while attached
     QString m_errorText;
     QString m_droppedFile; // a file dropped for playing, until it plays or fails
+    QString m_errorName; // the camera the error text names, if any
     PendingEvents m_pendingEvents;
     QPoint m_pressPos;
     qint64 m_lastResizeMs = -1; // when a child of the picture last resized

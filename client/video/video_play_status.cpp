@@ -25,7 +25,11 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     ui->labelRecStatus->setMovie(m_recording);
     ui->labelPauseing->setMovie(m_pausing);
     ui->labelIntercom->setMovie(m_intercom);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The strip is a native window over the picture's native window: X cannot blend it
+    // with what the library draws below (a translucent one shows black and its ARGB buffer
+    // does not match the parent's visual), so it paints its own opaque background.
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
 }
 
 VideoPlayStatus::~VideoPlayStatus()

@@ -112,6 +112,11 @@ bool RaiseDemoAlarm(unsigned int seed)
     return core().activity().raiseAlarm(seed);
 }
 
+bool RaiseLinkedDemoAlarm(unsigned int seed)
+{
+    return core().activity().raiseLinkedAlarm(seed);
+}
+
 int EndDeviceRestarts()
 {
     return DeviceRestarts::EndAll(core());

@@ -73,6 +73,8 @@ void InjectAlarmSound(int on);
 void InjectAlarm(const CAlarmBean& alarm);
 // One alarm of the demo timer now, chosen by the seed; false when no source is online.
 bool RaiseDemoAlarm(unsigned int seed);
+// The demo timer's other kind of alarm: one whose source and type have a linkage.
+bool RaiseLinkedDemoAlarm(unsigned int seed);
 // One device change of the demo timer now: the device it took offline comes back, or an
 // online encoding device chosen by the seed goes offline; false when there is none.
 bool ToggleDemoDevice(unsigned int seed);

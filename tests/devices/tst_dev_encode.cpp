@@ -237,7 +237,7 @@ private slots:
             opened = d->device().id;
             d->reject();
         });
-        m_page->on_oEncConfigBtn_clicked();
+        m_page->OnEncConfigRequested();
         QCOMPARE(m_messages->Take(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(opened, message.isEmpty() ? device : -1);
     }
@@ -246,7 +246,7 @@ private slots:
     {
         m_page->model()->SetCheckedIds({kOnline, 13});
         SvcTest::ClearCalls();
-        m_page->on_oEncConfigBtn_clicked();
+        m_page->OnEncConfigRequested();
         m_page->doRemoteConfig();
         m_page->doRestart();
         const QString one = QStringLiteral("Please select a device.");
@@ -412,7 +412,7 @@ private slots:
         // No dialog or question opens: one would wait here for ever.
         m_page->on_oModifyEncDevBtn_clicked();
         m_page->on_oEncTableView_doubleClicked(m_page->model()->index(0, 1));
-        m_page->on_oEncConfigBtn_clicked();
+        m_page->OnEncConfigRequested();
         m_page->doRemoteConfig();
         m_page->doRestart();
         m_page->on_btnTimeSync_clicked();

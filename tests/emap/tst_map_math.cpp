@@ -153,8 +153,9 @@ void TestMapMath::centreScrollValue()
 
 void TestMapMath::itemGeometryOfA24PixelIcon()
 {
-    QCOMPARE(MapMath::ItemBoundingRect(24, 24), QRectF(-20, -20, 64, 74));
-    QCOMPARE(MapMath::ItemNameRect(24, 24), QRectF(-20, 34, 64, 15));
+    QCOMPARE(MapMath::ItemNameRect(24, 24), QRectF(-68, 34, 160, 15));
+    // The bounding rectangle holds the icon, its dot and its whole name.
+    QCOMPARE(MapMath::ItemBoundingRect(24, 24), QRectF(-68, -20, 160, 74));
     QCOMPARE(MapMath::ItemDotPos(24), QPointF(24, -5));
     const QPainterPath shape = MapMath::ItemShape(24, 24);
     QVERIFY(shape.contains(QPointF(12, 12)));

@@ -1,6 +1,7 @@
 // The real executable, started offscreen on the test's data folder: one instance at a time,
 // a stale socket name taken over, a failed service start, a store it cannot use, and no
 // style sheet.
+#include "shell/instance_guard.h"
 #include "test_support.h"
 
 #include "service_manager.h"
@@ -156,6 +157,7 @@ private slots:
 
     void secondInstanceEndsWhileFirstRuns();
     void staleSocketNameIsTakenOver();
+    void socketNameTakenByAFolder();
     void failedServiceStartEndsWithItsCode();
     void unusableStoreIsReported_data();
     void unusableStoreIsReported();
@@ -247,6 +249,24 @@ void TstClientProcess::staleSocketNameIsTakenOver()
     QCOMPARE(first->state(), QProcess::Running);
 }
 
+void TstClientProcess::socketNameTakenByAFolder()
+{
+    // Something the client may not remove holds the name: the first client runs without its
+    // server, and a second one on the same data folder still ends at once with 0.
+    const QString name = UniqueName("taken");
+    QDir temp(QDir::tempPath());
+    QVERIFY(temp.mkdir(name));
+    QProcess* first = Start(ClientPath(), name);
+    QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("cannot listen on")), kStartTimeoutMs);
+    QProcess* second = Start(ClientPath(), name);
+    const bool finished = second->waitForFinished(kStartTimeoutMs);
+    temp.rmdir(name);
+    QVERIFY(finished);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
 void TstClientProcess::failedServiceStartEndsWithItsCode()
 {
     // No automatic login: a login dialog would wait, and the wait would fail the test.
@@ -311,10 +331,10 @@ void TstClientProcess::unusableStoreIsReported()
 void TstClientProcess::runsWithoutStyleSheet()
 {
     // A copy in a folder of its own finds no "res/style_omnilo.qss" beside it; its socket is
-    // named after its own file name.
+    // named after the user and the data folder.
     QTemporaryDir folder;
-    const QString name = UniqueName("copy");
-    const QString copy = folder.filePath(name);
+    const QString name = InstanceGuard::ServerNameFor(TestSupport::DataDir());
+    const QString copy = folder.filePath(UniqueName("copy"));
     QVERIFY(QFile::copy(ClientPath(), copy));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("res/style_omnilo.qss"))));
 

@@ -26,6 +26,9 @@ private slots:
     void fixedSizeDialog();
     void maximiseAndRestore();
     void titleBarDragAndDoubleClick();
+    void titleSetInCodeSurvivesShow();
+    void firstShowCentresOnParent();
+    void centredPosStaysOnScreen();
 };
 
 void TstDialogEx::construction()
@@ -184,6 +187,50 @@ void TstDialogEx::titleBarDragAndDoubleClick()
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
     QApplication::sendEvent(bar, &move);
     QCOMPARE(dlg.pos(), maxPos);
+}
+
+void TstDialogEx::titleSetInCodeSurvivesShow()
+{
+    DialogEx dlg(nullptr);
+    dlg.SetTitle(QStringLiteral("Hot Spot Info"));
+    dlg.show();
+    QCOMPARE(dlg.titleBar()->findChild<QLabel*>(QStringLiteral("label"))->text(),
+             QStringLiteral("Hot Spot Info"));
+}
+
+void TstDialogEx::firstShowCentresOnParent()
+{
+    QWidget parent;
+    parent.setGeometry(200, 150, 600, 400);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    DialogEx dlg(&parent);
+    dlg.resize(200, 100);
+    dlg.show();
+    QCOMPARE(dlg.frameGeometry().center(), parent.frameGeometry().center());
+
+    // Moved by the operator, then closed and opened again: it stays where he put it.
+    dlg.move(10, 20);
+    dlg.hide();
+    dlg.show();
+    QCOMPARE(dlg.pos(), QPoint(10, 20));
+
+    // Placed in code before its first show: not centred over that place.
+    DialogEx placed(&parent);
+    placed.setGeometry(30, 40, 200, 100);
+    placed.show();
+    QCOMPARE(placed.pos(), QPoint(30, 40));
+}
+
+void TstDialogEx::centredPosStaysOnScreen()
+{
+    const QRect screen(0, 0, 1000, 800);
+    QCOMPARE(DialogEx::CentredPos(QRect(0, 0, 1000, 800), QSize(200, 100), screen), QPoint(400, 350));
+    // A parent half off the top-left corner: the title bar stays on the screen.
+    QCOMPARE(DialogEx::CentredPos(QRect(-500, -500, 400, 400), QSize(200, 100), screen), QPoint(0, 0));
+    // A dialog larger than the screen starts at its corner.
+    QCOMPARE(DialogEx::CentredPos(QRect(0, 0, 1000, 800), QSize(1200, 900), screen), QPoint(0, 0));
 }
 
 QTEST_MAIN(TstDialogEx)

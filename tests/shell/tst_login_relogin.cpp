@@ -305,8 +305,14 @@ void TstLoginRelogin::switchUserFailedThenClosedEndsProgram()
 void TstLoginRelogin::lockAndUnlock()
 {
     LoginAsAdmin();
+    QWidget auxiliary; // a window with site data beside the main one
+    auxiliary.show();
+    QVERIFY(m_frame->isVisible());
     m_dlg->Relogin(LoginDlg::Lock, -1);
     QVERIFY(m_dlg->isVisible());
+    // Nothing but the lock dialog shows while locked.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == m_dlg || !w->isVisible(), qPrintable(w->metaObject()->className()));
     QCOMPARE(m_dlg->GetMode(), int(LoginDlg::Lock));
     QVERIFY(!child<QLineEdit>("lineEdit_UserName")->isEnabled());
     QVERIFY(child<QPushButton>("FrameClose")->isHidden());
@@ -330,6 +336,7 @@ void TstLoginRelogin::lockAndUnlock()
     // The main window carries on untouched, with the same user.
     QVERIFY(m_frame->calls.isEmpty());
     QVERIFY(m_frame->isVisible());
+    QVERIFY(auxiliary.isVisible());
     QCOMPARE(LoggedInUser(), std::string("admin"));
     QCOMPARE(SvcTest::CountCalls("SessionLogout"), 0);
 }

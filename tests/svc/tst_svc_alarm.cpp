@@ -61,6 +61,7 @@ private slots:
     void init();
     void storedThenReported();
     void demoAlarmOnOnlineSource();
+    void demoLinkedAlarmBringsLinkedVideo();
     void demoTimerOffInTests();
     void acknowledge();
     void refusingStoreKeepsAlarmsAndTheirAcknowledgement();
@@ -149,6 +150,21 @@ void TstSvcAlarm::demoAlarmOnOnlineSource()
     QVERIFY(camera && device);
     QVERIFY(zone || door);
     QCOMPARE(SvcTest::StoredAlarmCount(), seeded + 60);
+}
+
+void TstSvcAlarm::demoLinkedAlarmBringsLinkedVideo()
+{
+    AlarmSink sink;
+    for (unsigned seed = 1; seed <= 10; ++seed)
+        QVERIFY(SvcTest::RaiseLinkedDemoAlarm(seed));
+    SvcTest::FlushEvents();
+    QCOMPARE(int(sink.alarms.size()), 10);
+    for (const CAlarmBean& a : sink.alarms) {
+        CAlarmLinkActCfg cfg;
+        QCOMPARE(Svc()->AlarmGetLink(a.sourceId, std::string(), a.alarmType, std::string(), cfg), 0);
+        QVERIFY2(!cfg.m_mapLinkAct.empty(), a.sourceName.c_str());
+        QVERIFY(!a.sourceName.empty());
+    }
 }
 
 void TstSvcAlarm::demoTimerOffInTests()

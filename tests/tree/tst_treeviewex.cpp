@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <QDrag>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +33,7 @@ private slots:
     void dragRules();
     void dragOfCheckedChannels();
     void checkedDragClearsChecks();
+    void dragTakesThePressedRow();
     void channelsReaderTakesOnlyValues();
 
 private:
@@ -286,6 +288,34 @@ void TestTreeViewEx::checkedDragClearsChecks()
     QList<qlonglong> ids;
     m_model->GetCheckedIds(ids, ~0, false, false);
     QVERIFY(ids.isEmpty());
+}
+
+void TestTreeViewEx::dragTakesThePressedRow()
+{
+    makeView(false);
+    m_view->SetDragEnable(true, false, false);
+    bool checked = false;
+
+    // Pressed on an offline camera and moved across online ones: no drag, wherever the
+    // current index went meanwhile.
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, centreOf(kOffline));
+    moveTo(centreOf(kCam2), Qt::LeftButton);
+    moveTo(centreOf(kCam1), Qt::LeftButton);
+    QVERIFY(!m_view->CreateDragData(checked));
+    QVERIFY(m_view->findChildren<QDrag*>().isEmpty());
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, centreOf(kCam1));
+
+    // Pressed on an online camera: the drag carries that camera, not the row under the pointer.
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, centreOf(kCam2));
+    m_view->setCurrentIndex(IndexOf(*m_model, kCam1));
+    std::unique_ptr<QMimeData> data(m_view->CreateDragData(checked));
+    QVERIFY(data);
+    QCOMPARE(data->property("id").toLongLong(), kCam2);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, centreOf(kCam2));
+
+    // Pressed on empty space below the rows: nothing to drag.
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, QPoint(10, m_view->viewport()->height() - 2));
+    QVERIFY(!m_view->CreateDragData(checked));
 }
 
 void TestTreeViewEx::channelsReaderTakesOnlyValues()

@@ -54,6 +54,29 @@ std::vector<ActivitySource> onlineSources(Store& store)
     return out;
 }
 
+struct LinkedAlarm
+{
+    long long source;
+    int alarmType;
+};
+
+// The linkages of sources that are online now, each (source, type) once.
+std::vector<LinkedAlarm> onlineLinkedAlarms(Store& store, const std::vector<ActivitySource>& online)
+{
+    std::vector<LinkedAlarm> out;
+    QMutexLocker lock(&store.mutex());
+    SqliteRows rows(store, "SELECT src_id, alarm_type FROM alarm_link WHERE input_name = ''"
+                           " ORDER BY src_id, alarm_type");
+    while (rows.next()) {
+        const long long source = rows.integer(0);
+        const bool isOnline = std::any_of(online.begin(), online.end(),
+                                          [source](const ActivitySource& s) { return s.id == source; });
+        if (isOnline)
+            out.push_back({source, static_cast<int>(rows.integer(1))});
+    }
+    return out;
+}
+
 template<size_t N>
 int pickFrom(const int (&table)[N], std::mt19937& random)
 {
@@ -144,6 +167,29 @@ bool SiteActivity::raiseAlarm(std::uint32_t seed)
     return true;
 }
 
+bool SiteActivity::raiseLinkedAlarm(std::uint32_t seed)
+{
+    const std::vector<ActivitySource> sources = onlineSources(m_store);
+    const std::vector<LinkedAlarm> linked = onlineLinkedAlarms(m_store, sources);
+    if (linked.empty())
+        return false;
+    std::mt19937 random(seed);
+    const LinkedAlarm& pick = linked[std::uniform_int_distribution<size_t>(0, linked.size() - 1)(random)];
+    CAlarmBean alarm;
+    alarm.alarmType = pick.alarmType;
+    alarm.sourceId = pick.source;
+    for (const ActivitySource& s : sources) {
+        if (s.id == pick.source)
+            alarm.sourceName = s.name;
+    }
+    alarm.level = std::uniform_int_distribution<int>(0, 4)(random);
+    alarm.alarmTime = QDateTime::currentDateTime()
+                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                          .toStdString();
+    m_alarms.raise(alarm);
+    return true;
+}
+
 bool SiteActivity::toggleDevice(std::uint32_t seed)
 {
     if (!m_setState)
@@ -178,7 +224,8 @@ void SiteActivity::run()
         if (m_wake.wait_for(lock, wait, [this] { return !m_running; }))
             return;
         lock.unlock();
-        raiseAlarm(random());
+        if (round % 2 != 0 || !raiseLinkedAlarm(random()))
+            raiseAlarm(random());
         if (++round % 3 == 0)
             toggleDevice(random());
         lock.lock();

@@ -12,8 +12,9 @@ namespace omnilo::svc {
 class AlarmStore;
 class Store;
 
-// The demo site's own activity: every 10 to 40 seconds an alarm of an online source, and
-// every third time an online encoding device goes offline and back. One timer for all site
+// The demo site's own activity: every 10 to 40 seconds an alarm of an online source (every
+// other one, the first included, an alarm that has a linkage, so that its linked video comes
+// up), and every third time an online encoding device goes offline and back. One timer for all site
 // activity; the application starts it, tests leave it off.
 class SiteActivity
 {
@@ -28,6 +29,8 @@ public:
     // One alarm now, of a type the chosen source can raise; false when no source is online.
     // The seed picks the source, type and level, so a test can repeat a choice.
     bool raiseAlarm(std::uint32_t seed);
+    // One alarm now whose source and type have a linkage, the source online; false when none.
+    bool raiseLinkedAlarm(std::uint32_t seed);
     // How a device's state is changed, with its events; set once by the library's core.
     void setDeviceStateHook(std::function<int(long long, int)> hook) { m_setState = std::move(hook); }
     // Brings the device taken offline last back online, or takes an online encoding device,

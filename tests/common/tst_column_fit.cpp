@@ -1,0 +1,53 @@
+// Columns sized to their content once, the operator's widths kept, cut cells told apart.
+#include "common/column_fit.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+class TstColumnFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fitsOnceThenKeepsTheOperatorsWidth();
+};
+
+namespace {
+QList<QStandardItem*> Row(const QString& time, const QString& name)
+{
+    return {new QStandardItem(time), new QStandardItem(name)};
+}
+} // namespace
+
+void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
+{
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Alarm Time"), QStringLiteral("Source")});
+    QTableView view;
+    view.setModel(&model);
+    view.resize(600, 300);
+    view.setColumnWidth(0, 40);
+    view.setColumnWidth(1, 300);
+    ColumnFit::Install(&view, {0, 1});
+    view.show();
+
+    // An empty table keeps its widths; the first rows widen what cuts them, nothing narrows.
+    QCOMPARE(view.columnWidth(0), 40);
+    model.appendRow(Row(QStringLiteral("2026-12-13 23:59:59"), QStringLiteral("Cam")));
+    const QModelIndex time = model.index(0, 0);
+    QVERIFY(view.columnWidth(0) > view.fontMetrics().horizontalAdvance(time.data().toString()));
+    QVERIFY(!ColumnFit::IsCut(view, time));
+    QCOMPARE(view.columnWidth(1), 300);
+
+    // The operator narrows it: more rows do not undo that, and the cut cell is known.
+    const int narrow = qMax(30, view.horizontalHeader()->minimumSectionSize());
+    view.setColumnWidth(0, narrow);
+    model.appendRow(Row(QStringLiteral("2026-12-14 00:00:00"), QStringLiteral("Door")));
+    QCOMPARE(view.columnWidth(0), narrow);
+    QVERIFY(ColumnFit::IsCut(view, time));
+    QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
+}
+
+QTEST_MAIN(TstColumnFit)
+#include "tst_column_fit.moc"
