@@ -16,3 +16,10 @@ int CServiceManager::SendMail(const CEmailLetter& letter)
         return rc;
     return SendSmtpMail(account, letter);
 }
+
+int CServiceManager::SendMail(CEmailParam& account, CEmailLetter& letter) const
+{
+    // The password stays out of the call log.
+    SVC_ENTER("SendMail", account.smtpServer, account.receiver1, letter.subject);
+    return SendSmtpMail(account, letter);
+}
