@@ -9199,4 +9199,39 @@ Data folder: %2</source>
         <translation>窗体</translation>
     </message>
 </context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation>导出配置文件失败。</translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation>导出配置文件成功。</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation>导入配置文件失败。</translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>导入配置文件成功。新的配置将在下次登录后生效。</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "common/pop_info.h"
 #include "config/sys_config_log.h"
+#include "config/sys_config_maintenance.h"
 #include "config/sys_config_pic.h"
 #include "config/sys_config_rec.h"
 #include "config/sys_config_rules.h"
@@ -69,9 +70,9 @@ void SysConfigDlg::BuildPages()
     m_serial = new SysConfigSerial();
     m_log = new SysConfigLog();
     m_service = new SysConfigService();
-    // The alarm, maintenance and e-mail pages hold their places empty for now.
+    // The alarm and e-mail pages hold their places empty for now.
     const QList<QWidget*> stack = {m_video, m_pic, m_rec, m_start, new QWidget(),
-                                   m_log,   new QWidget(), m_service, new QWidget()};
+                                   m_log,   new sysConfig_Maintenance(), m_service, new QWidget()};
     for (int i = 0; i < stack.size(); ++i)
         ui->oStackedWidget->insertWidget(i, stack.at(i));
 }

@@ -68,4 +68,10 @@ int CheckValue(bool checked, bool shownChecked, int stored)
     return checked ? 1 : 0;
 }
 
+QString ExportArchivePath(const QString& chosen)
+{
+    const QString suffix = QStringLiteral(".zip");
+    return chosen.endsWith(suffix, Qt::CaseSensitive) ? chosen : chosen + suffix;
+}
+
 } // namespace SysConfigRules

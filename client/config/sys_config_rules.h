@@ -39,4 +39,8 @@ int ChoiceValue(bool hasCurrent, int current, int stored);
 // A check box gives 1 or 0 only when the operator changed what the stored value showed.
 int CheckValue(bool checked, bool shownChecked, int stored);
 
+// The archive an export writes: the chosen name, with ".zip" appended unless it ends in
+// exactly that (case-sensitive, so "a.ZIP" becomes "a.ZIP.zip").
+QString ExportArchivePath(const QString& chosen);
+
 } // namespace SysConfigRules

@@ -10,6 +10,7 @@ struct PanePromptHooks
 {
     PanePrompts::FolderChooser folder;
     PanePrompts::FileChooser file;
+    PanePrompts::FileChooser saveFile;
     PanePrompts::Question question;
 };
 
@@ -40,6 +41,17 @@ QString PanePrompts::ChooseFile(QWidget* parent,
         parent, caption, start, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
+QString PanePrompts::ChooseSaveFile(QWidget* parent,
+                                    const QString& caption,
+                                    const QString& start,
+                                    const QString& filter)
+{
+    if (PromptHooks().saveFile)
+        return PromptHooks().saveFile(parent, caption, start, filter);
+    return QFileDialog::getSaveFileName(
+        parent, caption, start, filter, nullptr, QFileDialog::DontUseNativeDialog);
+}
+
 int PanePrompts::Ask(int type, const QString& text)
 {
     if (PromptHooks().question)
@@ -55,6 +67,11 @@ void PanePrompts::SetFolderChooser(FolderChooser chooser)
 void PanePrompts::SetFileChooser(FileChooser chooser)
 {
     PromptHooks().file = std::move(chooser);
+}
+
+void PanePrompts::SetSaveFileChooser(FileChooser chooser)
+{
+    PromptHooks().saveFile = std::move(chooser);
 }
 
 void PanePrompts::SetQuestion(Question question)

@@ -24,10 +24,16 @@ public:
                               const QString& caption,
                               const QString& start,
                               const QString& filter);
+    // A file name to write, or an empty text when the operator cancels.
+    static QString ChooseSaveFile(QWidget* parent,
+                                  const QString& caption,
+                                  const QString& start,
+                                  const QString& filter);
     static int Ask(int type, const QString& text);
 
     // An empty function puts the client's own dialog back.
     static void SetFolderChooser(FolderChooser chooser);
     static void SetFileChooser(FileChooser chooser);
+    static void SetSaveFileChooser(FileChooser chooser);
     static void SetQuestion(Question question);
 };

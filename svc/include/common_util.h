@@ -28,6 +28,9 @@ public:
     // an empty text for one that does not decipher. Encrypt fails only without a key.
     static int ClearTextEncrypt(const std::string& clear, std::string& out);
     static int ClearTextDecrypt(const std::string& stored, std::string& out);
+    // A configuration record's password as the client reads it: the store deciphers it
+    // before handing the record out, so this gives its input back; 0.
+    static int Decrypt(const std::string& in, std::string& out);
     // Dotted address as a number, first octet most significant; octets are decimal.
     static unsigned long ToULongIp(const std::string& ip);
     // "yyyy-MM-dd hh:mm:ss" in local time to seconds since the epoch; -1 when malformed.

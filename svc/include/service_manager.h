@@ -72,6 +72,9 @@ public:
     static void DelInstance();
 
     // ---- life cycle ----
+    // Opens the store, then puts a pending imported configuration into force in one
+    // transaction (the passwords stored here stay) and deletes it; one that no longer reads
+    // is logged and dropped, the store untouched.
     int TakeImportCfgEffect();
     int StartupService();
     int CleanupService();
@@ -112,6 +115,13 @@ public:
     int ResetSysConfig(int id);
     // 1 switches GPU decoding on and tells what the GPU decodes; 0 switches it off.
     int SetGpuMode(int mode, tagGpuAbleState& ability);
+    // Writes the records 0-3, 100-102, 200-202 and 901, without passwords, into a zip
+    // archive at path (UTF-8); 6 when it cannot be written, leaving no file behind.
+    int ExportSysConfig(const std::string& path) const;
+    // Checks an archive written by ExportSysConfig and keeps a copy in the data folder, put
+    // into force by TakeImportCfgEffect at the next start; 2 for an archive that does not
+    // read or check, 6 when the copy cannot be kept. Nothing is staged on failure.
+    int ImportSysConfig(const std::string& path) const;
 
     // ---- mail ----
     // Sends the letter over SMTP with the stored account (record 202): 2040 when the server
@@ -121,6 +131,8 @@ public:
     // Sends the letters in order over one connection to the server; stops at the first
     // failure and returns its code. sent counts the letters the server took.
     int SendMails(const std::list<CEmailLetter>& letters, int& sent);
+    // The same with the given account in place of the stored one (a test mail).
+    int SendMail(CEmailParam& account, CEmailLetter& letter) const;
 
     // ---- events ----
     int AttachServiceEvent(IObserver<CEventBean>* observer, int group);

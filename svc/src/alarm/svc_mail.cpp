@@ -28,3 +28,10 @@ int CServiceManager::SendMails(const std::list<CEmailLetter>& letters, int& sent
         return rc;
     return SendSmtpMails(account, letters, sent);
 }
+
+int CServiceManager::SendMail(CEmailParam& account, CEmailLetter& letter) const
+{
+    // The password stays out of the call log.
+    SVC_ENTER("SendMail", account.smtpServer, account.receiver1, letter.subject);
+    return SendSmtpMail(account, letter);
+}

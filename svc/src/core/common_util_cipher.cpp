@@ -48,3 +48,9 @@ int CCommonUtil::ClearTextDecrypt(const std::string& stored, std::string& out)
     out = clear.toStdString();
     return 0;
 }
+
+int CCommonUtil::Decrypt(const std::string& in, std::string& out)
+{
+    out = in;
+    return 0;
+}

@@ -60,13 +60,6 @@ CServiceManager::~CServiceManager()
     delete m_core;
 }
 
-int CServiceManager::TakeImportCfgEffect()
-{
-    SVC_ENTER("TakeImportCfgEffect");
-    // An imported configuration lands in the store itself; opening it is all that is left.
-    return m_core->openStore();
-}
-
 int CServiceManager::StartupService()
 {
     SVC_ENTER("StartupService");

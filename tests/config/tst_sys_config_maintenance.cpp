@@ -1,0 +1,187 @@
+// The maintenance page: the archive name an export writes, the chosen import passed as it
+// is, cancelled choosers, and an import that waits for the next start.
+#include "config/sys_config_maintenance.h"
+#include "config/sys_config_rules.h"
+#include "service_manager.h"
+#include "video/pane_prompts.h"
+#include "../tree/panel_probe.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QStringList CallArgs(const std::string& op)
+{
+    QStringList args;
+    for (const SvcTest::Call& call : SvcTest::Calls()) {
+        if (call.op == op)
+            args << QString::fromStdString(call.args);
+    }
+    return args;
+}
+
+const char kImported[] = "Configuration files imported successfully. The new configuration "
+                         "will take effect after your next login.";
+
+// The panel elides long texts to its width: the shown part must open the full text.
+bool ShowsImported(const QStringList& messages)
+{
+    if (messages.size() != 1)
+        return false;
+    QString shown = messages.first();
+    shown.remove(QChar(0x2026));
+    return shown.size() > 40 && QString::fromLatin1(kImported).startsWith(shown);
+}
+
+} // namespace
+
+class TstSysConfigMaintenance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exportName_data();
+    void exportName();
+    void cancelledChoosersDoNothing();
+    void importPassesTheChosenName();
+    void exportChangeImportRestart();
+    void failuresAreTold();
+
+private:
+    QPushButton* button(const char* text);
+
+    std::unique_ptr<MessageProbe> m_messages;
+    std::unique_ptr<sysConfig_Maintenance> m_page;
+    QTemporaryDir m_dir;
+    QString m_chosen;
+};
+
+void TstSysConfigMaintenance::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    m_messages = std::make_unique<MessageProbe>();
+    m_chosen.clear();
+    const auto chooser = [this](QWidget*, const QString&, const QString&, const QString&) {
+        return m_chosen;
+    };
+    PanePrompts::SetFileChooser(chooser);
+    PanePrompts::SetSaveFileChooser(chooser);
+    m_page = std::make_unique<sysConfig_Maintenance>();
+    SvcTest::ClearCalls();
+}
+
+void TstSysConfigMaintenance::cleanup()
+{
+    m_page.reset();
+    PanePrompts::SetFileChooser({});
+    PanePrompts::SetSaveFileChooser({});
+    m_messages.reset();
+}
+
+QPushButton* TstSysConfigMaintenance::button(const char* text)
+{
+    for (QPushButton* b : m_page->findChildren<QPushButton*>()) {
+        if (b->text() == QLatin1String(text))
+            return b;
+    }
+    return nullptr;
+}
+
+void TstSysConfigMaintenance::exportName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "backup" << "backup.zip";
+    QTest::newRow("suffix") << "backup.zip" << "backup.zip";
+    QTest::newRow("suffix in capitals") << "backup.ZIP" << "backup.ZIP.zip";
+}
+
+void TstSysConfigMaintenance::exportName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(SysConfigRules::ExportArchivePath(chosen), written);
+    m_chosen = m_dir.filePath(chosen);
+    button("Export Configuration")->click();
+    QCOMPARE(CallArgs("ExportSysConfig"), QStringList{m_dir.filePath(written)});
+    QVERIFY(QFile::exists(m_dir.filePath(written)));
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("1: Configuration files exported successfully.")});
+}
+
+void TstSysConfigMaintenance::cancelledChoosersDoNothing()
+{
+    button("Export Configuration")->click();
+    button("Import Configuration")->click();
+    QVERIFY(CallArgs("ExportSysConfig").isEmpty());
+    QVERIFY(CallArgs("ImportSysConfig").isEmpty());
+    QVERIFY(m_messages->Take().isEmpty());
+}
+
+void TstSysConfigMaintenance::importPassesTheChosenName()
+{
+    const QString archive = m_dir.filePath(QStringLiteral("X.ZIP"));
+    QCOMPARE(svc()->ExportSysConfig(archive.toStdString()), 0);
+    SvcTest::ClearCalls();
+    m_chosen = archive;
+    button("Import Configuration")->click();
+    QCOMPARE(CallArgs("ImportSysConfig"), QStringList{archive});
+    QVERIFY(ShowsImported(m_messages->Take()));
+}
+
+void TstSysConfigMaintenance::exportChangeImportRestart()
+{
+    CEmailParam mail;
+    mail.smtpServer = "exported.example.org";
+    mail.password = "exported";
+    QCOMPARE(svc()->SetSysConfig(CFG_EMAIL, mail), 0);
+    m_chosen = m_dir.filePath(QStringLiteral("backup"));
+    button("Export Configuration")->click();
+
+    CEmailParam changed = mail;
+    changed.smtpServer = "changed.example.org";
+    changed.password = "local";
+    QCOMPARE(svc()->SetSysConfig(CFG_EMAIL, changed), 0);
+    m_chosen = m_dir.filePath(QStringLiteral("backup.zip"));
+    m_messages->Take();
+    button("Import Configuration")->click();
+    QVERIFY(ShowsImported(m_messages->Take()));
+    CEmailParam read;
+    QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, read), 0);
+    QCOMPARE(read, changed);
+
+    QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+    QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, read), 0);
+    QCOMPARE(read.smtpServer, std::string("exported.example.org"));
+    QCOMPARE(read.password, std::string("local"));
+}
+
+void TstSysConfigMaintenance::failuresAreTold()
+{
+    m_chosen = m_dir.filePath(QStringLiteral("missing/backup"));
+    button("Export Configuration")->click();
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("1: Failed to export configuration files.")});
+    QFile broken(m_dir.filePath(QStringLiteral("broken.zip")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not an archive");
+    broken.close();
+    m_chosen = broken.fileName();
+    button("Import Configuration")->click();
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("1: Failed to import configuration files.")});
+}
+
+QTEST_MAIN(TstSysConfigMaintenance)
+#include "tst_sys_config_maintenance.moc"
