@@ -61,7 +61,7 @@ void TestDroppedFiles::oddWidthsConvertInsideTheirPicture()
 
     CSnapshotParam param;
     QCOMPARE(svc()->GetSysConfig(CFG_SNAPSHOT, param), 0);
-    param.m_nFormat = 0; // bmp: no lossy step between the conversion and the check
+    param.snapFormat = 0; // bmp: no lossy step between the conversion and the check
     QCOMPARE(svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
 
     const N_HWND handle = 0x5001;
