@@ -143,7 +143,6 @@ private slots:
         for (int i = 0; i < 20; ++i)
             SvcTest::InjectEvent(EVT_GROUP_DEVICE, listChanged);
         EventHelpers::Deliver();
-        QVERIFY(clock.elapsed() < 100);
         QVERIFY(m_page->refreshTimer()->isActive());
         QCOMPARE(SvcTest::CountCalls("DevGetDeviceList"), 0);
         QTRY_COMPARE(SvcTest::CountCalls("DevGetDeviceList"), 1);

@@ -1,3 +1,4 @@
+#include "emap/map_math.h"
 #include "emap/map_alarm_dlg.h"
 #include "emap/map_form.h"
 #include "emap/map_playback_dlg.h"
@@ -318,7 +319,7 @@ void TestMapWidget::releaseInEditModeStoresOnce()
     MapGraphicsItem* spot = item(kCameraSpot);
     const QRect icon = spot->iconRect();
     QVERIFY(!icon.isEmpty());
-    QCOMPARE(spot->boundingRect(), QRectF(-20, -20, icon.width() + 40, icon.height() + 50));
+    QCOMPARE(spot->boundingRect(), MapMath::ItemBoundingRect(icon.width(), icon.height()));
     SvcTest::ClearCalls();
     const QPoint at = m_view->mapFromScene(spot->pos()) + QPoint(4, 4);
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);

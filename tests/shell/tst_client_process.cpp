@@ -278,7 +278,7 @@ void TstClientProcess::failedServiceStartEndsWithItsCode()
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
     QCOMPARE(client->exitCode(), 5);
     QVERIFY(LogText().contains(QRegularExpression(
-        QStringLiteral("\\[5\\] \\S*client_startup\\.cpp:\\d+ service starup failed"))));
+        QStringLiteral("\\[5\\] code/UI/client_startup:\\d+ service starup failed"))));
 }
 
 void TstClientProcess::unusableStoreIsReported_data()

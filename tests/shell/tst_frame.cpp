@@ -430,7 +430,7 @@ void TstFrame::switchUserAndLock()
     m_frame->OnLockUser();
     QVERIFY(login->isVisible());
     QCOMPARE(login->GetMode(), int(LoginDlg::Lock));
-    QVERIFY(m_frame->isVisible());
+    QVERIFY(!m_frame->isVisible()); // what it shows stays hidden while locked
     QCOMPARE(Tabs()->GetOpenTabs().size(), 2);
 }
 

@@ -330,7 +330,8 @@ void TstConfigRecords::migrationEnciphersStoredPasswords()
                       R"({"userName":"admin","password":"Start-Pass-1","cloudPassword":"Cloud-Pass-2","sysPassword":"Sys-Pass-3"})")),
                   SetConfigJson(CFG_EMAIL, QStringLiteral(R"({"password":"Mail-Pass-4"})")),
                   QStringLiteral("UPDATE device SET password = 'Dev-Pass-5' WHERE id = 1"),
-                  QStringLiteral("PRAGMA user_version = %1").arg(SvcTest::LatestStoreVersion() - 1)}));
+                  // Passwords were enciphered from version 12 on.
+                  QStringLiteral("PRAGMA user_version = 11")}));
     QVERIFY(StoreBytes().contains("Dev-Pass-5"));
     QCOMPARE(svc()->StartupService(), 0);
 
