@@ -1,7 +1,7 @@
 // Test controls that read back what the copies stored.
 #include "svc_test_control.h"
 
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "recplan/plan_clock.h"
 #include "recplan/plan_store.h"
 #include "service_manager.h"

@@ -301,10 +301,11 @@ void TestStreamEngine::pictureChangesPerStepAndStopsWithThePlay()
     QCOMPARE(stats.dropped, 0LL);
 
     QCOMPARE(svc()->AvStopPlay(pane.handle), 0);
-    QCOMPARE(pane.grab(), idle);
+    // The area painted opaque while the picture covered it: the grab's format may differ.
+    QCOMPARE(pane.grab().convertToFormat(idle.format()), idle);
     SvcTest::StepVideo(2);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(pane.grab(), idle);
+    QCOMPARE(pane.grab().convertToFormat(idle.format()), idle);
     QCOMPARE(SvcTest::VideoFrameStats().due, 2LL);
 }
 

@@ -15,6 +15,7 @@ int layerOf(const QString& folder)
 {
     static const QHash<QString, int> layers = {
         {QStringLiteral("core"), 0},   {QStringLiteral("site"), 1},  {QStringLiteral("stream"), 2},
+        {QStringLiteral("recplan"), 2},
         {QStringLiteral("record"), 3}, {QStringLiteral("ptz"), 3},   {QStringLiteral("view"), 3},
         {QStringLiteral("emap"), 3},   {QStringLiteral("alarm"), 4}, {QStringLiteral("wall"), 4},
     };
@@ -37,6 +38,10 @@ const QSet<QString>& allowedFiles()
         QStringLiteral("site/seed.cpp"),
         // A pane that stops ends its two-way audio: the engine is handed the voice activity.
         QStringLiteral("stream/stream_engine_media.cpp"),
+        // A store from before the recording schedules gets its plans in force since always.
+        QStringLiteral("core/store_migration.cpp"),
+        // The stored mail account refuses the addresses its sender would refuse.
+        QStringLiteral("core/svc_config.cpp"),
     };
     return allowed;
 }

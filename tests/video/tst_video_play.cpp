@@ -2,6 +2,7 @@
 // handle, its texts and tooltip, its overlays and what it tells the library about them.
 #include "pane_fixture.h"
 
+#include "video/pane_error_text.h"
 #include "video/custom_slider.h"
 #include "video/playing_registry.h"
 #include "video/video_play_ctrl.h"
@@ -42,9 +43,12 @@ QString LabelText(VideoPlay& pane)
     return pane.findChild<QLabel*>(QStringLiteral("label"))->text();
 }
 
-QString Elided(const QString& text, int width)
+// The error line of the offline camera at a width: its name kept over its error.
+QString ErrorLine(int width)
 {
-    return QFontMetrics(QApplication::font()).elidedText(text, Qt::ElideMiddle, width);
+    return PaneErrorLine(QStringLiteral("Recorder-Camera 4"),
+                         TxtErrCode::GetInstance()->GetErrTextNoStop(2020),
+                         QFontMetrics(QApplication::font()), width);
 }
 
 } // namespace
@@ -149,12 +153,13 @@ void TestVideoPlay::playErrorShowsNameAndElidedText()
         QStringLiteral("Recorder-Camera 4:") + TxtErrCode::GetInstance()->GetErrTextNoStop(2020);
     QTRY_COMPARE(pane->ErrorText(), full);
     QVERIFY(Child(*pane, "label")->isVisible());
-    QCOMPARE(LabelText(*pane), Elided(full, 140));
+    QCOMPARE(LabelText(*pane), ErrorLine(140));
     QVERIFY(LabelText(*pane) != full);
+    QVERIFY(LabelText(*pane).endsWith(QLatin1String("4"))); // the camera's number stays
 
     // The elision follows the pane's width.
     pane->resize(600, 300);
-    QCOMPARE(LabelText(*pane), Elided(full, 590));
+    QCOMPARE(LabelText(*pane), ErrorLine(590));
 
     // Code 0 clears the text.
     SvcTest::InjectEvent(EVT_GROUP_PLAY, [&] {

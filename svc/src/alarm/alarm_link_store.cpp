@@ -1,6 +1,6 @@
 #include "alarm/alarm_link_store.h"
 
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
 #include "svc_errors.h"

@@ -3,7 +3,7 @@
 #include "service_manager.h"
 
 #include "alarm/alarm_link_store.h"
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "core/dispatcher.h"
 #include "core/op_args.h"
 #include "site/site_rows.h"

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "core/op_args.h"
 #include "site/site_rows.h"
 #include "core/store_transaction.h"

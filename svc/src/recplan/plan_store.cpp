@@ -1,7 +1,7 @@
 #include "recplan/plan_store.h"
 
 #include "common_util.h"
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "device_records.h"
 #include "recplan/plan_rules.h"
 #include "site/site_rows.h"

@@ -2,7 +2,7 @@
 #include "core/password_cipher.h"
 
 #include "alarm/alarm_history_seed.h"
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
 #include "face/face_rows.h"

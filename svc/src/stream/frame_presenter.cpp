@@ -156,9 +156,11 @@ bool FramePresenter::eventFilter(QObject* watched, QEvent* event)
         QImage picture;
         if (!m_slots.paintable(it->second, picture)) {
             if (area->testAttribute(Qt::WA_OpaquePaintEvent)) {
-                // No picture now: the area's own background shows again from the next paint.
+                // No picture now: Qt did not clear the area for this paint, so its background
+                // is laid here, and Qt clears it itself from the next paint on.
                 area->setAttribute(Qt::WA_OpaquePaintEvent, false);
-                area->update();
+                QPainter background(area);
+                background.fillRect(area->rect(), area->palette().brush(area->backgroundRole()));
             }
             return false;
         }

@@ -1,4 +1,4 @@
-#include "alarm/copy_codec.h"
+#include "core/copy_codec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
