@@ -91,7 +91,8 @@ CAlarmBean AlarmDaysAgo(long long id, int days)
     alarm.alarmType = 501;
     alarm.sourceId = 1;
     alarm.sourceName = "Lobby Camera";
-    alarm.alarmTime = QDateTime(QDate::currentDate().addDays(-days), QTime(12, 0))
+    const QDate today = QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()).date();
+    alarm.alarmTime = QDateTime(today.addDays(-days), QTime(12, 0))
                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                           .toStdString();
     return alarm;
@@ -407,6 +408,8 @@ void TstConfigRecords::alarmsPastTheKeepAreRemoved()
     QFETCH(bool, edgeKept);
     CLogParam log;
     log.alarmLogKeep = keep;
+    // Days counted by the library's clock, pinned so that no midnight passes meanwhile.
+    SvcTest::SetCurTime(QDateTime(QDate(2024, 3, 11), QTime(15, 0)).toSecsSinceEpoch());
     QCOMPARE(svc()->SetSysConfig(CFG_LOG, log), 0);
     SvcTest::StoreAlarms({AlarmDaysAgo(9001, 40), AlarmDaysAgo(9002, 9), AlarmDaysAgo(9003, 0)});
     Restart();

@@ -2,6 +2,7 @@
 
 #include "core/config_record.h"
 #include "core/store_transaction.h"
+#include "common_util.h"
 #include "svc_types.h"
 
 #include <QDateTime>
@@ -31,6 +32,11 @@ int LogKeeper::KeepDays(int code)
     case 2: return 60;
     default: return 0;
     }
+}
+
+QDate LogKeeper::Today()
+{
+    return QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()).date();
 }
 
 bool LogKeeper::prune(const QDate& today)
@@ -74,7 +80,7 @@ void LogKeeper::stop()
 
 void LogKeeper::run()
 {
-    QDate pruned = QDate::currentDate();
+    QDate pruned = Today();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_quit) {
         // At most an hour's rest: the clock may be set or change its offset meanwhile.
@@ -84,7 +90,7 @@ void LogKeeper::run()
         m_wake.wait_for(lock, std::chrono::milliseconds(wait));
         if (m_quit)
             break;
-        const QDate today = QDate::currentDate();
+        const QDate today = Today();
         if (today == pruned)
             continue;
         lock.unlock();

@@ -21,6 +21,8 @@ public:
     // Days kept for a keep code; 0 for "permanent" and for codes no entry carries, so that
     // nothing is removed on a value the operator never chose.
     static int KeepDays(int code);
+    // The day by the library's clock, which the test controls can pin.
+    static QDate Today();
     // Removes what is past the keep as of `today`; false when the store fails.
     bool prune(const QDate& today);
     // Prunes now and then after each midnight, on a thread of its own.

@@ -97,7 +97,7 @@ int CServiceManager::StartupService()
     if (rc == 0)
         m_core->screenPower().startClock();
     if (rc == 0) {
-        m_core->logKeeper().prune(QDate::currentDate());
+        m_core->logKeeper().prune(omnilo::svc::LogKeeper::Today());
         m_core->logKeeper().start();
     }
     return rc;

@@ -40,7 +40,7 @@ int writeLog(SvcCore& core, const CLogParam& param)
 {
     if (const int rc = writeRecord(core, CFG_LOG, param))
         return rc;
-    core.logKeeper().prune(QDate::currentDate());
+    core.logKeeper().prune(omnilo::svc::LogKeeper::Today());
     return 0;
 }
 
