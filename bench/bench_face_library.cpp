@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -49,14 +50,17 @@ void BM_FaceLibOpen(benchmark::State& state)
     FaceBenchMode(state.range(0) == 1);
     auto* combo = g_faceBenchForm->findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"));
     combo->setCurrentIndex(0);
+    qint64 worst = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         g_faceBenchForm->OnQueryLib(int(g_faceBenchLib));
         SettleWidgets();
+        worst = std::max(worst, timer.nsecsElapsed());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
     state.counters["members"] = double(g_faceBenchForm->Members().size());
+    state.counters["worst_ms"] = worst / 1e6;
 }
 
 // Arg 0: table or tiles; Arg 1: 0 first, 1 middle, 2 last page of 32.
@@ -69,15 +73,18 @@ void BM_FaceLibPage(benchmark::State& state)
     const int pages = (kFaceBenchMembers + 31) / 32;
     const int page = state.range(1) == 0 ? 1 : state.range(1) == 1 ? pages / 2 : pages;
     auto* box = g_faceBenchForm->findChild<QLineEdit*>(QStringLiteral("pageEdit"));
+    qint64 worst = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         box->setText(QString::number(page));
         g_faceBenchForm->QueryPage();
         SettleWidgets();
+        worst = std::max(worst, timer.nsecsElapsed());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
     state.counters["members"] = double(g_faceBenchForm->Members().size());
+    state.counters["worst_ms"] = worst / 1e6;
 }
 
 } // namespace
