@@ -118,6 +118,15 @@ void TestOrgDevice::channelsByType()
     QVERIFY(channels.empty());
     QCOMPARE(svc()->DevGetChannelList(40, CHN_AUDIO, 32, channels), 0);
     QCOMPARE(int(channels.size()), 140);
+    // The use 0xFFFFFFFF lists every camera of a device, offline and without rights too.
+    std::list<CChannelBean> plain;
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_VIDEO, 0, plain), 0);
+    QVERIFY(SvcTest::SetChannelFlags(plain.front().id, 0));
+    QVERIFY(SvcTest::SetDeviceState(2, 1));
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_VIDEO, 0xFFFFFFFFu, channels), 0);
+    QCOMPARE(channelIds(channels), channelIds(plain));
+    QCOMPARE(svc()->DevGetChannelList(2, CHN_VIDEO, 4, channels), 0);
+    QCOMPARE(int(channels.size()), int(plain.size()) - 1);
 }
 
 // The lists come from the whole-site read, GetChnInfo from a query of its own: stream counts

@@ -17,18 +17,8 @@ namespace {
 // stand (the library's rights for every operation come with the users' rights).
 int voiceRight(SvcCore& core, int permission)
 {
-    if (const auto forced = core.permissionOverride(permission))
-        return *forced ? 0 : SVC_ERR_NO_PERMISSION;
-    const SessionState s = core.session();
-    if (s.status != 1 || s.user.isAdmin)
-        return 0;
-    Store& store = core.store();
-    QMutexLocker lock(&store.mutex());
-    QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT 1 FROM user_permission WHERE user_id = ? AND permission = ?"));
-    q.addBindValue(s.user.userId);
-    q.addBindValue(permission);
-    return q.exec() && q.next() ? 0 : SVC_ERR_NO_PERMISSION;
+    const int rc = core.requireRight(permission);
+    return rc == SVC_ERR_USER_OFFLINE ? 0 : rc;
 }
 
 constexpr int kTalkRight = 5;

@@ -1,6 +1,7 @@
 #include "core/svc_core.h"
 
 #include "core/data_paths.h"
+#include "svc_errors.h"
 #include "site/device_state.h"
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
@@ -10,6 +11,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QTextStream>
 #include <QThread>
 
@@ -331,6 +334,24 @@ std::optional<bool> SvcCore::permissionOverride(int permission) const
     if (it == m_permissions.end())
         return std::nullopt;
     return it->second;
+}
+
+int SvcCore::requireRight(int permission) const
+{
+    if (const auto forced = permissionOverride(permission))
+        return *forced ? 0 : SVC_ERR_NO_PERMISSION;
+    const SessionState s = session();
+    if (s.status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (s.user.isAdmin)
+        return 0;
+    Store& store = const_cast<Store&>(m_store);
+    QMutexLocker lock(&store.mutex());
+    QSqlQuery q(store.db());
+    q.prepare(QStringLiteral("SELECT 1 FROM user_permission WHERE user_id = ? AND permission = ?"));
+    q.addBindValue(s.user.userId);
+    q.addBindValue(permission);
+    return q.exec() && q.next() ? 0 : SVC_ERR_NO_PERMISSION;
 }
 
 void SvcCore::setCapabilityOverride(int capability, std::optional<bool> on)

@@ -172,6 +172,10 @@ public:
     std::optional<bool> capabilityOverride(int capability) const;
     void clearOverrides();
 
+    // The one check at a guarded operation's entry: 2023 without a session, 5070 when the
+    // logged-in user lacks the permission, else 0. A test control's override decides first.
+    int requireRight(int permission) const;
+
 private:
     Store m_store;
     ChannelIndex m_channelIndex;

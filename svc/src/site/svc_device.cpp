@@ -14,6 +14,8 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr unsigned int kEveryChannelUse = 0xFFFFFFFFu;
+
 int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
                    std::list<CChannelBean>& channels)
 {
@@ -25,6 +27,12 @@ int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
     return 0;
 }
 
+// The capability bits a use narrows the list by. The use 0xFFFFFFFF asks for every channel.
+int CapabilityMask(unsigned int useType)
+{
+    return useType == kEveryChannelUse ? 0 : static_cast<int>(useType) & CHN_CAP_MASK;
+}
+
 // The channels of one type of an owner (a logic group), read with the owner in
 // one query: no row at all means there is no such owner. The capability bits above 0xfff
 // of useType keep only the channels that have them all. The second column, where not null,
@@ -32,7 +40,7 @@ int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
 int selectOwnedChannels(Store& store, const QString& sql, long long owner, tagChannelType type,
                         unsigned int useType, std::list<CChannelBean>& channels)
 {
-    const int capMask = static_cast<int>(useType) & CHN_CAP_MASK;
+    const int capMask = CapabilityMask(useType);
     bool ownerFound = false;
     std::list<CChannelBean> found;
     const bool ok = SelectRows(store, sql, {static_cast<int>(type), owner},
@@ -75,6 +83,8 @@ int selectOneDevice(Store& store, const char* condition, const QVariant& value, 
 void KeepDownloadableChannels(unsigned int useType, std::list<CChannelBean>& channels)
 {
     const unsigned int kDownloadUse = 4;
+    if (useType == kEveryChannelUse)
+        return;
     if ((useType & 0xfff) != kDownloadUse)
         return;
     channels.remove_if([](const CChannelBean& c) { return !(c.capFlags & CHN_RIGHT_DOWNLOAD); });
@@ -89,7 +99,7 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
     channels.clear();
     std::list<CChannelBean> found;
     if (const int rc = m_core->channelIndex().channels(
-            m_core->store(), deviceId, type, static_cast<int>(useType) & CHN_CAP_MASK, found))
+            m_core->store(), deviceId, type, CapabilityMask(useType), found))
         return rc;
     channels.swap(found);
     KeepDownloadableChannels(useType, channels);
