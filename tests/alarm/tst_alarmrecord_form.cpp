@@ -18,6 +18,7 @@ private slots:
     void otherTexts_data();
     void otherTexts();
     void levelColor();
+    void everyStoredDemoAlarmIsNamed();
     void pageAfterLogin();
 };
 
@@ -57,6 +58,21 @@ void TstAlarmRecordForm::alarmTypeText()
     const bool logged =
         SvcTest::HasLogLine(4, QStringLiteral("Invalid alarm type [%1]").arg(type).toStdString());
     QCOMPARE(logged, text.isEmpty());
+}
+
+// History and its export show the type's text: the demo site stores no kind without one.
+void TstAlarmRecordForm::everyStoredDemoAlarmIsNamed()
+{
+    CAlarmQueryCond cond;
+    cond.items.push_back({1, 7, ""});
+    cond.count = 100000;
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    std::list<CAlarmBean> alarms;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, alarms), 0);
+    QVERIFY(alarms.size() > 100);
+    for (const CAlarmBean& a : alarms)
+        QVERIFY2(!AlarmRecordForm::AlarmTypeText(true, a.alarmType, a.alarmSubType).isEmpty(),
+                 qPrintable(QStringLiteral("type %1").arg(a.alarmType)));
 }
 
 void TstAlarmRecordForm::otherTexts_data()

@@ -183,8 +183,9 @@ bool SeedDemoMaps(QSqlDatabase& db)
     if (damaged.open(QIODevice::WriteOnly | QIODevice::Truncate))
         damaged.write("not an image");
     QSqlQuery q(db);
-    return ok && insertEmapAlarm(q, kEmapSeedAlarm, 100, lobby, "Lobby Camera", 1)
-           && insertEmapAlarm(q, kEmapSeedAlarm + 1, 102, MakeChannelId(2, 0), "NVR-32 主楼-Camera 1", 3);
+    // Camera alarms of kinds a camera raises (motion, video lost), so History names them.
+    return ok && insertEmapAlarm(q, kEmapSeedAlarm, 100, lobby, "Lobby Camera", 501)
+           && insertEmapAlarm(q, kEmapSeedAlarm + 1, 102, MakeChannelId(2, 0), "NVR-32 主楼-Camera 1", 505);
 }
 
 bool SeedFixtureMaps(QSqlDatabase& db)
