@@ -37,6 +37,7 @@ void PlaybackFileView::SetDayRecords(CHN_ID channel, QDate day, SourceRecords* r
     records.insert(channel, results ? PlaybackResultRules::ClipToDay(*results, day)
                                     : SourceRecords());
     m_records = records;
+    reindex();
     RefreshTree();
 }
 
@@ -46,6 +47,7 @@ void PlaybackFileView::SetRecordMap(const RecordMap& map)
     m_current.chnId = -1;
     m_markedBegin = m_markedEnd = -1;
     m_records = map;
+    reindex();
     RefreshTree();
 }
 
@@ -58,12 +60,14 @@ void PlaybackFileView::ClearRecords()
 {
     m_records.clear();
     m_playSource = REC_SRC_NONE;
+    reindex();
     RefreshTree();
 }
 
 void PlaybackFileView::SetPlaySource(RECORD_SRC_E source)
 {
     m_playSource = source;
+    reindex();
     RefreshTree();
 }
 
@@ -75,25 +79,14 @@ void PlaybackFileView::SetPlayTime(N_TIME_T time)
         return;
     // In a gap between recordings, with no row marked before either, the marks stay as
     // they are: the list is not rebuilt at every step of the play position.
-    if (time > 0 && before > 0 && !m_anyMarked && !anyPlayingAt(time))
+    if (time > 0 && before > 0 && !m_anyMarked && !m_playedSpans.Covers(time))
         return;
     RefreshTree();
 }
 
-bool PlaybackFileView::anyPlayingAt(N_TIME_T time) const
+void PlaybackFileView::reindex()
 {
-    for (auto chn = m_records.cbegin(); chn != m_records.cend(); ++chn) {
-        if (chn.key() < 0)
-            continue;
-        const auto src = chn.value().constFind(m_playSource);
-        if (src == chn.value().cend())
-            continue;
-        for (const CRecordBean& record : src.value()) {
-            if (record.IsInRange(time))
-                return true;
-        }
-    }
-    return false;
+    m_playedSpans.Build(m_records, m_playSource);
 }
 
 QString PlaybackFileView::GetRecordSrcIcon(int source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/record_spans.h"
 #include "record_records.h"
 
 #include <QDate>
@@ -51,14 +52,15 @@ public slots:
 private:
     void RefreshTree();
     void chooseRecord(const QModelIndex& index);
-    // Whether a record of the played source holds the time.
-    bool anyPlayingAt(N_TIME_T time) const;
+    // The records or the played source changed: the spans follow.
+    void reindex();
 
     Ui::PlaybackFileView* ui; // owned
     TreeModel* m_model;       // owned
     RecordMap m_records;
     int m_playTime = -1;
     RECORD_SRC_E m_playSource = REC_SRC_NONE;
+    RecordSpans m_playedSpans; // of m_playSource in m_records
     int m_markedBegin = -1;
     bool m_anyMarked = false; // the last rebuild marked a row as playing
     int m_markedEnd = -1;

@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include "playback/playback_file_view.h"
+#include "playback/record_spans.h"
 #include "tree/treeviewex.h"
 
 #include <QSignalSpy>
@@ -46,6 +47,8 @@ private slots:
     void channelsOfOneDeviceKeepTheirOwnExpansion();
     void onlyThePlayButtonOrADoubleClickPlays();
     void chosenRecordOutlivesACopyOfTheRecords();
+    void spansOfThePlayedSource_data();
+    void spansOfThePlayedSource();
 
 private:
     // Two records of the lobby camera, in centre and device storage.
@@ -238,6 +241,37 @@ void TestPlaybackFileView::chosenRecordOutlivesACopyOfTheRecords()
     QModelIndex file = IndexNamed(*view.Model(), kMorning);
     view.OnTreeDoubleClicked(file);
     QCOMPARE(played.at(1), played.at(0));
+}
+
+void TestPlaybackFileView::spansOfThePlayedSource_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("covered");
+    // Centre: 100-200 and a long 150-400 over a short 160-170 on another channel, 500-600.
+    // The device's 440-460 and a row without a channel do not count.
+    QTest::newRow("before all") << 99 << false;
+    QTest::newRow("first begin") << 100 << true;
+    QTest::newRow("inside the long one after the short one ends") << 300 << true;
+    QTest::newRow("long one's end") << 400 << true;
+    QTest::newRow("gap") << 401 << false;
+    QTest::newRow("other source's time in a gap") << 450 << false;
+    QTest::newRow("last end") << 600 << true;
+    QTest::newRow("after all") << 601 << false;
+}
+
+void TestPlaybackFileView::spansOfThePlayedSource()
+{
+    QFETCH(int, time);
+    QFETCH(bool, covered);
+    PlaybackFileView::RecordMap map;
+    map[kLobby][REC_SRC_CENTER] = {record(kLobby, 500, 600), record(kLobby, 100, 200),
+                                   record(kLobby, 150, 400)};
+    map[kLobby + 1][REC_SRC_CENTER] = {record(kLobby + 1, 160, 170)};
+    map[kLobby + 1][REC_SRC_DEVICE] = {record(kLobby + 1, 440, 460, REC_SRC_DEVICE)};
+    map[-1][REC_SRC_CENTER] = {record(-1, 420, 480)}; // no channel: never played
+    RecordSpans spans;
+    spans.Build(map, REC_SRC_CENTER);
+    QCOMPARE(spans.Covers(time), covered);
 }
 
 QTEST_MAIN(TestPlaybackFileView)
