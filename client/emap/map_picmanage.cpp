@@ -6,6 +6,7 @@
 #include "common/txt_err_code.h"
 #include "emap/map_edit_rules.h"
 #include "emap/map_pic_add.h"
+#include "emap/map_picture_loader.h"
 #include "emap/pic_list_item.h"
 #include "common_util.h"
 #include "service_manager.h"
@@ -14,6 +15,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 
 namespace {
 
@@ -85,14 +88,22 @@ void MapPicManage::loadPicList(long long currentId)
     for (const std::string& name : names)
         m_thumbNames << QString::fromStdString(name);
 
+    QList<QPair<long long, QString>> undecoded;
     for (const CEmapPic& pic : pictures) {
         auto* item = new PicListItem(pic.id, ui->listWidget);
         const QString thumbName = MapEditRules::ThumbnailName(pic.fileName);
-        QImage image;
-        if (!m_thumbNames.contains(thumbName) || !image.load(thumbFolder + thumbName))
-            image.load(pic.localFileName);
-        showMapPicture(item, image.isNull() ? QImage() : mapThumbOf(image), pic.name);
+        QImage thumb;
+        if (m_thumbNames.contains(thumbName) && thumb.load(thumbFolder + thumbName)) {
+            showMapPicture(item, mapThumbOf(thumb), pic.name);
+        } else {
+            // Its picture may be large: shown by name now, by picture when decoded.
+            showMapPicture(item, QImage(), pic.name);
+            item->setIcon(QIcon());
+            undecoded.append({pic.id, pic.localFileName});
+        }
     }
+    if (!undecoded.isEmpty())
+        decodeThumbnails(undecoded);
     auto* tile = new PicListItem(-1, ui->listWidget);
     tile->setSizeHint(QSize(174, 144));
     tile->setFlags(Qt::NoItemFlags);
@@ -105,6 +116,34 @@ void MapPicManage::loadPicList(long long currentId)
             break;
         }
     }
+}
+
+void MapPicManage::decodeThumbnails(const QList<QPair<long long, QString>>& pictures)
+{
+    using Thumbs = QList<QPair<long long, QImage>>;
+    const int generation = ++m_thumbGeneration;
+    auto* watcher = new QFutureWatcher<Thumbs>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_thumbGeneration)
+            return; // the list was loaded again meanwhile
+        for (const auto& [id, thumb] : watcher->result()) {
+            for (int row = 0; row < ui->listWidget->count(); ++row) {
+                PicListItem* item = dynamic_cast<PicListItem*>(ui->listWidget->item(row));
+                if (item && item->picId() == id)
+                    showMapPicture(item, thumb, item->text());
+            }
+        }
+        emit thumbnailsDecoded();
+    });
+    watcher->setFuture(QtConcurrent::run([pictures] {
+        Thumbs thumbs;
+        for (const auto& [id, path] : pictures) {
+            const QImage image = MapPictureLoader::Decode(path);
+            thumbs.append({id, image.isNull() ? QImage() : mapThumbOf(image)});
+        }
+        return thumbs;
+    }));
 }
 
 PicListItem* MapPicManage::addTile() const

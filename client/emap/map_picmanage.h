@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -37,6 +38,10 @@ public:
     PicListItem* addTile() const;
     QListWidget* listWidget() const;
 
+signals:
+    // The thumbnails made from their pictures, off the UI thread, are in the list.
+    void thumbnailsDecoded();
+
 public slots:
     void onItemClicked(QListWidgetItem* item);
 
@@ -44,7 +49,9 @@ private:
     void addPictures(const QStringList& files);
     bool addPicture(const QString& file);
     static PicListItem* picItem(QListWidgetItem* item);
+    void decodeThumbnails(const QList<QPair<long long, QString>>& pictures);
 
     Ui::MapPicManage* ui; // owned
     QStringList m_thumbNames;
+    int m_thumbGeneration = 0;
 };

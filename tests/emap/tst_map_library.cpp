@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -224,8 +225,14 @@ void TestMapLibrary::thumbnailFallbacks()
     QVERIFY(small.save(thumbs + QStringLiteral("emap_site.png")));
     {
         MapPicManage list;
+        QSignalSpy decoded(&list, &MapPicManage::thumbnailsDecoded);
         list.loadPicList(-1);
         QVERIFY(!showsFailIcon(list.listWidget()->item(0)));
+        // The zone's picture is decoded off the UI thread: its name shows first.
+        QVERIFY(list.listWidget()->item(1)->icon().isNull());
+        QCOMPARE(list.listWidget()->item(1)->text(), QStringLiteral("Zone"));
+        QTRY_COMPARE(decoded.count(), 1);
+        QVERIFY(!list.listWidget()->item(1)->icon().isNull());
         QVERIFY(!showsFailIcon(list.listWidget()->item(1)));
         QCOMPARE(list.currentPicId(), -1);
         QList<long long> selected;
@@ -236,7 +243,7 @@ void TestMapLibrary::thumbnailFallbacks()
     QVERIFY(QFile::remove(pictures + QStringLiteral("emap_zone.png")));
     MapPicManage list;
     list.loadPicList(-1);
-    QVERIFY(showsFailIcon(list.listWidget()->item(1)));
+    QTRY_VERIFY(showsFailIcon(list.listWidget()->item(1)));
     QCOMPARE(list.listWidget()->item(1)->text(), QStringLiteral("Zone"));
     QVERIFY(!QFile::exists(thumbs + QStringLiteral("emap_zone.png")));
 }
