@@ -8,6 +8,9 @@
 #include "common/pop_info.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QTimer>
 
 VideoPlaybackMgr::VideoPlaybackMgr(VideoPlayStatusBean* status,
@@ -19,6 +22,7 @@ VideoPlaybackMgr::VideoPlaybackMgr(VideoPlayStatusBean* status,
     , m_handle(handle)
     , m_paneIndex(paneIndex)
 {
+    m_fileOpener.setMaxThreadCount(1);
 }
 
 VideoPlaybackMgr::~VideoPlaybackMgr()
@@ -436,22 +440,48 @@ void VideoPlaybackMgr::OnFinishPlayback(int result, uint source)
 
 void VideoPlaybackMgr::OnPlayFile(N_HWND handle, QString path)
 {
-    if (Svc()->AvFilePlay(handle, path.toLocal8Bit().constData()) != 0)
-        return;
-    int length = 1;
-    Svc()->AvGetFileTime(handle, &length);
-    m_current = CRecordBean();
-    m_current.beginTime = 0;
-    m_current.endTime = length;
-    int speed = PLAY_SPEED_1;
-    Svc()->AvGetPlaySpeed(handle, speed);
-    if (speed != m_status->playStatus.playSpeed &&
-        m_status->playStatus.playType != PLAY_TYPE_IDLE) {
-        m_status->playStatus.playSpeed = speed;
-        emit set_play_speed(m_handle, speed);
-    }
-    m_sliderMode = true;
-    ApplyPlayType();
+    // Opening probes the file, which may be large or slow: on a pool thread, and only the
+    // latest choice goes on to play.
+    struct Opened
+    {
+        int rc = 0;
+        int length = 1;
+        int speed = PLAY_SPEED_1;
+    };
+    const int generation = ++*m_latestFile;
+    auto* watcher = new QFutureWatcher<Opened>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        const Opened opened = watcher->result();
+        if (generation != *m_latestFile || opened.rc != 0)
+            return;
+        m_current = CRecordBean();
+        m_current.beginTime = 0;
+        m_current.endTime = opened.length;
+        if (opened.speed != m_status->playStatus.playSpeed
+            && m_status->playStatus.playType != PLAY_TYPE_IDLE) {
+            m_status->playStatus.playSpeed = opened.speed;
+            emit set_play_speed(m_handle, opened.speed);
+        }
+        m_sliderMode = true;
+        ApplyPlayType();
+        emit file_opened();
+    });
+    // One open at a time, in the order chosen; one overtaken before it starts is skipped.
+    watcher->setFuture(QtConcurrent::run(&m_fileOpener, [handle, path, generation,
+                                                          latest = m_latestFile] {
+        Opened opened;
+        if (generation != *latest) {
+            opened.rc = -1;
+            return opened;
+        }
+        opened.rc = Svc()->AvFilePlay(handle, QFile::encodeName(path).constData());
+        if (opened.rc == 0) {
+            Svc()->AvGetFileTime(handle, &opened.length);
+            Svc()->AvGetPlaySpeed(handle, opened.speed);
+        }
+        return opened;
+    }));
 }
 
 void VideoPlaybackMgr::OnTimeOut()

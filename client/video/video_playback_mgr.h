@@ -9,7 +9,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 
@@ -92,6 +94,8 @@ public:
     void DelLock(const CPlaybackLockInfo& lock);
 
 signals:
+    // A file chosen to play was opened and plays.
+    void file_opened();
     // To the pane.
     void set_err_msg(int code);
     void reset_panel();
@@ -245,4 +249,7 @@ private:
     // while m_current may already follow the next play.
     std::deque<std::unique_ptr<CRecordBean>> m_sentRecords;
     bool m_sliderMode = false;
+    // The latest file chosen to play, shared with the opens on m_fileOpener's one thread.
+    std::shared_ptr<std::atomic<int>> m_latestFile = std::make_shared<std::atomic<int>>(0);
+    QThreadPool m_fileOpener;
 };

@@ -30,6 +30,7 @@ private slots:
     void instantPlaybackAndReturnToLive();
     void localFileBySuffix_data();
     void localFileBySuffix();
+    void localFileOpensOffTheUiThreadAndTheLatestPlays();
     void backwardClipRunsForward();
     void downloadAndClipNeedTheRight();
     void liveNeedsTheRight();
@@ -154,6 +155,29 @@ void TestPaneActions::localFileBySuffix()
     QCOMPARE(file.count(), plays ? 1 : 0);
     if (plays)
         QCOMPARE(file.at(0).at(1).toString(), chosen);
+}
+
+void TestPaneActions::localFileOpensOffTheUiThreadAndTheLatestPlays()
+{
+    const QString shortFile = TestSupport::DataDir() + QStringLiteral("short.ts");
+    const QString longFile = TestSupport::DataDir() + QStringLiteral("long.ts");
+    QVERIFY(SvcTest::WriteVideoFile(shortFile.toStdString(), 64, 48, 25, 0xff0000));
+    QVERIFY(SvcTest::WriteVideoFile(longFile.toStdString(), 64, 48, 100, 0x00ff00));
+    QString chosen;
+    PanePrompts::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return chosen;
+    });
+    VideoPlay pane(true, 0, 0, nullptr, 3);
+    QSignalSpy opened(pane.GetPlaybackMgr(), &VideoPlaybackMgr::file_opened);
+    chosen = shortFile;
+    pane.OnPlayLocalVideo();
+    chosen = longFile;
+    pane.OnPlayLocalVideo();
+    QCOMPARE(opened.count(), 0); // nothing opened on this thread
+    QTRY_COMPARE(opened.count(), 1);
+    int length = 0;
+    QCOMPARE(Svc()->AvGetFileTime(pane.GetPlayHwnd(), &length), 0);
+    QVERIFY2(length >= 3, qPrintable(QString::number(length))); // the later, longer file
 }
 
 void TestPaneActions::backwardClipRunsForward()
