@@ -128,12 +128,10 @@ void VideoPlay::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     if (m_status->playStatus.playType == PLAY_TYPE_IDLE)
         return;
-    // Onto a child the pointer is still over the pane; edges count as inside.
+    // Onto a child the pointer is still over the pane; its edge pixels count as inside, the
+    // next pane's first pixel does not, or the bar would stay where the pointer left.
     const QRect global(mapToGlobal(QPoint(0, 0)), size());
-    const QPoint cursor = CursorPos();
-    const bool inside = cursor.x() >= global.left() && cursor.x() <= global.left() + width() &&
-                        cursor.y() >= global.top() && cursor.y() <= global.top() + height();
-    if (!inside) {
+    if (!global.contains(CursorPos())) {
         m_ctrlBar->HideBar();
         m_statusStrip->SetHover(false);
     }

@@ -382,13 +382,14 @@ void TestPanePointer::hoverFollowsThePointer()
     QApplication::sendEvent(&pane, &enter);
     QVERIFY(strip->IsHover());
     QVERIFY(!pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
-    // Onto a child: the pointer is still inside, edges included.
-    g_fakeCursor = pane.mapToGlobal(QPoint(pane.width(), pane.height()));
+    // Onto a child: the pointer is still inside, edge pixels included.
+    g_fakeCursor = pane.mapToGlobal(QPoint(pane.width() - 1, pane.height() - 1));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&pane, &leave);
     QVERIFY(strip->IsHover());
     QVERIFY(!pane.GetPtzManager()->IsTicking());
-    g_fakeCursor = pane.mapToGlobal(QPoint(pane.width() + 1, 5));
+    // The first pixel past the edge is the next pane's: the bar goes.
+    g_fakeCursor = pane.mapToGlobal(QPoint(pane.width(), 5));
     QApplication::sendEvent(&pane, &leave);
     QVERIFY(!strip->IsHover());
     QVERIFY(pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
