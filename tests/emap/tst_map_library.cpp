@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QImageReader>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +61,7 @@ private slots:
 
     void sizeLimitStopsTheImport();
     void textFileNamedPngLeavesNothing();
+    void hugePictureIsRefusedFromItsHeader();
     void forcedStoreFailureLeavesNothing();
     void importedPicturesStandBeforeTheTile();
     void tileClickOpensTheChooserOnly();
@@ -152,6 +154,41 @@ void TestMapLibrary::textFileNamedPngLeavesNothing()
     QCOMPARE(libraryRows(), 2);
     QCOMPARE(libraryFiles(CCommonUtil::GetPicTempDir()), pictures);
     QCOMPARE(libraryFiles(CCommonUtil::GetLitPicTempDir()), thumbs);
+    QCOMPARE(list.listWidget()->count(), 3);
+}
+
+// A small file whose header claims 12,000 x 9,000 pixels: refused before any decoding.
+void TestMapLibrary::hugePictureIsRefusedFromItsHeader()
+{
+    QFile file(image(QStringLiteral("huge.png")));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.mid(12, 4), QByteArray("IHDR"));
+    const auto putBigEndian = [&bytes](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+    };
+    putBigEndian(16, 12000);
+    putBigEndian(20, 9000);
+    quint32 crc = 0xffffffffu;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    putBigEndian(29, ~crc);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    QCOMPARE(QImageReader(file.fileName()).size(), QSize(12000, 9000));
+
+    MapPicManage list;
+    list.loadPicList(-1);
+    choose({file.fileName()});
+    list.onItemClicked(list.addTile());
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("0: The picture is too large. Please use an image of at most 64 megapixels.")});
+    QCOMPARE(SvcTest::CountCalls("PicAddElement"), 0);
     QCOMPARE(list.listWidget()->count(), 3);
 }
 
