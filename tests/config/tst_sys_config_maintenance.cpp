@@ -20,6 +20,12 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
+// Export and import need a session holding the configuration right.
+int LogIn()
+{
+    return svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123");
+}
+
 QStringList CallArgs(const std::string& op)
 {
     QStringList args;
@@ -70,6 +76,7 @@ private:
 void TstSysConfigMaintenance::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_chosen.clear();
     const auto chooser = [this](QWidget*, const QString&, const QString&, const QString&) {

@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "core/data_paths.h"
+#include "core/default_sounds.h"
 #include "site/seed.h"
 #include "core/store_migration.h"
 #include "svc_errors.h"
@@ -241,6 +242,8 @@ bool isSeeded(QSqlDatabase& conn)
 
 bool seedSite(QSqlDatabase& conn, Store::Seed seed)
 {
+    // The alarm sounds are a convenience: a folder that refuses them leaves the store usable.
+    WriteDefaultSounds();
     QSqlQuery mark(conn);
     return (seed == Store::DemoSite ? SeedDemoSite(conn) : SeedFixture(conn)) &&
            mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
