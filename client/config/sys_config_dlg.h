@@ -5,6 +5,7 @@
 #include <QMap>
 
 class QTreeWidgetItem;
+class SysConfigAlarm;
 class SysConfigLog;
 class SysConfigPage;
 class SysConfigPic;
@@ -53,6 +54,7 @@ private:
     SysConfigRec* m_rec;         // owned by the stack
     SysConfigStart* m_start;     // owned by the stack
     SysConfigSerial* m_serial;   // owned by the dialog, never shown
+    SysConfigAlarm* m_alarm;     // owned by the stack
     SysConfigLog* m_log;         // owned by the stack
     SysConfigService* m_service; // owned by the stack
     QMap<int, QString> m_names;
