@@ -7,6 +7,7 @@
 class QTreeWidgetItem;
 class SysConfigAlarm;
 class SysConfigLog;
+class SysConfigMail;
 class SysConfigPage;
 class SysConfigPic;
 class SysConfigRec;
@@ -57,5 +58,6 @@ private:
     SysConfigAlarm* m_alarm;     // owned by the stack
     SysConfigLog* m_log;         // owned by the stack
     SysConfigService* m_service; // owned by the stack
+    SysConfigMail* m_mail;       // owned by the stack
     QMap<int, QString> m_names;
 };
