@@ -325,6 +325,18 @@ void TstConfigArchive::defaultSoundsAreWritten()
     CAlarmParam reset;
     QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, reset), 0);
     QCOMPARE(reset.motionSound, paths[3]);
+    // A tone removed comes back at the next start; one the operator replaced stays his.
+    const QString motion = QString::fromStdString(paths[3]);
+    const QString other = QString::fromStdString(paths[4]);
+    QVERIFY(QFile::remove(motion));
+    QFile replaced(other);
+    QVERIFY(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    replaced.write("mine");
+    replaced.close();
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, reset), 0);
+    QVERIFY(QFile::exists(motion));
+    QCOMPARE(QFileInfo(other).size(), qint64(4));
 }
 
 QTEST_MAIN(TstConfigArchive)

@@ -242,8 +242,6 @@ bool isSeeded(QSqlDatabase& conn)
 
 bool seedSite(QSqlDatabase& conn, Store::Seed seed)
 {
-    // The alarm sounds are a convenience: a folder that refuses them leaves the store usable.
-    WriteDefaultSounds();
     QSqlQuery mark(conn);
     return (seed == Store::DemoSite ? SeedDemoSite(conn) : SeedFixture(conn)) &&
            mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('seeded', '1')"));
@@ -391,6 +389,10 @@ int Store::start(int version, Seed seed)
     if (rc != 0)
         m_connections->removeAll();
     m_open = rc == 0;
+    // Missing tones come back at every start, also in a data folder older than they are.
+    // They are a convenience: a folder that refuses them leaves the store usable.
+    if (m_open)
+        WriteDefaultSounds();
     return rc;
 }
 
