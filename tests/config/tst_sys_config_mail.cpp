@@ -129,6 +129,10 @@ void TstSysConfigMail::checksBeforeATestMail()
     form.server = QStringLiteral("smtp.x.org");
     form.receivers[1] = QStringLiteral("a@x.org");
     QCOMPARE(form.CheckTestInput(), SysConfigMailForm::Missing::Nothing);
+    form.receivers[2] = QStringLiteral("c@x.org");
+    form.receivers[0] = QStringLiteral("z@x.org");
+    QCOMPARE(form.TestRecipients(),
+             QStringList({QStringLiteral("z@x.org"), QStringLiteral("a@x.org"), QStringLiteral("c@x.org")}));
 }
 
 void TstSysConfigMail::onlyTheSecondRecipient()
