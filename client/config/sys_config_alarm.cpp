@@ -52,19 +52,28 @@ void SysConfigAlarm::SetUpWidgets()
     ui->oGeneralSound->hide();
     ui->oAlarmUpT->SetNumberRange(86400, 0, ui->label_AlarmAftTimeTip);
     ui->oAlarmDnT->SetNumberRange(86400, 0, ui->label_AlarmBefTimeTip);
-    const QList<QLineEdit*> fields = {ui->audioMotionDecFileName, ui->audioMaskDecFileName,
-                                      ui->audioAlarmInputFileName, ui->audioDeviceOffFileName,
+    const QList<QLineEdit*> fields = {ui->audioMotionDecFileName,
+                                      ui->audioMaskDecFileName,
+                                      ui->audioAlarmInputFileName,
+                                      ui->audioDeviceOffFileName,
                                       ui->audioOtherAlarmFileName};
     for (QLineEdit* field : fields) {
         field->setEnabled(false);
         field->setObjectName(QStringLiteral("editPublic"));
     }
-    for (QPushButton* button : {ui->btnDefault, ui->btnGetWav, ui->btnGetMotionDecWav,
-                                ui->btnGetMaskDecWav, ui->btnGetAlarmInputWav,
-                                ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav})
+    for (QPushButton* button : {ui->btnDefault,
+                                ui->btnGetWav,
+                                ui->btnGetMotionDecWav,
+                                ui->btnGetMaskDecWav,
+                                ui->btnGetAlarmInputWav,
+                                ui->btnGetDeviceOffWav,
+                                ui->btnGetOtherAlarmWav})
         button->setObjectName(QStringLiteral("btnPublic"));
-    for (QPushButton* button : {ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
-                                ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest})
+    for (QPushButton* button : {ui->MotionDecbtnTest,
+                                ui->MaskDecbtnTest,
+                                ui->AlarmInputbtnTest,
+                                ui->DeviceOffbtnTest,
+                                ui->OtherAlarmbtnTest})
         button->setObjectName(QStringLiteral("btnTest"));
     ui->EnableSound->setText(tr("Enable Alarm Sound"));
     m_repeat->addButton(ui->rbtnTimes_1, 1);
@@ -81,7 +90,8 @@ void SysConfigAlarm::LoadConfig()
     Svc()->GetSysConfig(CFG_ALARM, record);
     ui->EnableSound->setChecked(record.alarmSound == 1);
     SelectId(m_soundType, record.soundType);
-    const bool known = record.repeatTimes == 3 || record.repeatTimes == 5 || record.repeatTimes == 10;
+    const bool known =
+        record.repeatTimes == 3 || record.repeatTimes == 5 || record.repeatTimes == 10;
     SelectId(m_repeat, known ? record.repeatTimes : 1);
     ui->audioFileName->setText(FromUtf8(record.soundFile));
     ui->oAlarmUpT->setText(QString::number(record.playBefore));
@@ -98,8 +108,8 @@ int SysConfigAlarm::SaveConfig()
 {
     // From the stored copy, so that the fields the page never shows keep their values.
     CAlarmParam record = m_stored;
-    record.alarmSound = SysConfigRules::CheckValue(ui->EnableSound->isChecked(),
-                                                   m_stored.alarmSound == 1, m_stored.alarmSound);
+    record.alarmSound = SysConfigRules::CheckValue(
+        ui->EnableSound->isChecked(), m_stored.alarmSound == 1, m_stored.alarmSound);
     record.soundFile = ToUtf8(ui->audioFileName);
     record.motionSound = ToUtf8(ui->audioMotionDecFileName);
     record.tamperingSound = ToUtf8(ui->audioMaskDecFileName);
@@ -115,8 +125,8 @@ int SysConfigAlarm::SaveConfig()
 
 QString SysConfigAlarm::GetWavFile(const QString& folder)
 {
-    const QString chosen = PanePrompts::ChooseFile(this, tr("Select Audio File"), folder,
-                                                   QStringLiteral("Audio Files(*.wav)"));
+    const QString chosen = PanePrompts::ChooseFile(
+        this, tr("Select Audio File"), folder, QStringLiteral("Audio Files(*.wav)"));
     if (chosen.isEmpty())
         return QString();
     const QString target = SysConfigRules::SoundTarget(folder, chosen);
@@ -147,8 +157,8 @@ void SysConfigAlarm::TestRow(const QLineEdit* field)
 
 void SysConfigAlarm::on_btnGetWav_clicked()
 {
-    const QString target = GetWavFile(
-        SysConfigRules::SoundFolder(ui->audioFileName->text(), DefaultSoundFolder()));
+    const QString target =
+        GetWavFile(SysConfigRules::SoundFolder(ui->audioFileName->text(), DefaultSoundFolder()));
     if (target.isEmpty())
         return;
     ui->audioFileName->setText(

@@ -47,9 +47,9 @@ private:
     void BrowseRow(QLineEdit* field);
     void TestRow(const QLineEdit* field);
 
-    Ui::SysConfigAlarm* ui;         // owned
-    QButtonGroup* m_repeat;         // owned by the page
-    QButtonGroup* m_soundType;      // owned by the page
+    Ui::SysConfigAlarm* ui;               // owned
+    QButtonGroup* m_repeat;               // owned by the page
+    QButtonGroup* m_soundType;            // owned by the page
     AlarmSoundPlayer* m_player = nullptr; // owned by the page, made at the first test
     CAlarmParam m_stored;
 };

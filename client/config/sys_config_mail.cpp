@@ -92,12 +92,17 @@ bool SysConfigMail::CheckTestInput()
 {
     QString missing;
     switch (Form().CheckTestInput()) {
-    case SysConfigMailForm::Missing::Nothing: return true;
+    case SysConfigMailForm::Missing::Nothing:
+        return true;
     case SysConfigMailForm::Missing::Server:
         missing = tr("Please enter the SMTP server address.");
         break;
-    case SysConfigMailForm::Missing::UserName: missing = tr("Please enter the username."); break;
-    case SysConfigMailForm::Missing::Password: missing = tr("Please enter the password."); break;
+    case SysConfigMailForm::Missing::UserName:
+        missing = tr("Please enter the username.");
+        break;
+    case SysConfigMailForm::Missing::Password:
+        missing = tr("Please enter the password.");
+        break;
     case SysConfigMailForm::Missing::Recipient:
         missing = tr("Please enter the recipient's address.");
         break;
@@ -140,8 +145,9 @@ void SysConfigMail::OnSent()
 {
     const int rc = m_sending.result();
     if (rc != 0)
-        PopInfo::Show(0, tr("Failed to send mail to [%1].(%2)")
-                             .arg(m_sendingTo, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::Show(0,
+                      tr("Failed to send mail to [%1].(%2)")
+                          .arg(m_sendingTo, TxtErrCode::GetInstance()->GetErrText(rc)));
     else
         PopInfo::Show(1, tr("Successfully sent mail to [%1].").arg(m_sendingTo));
     SendNext();

@@ -42,7 +42,7 @@ private:
     Ui::SysConfigMail* ui; // owned
     CEmailParam m_stored;
     QFutureWatcher<int> m_sending;
-    QStringList m_pending;  // recipients of the current click still to be sent to
+    QStringList m_pending; // recipients of the current click still to be sent to
     QString m_sendingTo;
     SysConfigMailForm m_sentForm; // the form as it was when Send was clicked
 };

@@ -4,10 +4,10 @@
 #include "config/sys_config_rules.h"
 #include "fake_sound_player.h"
 #include "service_manager.h"
-#include "video/pane_prompts.h"
-#include "../tree/panel_probe.h"
 #include "svc_test_control.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "video/pane_prompts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,11 +46,15 @@ QByteArray ReadFile(const QString& path)
 // The five sound fields in the form's order: motion, tampering, alarm input, device offline,
 // other. The page gives them the style sheet's name, so they are found by it.
 enum Row { Motion, Tampering, AlarmInput, DeviceOffline, OtherAlarm };
-const char* const kBrowseSlots[] = {"on_btnGetMotionDecWav_clicked", "on_btnGetMaskDecWav_clicked",
-                                    "on_btnGetAlarmInputWav_clicked", "on_btnGetDeviceOffWav_clicked",
+const char* const kBrowseSlots[] = {"on_btnGetMotionDecWav_clicked",
+                                    "on_btnGetMaskDecWav_clicked",
+                                    "on_btnGetAlarmInputWav_clicked",
+                                    "on_btnGetDeviceOffWav_clicked",
                                     "on_btnGetOtherAlarmWav_clicked"};
-const char* const kTestSlots[] = {"on_MotionDecbtnTest_clicked", "on_MaskDecbtnTest_clicked",
-                                  "on_AlarmInputbtnTest_clicked", "on_DeviceOffbtnTest_clicked",
+const char* const kTestSlots[] = {"on_MotionDecbtnTest_clicked",
+                                  "on_MaskDecbtnTest_clicked",
+                                  "on_AlarmInputbtnTest_clicked",
+                                  "on_DeviceOffbtnTest_clicked",
                                   "on_OtherAlarmbtnTest_clicked"};
 
 } // namespace
@@ -173,9 +177,12 @@ void TstSysConfigAlarm::soundTargetRule_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("row's folder") << "/sounds/kind/a.wav" << "/sounds/kind";
-    QTest::newRow("empty row") << "" << "/data/Sound";
-    QTest::newRow("blank row") << "  " << "/data/Sound";
+    QTest::newRow("row's folder") << "/sounds/kind/a.wav"
+                                  << "/sounds/kind";
+    QTest::newRow("empty row") << ""
+                               << "/data/Sound";
+    QTest::newRow("blank row") << "  "
+                               << "/data/Sound";
 }
 
 void TstSysConfigAlarm::soundTargetRule()

@@ -6,10 +6,10 @@
 #include "config/sys_config_mail_form.h"
 #include "service_manager.h"
 #include "smtp_sink.h"
-#include "video/pane_prompts.h"
-#include "../tree/panel_probe.h"
 #include "svc_test_control.h"
+#include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "video/pane_prompts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -99,10 +99,26 @@ void TstSysConfigMail::checksBeforeATestMail_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("recipient");
     QTest::addColumn<QString>("message");
-    QTest::newRow("server first") << "" << "" << "" << "" << "Please enter the SMTP server address.";
-    QTest::newRow("username") << "smtp.x.org" << "" << "" << "a@x.org" << "Please enter the username.";
-    QTest::newRow("password") << "smtp.x.org" << "vms" << "" << "a@x.org" << "Please enter the password.";
-    QTest::newRow("recipient") << "smtp.x.org" << "vms" << "pw" << "" << "Please enter the recipient's address.";
+    QTest::newRow("server first") << ""
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "Please enter the SMTP server address.";
+    QTest::newRow("username") << "smtp.x.org"
+                              << ""
+                              << ""
+                              << "a@x.org"
+                              << "Please enter the username.";
+    QTest::newRow("password") << "smtp.x.org"
+                              << "vms"
+                              << ""
+                              << "a@x.org"
+                              << "Please enter the password.";
+    QTest::newRow("recipient") << "smtp.x.org"
+                               << "vms"
+                               << "pw"
+                               << ""
+                               << "Please enter the recipient's address.";
 }
 
 void TstSysConfigMail::checksBeforeATestMail()
@@ -131,8 +147,10 @@ void TstSysConfigMail::checksBeforeATestMail()
     QCOMPARE(form.CheckTestInput(), SysConfigMailForm::Missing::Nothing);
     form.receivers[2] = QStringLiteral("c@x.org");
     form.receivers[0] = QStringLiteral("z@x.org");
-    QCOMPARE(form.TestRecipients(),
-             QStringList({QStringLiteral("z@x.org"), QStringLiteral("a@x.org"), QStringLiteral("c@x.org")}));
+    QCOMPARE(
+        form.TestRecipients(),
+        QStringList(
+            {QStringLiteral("z@x.org"), QStringLiteral("a@x.org"), QStringLiteral("c@x.org")}));
 }
 
 void TstSysConfigMail::onlyTheSecondRecipient()
@@ -194,7 +212,8 @@ void TstSysConfigMail::testThenCancelStoresNothing()
     QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, before), 0);
     SysConfigDlg dialog(8, nullptr);
     dialog.show();
-    QWidget* page = dialog.findChild<QStackedWidget*>(QStringLiteral("oStackedWidget"))->currentWidget();
+    QWidget* page =
+        dialog.findChild<QStackedWidget*>(QStringLiteral("oStackedWidget"))->currentWidget();
     QVERIFY(qobject_cast<SysConfigMail*>(page));
     Fill(page, QStringLiteral("127.0.0.1"), sink.port());
     Edit(page, "Receiver1")->setText(QStringLiteral("a@x.org"));
@@ -237,7 +256,8 @@ void TstSysConfigMail::passwordShownStoredAsTyped()
 void TstSysConfigMail::defaultEmptiesThePassword()
 {
     SysConfigDlg dialog(8, nullptr);
-    QWidget* page = dialog.findChild<QStackedWidget*>(QStringLiteral("oStackedWidget"))->currentWidget();
+    QWidget* page =
+        dialog.findChild<QStackedWidget*>(QStringLiteral("oStackedWidget"))->currentWidget();
     Edit(page, "SMTPSvr")->setText(QStringLiteral("smtp.x.org"));
     Edit(page, "Password")->setText(QStringLiteral("typed"));
     QVERIFY(QMetaObject::invokeMethod(page, "on_btnDefault_clicked"));

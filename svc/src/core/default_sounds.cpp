@@ -50,8 +50,8 @@ QByteArray ToneWave(int hertz)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + pcm.size());
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kToneRate)
-        << quint32(kToneRate * 2) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kToneRate) << quint32(kToneRate * 2)
+        << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(pcm.size());
     out.writeRawData(pcm.constData(), pcm.size());
@@ -90,8 +90,8 @@ bool WriteDefaultSounds()
             continue;
         const QByteArray wave = ToneWave(tone.hertz);
         QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size()
-                  && file.commit() && written;
+        written = file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size() &&
+                  file.commit() && written;
     }
     return written;
 }
