@@ -1610,6 +1610,10 @@ Data folder: %2</source>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)、加号(+)、点(.)和空格。</translation>
     </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and at signs (@).</source>
+        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)、加号(+)、点(.)和@符号(@)。</translation>
+    </message>
 </context>
 <context>
     <name>CustomForm</name>
@@ -5547,6 +5551,73 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音合成</translation>
+    </message>
+    <message>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后回放时长(秒)</translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前回放时长(秒)</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+</context>
+<context>
     <name>SysConfigAudio</name>
     <message>
         <source>Audio Compression</source>
@@ -5676,6 +5747,85 @@ Data folder: %2</source>
     <message>
         <source>Permanent</source>
         <translation>永久</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <source>Enable TLS/SSL</source>
+        <translation>启用TLS/SSL</translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件到[%1]失败。(%2)</translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>已成功发送邮件到[%1]。</translation>
     </message>
 </context>
 <context>

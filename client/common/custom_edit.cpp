@@ -77,6 +77,14 @@ void CustomEdit::SetEditType(int type, int maxLen, int minLen)
         ReplaceValidator(lengthPattern(QStringLiteral(" ") + QLatin1String(kIdentifierClass), minLen,
                                        maxLen));
         break;
+    case MailAddress:
+        setToolTip(tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), "
+                      "underscores (_), hyphens (-), plus signs (+), dots (.) and at signs (@).")
+                       .arg(minLen)
+                       .arg(maxLen));
+        ReplaceValidator(lengthPattern(QStringLiteral("@") + QLatin1String(kIdentifierClass), minLen,
+                                       maxLen));
+        break;
     default:
         setToolTip(QString());
         ReplaceValidator(QString());

@@ -20,6 +20,8 @@ public:
         Password = 4,
         Free = 5,
         IdentifierWithSpaces = 6,
+        // An identifier that may hold at signs: mail addresses and accounts.
+        MailAddress = 7,
     };
 
     explicit CustomEdit(QWidget* parent = nullptr);

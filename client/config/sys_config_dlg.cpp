@@ -2,7 +2,9 @@
 #include "ui_sys_config_dlg.h"
 
 #include "common/pop_info.h"
+#include "config/sys_config_alarm.h"
 #include "config/sys_config_log.h"
+#include "config/sys_config_mail.h"
 #include "config/sys_config_maintenance.h"
 #include "config/sys_config_pic.h"
 #include "config/sys_config_rec.h"
@@ -68,11 +70,12 @@ void SysConfigDlg::BuildPages()
     m_rec = new SysConfigRec();
     m_start = new SysConfigStart();
     m_serial = new SysConfigSerial();
+    m_alarm = new SysConfigAlarm();
     m_log = new SysConfigLog();
     m_service = new SysConfigService();
-    // The alarm and e-mail pages hold their places empty for now.
-    const QList<QWidget*> stack = {m_video, m_pic, m_rec, m_start, new QWidget(),
-                                   m_log,   new sysConfig_Maintenance(), m_service, new QWidget()};
+    m_mail = new SysConfigMail();
+    const QList<QWidget*> stack = {m_video, m_pic, m_rec, m_start, m_alarm,
+                                   m_log,   new sysConfig_Maintenance(), m_service, m_mail};
     for (int i = 0; i < stack.size(); ++i)
         ui->oStackedWidget->insertWidget(i, stack.at(i));
 }
@@ -81,7 +84,8 @@ int SysConfigDlg::SaveAllPages()
 {
     QList<std::function<int()>> saves;
     for (SysConfigPage* page :
-         std::initializer_list<SysConfigPage*>{m_video, m_pic, m_rec, m_start, m_log, m_service})
+         std::initializer_list<SysConfigPage*>{m_video, m_pic, m_rec, m_start, m_alarm, m_log,
+                                              m_service, m_mail})
         saves.append([page] { return page->SaveConfig(); });
     return SysConfigRules::SaveInOrder(saves);
 }

@@ -5,7 +5,9 @@
 #include <QMap>
 
 class QTreeWidgetItem;
+class SysConfigAlarm;
 class SysConfigLog;
+class SysConfigMail;
 class SysConfigPage;
 class SysConfigPic;
 class SysConfigRec;
@@ -53,7 +55,9 @@ private:
     SysConfigRec* m_rec;         // owned by the stack
     SysConfigStart* m_start;     // owned by the stack
     SysConfigSerial* m_serial;   // owned by the dialog, never shown
+    SysConfigAlarm* m_alarm;     // owned by the stack
     SysConfigLog* m_log;         // owned by the stack
     SysConfigService* m_service; // owned by the stack
+    SysConfigMail* m_mail;       // owned by the stack
     QMap<int, QString> m_names;
 };

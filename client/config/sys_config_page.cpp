@@ -28,16 +28,17 @@ QString SysConfigPage::FailedText(Kind kind)
                               : tr("Failed to save client configurations.");
 }
 
-void SysConfigPage::RestoreDefaults()
+bool SysConfigPage::RestoreDefaults()
 {
     if (PanePrompts::Ask(1, tr("Restore values to the defaults?")) != 1)
-        return;
+        return false;
     if (Svc()->ResetSysConfig(m_configId) != 0) {
         PopInfo::Show(1, FailedText(m_kind));
-        return;
+        return false;
     }
     LoadConfig();
     PopInfo::Show(1, SavedText(m_kind));
+    return true;
 }
 
 void SysConfigPage::AddItems(QComboBox* box, const QList<QPair<QString, int>>& items)

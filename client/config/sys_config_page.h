@@ -28,8 +28,8 @@ public:
     static QString FailedText(Kind kind);
 
 protected:
-    // The Default flow: ask, reset, reload and tell.
-    void RestoreDefaults();
+    // The Default flow: ask, reset, reload and tell; true when the defaults were restored.
+    bool RestoreDefaults();
 
     // Combo boxes carry their codes as item data; a code no entry has selects nothing.
     static void AddItems(QComboBox* box, const QList<QPair<QString, int>>& items);

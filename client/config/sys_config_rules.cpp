@@ -2,6 +2,9 @@
 
 #include "common_util.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace SysConfigRules {
 
 int StackIndexOfText(const QString& text, const QMap<int, QString>& names)
@@ -72,6 +75,19 @@ QString ExportArchivePath(const QString& chosen)
 {
     const QString suffix = QStringLiteral(".zip");
     return chosen.endsWith(suffix, Qt::CaseSensitive) ? chosen : chosen + suffix;
+}
+
+QString SoundFolder(const QString& rowPath, const QString& soundFolder)
+{
+    const QString row = rowPath.trimmed();
+    if (row.isEmpty())
+        return QDir::cleanPath(soundFolder);
+    return QFileInfo(QDir::fromNativeSeparators(row)).absolutePath();
+}
+
+QString SoundTarget(const QString& folder, const QString& chosen)
+{
+    return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(chosen).fileName());
 }
 
 } // namespace SysConfigRules

@@ -43,4 +43,10 @@ int CheckValue(bool checked, bool shownChecked, int stored);
 // exactly that (case-sensitive, so "a.ZIP" becomes "a.ZIP.zip").
 QString ExportArchivePath(const QString& chosen);
 
+// The folder a chosen alarm sound is copied into: the folder of the row's file, or, for a
+// row without a file, soundFolder (the data folder's "Sound/"), never the file system's root.
+QString SoundFolder(const QString& rowPath, const QString& soundFolder);
+// The copy of a chosen sound in that folder, under its own file name.
+QString SoundTarget(const QString& folder, const QString& chosen);
+
 } // namespace SysConfigRules

@@ -1,6 +1,6 @@
 #include "shell/play_sound_handle.h"
 
-#include "shell/alarm_sound_player.h"
+#include "common/alarm_sound_player.h"
 
 #include "service_manager.h"
 

@@ -68,6 +68,10 @@ void TestCustomEdit::editTypes_data()
                                                 << kIdentifierTip;
     QTest::newRow("identifier with spaces") << 6 << 32ULL << 1ULL << "a b,c_d" << "a bc_d" << "a bc_d"
                                             << kIdentifierSpacesTip;
+    QTest::newRow("mail address")
+        << 7 << 32ULL << 0ULL << "a b,c@d.e/f" << "abc@d.ef" << "abc@d.ef"
+        << "0 to 32 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), "
+           "hyphens (-), plus signs (+), dots (.) and at signs (@).";
     QTest::newRow("free") << 5 << 8ULL << 1ULL << "a:b c" << "a:b c" << "a:b c" << "";
 }
 

@@ -168,6 +168,8 @@ void TstSysConfigDlg::okStopsAtTheFirstFailedPage()
     Find<QComboBox>(&dialog, "oLocalFmt")->setCurrentIndex(0);
     Click(Find<QWidget>(&dialog, "EnableAutoLogin"));
     Find<QComboBox>(&dialog, "oOpLog")->setCurrentIndex(0);
+    Click(Find<QWidget>(&dialog, "EnableSound"));
+    Find<QLineEdit>(&dialog, "SMTPSvr")->setText(QStringLiteral("smtp.x.org"));
     SvcTest::ClearCalls();
     Press(dialog, "on_btnOK_clicked");
     QCOMPARE(StoredIds(), QStringList({"0", "2", "3"}));
@@ -178,7 +180,8 @@ void TstSysConfigDlg::okStopsAtTheFirstFailedPage()
     SvcTest::ClearFaults();
     SvcTest::ClearCalls();
     Press(dialog, "on_btnOK_clicked");
-    QCOMPARE(StoredIds(), QStringList({"3", "100", "102"}));
+    // The alarm page saves fifth, the e-mail page last.
+    QCOMPARE(StoredIds(), QStringList({"3", "100", "200", "102", "202"}));
     QCOMPARE(m_messages->Take(), QStringList({"Client configurations saved successfully."}));
     QVERIFY(!dialog.isVisible());
 }

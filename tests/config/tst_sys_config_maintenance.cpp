@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <zip.h>
+
 #include <memory>
 
 namespace {
@@ -18,6 +20,12 @@ namespace {
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
+}
+
+// Export and import need a session holding the configuration right.
+int LogIn()
+{
+    return svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123");
 }
 
 QStringList CallArgs(const std::string& op)
@@ -32,6 +40,44 @@ QStringList CallArgs(const std::string& op)
 
 const char kImported[] = "Configuration files imported successfully. The new configuration "
                          "will take effect after your next login.";
+
+bool MakeZip(const QString& path, const QByteArray& name, const QByteArray& content,
+             const QByteArray& extraName = QByteArray())
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const QByteArray& entry : {name, extraName}) {
+        if (entry.isEmpty())
+            continue;
+        zip_source_t* source = zip_source_buffer(zip, content.constData(), content.size(), 0);
+        if (!source || zip_file_add(zip, entry.constData(), source, 0) < 0) {
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+QByteArray EntryOf(const QString& path)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return {};
+    QByteArray bytes;
+    zip_stat_t st;
+    if (zip_get_num_entries(zip, 0) == 1 && zip_stat_index(zip, 0, 0, &st) == 0) {
+        if (zip_file_t* file = zip_fopen_index(zip, 0, 0)) {
+            bytes.resize(static_cast<int>(st.size));
+            zip_fread(file, bytes.data(), bytes.size());
+            zip_fclose(file);
+        }
+    }
+    zip_discard(zip);
+    return bytes;
+}
 
 // The panel elides long texts to its width: the shown part must open the full text.
 bool ShowsImported(const QStringList& messages)
@@ -57,6 +103,8 @@ private slots:
     void importPassesTheChosenName();
     void exportChangeImportRestart();
     void failuresAreTold();
+    void refusedArchivesStageNothing_data();
+    void refusedArchivesStageNothing();
 
 private:
     QPushButton* button(const char* text);
@@ -70,6 +118,7 @@ private:
 void TstSysConfigMaintenance::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_chosen.clear();
     const auto chooser = [this](QWidget*, const QString&, const QString&, const QString&) {
@@ -149,6 +198,10 @@ void TstSysConfigMaintenance::exportChangeImportRestart()
     m_chosen = m_dir.filePath(QStringLiteral("backup"));
     button("Export Configuration")->click();
 
+    const QByteArray json = EntryOf(m_dir.filePath(QStringLiteral("backup.zip")));
+    QVERIFY(json.contains("exported.example.org"));
+    QVERIFY(!json.contains("\"exported\""));
+
     CEmailParam changed = mail;
     changed.smtpServer = "changed.example.org";
     changed.password = "local";
@@ -181,6 +234,37 @@ void TstSysConfigMaintenance::failuresAreTold()
     button("Import Configuration")->click();
     QCOMPARE(m_messages->TakeTyped(),
              QStringList{QStringLiteral("1: Failed to import configuration files.")});
+}
+
+void TstSysConfigMaintenance::refusedArchivesStageNothing_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("extra");
+    const QByteArray good = R"({"format":1,"records":{"901":{"code":"Chs"}}})";
+    QTest::newRow("climbs out") << QByteArray("../x") << good << QByteArray();
+    QTest::newRow("unknown entry") << QByteArray("config.json") << good << QByteArray("x.sh");
+    QTest::newRow("100 MB entry") << QByteArray("config.json")
+                                  << good + QByteArray(100 * 1024 * 1024, ' ') << QByteArray();
+    QTest::newRow("broken json") << QByteArray("config.json") << QByteArray("{\"format\":1,")
+                                 << QByteArray();
+}
+
+void TstSysConfigMaintenance::refusedArchivesStageNothing()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, extra);
+    m_chosen = m_dir.filePath(QStringLiteral("refused.zip"));
+    QVERIFY(MakeZip(m_chosen, name, content, extra));
+    button("Import Configuration")->click();
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{QStringLiteral("1: Failed to import configuration files.")});
+    QVERIFY(!QFile::exists(TestSupport::DataDir() + QStringLiteral("ImportCfg.zip")));
+    QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+    std::string language;
+    QCOMPARE(svc()->GetSysConfig(CFG_LANGUAGE, language), 0);
+    QVERIFY(language != "Chs");
 }
 
 QTEST_MAIN(TstSysConfigMaintenance)

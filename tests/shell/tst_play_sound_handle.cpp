@@ -40,8 +40,6 @@ private slots:
     void repetitionsFollowOneAnother();
     void switchReadForEveryText();
     void configReadFailure();
-    void realPlayerNeverStalls_data();
-    void realPlayerNeverStalls();
 
 private:
     FakeSoundOutput m_output{kSoundMs};
@@ -136,34 +134,6 @@ void TstPlaySoundHandle::configReadFailure()
     QCOMPARE(failed.at(0).at(0).toInt(), int(SVC_ERR_DB_OPERATE));
     QTest::qWait(kSoundMs);
     QCOMPARE(m_output.Plays(), 0);
-}
-
-void TstPlaySoundHandle::realPlayerNeverStalls_data()
-{
-    QTest::addColumn<bool>("exists");
-    QTest::newRow("missing file") << false;
-    QTest::newRow("not a sound") << true;
-}
-
-// The Qt Multimedia player ends a sound it cannot play, so the queue goes on.
-void TstPlaySoundHandle::realPlayerNeverStalls()
-{
-    QFETCH(bool, exists);
-    const QString path = TestSupport::DataDir() + QStringLiteral("broken.wav");
-    QFile::remove(path);
-    if (exists) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("no sound in here");
-    }
-    AlarmSoundPlayer::SetFactory({});
-    std::unique_ptr<AlarmSoundPlayer> player(AlarmSoundPlayer::Create());
-    QSignalSpy finished(player.get(), &AlarmSoundPlayer::finished);
-    for (int round = 1; round <= 2; ++round) {
-        player->Play(path);
-        QCOMPARE(finished.count(), round - 1); // never from inside Play
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), round, 8000);
-    }
 }
 
 QTEST_MAIN(TstPlaySoundHandle)

@@ -39,6 +39,12 @@ std::vector<SmtpSink::Letter> SmtpSink::letters() const
     return m_letters;
 }
 
+void SmtpSink::refuseRecipient(const QString& address)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refused << address;
+}
+
 int SmtpSink::ClosedPort()
 {
     QTcpServer server;
@@ -101,10 +107,18 @@ void SmtpSink::serve(QTcpSocket& socket)
             letter.from = line.mid(line.indexOf(':') + 1).trimmed();
             replySmtp(socket, "250 ok");
         } else if (verb == "RCPT") {
-            if (m_mode == Mode::RefuseRecipients) {
+            const QString recipient = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+            bool refused = m_mode == Mode::RefuseRecipients;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                QString bare = recipient;
+                bare.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+                refused = refused || m_refused.contains(bare);
+            }
+            if (refused) {
                 replySmtp(socket, "550 no such user");
             } else {
-                letter.recipients << QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+                letter.recipients << recipient;
                 replySmtp(socket, "250 ok");
             }
         } else if (verb == "DATA") {

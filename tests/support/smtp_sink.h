@@ -12,7 +12,8 @@
 class QTcpSocket;
 
 // A tiny SMTP server on 127.0.0.1, on a thread of its own, that keeps the letters it takes.
-// It can refuse the login or the recipients, or hang after accepting a connection.
+// It can refuse the login, all recipients or named ones, or hang after accepting a
+// connection.
 class SmtpSink
 {
 public:
@@ -33,6 +34,8 @@ public:
     int port() const { return m_port; }
     std::vector<Letter> letters() const;
     int connections() const { return m_connections; }
+    // Refuses this one recipient (550) from now on, taking the others.
+    void refuseRecipient(const QString& address);
     // Lets a hanging connection go (it is closed).
     void release() { m_released = true; }
 
@@ -50,5 +53,6 @@ private:
     std::atomic<int> m_connections{0};
     mutable std::mutex m_mutex;
     std::vector<Letter> m_letters;
+    QStringList m_refused;
     std::thread m_thread;
 };

@@ -19,6 +19,12 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// Export and import need a session holding the configuration right.
+void LogIn()
+{
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+}
+
 QString PendingImport()
 {
     return QDir(TestSupport::DataDir()).filePath(QStringLiteral("ImportCfg.zip"));
@@ -81,6 +87,8 @@ private slots:
     void unwritableExport();
     void brokenPendingIsDropped();
     void mailWithGivenAccount();
+    void exportAndImportNeedTheRight();
+    void defaultSoundsAreWritten();
 
 private:
     QTemporaryDir m_dir;
@@ -89,6 +97,7 @@ private:
 void TstConfigArchive::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    LogIn();
     QVERIFY(m_dir.isValid());
 }
 
@@ -272,6 +281,62 @@ void TstConfigArchive::mailWithGivenAccount()
     std::string out;
     QCOMPARE(CCommonUtil::Decrypt("typed-secret", out), 0);
     QCOMPARE(out, std::string("typed-secret"));
+}
+
+void TstConfigArchive::exportAndImportNeedTheRight()
+{
+    const QString archive = m_dir.filePath(QStringLiteral("rights.zip"));
+    QCOMPARE(Svc()->ExportSysConfig(archive.toStdString()), 0);
+    SvcTest::SetPermission(32, false);
+    QCOMPARE(Svc()->ExportSysConfig(m_dir.filePath(QStringLiteral("other.zip")).toStdString()),
+             5070);
+    QCOMPARE(Svc()->ImportSysConfig(archive.toStdString()), 5070);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("other.zip"))));
+    QVERIFY(!QFile::exists(PendingImport()));
+    SvcTest::ClearOverrides();
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QCOMPARE(Svc()->ImportSysConfig(archive.toStdString()), 2023);
+    QVERIFY(!QFile::exists(PendingImport()));
+}
+
+void TstConfigArchive::defaultSoundsAreWritten()
+{
+    CAlarmParam alarm;
+    QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, alarm), 0);
+    const QString folder = QDir(TestSupport::DataDir()).filePath(QStringLiteral("Sound"));
+    const std::string paths[] = {alarm.alarmInputSound, alarm.deviceOfflineSound,
+                                 alarm.tamperingSound, alarm.motionSound, alarm.otherAlarmSound};
+    QSet<QString> distinct;
+    for (const std::string& path : paths) {
+        const QFileInfo info(QString::fromStdString(path));
+        QCOMPARE(info.absolutePath(), folder);
+        QFile file(info.filePath());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(info.filePath()));
+        const QByteArray head = file.read(44);
+        QVERIFY(head.startsWith("RIFF") && head.mid(8, 8) == "WAVEfmt ");
+        QVERIFY(file.size() > 1000);
+        distinct << info.fileName();
+    }
+    QCOMPARE(distinct.size(), 5);
+    // A reset gives the same paths back.
+    alarm.motionSound.clear();
+    QCOMPARE(Svc()->SetSysConfig(CFG_ALARM, alarm), 0);
+    QCOMPARE(Svc()->ResetSysConfig(CFG_ALARM), 0);
+    CAlarmParam reset;
+    QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, reset), 0);
+    QCOMPARE(reset.motionSound, paths[3]);
+    // A tone removed comes back at the next start; one the operator replaced stays his.
+    const QString motion = QString::fromStdString(paths[3]);
+    const QString other = QString::fromStdString(paths[4]);
+    QVERIFY(QFile::remove(motion));
+    QFile replaced(other);
+    QVERIFY(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    replaced.write("mine");
+    replaced.close();
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->GetSysConfig(CFG_ALARM, reset), 0);
+    QVERIFY(QFile::exists(motion));
+    QCOMPARE(QFileInfo(other).size(), qint64(4));
 }
 
 QTEST_MAIN(TstConfigArchive)

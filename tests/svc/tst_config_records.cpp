@@ -16,6 +16,22 @@
 
 namespace {
 
+// The alarm record's defaults: the kinds' tones in Sound/ of the data folder.
+CAlarmParam DefaultAlarm()
+{
+    CAlarmParam alarm;
+    const auto tone = [](const char* name) {
+        return QString(TestSupport::DataDir() + QStringLiteral("Sound/") + QLatin1String(name))
+            .toStdString();
+    };
+    alarm.alarmInputSound = tone("AlarmInput.wav");
+    alarm.deviceOfflineSound = tone("DeviceOffline.wav");
+    alarm.tamperingSound = tone("Tampering.wav");
+    alarm.motionSound = tone("MotionDetection.wav");
+    alarm.otherAlarmSound = tone("OtherAlarm.wav");
+    return alarm;
+}
+
 const char kPeek[] = "tst_config_records_peek";
 
 CServiceManager* svc()
@@ -255,7 +271,7 @@ void TstConfigRecords::resetStoresDefaultsAndTellsTheSoundSwitch()
     QCOMPARE(svc()->AlarmSoundDetachEvent(&sound), 0);
 
     QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), 0);
-    QVERIFY(alarm == CAlarmParam());
+    QVERIFY(alarm == DefaultAlarm());
     QCOMPARE(svc()->GetSysConfig(CFG_RECORD, rec), 0);
     QCOMPARE(rec.localFormat, 1);
     QCOMPARE(QString::fromUtf8(rec.localRecordPath.c_str()), TestSupport::DataDir() + QStringLiteral("Record/"));

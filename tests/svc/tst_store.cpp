@@ -8,6 +8,26 @@
 #include <QtSql>
 #include <QtTest>
 
+namespace {
+
+// The alarm record's defaults: the kinds' tones in Sound/ of the data folder.
+CAlarmParam DefaultAlarm()
+{
+    CAlarmParam alarm;
+    const auto tone = [](const char* name) {
+        return QString(TestSupport::DataDir() + QStringLiteral("Sound/") + QLatin1String(name))
+            .toStdString();
+    };
+    alarm.alarmInputSound = tone("AlarmInput.wav");
+    alarm.deviceOfflineSound = tone("DeviceOffline.wav");
+    alarm.tamperingSound = tone("Tampering.wav");
+    alarm.motionSound = tone("MotionDetection.wav");
+    alarm.otherAlarmSound = tone("OtherAlarm.wav");
+    return alarm;
+}
+
+} // namespace
+
 class TstStore : public QObject
 {
     Q_OBJECT
@@ -86,7 +106,7 @@ void TstStore::configDefaultsAndRoundTrip()
     CAlarmParam alarm;
     alarm.alarmSound = 7;
     QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), 0);
-    QVERIFY(alarm == CAlarmParam()); // nothing stored: the defaults, whatever was passed in
+    QVERIFY(alarm == DefaultAlarm()); // nothing stored: the defaults, whatever was passed in
 
     CCustomizedInfo info;
     QCOMPARE(svc()->GetSysConfig(CFG_CUSTOMIZED, info), 0);

@@ -83,7 +83,7 @@ bool RecordFits(int id, const QJsonObject& value)
     case CFG_STARTUP: return RecordFits<CStartupParam>(value);
     case CFG_COMM: return RecordFits<CCommParam>(value);
     case CFG_LOG: return RecordFits<CLogParam>(value);
-    case CFG_ALARM: return RecordFits<CAlarmParam>(value);
+    case CFG_ALARM: return RecordFits(value, DefaultAlarmParam());
     case CFG_SERVICE: return RecordFits<CServiceParam>(value);
     case CFG_EMAIL: return RecordFits<CEmailParam>(value);
     case CFG_LANGUAGE:
@@ -120,7 +120,7 @@ bool Imported(Store& store, int id, const QJsonObject& value, QJsonObject& out)
     case CFG_STARTUP: return Imported<CStartupParam>(store, id, value, out);
     case CFG_COMM: return Imported<CCommParam>(store, id, value, out);
     case CFG_LOG: return Imported<CLogParam>(store, id, value, out);
-    case CFG_ALARM: return Imported<CAlarmParam>(store, id, value, out);
+    case CFG_ALARM: return Imported(store, id, value, out, DefaultAlarmParam());
     case CFG_SERVICE: return Imported<CServiceParam>(store, id, value, out);
     case CFG_EMAIL: return Imported<CEmailParam>(store, id, value, out);
     case CFG_LANGUAGE: out = value; return true;
@@ -180,7 +180,7 @@ QJsonObject ConfigArchiveContent(Store& store)
     put(CFG_STARTUP, Exported<CStartupParam>(store, CFG_STARTUP));
     put(CFG_COMM, Exported<CCommParam>(store, CFG_COMM));
     put(CFG_LOG, Exported<CLogParam>(store, CFG_LOG));
-    put(CFG_ALARM, Exported<CAlarmParam>(store, CFG_ALARM));
+    put(CFG_ALARM, Exported(store, CFG_ALARM, DefaultAlarmParam()));
     put(CFG_SERVICE, Exported<CServiceParam>(store, CFG_SERVICE));
     put(CFG_EMAIL, Exported<CEmailParam>(store, CFG_EMAIL));
     std::optional<QJsonObject> language;

@@ -1,6 +1,7 @@
 #include "core/config_codec.h"
 
 #include "core/data_paths.h"
+#include "core/default_sounds.h"
 
 #include <QJsonValue>
 
@@ -314,6 +315,18 @@ CRecordParam DefaultRecordParam()
     CRecordParam p;
     p.localRecordPath = QString(DataDir() + QStringLiteral("Record/")).toStdString();
     p.downloadPath = QString(DataDir() + QStringLiteral("Download/")).toStdString();
+    return p;
+}
+
+CAlarmParam DefaultAlarmParam()
+{
+    CAlarmParam p;
+    const auto path = [](AlarmSoundKind kind) { return DefaultSoundPath(kind).toStdString(); };
+    p.alarmInputSound = path(AlarmSoundKind::AlarmInput);
+    p.deviceOfflineSound = path(AlarmSoundKind::DeviceOffline);
+    p.tamperingSound = path(AlarmSoundKind::Tampering);
+    p.motionSound = path(AlarmSoundKind::Motion);
+    p.otherAlarmSound = path(AlarmSoundKind::Other);
     return p;
 }
 

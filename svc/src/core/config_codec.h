@@ -34,6 +34,8 @@ void FromJson(const QJsonObject& o, CCustomizedInfo& p);
 // The snapshot and recording folders default to Snapshot/ and Record/ in the data folder.
 CSnapshotParam DefaultSnapshotParam();
 CRecordParam DefaultRecordParam();
+// The five alarm kinds' sounds default to the tones in Sound/ of the data folder.
+CAlarmParam DefaultAlarmParam();
 CCustomizedInfo DefaultCustomizedInfo();
 
 // The folder a media record names.

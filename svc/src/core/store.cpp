@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "core/data_paths.h"
+#include "core/default_sounds.h"
 #include "site/seed.h"
 #include "core/store_migration.h"
 #include "svc_errors.h"
@@ -388,6 +389,10 @@ int Store::start(int version, Seed seed)
     if (rc != 0)
         m_connections->removeAll();
     m_open = rc == 0;
+    // Missing tones come back at every start, also in a data folder older than they are.
+    // They are a convenience: a folder that refuses them leaves the store usable.
+    if (m_open)
+        WriteDefaultSounds();
     return rc;
 }
 

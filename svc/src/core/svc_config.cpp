@@ -26,7 +26,8 @@ int writeRecord(SvcCore& core, int id, const Record& record)
 int writeAlarm(SvcCore& core, const CAlarmParam& param)
 {
     CAlarmParam before;
-    const bool known = ReadConfigRecord(core.store(), CFG_ALARM, before) == 0;
+    const bool known =
+        ReadConfigRecord(core.store(), CFG_ALARM, before, DefaultAlarmParam()) == 0;
     if (const int rc = writeRecord(core, CFG_ALARM, param))
         return rc;
     if (!known || before.alarmSound != param.alarmSound)
@@ -83,7 +84,7 @@ int CServiceManager::GetSysConfig(int id, CAlarmParam& param)
     SVC_ENTER("GetSysConfig", id);
     if (id != CFG_ALARM)
         return SVC_ERR_INVALID_PARAM;
-    return ReadConfigRecord(m_core->store(), id, param);
+    return ReadConfigRecord(m_core->store(), id, param, DefaultAlarmParam());
 }
 
 int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
@@ -232,7 +233,7 @@ int CServiceManager::ResetSysConfig(int id)
     case CFG_STARTUP: return writeRecord(core, id, CStartupParam());
     case CFG_COMM: return writeRecord(core, id, CCommParam());
     case CFG_LOG: return writeLog(core, CLogParam());
-    case CFG_ALARM: return writeAlarm(core, CAlarmParam());
+    case CFG_ALARM: return writeAlarm(core, DefaultAlarmParam());
     case CFG_SERVICE: return writeRecord(core, id, CServiceParam());
     case CFG_EMAIL: return writeRecord(core, id, CEmailParam());
     default: return SVC_ERR_INVALID_PARAM;

@@ -14,6 +14,9 @@ using namespace omnilo::svc;
 
 namespace {
 
+// The right of the client configuration, which export and import change as a whole.
+constexpr int kConfigArchiveRight = 32;
+
 // The imported archive waiting for the next start.
 QString PendingImportPath()
 {
@@ -25,6 +28,8 @@ QString PendingImportPath()
 int CServiceManager::ExportSysConfig(const std::string& path) const
 {
     SVC_ENTER("ExportSysConfig", path);
+    if (const int rc = m_core->requireRight(kConfigArchiveRight))
+        return rc;
     if (path.empty())
         return SVC_ERR_INVALID_PARAM;
     return WriteConfigArchive(QString::fromStdString(path),
@@ -34,6 +39,8 @@ int CServiceManager::ExportSysConfig(const std::string& path) const
 int CServiceManager::ImportSysConfig(const std::string& path) const
 {
     SVC_ENTER("ImportSysConfig", path);
+    if (const int rc = m_core->requireRight(kConfigArchiveRight))
+        return rc;
     const QString source = QString::fromStdString(path);
     QJsonObject records;
     if (path.empty() || ReadConfigArchive(source, records) != 0)

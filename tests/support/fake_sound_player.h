@@ -2,7 +2,7 @@
 
 // Stands in for the sound output: records every file played, when it started and ended,
 // and how many played at once.
-#include "shell/alarm_sound_player.h"
+#include "common/alarm_sound_player.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "shell/alarm_sound_player.h"
+#include "common/alarm_sound_player.h"
 
 #include <QFileInfo>
 #include <QMutex>
