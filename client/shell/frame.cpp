@@ -33,6 +33,7 @@
 #include "shell/frame_statue.h"
 #include "shell/frame_title.h"
 #include "shell/login_dlg.h"
+#include "shell/menu_pages.h"
 #include "shell/pic_transfer_thread.h"
 #include "shell/play_sound_handle.h"
 #include "shell/screen_state.h"
@@ -175,7 +176,7 @@ Frame::~Frame()
     // The login dialog outlives every main window.
     if (m_login)
         m_login->SetMainWindow(nullptr);
-    for (int i = TAB_PAGE_LIVE1; i < TAB_PAGE_COUNT; ++i)
+    for (int i = TAB_PAGE_LIVE1; i < TAB_PAGE_END; ++i)
         delete m_pages[i];
     qDeleteAll(m_auxWindows); // after the pages, which some of them may hold
     delete m_celebrate;
@@ -260,6 +261,41 @@ void Frame::CreatePages()
     }
 }
 
+PageForm* Frame::MakeMenuPage(TAB_PAGE_E page, bool init)
+{
+    if (!IsMenuPage(page))
+        return nullptr;
+    if (m_pages[page])
+        return m_pages[page];
+    PageForm* form = s_pageFactory ? s_pageFactory(page) : nullptr;
+    if (!form)
+        form = MenuPages::Build(page);
+    if (!form)
+        return nullptr;
+    form->SetPageId(page);
+    m_pages[page] = form;
+    if (init)
+        form->initPage();
+    TabWidget()->SetPageWidget(page, form);
+    for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows))
+        window->TabWidget()->SetPageWidget(page, form);
+    return form;
+}
+
+void Frame::DeleteMenuPages()
+{
+    for (int i = TAB_PAGE_COUNT + 1; i < TAB_PAGE_END; ++i) {
+        const auto page = static_cast<TAB_PAGE_E>(i);
+        if (!m_pages[page])
+            continue;
+        TabWidget()->SetPageWidget(page, nullptr);
+        for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows))
+            window->TabWidget()->SetPageWidget(page, nullptr);
+        delete m_pages[page];
+        m_pages[page] = nullptr;
+    }
+}
+
 void Frame::SetUpTabs()
 {
     CCustomTabWidget* tabs = TabWidget();
@@ -287,6 +323,7 @@ void Frame::ConnectBars()
     connect(title, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
     connect(title, &FrameTitle::lock_user, this, &Frame::OnLockUser);
     connect(title, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(title, &FrameTitle::menuPage_clicked, this, &Frame::OpenPage);
     connect(title, &FrameTitle::exit_signal, this, &Frame::OnExit);
     connect(ui->body, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(TabWidget(), &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
@@ -296,7 +333,7 @@ void Frame::ConnectBars()
 
 PageForm* Frame::Page(TAB_PAGE_E page) const
 {
-    return page >= 0 && page < TAB_PAGE_COUNT ? m_pages[page] : nullptr;
+    return page >= 0 && page < TAB_PAGE_END ? m_pages[page] : nullptr;
 }
 
 FrameTitle* Frame::Title() const
@@ -332,6 +369,8 @@ int Frame::IsModuleAllowed(PAGE_BTN_E id)
 
 int Frame::IsPageAllowed(TAB_PAGE_E page)
 {
+    if (IsMenuPage(page))
+        return MenuPages::IsAllowed(page);
     if (page < 0 || page >= TAB_PAGE_COUNT) {
         OMNILO_LOG(4, QStringLiteral("Invalid tab page [%1]").arg(static_cast<int>(page)));
         return 0;
@@ -375,6 +414,8 @@ void Frame::OnShowLive()
 
 void Frame::OpenPage(TAB_PAGE_E page)
 {
+    if (IsMenuPage(page) && (!IsPageAllowed(page) || !MakeMenuPage(page, true)))
+        return;
     for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows)) {
         if (window->SetCurrentTab(page, false, true)) {
             window->raise();
@@ -518,6 +559,7 @@ void Frame::SetLoggedIn(bool loggedIn)
     hide(); // the main window alone: CloseAllPages closes the auxiliary windows
     SaveState();
     CloseAllPages();
+    DeleteMenuPages();
 }
 
 void Frame::MaximizeAndInit()
@@ -540,8 +582,10 @@ void Frame::InitAfterLogin()
     RestoreScreens();
     ui->status->UpdateUserName();
     ui->title->InitSysMenu();
-    for (PageForm* page : m_pages)
-        page->initPage();
+    for (PageForm* page : m_pages) {
+        if (page)
+            page->initPage();
+    }
     m_framePop->clearAlarmList();
     m_alarmView->resetView();
     m_alarmView->hide();
@@ -575,6 +619,9 @@ void Frame::RestorePages(const QString& lastOpenPage, const QString& currentPage
     const QList<UserState::WindowPages> windows = UserState::ParseWindows(
         lastOpenPage, currentPage, [](TAB_PAGE_E page) { return IsPageAllowed(page) != 0; });
     for (const UserState::WindowPages& saved : windows) {
+        // The pages' initPage comes with the login's round that follows.
+        for (TAB_PAGE_E page : saved.pages)
+            MakeMenuPage(page, false);
         if (saved.window == 0) {
             CCustomTabWidget* tabs = TabWidget();
             for (TAB_PAGE_E page : saved.pages)
