@@ -902,7 +902,7 @@ bool seedAccessDemo(Seeder& s, QSqlDatabase& db)
 {
     const DeviceSeed devices[] = {
         {51, 2, 3, 64, 0, "Security Panel 安防主机", "192.168.1.51",
-         {{CHN_DOOR, 4, 4, 0, 0}, {CHN_ALARM_POINT, 8, 4, 0, 0}}},
+         {{CHN_DOOR, 4, 0, 4, 0}, {CHN_ALARM_POINT, 8, 0, 4, 0}}},
         {52, 4, 7, 64, 0, "Door Controller B", "10.20.4.52", {}},
         {53, 6, 3, 64, 0, "Partition Host 分区主机", "10.10.6.53", {{CHN_ALARM_POINT, 3, 0, 0, 0}}},
     };
