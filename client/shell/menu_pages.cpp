@@ -1,24 +1,27 @@
 #include "shell/menu_pages.h"
 
+#include "access/accessctrl_form.h"
+#include "access/alarmhost_form.h"
+
 #include "service_manager.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
 struct MenuPageRule
 {
     TAB_PAGE_E page;
-    std::initializer_list<int> rights; // any one of them opens the page
+    std::vector<int> rights; // any one of them opens the page
     PageForm* (*build)();
 };
 
 const MenuPageRule kMenuPages[] = {
-    {TAB_PAGE_ACCESS_CTRL, {16, 17, 18}, nullptr},
-    {TAB_PAGE_ALARM_HOST, {14, 15}, nullptr},
+    {TAB_PAGE_ACCESS_CTRL, {16, 17, 18}, [] { return static_cast<PageForm*>(new AccessCtrlForm); }},
+    {TAB_PAGE_ALARM_HOST, {14, 15}, [] { return static_cast<PageForm*>(new AlarmHostForm); }},
 };
 
-const MenuPageRule* ruleOf(TAB_PAGE_E page)
+const MenuPageRule* menuPageRuleOf(TAB_PAGE_E page)
 {
     for (const MenuPageRule& rule : kMenuPages) {
         if (rule.page == page)
@@ -41,7 +44,7 @@ QList<TAB_PAGE_E> Entries()
 
 int IsAllowed(TAB_PAGE_E page)
 {
-    const MenuPageRule* rule = ruleOf(page);
+    const MenuPageRule* rule = menuPageRuleOf(page);
     if (!rule)
         return 0;
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -54,7 +57,7 @@ int IsAllowed(TAB_PAGE_E page)
 
 PageForm* Build(TAB_PAGE_E page)
 {
-    const MenuPageRule* rule = ruleOf(page);
+    const MenuPageRule* rule = menuPageRuleOf(page);
     return rule && rule->build ? rule->build() : nullptr;
 }
 

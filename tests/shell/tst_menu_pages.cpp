@@ -5,6 +5,7 @@
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame_title.h"
+#include "shell/maintabbutton.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -234,8 +238,7 @@ void TstMenuPages::savedAtLogoutRemadeAtLogin()
     QCOMPARE(g_made[TAB_PAGE_ALARM_HOST], 2);
     QCOMPARE(Tabs()->GetOpenTabs(), (QList<TAB_PAGE_E>{TAB_PAGE_HOME, TAB_PAGE_ACCESS_CTRL}));
     QCOMPARE(m_frame->AuxWindows().size(), 1);
-    QCOMPARE(m_frame->AuxWindows().first()->GetOpenTabs(),
-             QList<TAB_PAGE_E>{TAB_PAGE_ALARM_HOST});
+    QCOMPARE(m_frame->AuxWindows().first()->GetOpenTabs(), QList<TAB_PAGE_E>{TAB_PAGE_ALARM_HOST});
     // Made once and initialised once for this login.
     QCOMPARE(Spy(TAB_PAGE_ACCESS_CTRL)->inits, 1);
     QCOMPARE(Spy(TAB_PAGE_ALARM_HOST)->inits, 1);
