@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Personnel Management</source>
+        <translation>人员管理</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Stretch</source>
@@ -462,6 +492,47 @@
     <message>
         <source>Event</source>
         <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>旁路</translation>
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation>取消旁路</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostForm</name>
+    <message>
+        <source>Partition</source>
+        <translation>子系统</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>防区</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostGroupForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>布防</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>撤防</translation>
     </message>
 </context>
 <context>
@@ -4203,6 +4274,14 @@ Data folder: %2</source>
         <source>Live View(%1)</source>
         <translation>实时预览(%1)</translation>
     </message>
+    <message>
+        <source>Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Alarm Host</source>
+        <translation>报警主机</translation>
+    </message>
 </context>
 <context>
     <name>MsgModel</name>
@@ -5013,6 +5092,93 @@ Data folder: %2</source>
     <message>
         <source>Please select a tag.</source>
         <translation>请选择一个标签。</translation>
+    </message>
+</context>
+<context>
+    <name>PointCtrlForm</name>
+    <message>
+        <source>Open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation>门状态</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>已旁路</translation>
+    </message>
+    <message>
+        <source>Unbypassed</source>
+        <translation>未旁路</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>旁路</translation>
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation>取消旁路</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>已布防</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>已撤防</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>布防</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>撤防</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
     </message>
 </context>
 <context>

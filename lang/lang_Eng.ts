@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Personnel Management</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Stretch</source>
@@ -462,6 +492,47 @@
     <message>
         <source>Event</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmHostForm</name>
+    <message>
+        <source>Partition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmHostGroupForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -4202,6 +4273,14 @@ Data folder: %2</source>
         <source>Live View(%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Access Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Host</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MsgModel</name>
@@ -5012,6 +5091,93 @@ Data folder: %2</source>
     <message>
         <source>Please select a tag.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PointCtrlForm</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbypassed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -9381,6 +9547,41 @@ Data folder: %2</source>
     <message>
         <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

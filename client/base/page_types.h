@@ -23,7 +23,20 @@ enum TAB_PAGE_E {
     TAB_PAGE_RECPLAN = 16,
     TAB_PAGE_LOG = 17,
     TAB_PAGE_COUNT = 18, // also the id of a page no main window has placed
+    // Pages of the system menu, made when first opened after a login and deleted at logout.
+    TAB_PAGE_ACCESS_CTRL = 19,
+    TAB_PAGE_ALARM_HOST = 20,
+    TAB_PAGE_ALARM_PLAN = 21,
+    TAB_PAGE_FACE = 22,
+    TAB_PAGE_VEHICLE = 23,
+    TAB_PAGE_END = 24, // one past the last page: the bound of tables indexed by page
 };
+
+// Whether a page is one the system menu opens (and the main window makes on demand).
+constexpr bool IsMenuPage(int page)
+{
+    return page > TAB_PAGE_COUNT && page < TAB_PAGE_END;
+}
 
 Q_DECLARE_METATYPE(TAB_PAGE_E)
 

@@ -26,7 +26,10 @@ QCheckBox* CustomTableWdt::RowCheckBox(int row) const
         return nullptr;
     if (auto* box = qobject_cast<QCheckBox*>(cell))
         return box;
-    return qobject_cast<QCheckBox*>(cell->children().value(1));
+    if (auto* box = qobject_cast<QCheckBox*>(cell->children().value(1)))
+        return box;
+    // A centred check keeps its box as its first child.
+    return cell->findChild<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool CustomTableWdt::IsRowChecked(int row) const

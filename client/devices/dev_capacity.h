@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_records.h"
 #include "svc_types.h"
 
 #include <QCoreApplication>

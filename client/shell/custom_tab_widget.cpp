@@ -72,32 +72,54 @@ void CCustomTabWidget::SetPageHome(QWidget* window)
 
 QWidget* CCustomTabWidget::PageWidget(int page) const
 {
-    return page >= 0 && page < TAB_PAGE_COUNT ? m_pages[page] : nullptr;
+    return page >= 0 && page < TAB_PAGE_END ? m_pages[page] : nullptr;
 }
 
 MainTabButton* CCustomTabWidget::TabButton(TAB_PAGE_E page) const
 {
-    return page >= 0 && page < TAB_PAGE_COUNT ? m_buttons[page] : nullptr;
+    return page >= 0 && page < TAB_PAGE_END ? m_buttons[page] : nullptr;
 }
 
 void CCustomTabWidget::InitTabs(const QVector<QWidget*>& pages, bool home)
 {
     m_home = home;
-    for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
+    for (int i = 0; i < TAB_PAGE_END; ++i) {
         m_pages[i] = i < pages.size() ? pages.at(i) : nullptr;
-        if (!m_pages[i])
-            continue;
-        const auto page = static_cast<TAB_PAGE_E>(i);
-        m_actions[i] = new QAction(ModuleBtn::GetPageName(page), this);
-        auto* button = new MainTabButton(page, this);
-        button->hide();
-        m_buttons[i] = button;
-        connect(button, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked);
-        connect(
-            button, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
-        connect(button, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal);
-        connect(button, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
+        if (m_pages[i])
+            MakeTabButton(static_cast<TAB_PAGE_E>(i));
     }
+}
+
+void CCustomTabWidget::MakeTabButton(TAB_PAGE_E page)
+{
+    m_actions[page] = new QAction(ModuleBtn::GetPageName(page), this);
+    if (m_group)
+        m_group->addAction(m_actions[page]);
+    auto* button = new MainTabButton(page, this);
+    button->hide();
+    m_buttons[page] = button;
+    connect(button, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked);
+    connect(button, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
+    connect(button, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal);
+    connect(button, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
+}
+
+void CCustomTabWidget::SetPageWidget(TAB_PAGE_E page, QWidget* widget)
+{
+    if (page <= TAB_PAGE_HOME || page >= TAB_PAGE_END)
+        return;
+    if (widget) {
+        m_pages[page] = widget;
+        if (!m_buttons[page])
+            MakeTabButton(page);
+        return;
+    }
+    CloseTab(page, false);
+    delete m_buttons[page];
+    m_buttons[page] = nullptr;
+    delete m_actions[page];
+    m_actions[page] = nullptr;
+    m_pages[page] = nullptr;
 }
 
 void CCustomTabWidget::InitMenu()
@@ -198,7 +220,7 @@ bool CCustomTabWidget::AddTab(TAB_PAGE_E page, bool append, bool moveToFront)
 
 void CCustomTabWidget::AppendTab(int page)
 {
-    if (page >= 0 && page < TAB_PAGE_COUNT)
+    if (page >= 0 && page < TAB_PAGE_END)
         ShowTab(static_cast<TAB_PAGE_E>(page), true, false);
 }
 
@@ -261,7 +283,7 @@ QList<TAB_PAGE_E> CCustomTabWidget::GetOpenTabs() const
 void CCustomTabWidget::AdjustTabs()
 {
     // Each pass moves one tab; the bound only guards against a width that never settles.
-    for (int pass = 0; pass < 4 * TAB_PAGE_COUNT; ++pass) {
+    for (int pass = 0; pass < 4 * TAB_PAGE_END; ++pass) {
         int used = 0;
         for (MainTabButton* button : qAsConst(m_barList)) {
             button->RefreshStyle();
@@ -341,7 +363,7 @@ void CCustomTabWidget::ExecDrag(QDrag* drag)
 
 void CCustomTabWidget::OnDropEvent(TAB_PAGE_E page)
 {
-    if (page < 0 || page >= TAB_PAGE_COUNT)
+    if (page < 0 || page >= TAB_PAGE_END)
         return;
     AddPage(page, m_pages[page]);
     ShowTab(page, false, true);
@@ -390,7 +412,7 @@ void CCustomTabWidget::ReFreshMenu()
 
 void CCustomTabWidget::OnTriggeredAction(QAction* action)
 {
-    for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
+    for (int i = 0; i < TAB_PAGE_END; ++i) {
         if (action && m_actions[i] == action) {
             ShowTab(static_cast<TAB_PAGE_E>(i), false, true);
             return;

@@ -34,6 +34,9 @@ public:
     void InitTabs(const QVector<QWidget*>& pages, bool home);
     void InitMenu();
     void AddPage(TAB_PAGE_E page, QWidget* widget);
+    // A page made or deleted after InitTabs: gives it a tab button, or closes its tab and
+    // forgets it when the widget is null.
+    void SetPageWidget(TAB_PAGE_E page, QWidget* widget);
     bool ShowTab(TAB_PAGE_E page, bool append, bool moveToFront);
     bool SetCurrentTab(TAB_PAGE_E page, bool append, bool moveToFront);
     bool AddTab(TAB_PAGE_E page, bool append, bool moveToFront);
@@ -79,19 +82,20 @@ private:
     void TakeFromBar(MainTabButton* button);
     int FrontPosition() const;
     QWidget* PageWidget(int page) const;
+    void MakeTabButton(TAB_PAGE_E page);
 
     QHBoxLayout* m_barLayout;   // owned by the bar
     QPushButton* m_overflowBtn; // child
     TabCtrlWidget* m_bar;       // owned
     int m_currentPage = TAB_PAGE_HOME;
-    MainTabButton* m_buttons[TAB_PAGE_COUNT] = {}; // owned
-    QWidget* m_pages[TAB_PAGE_COUNT] = {};         // not owned
+    MainTabButton* m_buttons[TAB_PAGE_END] = {}; // owned
+    QWidget* m_pages[TAB_PAGE_END] = {};         // not owned
     QList<MainTabButton*> m_barList;
     QList<MainTabButton*> m_overflowList;
     bool m_home = true;
     int m_width;
     QMenu* m_menu;                           // owned
-    QAction* m_actions[TAB_PAGE_COUNT] = {}; // children
+    QAction* m_actions[TAB_PAGE_END] = {}; // children
     QActionGroup* m_group = nullptr;         // child
 
     static QPointer<QWidget> s_pageHome;

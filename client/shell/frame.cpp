@@ -33,6 +33,8 @@
 #include "shell/frame_statue.h"
 #include "shell/frame_title.h"
 #include "shell/login_dlg.h"
+#include "shell/menu_pages.h"
+#include "shell/module_rules.h"
 #include "shell/pic_transfer_thread.h"
 #include "shell/play_sound_handle.h"
 #include "shell/screen_state.h"
@@ -56,55 +58,6 @@
 #include <memory>
 
 namespace {
-
-// What makes a module available: a UI capability, then one of up to two permissions.
-// A module without permission depends on its capability alone.
-struct ModuleRule
-{
-    int capability;  // -1: always available
-    int permission;  // -1: the capability alone
-    int permission2; // -1: none
-};
-
-const ModuleRule kModuleRules[PAGE_BTN_COUNT] = {
-    {-1, -1, -1}, // control panel
-    {0, 0, -1},   // live view
-    {3, 1, -1},   // playback
-    {14, 3, 4},   // e-map
-    {6, 7, -1},   // video wall
-    {2, 9, -1},   // view
-    {7, 2, -1},   // alarm configuration
-    {8, -1, -1},  // alarm records
-    {12, 32, -1}, // client configuration
-    {1, 11, -1},  // sequence resource
-    {10, 5, 6},   // audio
-    {11, 13, -1}, // people counting
-    {4, 28, -1},  // device management
-    {5, 29, -1},  // user management
-    {15, -1, -1}, // recording schedule
-    {16, -1, -1}, // operation log
-};
-
-const PAGE_BTN_E kModuleOfPage[TAB_PAGE_COUNT] = {
-    PAGE_BTN_HOME,
-    PAGE_BTN_LIVE,
-    PAGE_BTN_LIVE,
-    PAGE_BTN_LIVE,
-    PAGE_BTN_LIVE,
-    PAGE_BTN_PLAYBACK,
-    PAGE_BTN_EMAP,
-    PAGE_BTN_WALL,
-    PAGE_BTN_VIEW,
-    PAGE_BTN_ALARM_CONFIG,
-    PAGE_BTN_ALARM_RECORD,
-    PAGE_BTN_SEQUENCE,
-    PAGE_BTN_AUDIO,
-    PAGE_BTN_PASSENGER,
-    PAGE_BTN_DEVICE,
-    PAGE_BTN_USER,
-    PAGE_BTN_RECPLAN,
-    PAGE_BTN_LOG,
-};
 
 // The page a module opens; the live view and the client configuration are chosen apart.
 const int kPageOfModule[PAGE_BTN_COUNT] = {
@@ -175,7 +128,7 @@ Frame::~Frame()
     // The login dialog outlives every main window.
     if (m_login)
         m_login->SetMainWindow(nullptr);
-    for (int i = TAB_PAGE_LIVE1; i < TAB_PAGE_COUNT; ++i)
+    for (int i = TAB_PAGE_LIVE1; i < TAB_PAGE_END; ++i)
         delete m_pages[i];
     qDeleteAll(m_auxWindows); // after the pages, which some of them may hold
     delete m_celebrate;
@@ -260,6 +213,41 @@ void Frame::CreatePages()
     }
 }
 
+PageForm* Frame::MakeMenuPage(TAB_PAGE_E page, bool init)
+{
+    if (!IsMenuPage(page))
+        return nullptr;
+    if (m_pages[page])
+        return m_pages[page];
+    PageForm* form = s_pageFactory ? s_pageFactory(page) : nullptr;
+    if (!form)
+        form = MenuPages::Build(page);
+    if (!form)
+        return nullptr;
+    form->SetPageId(page);
+    m_pages[page] = form;
+    if (init)
+        form->initPage();
+    TabWidget()->SetPageWidget(page, form);
+    for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows))
+        window->TabWidget()->SetPageWidget(page, form);
+    return form;
+}
+
+void Frame::DeleteMenuPages()
+{
+    for (int i = TAB_PAGE_COUNT + 1; i < TAB_PAGE_END; ++i) {
+        const auto page = static_cast<TAB_PAGE_E>(i);
+        if (!m_pages[page])
+            continue;
+        TabWidget()->SetPageWidget(page, nullptr);
+        for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows))
+            window->TabWidget()->SetPageWidget(page, nullptr);
+        delete m_pages[page];
+        m_pages[page] = nullptr;
+    }
+}
+
 void Frame::SetUpTabs()
 {
     CCustomTabWidget* tabs = TabWidget();
@@ -287,6 +275,7 @@ void Frame::ConnectBars()
     connect(title, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
     connect(title, &FrameTitle::lock_user, this, &Frame::OnLockUser);
     connect(title, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(title, &FrameTitle::menuPage_clicked, this, &Frame::OpenPage);
     connect(title, &FrameTitle::exit_signal, this, &Frame::OnExit);
     connect(ui->body, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(TabWidget(), &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
@@ -296,7 +285,7 @@ void Frame::ConnectBars()
 
 PageForm* Frame::Page(TAB_PAGE_E page) const
 {
-    return page >= 0 && page < TAB_PAGE_COUNT ? m_pages[page] : nullptr;
+    return page >= 0 && page < TAB_PAGE_END ? m_pages[page] : nullptr;
 }
 
 FrameTitle* Frame::Title() const
@@ -315,28 +304,16 @@ int Frame::IsModuleAllowed(PAGE_BTN_E id)
         OMNILO_LOG(4, QStringLiteral("Invalid btn [%1]").arg(static_cast<int>(id)));
         return 0;
     }
-    const ModuleRule& rule = kModuleRules[id];
-    if (rule.capability < 0)
-        return 1;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int capability = svc->GetUiCapability(rule.capability);
-    if (rule.permission < 0)
-        return capability;
-    if (!capability)
-        return 0;
-    int permission = svc->SessionQueryUserPermission(rule.permission);
-    if (rule.permission2 >= 0)
-        permission |= svc->SessionQueryUserPermission(rule.permission2);
-    return permission != 0 ? 1 : 0;
+    return ModuleRules::IsModuleAllowed(id);
 }
 
 int Frame::IsPageAllowed(TAB_PAGE_E page)
 {
-    if (page < 0 || page >= TAB_PAGE_COUNT) {
+    if (!IsMenuPage(page) && (page < 0 || page >= TAB_PAGE_COUNT)) {
         OMNILO_LOG(4, QStringLiteral("Invalid tab page [%1]").arg(static_cast<int>(page)));
         return 0;
     }
-    return IsModuleAllowed(kModuleOfPage[page]);
+    return ModuleRules::IsPageAllowed(page);
 }
 
 bool Frame::IsCelebrationKey(const QKeyEvent& event, const QDate& today)
@@ -375,6 +352,8 @@ void Frame::OnShowLive()
 
 void Frame::OpenPage(TAB_PAGE_E page)
 {
+    if (IsMenuPage(page) && (!IsPageAllowed(page) || !MakeMenuPage(page, true)))
+        return;
     for (AuxiliaryMonitorForm* window : qAsConst(m_auxWindows)) {
         if (window->SetCurrentTab(page, false, true)) {
             window->raise();
@@ -518,6 +497,7 @@ void Frame::SetLoggedIn(bool loggedIn)
     hide(); // the main window alone: CloseAllPages closes the auxiliary windows
     SaveState();
     CloseAllPages();
+    DeleteMenuPages();
 }
 
 void Frame::MaximizeAndInit()
@@ -540,8 +520,10 @@ void Frame::InitAfterLogin()
     RestoreScreens();
     ui->status->UpdateUserName();
     ui->title->InitSysMenu();
-    for (PageForm* page : m_pages)
-        page->initPage();
+    for (PageForm* page : m_pages) {
+        if (page)
+            page->initPage();
+    }
     m_framePop->clearAlarmList();
     m_alarmView->resetView();
     m_alarmView->hide();
@@ -575,6 +557,9 @@ void Frame::RestorePages(const QString& lastOpenPage, const QString& currentPage
     const QList<UserState::WindowPages> windows = UserState::ParseWindows(
         lastOpenPage, currentPage, [](TAB_PAGE_E page) { return IsPageAllowed(page) != 0; });
     for (const UserState::WindowPages& saved : windows) {
+        // The pages' initPage comes with the login's round that follows.
+        for (TAB_PAGE_E page : saved.pages)
+            MakeMenuPage(page, false);
         if (saved.window == 0) {
             CCustomTabWidget* tabs = TabWidget();
             for (TAB_PAGE_E page : saved.pages)

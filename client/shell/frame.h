@@ -52,10 +52,13 @@ public:
     // Shift+Ctrl+Alt+C in July shows the celebration.
     static bool IsCelebrationKey(const QKeyEvent& event, const QDate& today);
 
-    // Builds pages 1 to 17 in place of their own classes where it answers non-null (tests).
+    // Builds pages 1 to 17 and the system menu's pages in place of their own classes where it
+    // answers non-null (tests).
     using PageFactory = PageForm* (*)(TAB_PAGE_E page);
     static void SetPageFactory(PageFactory factory);
 
+    // Raises the page's tab, or opens it; a system menu page is made first, when the user
+    // may open it.
     void OpenPage(TAB_PAGE_E page);
 
     // Login and logout.
@@ -119,6 +122,11 @@ protected:
 
 private:
     void CreatePages();
+    // The system menu page, made and told to every tab bar if it is not there yet; null when
+    // it has no class. init: runs its initPage (not when the login's own round follows).
+    PageForm* MakeMenuPage(TAB_PAGE_E page, bool init);
+    // After logout: the next user's pages are made anew.
+    void DeleteMenuPages();
     void SetUpTabs();
     QVector<QWidget*> PageWidgets() const;
     AuxiliaryMonitorForm* NewAuxWindow();
@@ -133,7 +141,7 @@ private:
     QRect AvailableGeometry() const;
 
     Ui::Frame* ui;                          // owned
-    PageForm* m_pages[TAB_PAGE_COUNT] = {}; // owned
+    PageForm* m_pages[TAB_PAGE_END] = {}; // owned; system menu pages null until made
     QList<AuxiliaryMonitorForm*> m_auxWindows; // owned, in creation order
     Celebrate* m_celebrate;                 // child
     CustomForm* m_home = nullptr;           // page 0

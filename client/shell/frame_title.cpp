@@ -7,6 +7,7 @@
 #include "shell/customer_service_dlg.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame.h"
+#include "shell/menu_pages.h"
 #include "shell/module_btn.h"
 
 #include "common_util.h"
@@ -105,6 +106,13 @@ void FrameTitle::CreateActions()
     connect(m_exitAction, &QAction::triggered, this, &FrameTitle::exit_signal);
     for (QAction* action : m_moduleActions)
         connect(action, &QAction::triggered, this, &FrameTitle::OnActionClick);
+    const QList<TAB_PAGE_E> pages = MenuPages::Entries();
+    for (TAB_PAGE_E page : pages) {
+        m_pageActions[page] = new QAction(ModuleBtn::GetPageName(page), this);
+        connect(m_pageActions[page], &QAction::triggered, this, [this, page] {
+            emit menuPage_clicked(page);
+        });
+    }
     connect(m_userManualAction, &QAction::triggered, this, &FrameTitle::userManual_slots);
     connect(m_aboutAction, &QAction::triggered, this, &FrameTitle::aboutDlg_slots);
 }
@@ -114,6 +122,15 @@ void FrameTitle::AddModuleEntries(QMenu* menu, std::initializer_list<PAGE_BTN_E>
     for (PAGE_BTN_E module : modules) {
         if (alwaysListed(module) || Frame::IsModuleAllowed(module))
             menu->addAction(m_moduleActions[module]);
+    }
+}
+
+void FrameTitle::AddMenuPageEntries(QMenu* menu)
+{
+    const QList<TAB_PAGE_E> pages = MenuPages::Entries();
+    for (TAB_PAGE_E page : pages) {
+        if (Frame::IsPageAllowed(page))
+            menu->addAction(m_pageActions[page]);
     }
 }
 
@@ -159,8 +176,10 @@ void FrameTitle::InitSysMenu()
                       PAGE_BTN_SEQUENCE,
                       PAGE_BTN_VIEW,
                       PAGE_BTN_EMAP,
-                      PAGE_BTN_DEVICE,
-                      PAGE_BTN_USER,
+                      PAGE_BTN_DEVICE});
+    AddMenuPageEntries(menu);
+    AddModuleEntries(menu,
+                     {PAGE_BTN_USER,
                       PAGE_BTN_RECPLAN,
                       PAGE_BTN_LOG,
                       PAGE_BTN_SYS_CONFIG});

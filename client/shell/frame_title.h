@@ -35,6 +35,8 @@ signals:
     void showMax(bool maximise);
     void showMin();
     void homeBtn_clicked(int module);
+    // A system menu entry of a page the main window makes on demand.
+    void menuPage_clicked(TAB_PAGE_E page);
     void switch_user();
     void lock_user();
     void exit_signal();
@@ -60,6 +62,7 @@ protected:
 private:
     void CreateActions();
     void AddModuleEntries(QMenu* menu, std::initializer_list<PAGE_BTN_E> modules);
+    void AddMenuPageEntries(QMenu* menu);
 
     Ui::FrameTitle* ui;            // owned
     CCustomTabWidget* m_tabWidget; // owned
@@ -67,6 +70,7 @@ private:
     bool m_maximised = false;
     std::string m_language;
     QAction* m_moduleActions[PAGE_BTN_COUNT] = {}; // children
+    QAction* m_pageActions[TAB_PAGE_END] = {};     // children; system menu pages only
     QAction* m_lockAction = nullptr;               // child
     QAction* m_switchUserAction = nullptr;         // child
     QAction* m_exitAction = nullptr;               // child

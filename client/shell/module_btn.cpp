@@ -64,7 +64,7 @@ const ModuleText kModules[PAGE_BTN_COUNT] = {
      "url(:/pic/control_panel/log.png)"},
 };
 
-const char* const kPageTitles[TAB_PAGE_COUNT] = {
+const char* const kPageTitles[TAB_PAGE_END] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "Control Panel"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Live View(%1)"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Live View(%1)"),
@@ -83,6 +83,12 @@ const char* const kPageTitles[TAB_PAGE_COUNT] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "User Management"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Recording Schedule"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Operation Log"),
+    "", // no page is placed under this id
+    QT_TRANSLATE_NOOP("ModuleBtn", "Access Control"),
+    QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Host"),
+    "",
+    "",
+    "",
 };
 
 QString translated(const char* text)
@@ -143,7 +149,7 @@ QString ModuleBtn::GetModuleDesc(PAGE_BTN_E id)
 
 QString ModuleBtn::GetPageName(TAB_PAGE_E page)
 {
-    if (page < 0 || page >= TAB_PAGE_COUNT) {
+    if (page < 0 || page >= TAB_PAGE_END || page == TAB_PAGE_COUNT) {
         OMNILO_LOG(3, QStringLiteral("Invalid page [%1]").arg(static_cast<int>(page)));
         return QString();
     }

@@ -69,7 +69,7 @@ QList<WindowPages> ParseWindows(const QString& lastOpenPage,
         const QStringList parts = windows.at(w).split(QLatin1Char('_'));
         for (const QString& part : parts) {
             const int value = part.toInt(); // no number: the home page
-            if (value < 0 || value >= TAB_PAGE_COUNT || placed.contains(value))
+            if (value < 0 || value >= TAB_PAGE_END || placed.contains(value))
                 continue;
             const auto page = static_cast<TAB_PAGE_E>(value);
             if (allowed(page)) {

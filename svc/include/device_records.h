@@ -153,6 +153,12 @@ struct CChannelBean
     int inputKind = 0;
     // An audio channel of a camera (audioKind non-zero): the camera's video channel; 0 none.
     CHN_ID linkedVideo = 0;
+    // Doors (type 7): 0 open, 1 closed, other values undetermined.
+    int doorState = 1;
+    // Alarm points (type 6): kind 0 a zone, any other a partition; state 0 armed, 1 disarmed,
+    // 2 bypassed, 3 unbypassed, other values unknown.
+    int alarmPointKind = 0;
+    int alarmPointState = 3;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -166,7 +172,9 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep && linkedVideo == o.linkedVideo; // the PTZ settings and layouts come with GetChnInfo alone
+               && frameStep == o.frameStep && linkedVideo == o.linkedVideo
+               && doorState == o.doorState && alarmPointKind == o.alarmPointKind
+               && alarmPointState == o.alarmPointState; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access_records.h"
 #include "alarm_link_records.h"
 #include "alarm_query_records.h"
 #include "batch_records.h"
@@ -566,6 +567,15 @@ public:
     // Triggers (0) or clears (1) each listed alarm output: each item gets its own result, 8
     // for no such output, the output's state for an offline one.
     int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
+
+    // ---- doors and alarm points ----
+    // Opens or closes each listed door (right 17): each item gets its own result, 8 for no
+    // such channel, 2019 for no door, 2005 for an offline device, 2020 for an offline door.
+    // 2 for an empty list or another action.
+    int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& items);
+    // Arms or disarms partitions (right 14), bypasses or unbypasses zones (right 15), with
+    // the codes of DoorSetCommand and 4 for an alarm point of the other kind.
+    int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& items);
 
     // ---- video walls: decoding on windows and panes ----
     // Every change below raises event 47 (modified) of group 7 for the window.

@@ -20,6 +20,8 @@ int layerOf(const QString& folder)
         {QStringLiteral("tree"), 3},  {QStringLiteral("video"), 3},
         {QStringLiteral("ptz"), 4},   {QStringLiteral("shell"), 5},
         {QStringLiteral("app"), 6},
+        // The pages, each its own folder, among them the access control and alarm host pages.
+        {QStringLiteral("access"), 4},
     };
     return layers.value(folder, 4);
 }

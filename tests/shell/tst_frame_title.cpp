@@ -158,6 +158,8 @@ void TstFrameTitle::menuOfAdministrator()
                           "View",
                           "E-map",
                           "Device Management",
+                          "Access Control",
+                          "Alarm Host",
                           "User Management",
                           "Recording Schedule",
                           "Operation Log",

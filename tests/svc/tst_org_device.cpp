@@ -93,8 +93,10 @@ void TestOrgDevice::organisations()
     QVERIFY(orgs.empty());
     std::list<CDeviceBean> devices;
     QCOMPARE(svc()->OrgGetDevList(2, devices), 0);
-    QCOMPARE(ids(devices, [](const CDeviceBean& d) { return d.id; }), (QList<long long>{1, 2}));
-    QCOMPARE(devices.back().channelCount, 41);
+    QCOMPARE(ids(devices, [](const CDeviceBean& d) { return d.id; }),
+             (QList<long long>{1, 2, 51}));
+    QCOMPARE(std::next(devices.begin())->channelCount, 41);
+    QCOMPARE(devices.back().channelCount, 12); // the security panel's doors and alarm points
 }
 
 void TestOrgDevice::channelsByType()

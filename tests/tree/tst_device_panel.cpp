@@ -84,10 +84,10 @@ void TestDevicePanel::showPanel()
 
 void TestDevicePanel::organisationsWithCounts()
 {
-    // Building A: Lobby Camera 4/4, NVR-32 34/40 (the reserved channel has no node),
-    // Parking with the offline gate camera 0/1.
+    // Building A: Lobby Camera 4/4, NVR-32 34/40 (the reserved channel has no node), the
+    // security panel 9/12, Parking with the offline gate camera 0/1.
     QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(0/1)"));
-    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(38/45)"));
+    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(47/57)"));
     QVERIFY(m_panel->Name(1, TREE_NODE_ORG).startsWith(QStringLiteral("root(")));
     QVERIFY(!m_panel->Node(7, TREE_NODE_ORG)); // no devices, no sub-organisations
     QCOMPARE(m_panel->Node(9, TREE_NODE_GROUP)->parent(), m_panel->Node(1, TREE_NODE_ORG));
@@ -152,10 +152,10 @@ void TestDevicePanel::plainNamesWithoutCounts()
 
 void TestDevicePanel::filteredOutDevicesPruneTheirOrganisation()
 {
-    // Organisation 6 holds the alarm host (7) and the warehouse PTZ (10) only.
+    // Organisation 6 holds the alarm hosts (7, 53) and the warehouse PTZ (10) only.
     m_panel->deviceFilter = [](const CDeviceBean& d, bool& keep) {
         keep = false;
-        return d.id != 7 && d.id != 10;
+        return d.id != 7 && d.id != 10 && d.id != 53;
     };
     m_panel->ReloadTree(true);
     QVERIFY(!m_panel->Node(6, TREE_NODE_ORG));

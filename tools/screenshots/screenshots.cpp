@@ -7,6 +7,15 @@
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
+#include "access/accessctrl_chnform.h"
+#include "access/accessctrl_form.h"
+#include "access/alarmhost_chnform.h"
+#include "access/alarmhost_form.h"
+#include "tree/device_panel.h"
+#include "tree/tree_item.h"
+#include "tree/tree_node_type.h"
+#include "tree/treemodel.h"
+#include "tree/treeviewex.h"
 #include "config/sys_config_dlg.h"
 #include "recplan/rec_plan_edit.h"
 #include "recplan/rec_plan_form.h"
@@ -53,6 +62,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -81,6 +91,20 @@ void type(QWidget* parent, const char* name, const QString& text)
 {
     if (auto* edit = parent->findChild<QLineEdit*>(QLatin1String(name)))
         edit->setText(text);
+}
+
+// Makes a device the tree's current node, as a click does.
+void chooseDevice(DevicePanel* panel, qlonglong id)
+{
+    QList<TreeItem*> all;
+    panel->GetModel()->GetAllItems(nullptr, all);
+    for (TreeItem* item : all) {
+        if (item->bean.IdValue() == id && item->bean.nodeType == TREE_NODE_DEVICE) {
+            panel->GetTreeView()->setCurrentIndex(panel->GetModel()->IndexOfItem(item));
+            emit panel->sel_changed();
+            return;
+        }
+    }
 }
 
 // The face library page over the demo site, which no window of the client shows yet: the
@@ -512,6 +536,19 @@ int main(int argc, char** argv)
         }
         settle(1500);
         ok = save(frame.get(), out.filePath(QStringLiteral("recplan.png"))) && ok;
+        // "Manual Control" on the security panel's doors, then its "Zone" tab.
+        frame->OpenPage(TAB_PAGE_ACCESS_CTRL);
+        if (auto* access = qobject_cast<AccessCtrlForm*>(frame->Page(TAB_PAGE_ACCESS_CTRL)))
+            chooseDevice(access->ChnForm()->Panel(), 51);
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("access.png"))) && ok;
+        frame->OpenPage(TAB_PAGE_ALARM_HOST);
+        if (auto* host = qobject_cast<AlarmHostForm*>(frame->Page(TAB_PAGE_ALARM_HOST))) {
+            host->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(host->ChnForm());
+            chooseDevice(host->ChnForm()->Panel(), 51);
+        }
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("alarm-host.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;

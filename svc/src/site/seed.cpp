@@ -894,6 +894,58 @@ bool seedAudioKinds(QSqlDatabase& db)
     return q.exec();
 }
 
+// The access control and alarm host pages' devices: a security panel with doors, zones and
+// partitions in every state and one of each offline; a door controller without doors; a host
+// with partitions only. The alarm host's last three points are partitions, one of the door
+// controller's doors is open.
+bool seedAccessDemo(Seeder& s, QSqlDatabase& db)
+{
+    const DeviceSeed devices[] = {
+        {51, 2, 3, 64, 0, "Security Panel 安防主机", "192.168.1.51",
+         {{CHN_DOOR, 4, 0, 4, 0}, {CHN_ALARM_POINT, 8, 0, 4, 0}}},
+        {52, 4, 7, 64, 0, "Door Controller B", "10.20.4.52", {}},
+        {53, 6, 3, 64, 0, "Partition Host 分区主机", "10.10.6.53", {{CHN_ALARM_POINT, 3, 0, 0, 0}}},
+    };
+    for (const DeviceSeed& d : devices) {
+        if (!s.device(d))
+            return false;
+    }
+    QStringList statements;
+    const auto set = [&statements](DEV_ID dev, int index, const char* assignments) {
+        statements << QStringLiteral("UPDATE channel SET %1 WHERE id = %2")
+                          .arg(QLatin1String(assignments))
+                          .arg(MakeChannelId(dev, index));
+    };
+    set(51, 0, "door_state = 0");
+    set(51, 1, "door_state = 1");
+    set(51, 2, "door_state = 2");
+    set(51, 4, "alarm_point_state = 2");
+    set(51, 5, "alarm_point_state = 3");
+    set(51, 6, "alarm_point_state = 5");
+    set(51, 8, "alarm_point_kind = 1, alarm_point_state = 0");
+    set(51, 9, "alarm_point_kind = 1, alarm_point_state = 1");
+    set(51, 10, "alarm_point_kind = 1, alarm_point_state = 4");
+    set(51, 11, "alarm_point_kind = 1, alarm_point_state = 0");
+    set(53, 0, "alarm_point_kind = 1, alarm_point_state = 0");
+    set(53, 1, "alarm_point_kind = 1, alarm_point_state = 1");
+    set(53, 2, "alarm_point_kind = 2, alarm_point_state = 1");
+    set(7, 0, "alarm_point_state = 2");
+    set(7, 5, "alarm_point_kind = 1, alarm_point_state = 0");
+    set(7, 6, "alarm_point_kind = 1, alarm_point_state = 1");
+    set(7, 7, "alarm_point_kind = 1, alarm_point_state = 1");
+    set(5, 0, "door_state = 0");
+    // Partitions carry their own names.
+    statements << QStringLiteral("UPDATE channel SET name = REPLACE(name, '-Zone ', '-Partition ')"
+                                 " WHERE chn_type = %1 AND alarm_point_kind <> 0")
+                      .arg(int(CHN_ALARM_POINT));
+    QSqlQuery q(db);
+    for (const QString& sql : qAsConst(statements)) {
+        if (!q.exec(sql))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -918,10 +970,10 @@ bool SeedDemoSite(QSqlDatabase& db)
         {3, 3, 0, 1, 0, "北京 NVR", "10.10.3.30",
          {{CHN_VIDEO, 64, 16, 7, 0}, {CHN_ALARM_IN, 8, 0, 0, 0}}},
         {4, 5, 0, 0, kOffline, "Gate Camera", "192.168.1.40", {{CHN_VIDEO, 1, 0, 0, 0}}},
-        {5, 4, 4, 0, 0, "Door Controller", "10.20.4.50", {{CHN_DOOR, 4, 0, 0, 0}}},
+        {5, 4, 7, 0, 0, "Door Controller", "10.20.4.50", {{CHN_DOOR, 4, 0, 0, 0}}},
         {6, 4, 5, 0, 0, "Intercom 对讲", "10.20.4.60",
          {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_RING, 1, 0, 0, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
-        {7, 6, 0, 2, 2014, "Alarm Host 报警主机", "10.10.6.70", {{CHN_ALARM_POINT, 8, 0, 3, 0}}},
+        {7, 6, 6, 2, 2014, "Alarm Host 报警主机", "10.10.6.70", {{CHN_ALARM_POINT, 8, 0, 3, 0}}},
         {8, 1, 1, 129, 0, "Decoder D1", "192.168.1.80",
          {{CHN_DECODE, 4, 0, 0, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
         {9, 1, 1, 128, 0, "ADU-01", "192.168.1.90",
@@ -944,7 +996,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
-           && SeedDemoFaces(db) && SeedRecPlans(db, true);
+           && SeedDemoFaces(db) && SeedRecPlans(db, true) && seedAccessDemo(s, db);
 }
 
 bool SeedFixture(QSqlDatabase& db)

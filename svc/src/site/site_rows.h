@@ -49,6 +49,9 @@ void ReadChannelInto(const Row& row, int first, CChannelBean& c)
     c.audioChannel = row.integer(first + 11);
     c.frameStep = int(row.integer(first + 12));
     c.linkedVideo = row.integer(first + 13);
+    c.doorState = int(row.integer(first + 14));
+    c.alarmPointKind = int(row.integer(first + 15));
+    c.alarmPointState = int(row.integer(first + 16));
 }
 
 class Store;

@@ -1,0 +1,64 @@
+#include "shell/menu_pages.h"
+
+#include "access/accessctrl_form.h"
+#include "access/alarmhost_form.h"
+
+#include "service_manager.h"
+
+#include <vector>
+
+namespace {
+
+struct MenuPageRule
+{
+    TAB_PAGE_E page;
+    std::vector<int> rights; // any one of them opens the page
+    PageForm* (*build)();
+};
+
+const MenuPageRule kMenuPages[] = {
+    {TAB_PAGE_ACCESS_CTRL, {16, 17, 18}, [] { return static_cast<PageForm*>(new AccessCtrlForm); }},
+    {TAB_PAGE_ALARM_HOST, {14, 15}, [] { return static_cast<PageForm*>(new AlarmHostForm); }},
+};
+
+const MenuPageRule* menuPageRuleOf(TAB_PAGE_E page)
+{
+    for (const MenuPageRule& rule : kMenuPages) {
+        if (rule.page == page)
+            return &rule;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace MenuPages {
+
+QList<TAB_PAGE_E> Entries()
+{
+    QList<TAB_PAGE_E> pages;
+    for (const MenuPageRule& rule : kMenuPages)
+        pages << rule.page;
+    return pages;
+}
+
+int IsAllowed(TAB_PAGE_E page)
+{
+    const MenuPageRule* rule = menuPageRuleOf(page);
+    if (!rule)
+        return 0;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int right : rule->rights) {
+        if (svc->SessionQueryUserPermission(right))
+            return 1;
+    }
+    return 0;
+}
+
+PageForm* Build(TAB_PAGE_E page)
+{
+    const MenuPageRule* rule = menuPageRuleOf(page);
+    return rule && rule->build ? rule->build() : nullptr;
+}
+
+} // namespace MenuPages
