@@ -226,6 +226,7 @@ void TstSvcFaceTask::deleteReportsEachItem()
     CFaceTaskInfo b = validTask(libId, {MakeChannelId(2, 0)});
     QCOMPARE(svc()->FaceAddTaskInfo(a), 0);
     QCOMPARE(svc()->FaceAddTaskInfo(b), 0);
+    SvcTest::FlushEvents(); // the adds' events reach no later observer
     TaskEvents events;
     std::list<CBatchTaskResult> items{{a.nId, 0}, {9999, 0}, {b.nId, 0}};
     SvcTest::FailItem("FaceDeleteTaskInfoList", b.nId, SVC_ERR_DB_OPERATE);
