@@ -29,7 +29,8 @@ QString SwitchStyle(const char* picture)
 {
     return QStringLiteral(
                "QPushButton{min-width:24px;max-width:24px;min-height:24px;max-height:24px;"
-               "border:none;background-image:url(:/pic/button/%1_normal.png);"
+               "border:none;background-color:transparent;"
+               "background-image:url(:/pic/button/%1_normal.png);"
                "background-position:center;background-repeat:no-repeat;}"
                "QPushButton:hover{background-color:#5498e6;"
                "background-image:url(:/pic/button/%1_active.png);}"

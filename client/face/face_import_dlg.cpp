@@ -43,6 +43,7 @@ FaceImportDlg::~FaceImportDlg()
         emit SigStopImport();
         emit RefreshLater(false, false);
     }
+    m_worker->Shutdown();
     m_thread->quit();
     m_thread->wait();
     // Rows the worker sent before it ended still wait in the queue: free them.

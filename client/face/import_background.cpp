@@ -22,6 +22,13 @@ void ImportBackground::OnStopImport()
     m_shownCondition.wakeAll();
 }
 
+void ImportBackground::Shutdown()
+{
+    m_shutdown = true;
+    QMutexLocker lock(&m_shownMutex);
+    m_shownCondition.wakeAll();
+}
+
 void ImportBackground::ProgressShown()
 {
     QMutexLocker lock(&m_shownMutex);
@@ -32,13 +39,13 @@ void ImportBackground::ProgressShown()
 bool ImportBackground::ReportProgress(int progress)
 {
     QMutexLocker lock(&m_shownMutex);
-    if (m_stop)
+    if (Stopped())
         return false;
     m_shown = false;
     emit set_progress(progress);
-    while (!m_shown && !m_stop)
+    while (!m_shown && !Stopped())
         m_shownCondition.wait(&m_shownMutex);
-    return !m_stop;
+    return !Stopped();
 }
 
 void ImportBackground::ReportRow(const CFaceInfo& member, const QString& reason)
@@ -74,7 +81,7 @@ void ImportBackground::OnImportFile(int nLibId, QString strFileName)
         OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(strFileName));
         return;
     }
-    if (m_stop)
+    if (Stopped())
         return;
     QTextStream in(&file);
     in.setCodec("UTF-8"); // a byte-order mark still selects its own encoding
@@ -101,7 +108,7 @@ void ImportBackground::OnImportFile(int nLibId, QString strFileName)
             emit show_error_msg(tr("Import finished."));
             return;
         }
-        if (m_stop)
+        if (Stopped())
             return;
         const QString line = in.readLine();
         const QStringList cells = CsvLine::Split(line);
@@ -113,13 +120,13 @@ void ImportBackground::OnImportFile(int nLibId, QString strFileName)
             ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));
             continue;
         }
-        if (m_stop)
+        if (Stopped())
             return;
         if (Svc()->FaceProcessPic(member) != 0) {
             ReportRow(member, tr("Failed to parse image."));
             continue;
         }
-        if (m_stop)
+        if (Stopped())
             return;
         if (const int rc = Svc()->FaceImport(nLibId, member))
             ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));

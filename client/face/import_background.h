@@ -23,6 +23,9 @@ public:
 
     // Called by the dialog once it has shown a progress value; any thread.
     void ProgressShown();
+    // Ends the import for good, also one still queued, whose start would clear a stop:
+    // the dialog calls it before it waits for the thread.
+    void Shutdown();
 
 signals:
     void show_error_msg(QString text);
@@ -48,7 +51,10 @@ private:
     bool ReportProgress(int progress);
     void ReportRow(const CFaceInfo& member, const QString& reason);
 
+    bool Stopped() const { return m_stop || m_shutdown; }
+
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_shutdown{false};
     QMutex m_shownMutex;
     QWaitCondition m_shownCondition;
     bool m_shown = false;

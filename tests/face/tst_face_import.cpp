@@ -415,8 +415,8 @@ void TstFaceImport::closingAsksBeforeItStops()
     PanePrompts::SetQuestion(nullptr);
 }
 
-// The worker waits on a progress report that the dialog never handles; destroying the dialog
-// must still end it.
+// Destroyed right after the start: the queued import must not begin once the dialog waits
+// for the thread, nor a report made before wait on the dialog.
 void TstFaceImport::destroyedWhileAReportWaits()
 {
     const int libId = LibraryWith(FACE_LIB_BLACK, "Target", 0);

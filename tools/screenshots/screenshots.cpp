@@ -133,7 +133,7 @@ bool saveFaceImport(const QString& file)
 bool saveFaceTasks(const QString& listFile, const QString& dialogFile)
 {
     FaceConfigForm tasks;
-    tasks.setGeometry(0, 0, 1280, 600);
+    tasks.setGeometry(0, 0, 1560, 600);
     tasks.show();
     tasks.OnCurrentChanged(0);
     settle(500);
