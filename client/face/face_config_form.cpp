@@ -159,10 +159,10 @@ void FaceConfigForm::AddRow(const CFaceTaskInfo& task)
                    ColBegin,
                    centred(QString::fromStdString(
                        CCommonUtil::GetLocalTimeString(N_TIME_T(task.nBeginTime)))));
-    table->setItem(row,
-                   ColEnd,
-                   centred(QString::fromStdString(
-                       CCommonUtil::GetLocalTimeString(N_TIME_T(task.nEndTime)))));
+    table->setItem(
+        row,
+        ColEnd,
+        centred(QString::fromStdString(CCommonUtil::GetLocalTimeString(N_TIME_T(task.nEndTime)))));
     table->setItem(row, ColRemark, centred(TaskText(task.strRemark)));
     QTableWidgetItem* status = centred(task.nStatus == 1 ? tr("Enable") : tr("Disable"));
     status->setData(Qt::UserRole, task.nStatus);

@@ -107,9 +107,15 @@ void FaceImportDlg::Connect()
             this,
             &FaceImportDlg::OnSetProgress,
             Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::import_file, m_worker, &ImportBackground::OnImportFile,
+    connect(this,
+            &FaceImportDlg::import_file,
+            m_worker,
+            &ImportBackground::OnImportFile,
             Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::SigStopImport, m_worker, &ImportBackground::OnStopImport,
+    connect(this,
+            &FaceImportDlg::SigStopImport,
+            m_worker,
+            &ImportBackground::OnStopImport,
             Qt::DirectConnection);
     connect(ui->btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
 }
@@ -120,8 +126,8 @@ void FaceImportDlg::on_btnBrowse_clicked()
         PanePrompts::ChooseFile(this, tr("Select File"), QString(), tr("Import File(*.csv)"));
     if (file.isEmpty())
         return;
-    ui->lineEdit->setText(QString::fromStdString(
-        CCommonUtil::ConvertFolderPath(file.toUtf8().toStdString())));
+    ui->lineEdit->setText(
+        QString::fromStdString(CCommonUtil::ConvertFolderPath(file.toUtf8().toStdString())));
 }
 
 void FaceImportDlg::on_btnUpload_clicked()
@@ -179,15 +185,17 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, QString strError)
         return;
     }
     const CFaceInfo& m = *pFaceInfo;
-    const auto text = [](const std::string& s) { return QString::fromUtf8(s.c_str(), int(s.size())); };
-    const QStringList cells{text(m.strName),
-                            FaceLibForm::getGenderText(m.nGender != 0),
-                            text(m.strBirth),
-                            QStringLiteral("%1 %2 %3")
-                                .arg(text(m.strCountry), text(m.strProvince), text(m.strCity)),
-                            FaceLibForm::getIdTypeText(m.nIdType),
-                            text(m.strIdNo),
-                            strError};
+    const auto text = [](const std::string& s) {
+        return QString::fromUtf8(s.c_str(), int(s.size()));
+    };
+    const QStringList cells{
+        text(m.strName),
+        FaceLibForm::getGenderText(m.nGender != 0),
+        text(m.strBirth),
+        QStringLiteral("%1 %2 %3").arg(text(m.strCountry), text(m.strProvince), text(m.strCity)),
+        FaceLibForm::getIdTypeText(m.nIdType),
+        text(m.strIdNo),
+        strError};
     QTableWidget* table = ui->tableWidget;
     const int row = table->rowCount();
     table->insertRow(row);

@@ -48,7 +48,7 @@ private:
     void SetUpTable();
     void Connect();
 
-    Ui::FaceImportDlg* ui;      // owned
+    Ui::FaceImportDlg* ui; // owned
     int m_libId;
     QThread* m_thread;          // owned
     ImportBackground* m_worker; // owned, lives on m_thread

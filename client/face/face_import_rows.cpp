@@ -46,7 +46,8 @@ std::string utf8Of(const QString& text)
 QString FaceImportRows::ColumnTitle(int column)
 {
     if (column < 0 || column >= ColumnCount) {
-        logImport(3, "code/UI/face_libform", QStringLiteral("Invalid template col [%1]").arg(column));
+        logImport(
+            3, "code/UI/face_libform", QStringLiteral("Invalid template col [%1]").arg(column));
         return QString();
     }
     return QCoreApplication::translate("FaceLibForm", kTemplateTitles[column]);
@@ -70,7 +71,8 @@ int FaceImportRows::HeaderIndex(const QStringList& header, const QString& title)
     const QString written = CsvLine::Field(title);
     for (int i = 0; i < header.size(); ++i) {
         // A title that begins like a formula was written with an apostrophe before it.
-        if (header.at(i) == title || (written.startsWith(QLatin1Char('\'')) && header.at(i) == written))
+        if (header.at(i) == title ||
+            (written.startsWith(QLatin1Char('\'')) && header.at(i) == written))
             return i;
     }
     return -1;
@@ -146,7 +148,8 @@ int FaceImportRows::SetColumnValue(int column,
         return 0;
     }
     default:
-        logImport(3, "code/UI/face_importdlg", QStringLiteral("Invalid template col [%1]").arg(column));
+        logImport(
+            3, "code/UI/face_importdlg", QStringLiteral("Invalid template col [%1]").arg(column));
         return 0;
     }
 }

@@ -41,10 +41,8 @@ public:
                         const std::list<CCustomProperty>& props,
                         CFaceInfo& member,
                         const QString& fileFolder);
-    static int SetColumnValue(int column,
-                              const QString& cell,
-                              CFaceInfo& member,
-                              const QString& fileFolder);
+    static int
+    SetColumnValue(int column, const QString& cell, CFaceInfo& member, const QString& fileFolder);
     static QString PhotoPath(const QString& cell, const QString& fileFolder);
     // Characters read x 100 / file size, below 100 until the file ends; 0 for an empty file.
     static int Progress(qint64 charsRead, qint64 fileSize);

@@ -43,10 +43,8 @@ private:
                  const QStringList& cells,
                  CFaceInfo& member,
                  const QString& fileFolder);
-    static int SetColumnValue(int column,
-                              const QString& cell,
-                              CFaceInfo& member,
-                              const QString& fileFolder);
+    static int
+    SetColumnValue(int column, const QString& cell, CFaceInfo& member, const QString& fileFolder);
     // Reports the value and waits until it is shown or a stop is asked; false after a stop.
     bool ReportProgress(int progress);
     void ReportRow(const CFaceInfo& member, const QString& reason);

@@ -31,8 +31,8 @@ using namespace FaceFixture;
 namespace {
 
 // A task on the library over the cameras, raising event 82; its id.
-long long TaskOn(long long libId, std::list<long long> channels, int status = 1,
-                 const char* name = "Watch")
+long long
+TaskOn(long long libId, std::list<long long> channels, int status = 1, const char* name = "Watch")
 {
     CFaceLibInfo lib;
     Svc()->FaceGetLibInfo(libId, lib);
@@ -140,7 +140,8 @@ void TstFaceConfig::rules()
 void TstFaceConfig::newTaskDefaults()
 {
     const QStringList tips{"Alarm reports when similarity exceeds the threshold",
-                           "Alarm reports when similarity is below the threshold", ""};
+                           "Alarm reports when similarity is below the threshold",
+                           ""};
     for (int type : {0, 1, 2}) {
         FaceConfigDlg dlg(-1, type, nullptr);
         QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->text(), QString());
@@ -178,7 +179,8 @@ void TstFaceConfig::checksInOrderThenAdds()
     end->setDateTime(start->dateTime().addDays(30));
     ok->click();
     QCOMPARE(m_messages->TakeTyped(),
-             (QStringList{"0: Please enter a task name.", "0: Please select a library.",
+             (QStringList{"0: Please enter a task name.",
+                          "0: Please select a library.",
                           "0: The start time should be earlier than the end time.",
                           "1: Please select at least one channel."}));
     QCOMPARE(dlg.result(), 0);
@@ -221,8 +223,8 @@ void TstFaceConfig::editingKeepsTheStatus()
 
     // A task whose library is gone opens without one, and stops there.
     FaceConfigDlg unknown(9999, FACE_LIB_BLACK, nullptr);
-    QCOMPARE(m_messages->TakeTyped().value(0), QStringLiteral("0: ") +
-                                                   TxtErrCode::GetInstance()->GetErrText(8));
+    QCOMPARE(m_messages->TakeTyped().value(0),
+             QStringLiteral("0: ") + TxtErrCode::GetInstance()->GetErrText(8));
     QCOMPARE(unknown.findChild<QComboBox*>(QStringLiteral("oLibCombo"))->currentIndex(), -1);
 }
 
@@ -249,8 +251,7 @@ void TstFaceConfig::refusedCameraKeepsTheDialogOpen()
     dlg.findChild<QComboBox*>(QStringLiteral("oLibCombo"))->setCurrentIndex(0);
     dlg.ChannelPanel()->SetCheckedIds({MakeChannelId(2, 2)}, TREE_NODE_VIDEO, true);
     dlg.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-    QCOMPARE(m_messages->TakeTyped(),
-             QStringList{"0: The camera is in use by a monitoring task."});
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: The camera is in use by a monitoring task."});
     QCOMPARE(dlg.result(), 0);
     std::list<CFaceTaskInfo> tasks;
     QCOMPARE(Svc()->FaceGetTaskList(FACE_LIB_BLACK, tasks), 0);

@@ -170,11 +170,11 @@ void TstFaceImport::templateDownload()
     FaceLibForm page;
     QString answer = m_dir->filePath(QStringLiteral("template.csv"));
     QStringList asked;
-    PanePrompts::SetSaveFileChooser([&](QWidget*, const QString& caption, const QString& start,
-                                        const QString& filter) {
-        asked << caption << start << filter;
-        return answer;
-    });
+    PanePrompts::SetSaveFileChooser(
+        [&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
+            asked << caption << start << filter;
+            return answer;
+        });
     writeFile(answer, "an older file, longer than the header it becomes\n");
     page.on_btnDownload_clicked();
     QCOMPARE(asked, (QStringList{"Download Template", "Template", "Template File(*.csv)"}));
@@ -201,37 +201,37 @@ void TstFaceImport::parseRow_data()
         "Name,Gender (0-Male 1-Female),Date of Birth (yyyy/M/d),Country,Province,City,"
         "ID Type (0-ID 1-Passport 2-Driver's License),ID No.,Height,Image Path");
     // name|gender|birth|idType|idNo|picName|picBytes|attributes
-    QTest::newRow("gender 0 is male") << all << "A,0,1990/1/2,,,,1,X1,170,ok.jpg" << 0
-                                      << "A|1|1990/1/2|1|X1|ok.jpg|100|1=170";
+    QTest::newRow("gender 0 is male")
+        << all << "A,0,1990/1/2,,,,1,X1,170,ok.jpg" << 0 << "A|1|1990/1/2|1|X1|ok.jpg|100|1=170";
     QTest::newRow("gender 1") << all << "A,1,,,,,0,X1,,ok.jpg" << 0 << "A|0||0|X1|ok.jpg|100|1=";
-    QTest::newRow("gender empty") << all << "A,,,,,,0,X1,,ok.jpg" << 0
-                                  << "A|0||0|X1|ok.jpg|100|1=";
-    QTest::newRow("gender blank 0") << all << "A, 0,,,,,0,X1,,ok.jpg" << 0
-                                    << "A|0||0|X1|ok.jpg|100|1=";
+    QTest::newRow("gender empty") << all << "A,,,,,,0,X1,,ok.jpg" << 0 << "A|0||0|X1|ok.jpg|100|1=";
+    QTest::newRow("gender blank 0")
+        << all << "A, 0,,,,,0,X1,,ok.jpg" << 0 << "A|0||0|X1|ok.jpg|100|1=";
     QTest::newRow("gender 00") << all << "A,00,,,,,0,X1,,ok.jpg" << 0 << "A|0||0|X1|ok.jpg|100|1=";
     QTest::newRow("ID type x") << all << "A,0,,,,,x,X1,,ok.jpg" << 0 << "A|1||0|X1|ok.jpg|100|1=";
     QTest::newRow("ID type 7") << all << "A,0,,,,,7,X1,,ok.jpg" << 0 << "A|1||7|X1|ok.jpg|100|1=";
     QTest::newRow("empty ID number") << all << "A,0,1990/1/2,,,,2,,170,ok.jpg"
                                      << int(SVC_ERR_FACE_EMPTY_ID_NO) << "A|1|1990/1/2|2|||0|";
-    QTest::newRow("photo of 524288 bytes") << all << "A,0,,,,,0,X1,,limit.jpg" << 0
-                                           << "A|1||0|X1|limit.jpg|524288|1=";
-    QTest::newRow("photo of 524289 bytes") << all << "A,0,,,,,0,X1,,over.jpg"
-                                           << int(SVC_ERR_IMAGE_TOO_LARGE)
-                                           << "A|1||0|X1|over.jpg|0|";
+    QTest::newRow("photo of 524288 bytes")
+        << all << "A,0,,,,,0,X1,,limit.jpg" << 0 << "A|1||0|X1|limit.jpg|524288|1=";
+    QTest::newRow("photo of 524289 bytes")
+        << all << "A,0,,,,,0,X1,,over.jpg" << int(SVC_ERR_IMAGE_TOO_LARGE)
+        << "A|1||0|X1|over.jpg|0|";
     QTest::newRow("empty path") << all << "A,0,,,,,0,X1,," << int(SVC_ERR_IO) << "A|1||0|X1||0|";
-    QTest::newRow("missing photo") << all << "A,0,,,,,0,X1,,gone.jpg" << int(SVC_ERR_IO)
-                                   << "A|1||0|X1|gone.jpg|0|";
+    QTest::newRow("missing photo")
+        << all << "A,0,,,,,0,X1,,gone.jpg" << int(SVC_ERR_IO) << "A|1||0|X1|gone.jpg|0|";
     QTest::newRow("columns reordered, missing and extra")
-        << "Image Path,Extra,ID No.,Name,Height" << "ok.jpg,zz,X9,B,181" << 0
-        << "B|1||0|X9|ok.jpg|100|1=181";
+        << "Image Path,Extra,ID No.,Name,Height"
+        << "ok.jpg,zz,X9,B,181" << 0 << "B|1||0|X9|ok.jpg|100|1=181";
     QTest::newRow("row shorter than the header") << all << "C,1" << 0 << "C|0||0|||0|";
-    QTest::newRow("no ID column, no check") << "Name,Image Path" << "D,ok.jpg" << 0
-                                            << "D|1||0||ok.jpg|100|";
+    QTest::newRow("no ID column, no check") << "Name,Image Path"
+                                            << "D,ok.jpg" << 0 << "D|1||0||ok.jpg|100|";
     QTest::newRow("photo in a sub-folder beside the file")
-        << "Name,ID No.,Image Path" << "E,X1,sub/inner.jpg" << 0 << "E|1||0|X1|inner.jpg|50|";
+        << "Name,ID No.,Image Path"
+        << "E,X1,sub/inner.jpg" << 0 << "E|1||0|X1|inner.jpg|50|";
     QTest::newRow("quoted attribute header")
-        << "Name,ID No.,\"Car, \"\"Sedan\"\"\",Image Path" << "F,X1,Volvo,ok.jpg" << 0
-        << "F|1||0|X1|ok.jpg|100|3=Volvo";
+        << "Name,ID No.,\"Car, \"\"Sedan\"\"\",Image Path"
+        << "F,X1,Volvo,ok.jpg" << 0 << "F|1||0|X1|ok.jpg|100|3=Volvo";
     QTest::newRow("another language's template matches nothing")
         << QString::fromUtf8("姓名,证件号,图片路径") << "G,X1,ok.jpg" << 0 << "|1||0|||0|";
 }
@@ -252,8 +252,8 @@ void TstFaceImport::parseRow()
         attributes({{"Height", 1}, {"B", 0}, {"Car, \"Sedan\"", 1}, {"D", 0}, {"E", 0}});
     CFaceInfo member;
     member.nGender = 1;
-    QCOMPARE(FaceImportRows::ParseRow(CsvLine::Split(header), CsvLine::Split(row), props, member,
-                                      csvDir.path()),
+    QCOMPARE(FaceImportRows::ParseRow(
+                 CsvLine::Split(header), CsvLine::Split(row), props, member, csvDir.path()),
              result);
     QCOMPARE(summary(member), parsed);
 }
@@ -332,8 +332,7 @@ void TstFaceImport::importRefusedBeforeTheDialog()
     page.OnQueryLib(libId);
     UseLibrary(libId);
     page.on_btnImport_clicked();
-    QCOMPARE(questions.Take(),
-             QStringList{"2: This face library is in use and cannot be edited."});
+    QCOMPARE(questions.Take(), QStringList{"2: This face library is in use and cannot be edited."});
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -351,9 +350,10 @@ void TstFaceImport::fileErrors()
     writeFile(headerOnly, FaceImportRows::HeaderLine({}));
     const QString empty = m_dir->filePath(QStringLiteral("empty.csv"));
     writeFile(empty, QByteArray());
-    const QStringList cases{headerOnly, empty, m_dir->filePath(QStringLiteral("none.csv")),
-                            m_dir->path()};
-    const QStringList expected{"0: Empty file.", "0: Empty file.",
+    const QStringList cases{
+        headerOnly, empty, m_dir->filePath(QStringLiteral("none.csv")), m_dir->path()};
+    const QStringList expected{"0: Empty file.",
+                               "0: Empty file.",
                                "0: Please select a valid file.",
                                "0: Please select a valid file."};
     for (int i = 0; i < cases.size(); ++i) {

@@ -59,8 +59,8 @@ QStringList filesIn(const QString& dir)
 {
     QStringList out;
     const QDir root(dir);
-    for (const QFileInfo& info : root.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name)) {
+    for (const QFileInfo& info :
+         root.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (info.isDir()) {
             for (const QString& inner : filesIn(info.filePath() + QLatin1Char('/')))
                 out << info.fileName() + QLatin1Char('/') + inner;

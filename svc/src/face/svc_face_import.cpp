@@ -48,9 +48,10 @@ int importAllowed(QSqlQuery& q, long long libId, const CFaceInfo& member)
         return SVC_ERR_DB_OPERATE;
     if (q.value(0).toLongLong() == 0)
         return SVC_ERR_NOT_FOUND;
-    if (!RunStatement(q,
-                      QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"),
-                      {libId, importText(member.strIdNo)}) ||
+    if (!RunStatement(
+            q,
+            QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"),
+            {libId, importText(member.strIdNo)}) ||
         !q.next())
         return SVC_ERR_DB_OPERATE;
     if (q.value(0).toLongLong() > 0)
