@@ -125,7 +125,7 @@ void TstSvcFaceImport::importAddsTheMemberWithItsPhoto()
     QCOMPARE(members.back(), member); // texts, attributes and photo bytes read back
     QVERIFY(SvcTest::FacePhotoExists(libId, member.nId));
     QVERIFY(QDir(QDir::cleanPath(SvcTest::FaceLibraryFolder(libId)))
-                .entryList({QStringLiteral("*.part")}, QDir::Files)
+                .entryList({QStringLiteral("*.new")}, QDir::Files)
                 .isEmpty());
 }
 

@@ -102,11 +102,11 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
         // Written aside and renamed last, so a failure or a crash leaves no half photo
         // under a member's name.
         const QString path = FacePhotoPath(libId, row.nId, format);
-        const QString part = path + QStringLiteral(".part");
+        const QString aside = path + QStringLiteral(".new");
         QFile::remove(path);
-        if (!WriteFacePhoto(libId, row.nId, member.byLibPic, format + QStringLiteral(".part")) ||
-            !QFile::rename(part, path)) {
-            QFile::remove(part);
+        if (!WriteFacePhoto(libId, row.nId, member.byLibPic, format + QStringLiteral(".new")) ||
+            !QFile::rename(aside, path)) {
+            QFile::remove(aside);
             return int(SVC_ERR_IO);
         }
         placed = path;
