@@ -2526,6 +2526,124 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FaceConfigDlg</name>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation>有效时间</translation>
+    </message>
+    <message>
+        <source>Alarm Threshold(%) </source>
+        <translation>报警阈值(%) </translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Monitoring Device</source>
+        <translation>布控设备</translation>
+    </message>
+    <message>
+        <source>Note: Each camera can be used in one monitoring task only, and the camera will restart.</source>
+        <translation>注意：每个摄像机只能用于一个布控任务，且摄像机将会重启。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation>请选择一个人脸库。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity is below the threshold</source>
+        <translation>相似度低于阈值时报警</translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity exceeds the threshold</source>
+        <translation>相似度高于阈值时报警</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -2561,6 +2679,89 @@ Data folder: %2</source>
     <message>
         <source>Please enter a name.</source>
         <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 512K, and the file to import complies with the template.</source>
+        <translation>注意：请确保每张照片小于512K，且导入文件符合模板格式。</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop face data import. Continue?</source>
+        <translation>关闭页面将停止导入人脸数据，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2884,54 @@ Data folder: %2</source>
     <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Gender (0-Male 1-Female)</source>
+        <translation>性别(0-男 1-女)</translation>
+    </message>
+    <message>
+        <source>Date of Birth (yyyy/M/d)</source>
+        <translation>出生日期(yyyy/M/d)</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (0-ID 1-Passport 2-Driver&apos;s License)</source>
+        <translation>证件类型(0-身份证 1-护照 2-驾驶证)</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation>模板下载成功。</translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation>请选择一个人脸库。</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3417,25 @@ Data folder: %2</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>Failed to parse image.</source>
+        <translation>解析图片失败。</translation>
     </message>
 </context>
 <context>

@@ -2525,6 +2525,124 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FaceConfigDlg</name>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Threshold(%) </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Monitoring Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Each camera can be used in one monitoring task only, and the camera will restart.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm reports when similarity is below the threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm reports when similarity exceeds the threshold</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -2560,6 +2678,89 @@ Data folder: %2</source>
     <message>
         <source>Please enter a name.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 512K, and the file to import complies with the template.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Closing the page will stop face data import. Continue?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2682,6 +2883,54 @@ Data folder: %2</source>
     <message>
         <source>Do you want to delete it?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender (0-Male 1-Female)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth (yyyy/M/d)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID Type (0-ID 1-Passport 2-Driver&apos;s License)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3167,6 +3416,25 @@ Data folder: %2</source>
     <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to parse image.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -9547,6 +9815,41 @@ Data folder: %2</source>
     <message>
         <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

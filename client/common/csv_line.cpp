@@ -26,6 +26,44 @@ QString CsvLine::Field(const QString& input)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
+QStringList CsvLine::Split(const QString& line)
+{
+    if (!line.contains(QLatin1Char('"')))
+        return line.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    QStringList cells;
+    int i = 0;
+    const int n = line.size();
+    while (true) {
+        QString cell;
+        if (i < n && line.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (line.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                        cell += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                cell += line.at(i++);
+            }
+            // Text after the closing quote belongs to the cell as written.
+            while (i < n && line.at(i) != QLatin1Char(','))
+                cell += line.at(i++);
+        } else {
+            while (i < n && line.at(i) != QLatin1Char(','))
+                cell += line.at(i++);
+        }
+        cells << cell;
+        if (i >= n)
+            break;
+        ++i; // the comma
+    }
+    return cells;
+}
+
 QByteArray CsvLine::Join(const QStringList& fields)
 {
     QStringList quoted;

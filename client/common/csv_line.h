@@ -11,4 +11,8 @@ class CsvLine
 public:
     static QByteArray Join(const QStringList& fields);
     static QString Field(const QString& text);
+    // The cells of one line read back: split at every comma, empty cells kept, nothing
+    // trimmed; only a cell that begins with a double quote is read as quoted (its commas
+    // kept, doubled quotes made single), so a line without quotes splits at each comma.
+    static QStringList Split(const QString& line);
 };

@@ -7,6 +7,8 @@
 #include "common/page_math.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
+#include "face/face_import_dlg.h"
+#include "face/face_import_rows.h"
 #include "face/face_lib_member_delegate.h"
 #include "face/face_lib_memeber_model.h"
 #include "face/face_libmemberdlg.h"
@@ -14,6 +16,7 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QFile>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImageReader>
@@ -143,6 +146,11 @@ QString FaceLibForm::getLibTypeText(int type)
         return tr("Whitelist");
     OMNILO_LOG(3, QStringLiteral("Invalid face type [%1]").arg(type));
     return QString();
+}
+
+QString FaceLibForm::getTemplateColTitle(int column)
+{
+    return FaceImportRows::ColumnTitle(column);
 }
 
 QString FaceLibForm::getGenderText(bool male)
@@ -495,6 +503,43 @@ void FaceLibForm::DeleteMembers(std::list<CBatchTaskResult>& items, bool oneRow)
         PopInfo::GetInstance()->ShowBatchResult(items, false);
     else if (!items.empty() && items.front().m_nResult)
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(items.front().m_nResult));
+}
+
+void FaceLibForm::on_btnDownload_clicked()
+{
+    const QString file = PanePrompts::ChooseSaveFile(
+        this, tr("Download Template"), QStringLiteral("Template"), tr("Template File(*.csv)"));
+    if (file.isEmpty())
+        return;
+    std::list<CCustomProperty> props;
+    Svc()->GetAllCustomProperty(props);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        PopInfo::Show(0, tr("Failed to open file."));
+        return;
+    }
+    const QByteArray header = FaceImportRows::HeaderLine(props);
+    const bool written = out.write(header) == header.size() && out.flush();
+    out.close();
+    if (!written) {
+        PopInfo::Show(0, tr("Failed to write file."));
+        return;
+    }
+    PopInfo::Show(1, tr("Template downloaded successfully."));
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    if (libraryId == -1) {
+        PopInfo::Show(1, tr("Please select a library."));
+        return;
+    }
+    if (RefusedInUse())
+        return;
+    FaceImportDlg dlg(libraryId, this);
+    connect(&dlg, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    dlg.exec();
 }
 
 void FaceLibForm::OnRefreshLater(bool busy, bool refresh)

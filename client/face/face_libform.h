@@ -29,6 +29,8 @@ public:
     static QString getLibTypeText(int type);
     static QString getGenderText(bool male);
     static QString getIdTypeText(int idType);
+    // The translated title of import template column 0 to 8; empty for another number.
+    static QString getTemplateColTitle(int column);
 
     void QueryPage();
     void UpdatePageState();
@@ -66,6 +68,8 @@ public slots:
     void OnCheckAll(int column);
     void mouseEnterEncView(QModelIndex index);
     void on_btnDel_clicked();
+    void on_btnDownload_clicked();
+    void on_btnImport_clicked();
     void OnEditMember(int row);
     void OnDelMember(int row);
     void OnRefreshLater(bool busy, bool refresh);

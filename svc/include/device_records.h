@@ -37,6 +37,8 @@ struct CDeviceBean
     int updateFlag = 0; // non-zero: a firmware update is waiting
     long long ownerKey = 0; // who records the device; channels carry their device's key
     int refreshState = 0;   // 1 while DevRefreshElements refreshes the device's channels
+    // Face bits: 0x04 its cameras can run monitoring tasks, 0x08 they send face captures.
+    int nFaceCapability = 0;
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -49,7 +51,7 @@ struct CDeviceBean
                addressMode == o.addressMode && serial == o.serial &&
                channelCount == o.channelCount && orderNo == o.orderNo &&
                updateFlag == o.updateFlag && ownerKey == o.ownerKey
-               && refreshState == o.refreshState;
+               && refreshState == o.refreshState && nFaceCapability == o.nFaceCapability;
     }
 };
 

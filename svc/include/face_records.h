@@ -31,6 +31,14 @@ enum tagSmartSubscribeInfo : int {
 constexpr int kFaceCustomPropertyCount = 5;
 // At most this many libraries of both types together.
 constexpr int kFaceLibLimit = 64;
+// At most this many members in one library.
+constexpr int kFaceMemberLimit = 100000;
+// At most this many monitoring tasks of both types together.
+constexpr int kFaceTaskLimit = 32;
+// A task name holds 1 to this many characters.
+constexpr int kFaceTaskNameMax = 20;
+// The smallest photo, in pixels each way, that the comparison can use.
+constexpr int kFacePhotoMinSide = 32;
 
 // A face library. A record not yet stored has an id of 0.
 struct CFaceLibInfo

@@ -885,6 +885,24 @@ public:
     // The default names: given to the attributes the operator never renamed.
     int InitCustomProperty(const std::list<CCustomProperty>& props);
 
+    // ---- member import and monitoring tasks ----
+    // 0 when the photo decodes as a picture of at least 32 x 32 pixels, else 5028.
+    int FaceProcessPic(CFaceInfo& member);
+    // Adds one member with its photo file, both or neither: 8 unknown library, 2 empty name,
+    // 5028 a photo that is no picture, 2103 empty ID number, 2104 an ID number the library
+    // has, 2102 beyond kFaceMemberLimit members. Its id is written into the record.
+    int FaceImport(long long libId, CFaceInfo& member);
+    // The tasks of a library type in id order.
+    int FaceGetTaskList(int type, std::list<CFaceTaskInfo>& tasks);
+    int FaceGetTaskInfo(long long id, CFaceTaskInfo& task);
+    // 2 a name not of 1 to kFaceTaskNameMax characters, a library of the other type, a
+    // threshold outside 1 to 100, begin not before end or no channel; 8 unknown library (or
+    // task, on modify); 2107 a channel another task watches; 2101 beyond kFaceTaskLimit tasks.
+    int FaceAddTaskInfo(CFaceTaskInfo& task);
+    int FaceModifyTaskInfo(CFaceTaskInfo& task);
+    // Deletes the listed tasks; each item gets its own result (8 unknown).
+    int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& items);
+
     omnilo::svc::SvcCore& core() { return *m_core; }
 
 private:

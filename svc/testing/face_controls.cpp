@@ -125,6 +125,11 @@ bool RemoveFaceTask(long long taskId)
     return true;
 }
 
+QString FaceLibraryFolder(long long libId)
+{
+    return FaceLibraryDir(libId);
+}
+
 bool FacePhotoExists(long long libId, long long memberId)
 {
     const QStringList files =

@@ -142,6 +142,14 @@ bool SetDeviceName(long long deviceId, const std::string& name)
     });
 }
 
+bool SetFaceCapability(long long deviceId, int bits)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE device SET face_cap = ? WHERE id = ?"),
+                    {bits, deviceId});
+    });
+}
+
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)
 {
     return change([&](QSqlDatabase& db) {

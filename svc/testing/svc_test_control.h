@@ -17,6 +17,7 @@
 #include "wall_records.h"
 
 #include <QDate>
+#include <QString>
 
 #include <list>
 #include <string>
@@ -141,6 +142,8 @@ bool SetDeviceState(long long deviceId, int state);
 bool SetDeviceParent(long long deviceId, long long parentId);
 // Renames a device, without an event.
 bool SetDeviceName(long long deviceId, const std::string& name);
+// Sets a device's face capability bits (nFaceCapability), without an event.
+bool SetFaceCapability(long long deviceId, int bits);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);
@@ -297,5 +300,7 @@ long long AddFaceTask(CFaceTaskInfo& task);
 bool RemoveFaceTask(long long taskId);
 // Whether the member's photo file is in the data folder.
 bool FacePhotoExists(long long libId, long long memberId);
+// The folder of a library's photo files, ending with a separator.
+QString FaceLibraryFolder(long long libId);
 
 } // namespace SvcTest

@@ -13,6 +13,8 @@ private slots:
     void plainFieldsUnchanged();
     void formulasStayText_data();
     void formulasStayText();
+    void splitsALine_data();
+    void splitsALine();
 };
 
 void TstCsvLine::readsBack()
@@ -54,6 +56,34 @@ void TstCsvLine::formulasStayText()
     QFETCH(QString, text);
     QFETCH(QString, written);
     QCOMPARE(CsvLine::Field(text), written);
+}
+
+void TstCsvLine::splitsALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("every comma splits") << "a,,b, c ," << QStringList{"a", "", "b", " c ", ""};
+    QTest::newRow("empty line") << "" << QStringList{""};
+    QTest::newRow("inner quotes are characters")
+        << "Li \"Lee\" Wei,x" << QStringList{"Li \"Lee\" Wei", "x"};
+    QTest::newRow("a quoted cell keeps its comma")
+        << "\"Car, \"\"Sedan\"\"\",高度,\"\"" << QStringList{"Car, \"Sedan\"", "高度", ""};
+    QTest::newRow("unclosed quote takes the rest") << "a,\"b,c" << QStringList{"a", "b,c"};
+}
+
+void TstCsvLine::splitsALine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, cells);
+    QCOMPARE(CsvLine::Split(line), cells);
+    if (!line.contains(QLatin1Char('"'))) {
+        QCOMPARE(CsvLine::Split(line), line.split(QLatin1Char(',')));
+        return;
+    }
+    // What Join writes, Split reads back.
+    QByteArray joined = CsvLine::Join(cells);
+    joined.chop(1);
+    QCOMPARE(CsvLine::Split(QString::fromUtf8(joined)), cells);
 }
 
 QTEST_GUILESS_MAIN(TstCsvLine)

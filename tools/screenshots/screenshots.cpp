@@ -3,7 +3,8 @@
 // four video panes playing demo cameras (one of them offline), the sequence and view editors,
 // the playback page playing four cameras' day, the playback timeline above its control bar,
 // the tag section of the playback page's right panel, the clip dialog, the pop-up player
-// playing demo recordings and the manual snapshot dialog with three pictures.
+// playing demo recordings, the manual snapshot dialog with three pictures, and the face
+// pages: the library, the member import after an import and the monitoring tasks.
 //
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
@@ -24,6 +25,9 @@
 #include "wall/config/wall_add_wall_btn.h"
 #include "wall/page/wall_form.h"
 #include "wall/page/wall_operate_form.h"
+#include "face/face_config_dlg.h"
+#include "face/face_config_form.h"
+#include "face/face_import_dlg.h"
 #include "face/face_lib_list.h"
 #include "face/face_libform.h"
 #include "live/patrol_dlg.h"
@@ -51,6 +55,7 @@
 #include "video/video_playback_mgr.h"
 #include "video/widget_form.h"
 
+#include "common_util.h"
 #include "ptz_records.h"
 #include "service_manager.h"
 
@@ -122,6 +127,45 @@ bool saveFaceLibrary(const QString& file)
     page.on_btnPic_clicked();
     settle(800);
     return save(&page, file);
+}
+
+// The member import dialog after an import of the demo site's sample into "Wanted": the
+// refused rows with their reasons.
+bool saveFaceImport(const QString& file)
+{
+    std::list<CFaceLibInfo> libs;
+    CServiceManager::GetInstance()->FaceGetLib(FACE_LIB_BLACK, libs);
+    if (libs.empty())
+        return false;
+    FaceImportDlg dlg(int(libs.front().nId), nullptr);
+    dlg.show();
+    settle(300);
+    type(&dlg, "Edit",
+         QString::fromStdString(CCommonUtil::GetDefaultDataPath()) +
+             QStringLiteral("Face/ImportSample/members.csv"));
+    if (auto* start = dlg.findChild<QPushButton*>(QStringLiteral("btnFirst")))
+        start->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (!dlg.IsIdle() && waited.elapsed() < 20000)
+        settle(100);
+    settle(300);
+    return save(&dlg, file);
+}
+
+// The blacklist's monitoring tasks, and the dialog of the lobby's task with its cameras.
+bool saveFaceTasks(const QString& listFile, const QString& dialogFile)
+{
+    FaceConfigForm tasks;
+    tasks.setGeometry(0, 0, 1560, 600);
+    tasks.show();
+    tasks.OnCurrentChanged(0);
+    settle(500);
+    bool ok = save(&tasks, listFile);
+    FaceConfigDlg dlg(1, FACE_LIB_BLACK, nullptr);
+    dlg.show();
+    settle(1200);
+    return save(&dlg, dialogFile) && ok;
 }
 
 // The PTZ panel beside a pane whose camera has turned right and zoomed in.
@@ -561,6 +605,9 @@ int main(int argc, char** argv)
         ok = savePopupPlayer(out.filePath(QStringLiteral("popup-player.png"))) && ok;
         ok = saveManualSnap(out.filePath(QStringLiteral("manual-snapshot.png"))) && ok;
         ok = saveFaceLibrary(out.filePath(QStringLiteral("face-library.png"))) && ok;
+        ok = saveFaceImport(out.filePath(QStringLiteral("face-import.png"))) && ok;
+        ok = saveFaceTasks(out.filePath(QStringLiteral("face-tasks.png")),
+                           out.filePath(QStringLiteral("face-task-dialog.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

@@ -29,7 +29,8 @@ const char* const kSchema[] = {
     " update_flag INTEGER NOT NULL DEFAULT 0, cap_flags INTEGER NOT NULL DEFAULT 0,"
     " owner_key INTEGER NOT NULL DEFAULT 1, device_code TEXT NOT NULL DEFAULT '',"
     " lookup_key TEXT NOT NULL DEFAULT '', device_config TEXT NOT NULL DEFAULT '',"
-    " alt_address TEXT NOT NULL DEFAULT '', address_mode INTEGER NOT NULL DEFAULT 1)",
+    " alt_address TEXT NOT NULL DEFAULT '', address_mode INTEGER NOT NULL DEFAULT 1,"
+    " face_cap INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS channel (id INTEGER PRIMARY KEY, dev_id INTEGER NOT NULL,"
     " chn_index INTEGER NOT NULL, chn_type INTEGER NOT NULL, state INTEGER NOT NULL,"
     " name TEXT NOT NULL, ptz INTEGER NOT NULL DEFAULT 0, audio_kind INTEGER NOT NULL DEFAULT 0,"

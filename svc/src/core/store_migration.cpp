@@ -48,6 +48,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 15: the video channel linked to an audio channel
         &StoreMigration::addDeclared, // 16: the doors' states, the alarm points' kinds and
                                       //     states
+        &StoreMigration::addDeclared, // 17: the devices' face capability bits
     };
     return steps;
 }

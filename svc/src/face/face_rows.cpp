@@ -2,11 +2,14 @@
 
 #include "core/data_paths.h"
 #include "core/dispatcher.h"
+#include "face/face_import_sample.h"
 #include "face/face_painter.h"
 #include "service_manager.h"
 #include "core/store_transaction.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -294,6 +297,79 @@ bool seedMembers(QSqlQuery& q,
     return true;
 }
 
+struct TaskSeed
+{
+    int id;
+    int status;
+    int libId;
+    int libType;
+    const char* name;
+    const char* remark;
+    int threshold;
+    QDate begin;
+    QDate end;
+    std::vector<long long> channels;
+};
+
+int taskSeedTime(const QDate& day, const QTime& time)
+{
+    return int(QDateTime(day, time).toSecsSinceEpoch());
+}
+
+// Every library but "Wanted" is watched, so the wanted stay editable; each camera in one
+// task only.
+bool seedDemoTasks(QSqlQuery& q)
+{
+    const long long nvr08 = 12; // "NVR-08 Upgrade"
+    const TaskSeed tasks[] = {
+        {1, 1, 3, FACE_LIB_BLACK, "Lobby watch 大堂布控", "Main entrance", 90,
+         QDate(2024, 1, 1), QDate(2036, 12, 31), {1}},
+        {2, 1, 4, FACE_LIB_WHITE, "Staff entrance 员工通道", "", 80,
+         QDate(2024, 1, 1), QDate(2036, 12, 31),
+         {MakeChannelId(nvr08, 0), MakeChannelId(nvr08, 1)}},
+        {3, 0, 5, FACE_LIB_WHITE, "Visitor desk 访客登记", "Off until the desk opens", 75,
+         QDate(2024, 1, 1), QDate(2036, 12, 31), {MakeChannelId(nvr08, 2)}},
+        {4, 2, 4, FACE_LIB_WHITE, "Back door 后门", "Stopped by the device", 85,
+         QDate(2024, 1, 1), QDate(2036, 12, 31), {MakeChannelId(nvr08, 3)}},
+        {5, 1, 2, FACE_LIB_BLACK, "Expo 2023 展会", "Ended", 90, QDate(2023, 3, 1),
+         QDate(2023, 3, 5), {MakeChannelId(nvr08, 4)}},
+    };
+    for (const TaskSeed& t : tasks) {
+        if (!RunStatement(q,
+                          QStringLiteral("INSERT INTO face_task(id, status, lib_id, lib_type,"
+                                         " name, remark, threshold, begin_time, end_time)"
+                                         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {t.id,
+                           t.status,
+                           t.libId,
+                           t.libType,
+                           QString::fromUtf8(t.name),
+                           QString::fromUtf8(t.remark),
+                           t.threshold,
+                           taskSeedTime(t.begin, QTime(0, 0)),
+                           taskSeedTime(t.end, QTime(23, 59, 59))}))
+            return false;
+        for (long long chn : t.channels) {
+            if (!RunStatement(
+                    q,
+                    QStringLiteral("INSERT INTO face_task_chn(task_id, chn_id) VALUES(?, ?)"),
+                    {t.id, chn}))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The lobby camera, the upgraded recorder and the cloud camera can run tasks; the
+// warehouse camera only sends captures.
+bool seedFaceCapabilities(QSqlQuery& q)
+{
+    return RunStatement(q,
+                        QStringLiteral("UPDATE device SET face_cap = 4 WHERE id IN (1, 12, 27)"),
+                        {}) &&
+           RunStatement(q, QStringLiteral("UPDATE device SET face_cap = 8 WHERE id = 10"), {});
+}
+
 void clearPhotoFolder()
 {
     QDir(DataDir() + QStringLiteral("Face/Library")).removeRecursively();
@@ -342,14 +418,8 @@ bool SeedDemoFaces(QSqlDatabase& db)
                 {"访客 002", 0, "1999/5/20", "中国", "天津", "和平", 3, "V-002"},
                 {"Visitor 003", 1, "1986/9/15", "China", "Hebei", "Shijiazhuang", 3, "V-003"}},
                4000)
-           // The suspects are watched at the lobby, so that library shows as in use.
-           && RunStatement(
-                  q,
-                  QStringLiteral("INSERT INTO face_task(id, status, lib_id, lib_type, name,"
-                                 " threshold) VALUES(1, 1, 3, 0, 'Lobby watch 大堂布控', 80)"),
-                  {}) &&
-           RunStatement(
-               q, QStringLiteral("INSERT INTO face_task_chn(task_id, chn_id) VALUES(1, 1)"), {});
+           && seedDemoTasks(q) && seedFaceCapabilities(q) &&
+           WriteFaceImportSample(DataDir() + QStringLiteral("Face/ImportSample/"));
 }
 
 bool SeedFixtureFaces(QSqlDatabase& db)

@@ -20,7 +20,8 @@ const char kDeviceColumns[] =
     "d.id, d.parent_id, d.org_id, d.dev_class, d.dev_type, d.state, d.name, d.ip, d.port,"
     " d.user_name, d.password, d.model, d.serial, d.version,"
     " (SELECT COUNT(*) FROM channel WHERE channel.dev_id = d.id), d.order_no, d.update_flag,"
-    " d.owner_key, d.device_code, d.lookup_key, d.device_config, d.alt_address, d.address_mode";
+    " d.owner_key, d.device_code, d.lookup_key, d.device_config, d.alt_address, d.address_mode,"
+    " d.face_cap";
 #define OMNILO_CHANNEL_OWN_COLUMNS                                                                 \
     "c.id, c.chn_type, c.state, c.name, c.ptz, c.audio_kind, c.order_no, c.smart_search,"          \
     " c.cap_flags, "
@@ -86,6 +87,7 @@ CDeviceBean ReadDevice(const QSqlQuery& q)
     d.deviceConfig = text(q, 20);
     d.altAddress = text(q, 21);
     d.addressMode = q.value(22).toInt();
+    d.nFaceCapability = q.value(23).toInt();
     d.refreshState = DeviceRefresh::StateOf(d.id);
     return d;
 }

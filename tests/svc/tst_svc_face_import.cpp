@@ -1,0 +1,195 @@
+// Members added one at a time by an import: the photo check, the row and its photo file
+// both or neither, the refusals, and the sample the demo site's first start writes.
+#include "service_manager.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void logIn()
+{
+    QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+}
+
+QByteArray pictureOf(int width, int height, const char* format = "PNG")
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+CFaceInfo memberWith(const std::string& idNo)
+{
+    CFaceInfo m;
+    m.strName = "Imported 导入";
+    m.nGender = 0;
+    m.strIdNo = idNo;
+    m.strLibPicName = "photo.png";
+    m.byLibPic = pictureOf(64, 80);
+    m.mapCustomProperty[2] = "Value";
+    return m;
+}
+
+std::list<CFaceInfo> membersOf(long long libId)
+{
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = 100;
+    int total = 0;
+    std::list<CFaceInfo> members;
+    svc()->FaceQueryLib(libId, cond, total, members);
+    return members;
+}
+
+QStringList filesIn(const QString& dir)
+{
+    QStringList out;
+    const QDir root(dir);
+    for (const QFileInfo& info :
+         root.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (info.isDir()) {
+            for (const QString& inner : filesIn(info.filePath() + QLatin1Char('/')))
+                out << info.fileName() + QLatin1Char('/') + inner;
+        } else {
+            out << info.fileName();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TstSvcFaceImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void processPicChecksThePicture_data();
+    void processPicChecksThePicture();
+    void importAddsTheMemberWithItsPhoto();
+    void importRefusals();
+    void aPhotoThatCannotBeWrittenLeavesNoMember();
+    void demoFirstStartWritesTheSample();
+};
+
+void TstSvcFaceImport::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    logIn();
+}
+
+void TstSvcFaceImport::processPicChecksThePicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none") << QByteArray() << int(SVC_ERR_IMAGE_OPEN);
+    QTest::newRow("no picture") << QByteArray("text, not a picture") << int(SVC_ERR_IMAGE_OPEN);
+    QTest::newRow("31 wide") << pictureOf(31, 100) << int(SVC_ERR_IMAGE_OPEN);
+    QTest::newRow("31 high") << pictureOf(100, 31) << int(SVC_ERR_IMAGE_OPEN);
+    QTest::newRow("32 x 32") << pictureOf(32, 32) << 0;
+    QTest::newRow("JPEG") << pictureOf(200, 240, "JPG") << 0;
+}
+
+void TstSvcFaceImport::processPicChecksThePicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expected);
+    CFaceInfo member;
+    member.byLibPic = bytes;
+    QCOMPARE(svc()->FaceProcessPic(member), expected);
+}
+
+void TstSvcFaceImport::importAddsTheMemberWithItsPhoto()
+{
+    const long long libId = SvcTest::AddFixtureFaceLibrary();
+    CFaceInfo member = memberWith("NEW-1");
+    QCOMPARE(svc()->FaceImport(libId, member), 0);
+    QVERIFY(member.nId > 0);
+    const std::list<CFaceInfo> members = membersOf(libId);
+    QCOMPARE(members.size(), size_t(18));
+    QCOMPARE(members.back(), member); // texts, attributes and photo bytes read back
+    QVERIFY(SvcTest::FacePhotoExists(libId, member.nId));
+    QVERIFY(QDir(QDir::cleanPath(SvcTest::FaceLibraryFolder(libId)))
+                .entryList({QStringLiteral("*.new")}, QDir::Files)
+                .isEmpty());
+}
+
+void TstSvcFaceImport::importRefusals()
+{
+    const long long libId = SvcTest::AddFixtureFaceLibrary();
+    CFaceInfo taken = memberWith("ID100"); // the fixture's first member
+    QCOMPARE(svc()->FaceImport(libId, taken), int(SVC_ERR_FACE_ID_NO_EXISTS));
+    CFaceInfo empty = memberWith("");
+    QCOMPARE(svc()->FaceImport(libId, empty), int(SVC_ERR_FACE_EMPTY_ID_NO));
+    CFaceInfo noPicture = memberWith("NEW-2");
+    noPicture.byLibPic = "junk";
+    QCOMPARE(svc()->FaceImport(libId, noPicture), int(SVC_ERR_IMAGE_OPEN));
+    CFaceInfo elsewhere = memberWith("NEW-3");
+    QCOMPARE(svc()->FaceImport(9999, elsewhere), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(membersOf(libId).size(), size_t(17));
+    // The same ID number in another library is another person.
+    CFaceLibInfo another;
+    another.strName = "Another";
+    QCOMPARE(svc()->FaceAddLib(another), 0);
+    CFaceInfo other = memberWith("ID100");
+    QCOMPARE(svc()->FaceImport(another.nId, other), 0);
+}
+
+void TstSvcFaceImport::aPhotoThatCannotBeWrittenLeavesNoMember()
+{
+    CFaceLibInfo lib;
+    lib.strName = "Blocked";
+    QCOMPARE(svc()->FaceAddLib(lib), 0);
+    // A file where the library's photo folder belongs: no photo can be written.
+    const QString folder = QDir::cleanPath(SvcTest::FaceLibraryFolder(lib.nId));
+    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CFaceInfo member = memberWith("NEW-1");
+    QCOMPARE(svc()->FaceImport(lib.nId, member), int(SVC_ERR_IO));
+    QVERIFY(membersOf(lib.nId).empty());
+    QVERIFY(QFile::remove(folder));
+    QCOMPARE(svc()->FaceImport(lib.nId, member), 0);
+    QCOMPARE(membersOf(lib.nId).size(), size_t(1));
+}
+
+void TstSvcFaceImport::demoFirstStartWritesTheSample()
+{
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    const QString written = TestSupport::DataDir() + QStringLiteral("Face/ImportSample/");
+    const QString fixture = TestSupport::TestData(QStringLiteral("face/import/"));
+    QCOMPARE(filesIn(written), filesIn(fixture));
+    for (const QString& name : filesIn(fixture)) {
+        QFile a(written + name);
+        QFile b(fixture + name);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray mine = a.readAll();
+        const QByteArray theirs = b.readAll();
+        if (name.endsWith(QLatin1String(".jpg"))) {
+            // Encoders may differ by a byte; the pictures stay the same size and class.
+            QCOMPARE(QImage::fromData(mine).size(), QImage::fromData(theirs).size());
+            QCOMPARE(mine.size() > 524288, theirs.size() > 524288);
+        } else {
+            QCOMPARE(mine, theirs);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstSvcFaceImport)
+#include "tst_svc_face_import.moc"
