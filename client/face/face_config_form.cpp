@@ -3,6 +3,7 @@
 
 #include "base/svc.h"
 #include "base/sys_log.h"
+#include "common/cell_button_row.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -247,12 +248,7 @@ void FaceConfigForm::on_btnDel_clicked()
 // A row button sits in its row's cell widget: the cell's corner finds the row.
 int FaceConfigForm::SenderRow() const
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button || !button->parentWidget())
-        return -1;
-    QWidget* cell = button->parentWidget();
-    const QPoint corner = cell->mapTo(ui->tableWidget->viewport(), QPoint(0, 0));
-    return ui->tableWidget->indexAt(corner).row();
+    return CellButtonRow::RowOf(ui->tableWidget, qobject_cast<QWidget*>(sender()));
 }
 
 bool FaceConfigForm::TaskIdOfRow(int row, int& taskId) const
