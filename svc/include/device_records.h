@@ -153,6 +153,8 @@ struct CChannelBean
     int inputKind = 0;
     // An audio channel of a camera (audioKind non-zero): the camera's video channel; 0 none.
     CHN_ID linkedVideo = 0;
+    // Video channels: non-zero when the camera counts people.
+    int peopleCount = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -166,7 +168,8 @@ struct CChannelBean
                && ownerKey == o.ownerKey && streamCount == o.streamCount
                && audioChannel == o.audioChannel && outputModes == o.outputModes
                && outputFmt == o.outputFmt
-               && frameStep == o.frameStep && linkedVideo == o.linkedVideo; // the PTZ settings and layouts come with GetChnInfo alone
+               && frameStep == o.frameStep && linkedVideo == o.linkedVideo
+               && peopleCount == o.peopleCount; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

@@ -20,6 +20,7 @@
 #include "svc_types.h"
 #include "session_records.h"
 #include "status_records.h"
+#include "traffic_records.h"
 #include "user_records.h"
 #include "wall_records.h"
 
@@ -874,6 +875,16 @@ public:
     int FaceEditProperty(CCustomProperty& prop);
     // The default names: given to the attributes the operator never renamed.
     int InitCustomProperty(const std::list<CCustomProperty>& props);
+
+    // ---- people counting ----
+    // Starts a search of the channels' counts over the condition's span and writes its handle.
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);
+    // The search's progress; 100 when its rows are complete.
+    int AvGetTreafficSearchPro(long long handle, unsigned int& percent);
+    // The rows of the channels counted so far.
+    int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& rows);
+    // Ends the search; 0 also for a handle that is not running.
+    int AvStopTrafficSearch(long long handle);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

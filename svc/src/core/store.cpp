@@ -35,7 +35,8 @@ const char* const kSchema[] = {
     " order_no INTEGER NOT NULL DEFAULT 0, smart_search INTEGER NOT NULL DEFAULT 0,"
     " cap_flags INTEGER NOT NULL DEFAULT 0, frame_step INTEGER NOT NULL DEFAULT 1,"
     " ptz_speed INTEGER NOT NULL DEFAULT 5, track_support INTEGER NOT NULL DEFAULT 1,"
-    " alarm_out_state INTEGER NOT NULL DEFAULT 1, linked_video INTEGER NOT NULL DEFAULT 0)",
+    " alarm_out_state INTEGER NOT NULL DEFAULT 1, linked_video INTEGER NOT NULL DEFAULT 0,"
+    " people_count INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE INDEX IF NOT EXISTS channel_name ON channel(name)",

@@ -49,6 +49,7 @@ void ReadChannelInto(const Row& row, int first, CChannelBean& c)
     c.audioChannel = row.integer(first + 11);
     c.frameStep = int(row.integer(first + 12));
     c.linkedVideo = row.integer(first + 13);
+    c.peopleCount = int(row.integer(first + 14));
 }
 
 class Store;
