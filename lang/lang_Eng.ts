@@ -4469,6 +4469,63 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Name</source>
@@ -9195,6 +9252,41 @@ Data folder: %2</source>
     <name>devManage_widgetGroup</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation type="unfinished" />
     </message>
 </context>
