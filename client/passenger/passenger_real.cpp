@@ -25,7 +25,8 @@ namespace {
 
 void showRealError(int code)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), "", -1, ""));
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), "", -1, ""));
 }
 
 } // namespace
@@ -72,8 +73,8 @@ void PassengerReal::Connect()
     connect(bar->LayoutPopup(), &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
     connect(bar, &PassengerRealPlayCtrl::sig_closeall, grid, &VideoManager::OnCloseAllInThread);
     connect(bar, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
-    connect(ui->real_chart, &CustomPlotReal::update_axislabel, this,
-            &PassengerReal::OnUpdateXYlabels);
+    connect(
+        ui->real_chart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
     connect(m_refreshTimer, &QTimer::timeout, this, &PassengerReal::OnSearchTimeout);
     connect(m_progressTimer, &QTimer::timeout, this, &PassengerReal::OnGetSearchProgress);
 }
@@ -139,7 +140,9 @@ QStringList PassengerReal::CountTexts() const
 
 QStringList PassengerReal::AxisTexts() const
 {
-    return {ui->label_xBegin->text(), ui->label_xEnd->text(), ui->label_yZero->text(),
+    return {ui->label_xBegin->text(),
+            ui->label_xEnd->text(),
+            ui->label_yZero->text(),
             ui->label_yMax->text()};
 }
 
@@ -297,7 +300,8 @@ void PassengerReal::OnSearchTimeout()
     OnSearchPassengerReal();
 }
 
-CPassengerRealData PassengerReal::SumTrafficData(const std::list<CTrafficStatisticsData>& rows) const
+CPassengerRealData
+PassengerReal::SumTrafficData(const std::list<CTrafficStatisticsData>& rows) const
 {
     CPassengerRealData sample = PassengerRules::SumRows(rows);
     sample.time = CCommonUtil::GetLocalTimeString(CCommonUtil::GetCurTime());

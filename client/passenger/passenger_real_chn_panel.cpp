@@ -49,12 +49,14 @@ bool PassengerRealChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
     return DevicePanel::FilterChannel(channel, overlays);
 }
 
-void PassengerRealChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeItemButton>&,
+void PassengerRealChnPanel::GetChannelButtons(const CChannelBean&,
+                                              QList<TreeItemButton>&,
                                               QStringList&)
 {
 }
 
-void PassengerRealChnPanel::GetDeviceButtons(const CDeviceBean&, QList<TreeItemButton>&,
+void PassengerRealChnPanel::GetDeviceButtons(const CDeviceBean&,
+                                             QList<TreeItemButton>&,
                                              QStringList&)
 {
 }
@@ -64,7 +66,8 @@ bool PassengerRealChnPanel::ShowDeviceNode(bool keepNode, int channelCount, int 
     return DevicePanel::ShowDeviceNode(keepNode, channelCount, deviceType);
 }
 
-bool PassengerRealChnPanel::PruneDeviceNode(int descendantCount, int deviceType,
+bool PassengerRealChnPanel::PruneDeviceNode(int descendantCount,
+                                            int deviceType,
                                             const CDeviceBean& device)
 {
     return DevicePanel::PruneDeviceNode(descendantCount, deviceType, device);

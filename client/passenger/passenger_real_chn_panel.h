@@ -23,9 +23,11 @@ public:
 protected:
     void GetChannelList(DEV_ID device, std::list<CChannelBean>& out) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& overlays) override;
-    void GetChannelButtons(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+    void GetChannelButtons(const CChannelBean& channel,
+                           QList<TreeItemButton>& buttons,
                            QStringList& hoverIcons) override;
-    void GetDeviceButtons(const CDeviceBean& device, QList<TreeItemButton>& buttons,
+    void GetDeviceButtons(const CDeviceBean& device,
+                          QList<TreeItemButton>& buttons,
                           QStringList& hoverIcons) override;
     bool ShowDeviceNode(bool keepNode, int channelCount, int deviceType) override;
     bool PruneDeviceNode(int descendantCount, int deviceType, const CDeviceBean& device) override;

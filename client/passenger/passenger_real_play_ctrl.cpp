@@ -19,8 +19,8 @@ PassengerRealPlayCtrl::PassengerRealPlayCtrl(QWidget* parent)
     SetFullScreenToolTip(false);
     connect(ui->btnLayout, &QPushButton::clicked, this, &PassengerRealPlayCtrl::OnBtnLayoutClicked);
     connect(ui->btnCloseAll, &QPushButton::clicked, this, &PassengerRealPlayCtrl::sig_closeall);
-    connect(ui->btnFullScreen, &QPushButton::clicked, this,
-            [this](bool) { emit sig_fullscreen(); });
+    connect(
+        ui->btnFullScreen, &QPushButton::clicked, this, [this](bool) { emit sig_fullscreen(); });
 }
 
 PassengerRealPlayCtrl::~PassengerRealPlayCtrl()

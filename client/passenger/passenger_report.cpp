@@ -5,10 +5,6 @@ PassengerReport::PassengerReport(QWidget* parent)
 {
 }
 
-void PassengerReport::InitReport()
-{
-}
+void PassengerReport::InitReport() {}
 
-void PassengerReport::CloseReport()
-{
-}
+void PassengerReport::CloseReport() {}

@@ -6,7 +6,8 @@
 
 namespace PassengerRules {
 
-TickChoice ApplyTicks(const QList<qint64>& ticked, qint64 currentDevice,
+TickChoice ApplyTicks(const QList<qint64>& ticked,
+                      qint64 currentDevice,
                       const std::function<qint64(qint64)>& parentOf,
                       const std::function<QList<qint64>(qint64)>& subDevicesOf)
 {

@@ -17,13 +17,14 @@ namespace PassengerRules {
 struct TickChoice
 {
     bool refused = false;
-    qint64 device = -1;     // -1: nothing ticked
-    QList<qint64> ticks;    // accepted, or reduced after a refusal
+    qint64 device = -1;  // -1: nothing ticked
+    QList<qint64> ticks; // accepted, or reduced after a refusal
 };
 
 // Ticked channels must share one parent device. parentOf gives a channel's device record's
 // parent id; subDevicesOf lists a device's sub-devices' ids in their order.
-TickChoice ApplyTicks(const QList<qint64>& ticked, qint64 currentDevice,
+TickChoice ApplyTicks(const QList<qint64>& ticked,
+                      qint64 currentDevice,
                       const std::function<qint64(qint64 channel)>& parentOf,
                       const std::function<QList<qint64>(qint64 device)>& subDevicesOf);
 

@@ -10,7 +10,10 @@ namespace {
 class CompatFixedTicker : public QCPAxisTickerFixed
 {
 public:
-    explicit CompatFixedTicker(int subTicks) : m_subTicks(subTicks) {}
+    explicit CompatFixedTicker(int subTicks)
+        : m_subTicks(subTicks)
+    {
+    }
     void setSubTicks(int subTicks) { m_subTicks = subTicks; }
 
 protected:
@@ -23,7 +26,10 @@ private:
 class CompatTextTicker : public QCPAxisTickerText
 {
 public:
-    explicit CompatTextTicker(int subTicks) : m_subTicks(subTicks) {}
+    explicit CompatTextTicker(int subTicks)
+        : m_subTicks(subTicks)
+    {
+    }
     void setSubTicks(int subTicks) { m_subTicks = subTicks; }
 
 protected:
@@ -46,7 +52,9 @@ void SetFixedStep(QCPAxis* axis, double step, int subTicks)
     axis->setSubTicks(subTicks > 0);
 }
 
-void SetVectorLabels(QCPAxis* axis, const QVector<double>& ticks, const QVector<QString>& labels,
+void SetVectorLabels(QCPAxis* axis,
+                     const QVector<double>& ticks,
+                     const QVector<QString>& labels,
                      int subTicks)
 {
     QSharedPointer<CompatTextTicker> ticker(new CompatTextTicker(subTicks));

@@ -11,7 +11,9 @@ class QCPAxis;
 namespace PlotAxisCompat {
 
 void SetFixedStep(QCPAxis* axis, double step, int subTicks = 0);
-void SetVectorLabels(QCPAxis* axis, const QVector<double>& ticks, const QVector<QString>& labels,
+void SetVectorLabels(QCPAxis* axis,
+                     const QVector<double>& ticks,
+                     const QVector<QString>& labels,
                      int subTicks = 0);
 void SetSubTickCount(QCPAxis* axis, int subTicks);
 // The automatic step of a range of the given size; 1 for an empty or inverted range.

@@ -23,16 +23,16 @@ enum tagTrafficPeriod {
 struct CTrafficStatisticsCond
 {
     std::list<CHN_ID> chnList;
-    int kind = 3;       // 2 for every search; 3 cleared
-    int periodType = 4; // tagTrafficPeriod; 4 cleared
+    int kind = 3;                        // 2 for every search; 3 cleared
+    int periodType = 4;                  // tagTrafficPeriod; 4 cleared
     unsigned int beginTime = 0xFFFFFFFF; // seconds since 1970
     unsigned int endTime = 0xFFFFFFFF;   // exclusive
 
     void Clear() { *this = CTrafficStatisticsCond(); }
     bool operator==(const CTrafficStatisticsCond& o) const
     {
-        return chnList == o.chnList && kind == o.kind && periodType == o.periodType
-               && beginTime == o.beginTime && endTime == o.endTime;
+        return chnList == o.chnList && kind == o.kind && periodType == o.periodType &&
+               beginTime == o.beginTime && endTime == o.endTime;
     }
 };
 
@@ -82,7 +82,7 @@ struct CPassengerInfo
 
     bool operator==(const CPassengerInfo& o) const
     {
-        return chnName == o.chnName && time == o.time && enter == o.enter && leave == o.leave
-               && result == o.result;
+        return chnName == o.chnName && time == o.time && enter == o.enter && leave == o.leave &&
+               result == o.result;
     }
 };

@@ -60,14 +60,16 @@ void TstCustomPlotReal::keepsTheLastSeven()
 
     chart.AddRealData(sample(11, 0, 500, "t7"));
     chart.InitAxes();
-    QCOMPARE(labels.takeLast(), (QVariantList{QStringLiteral("t1"), QStringLiteral("t7"), 0u, 13u}));
+    QCOMPARE(labels.takeLast(),
+             (QVariantList{QStringLiteral("t1"), QStringLiteral("t7"), 0u, 13u}));
 
     // The eighth drops the first: the second is slot 0, the newest slot 6.
     chart.AddRealData(sample(100, 0, 0, "t8"));
     QCOMPARE(chart.Samples().size(), 7);
     QCOMPARE(chart.Samples().first().time, std::string("t2"));
     chart.InitAxes();
-    QCOMPARE(labels.takeLast(), (QVariantList{QStringLiteral("t2"), QStringLiteral("t8"), 0u, 120u}));
+    QCOMPARE(labels.takeLast(),
+             (QVariantList{QStringLiteral("t2"), QStringLiteral("t8"), 0u, 120u}));
     QCOMPARE(chart.yAxis->range().upper, 120.0);
 }
 

@@ -1,12 +1,12 @@
 // The real-time counting view on the demo site: what a tick searches and shows, the refresh
 // and its failures, one device's ticks, the day's roll, the tree's marks and the bar, the
 // playing registry, full screen and the page around the view.
+#include "passenger/custom_plot_real.h"
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_real.h"
-#include "passenger/passenger_report.h"
-#include "passenger/custom_plot_real.h"
 #include "passenger/passenger_real_chn_panel.h"
 #include "passenger/passenger_real_play_ctrl.h"
+#include "passenger/passenger_report.h"
 
 #include "common/playing_registry.h"
 #include "video/live_video_manager.h"
@@ -187,9 +187,11 @@ void TstPassengerReal::firstTickSearchesAndShows()
     QCOMPARE(QSet<QString>(ids.begin(), ids.end()),
              (QSet<QString>{QStringLiteral("1"), QStringLiteral("10")}));
     const qint64 midnight = localAt(QDate(2026, 3, 20));
-    QCOMPARE(args.mid(1), (QStringList{QStringLiteral("2"), QStringLiteral("2"),
-                                       QString::number(midnight),
-                                       QString::number(midnight + 86400)}));
+    QCOMPARE(args.mid(1),
+             (QStringList{QStringLiteral("2"),
+                          QStringLiteral("2"),
+                          QString::number(midnight),
+                          QString::number(midnight + 86400)}));
     QVERIFY(view.IsSearching());
     QVERIFY(view.RefreshTimer()->isActive());
     QCOMPARE(view.RefreshTimer()->interval(), 30000);
@@ -361,6 +363,9 @@ void TstPassengerReal::treeListsCountingCamerasWithMarks()
 
     tick(view, {27});
     finishSearch(view);
+    // The marks come with the delayed rebuild, not at once.
+    QVERIFY(
+        !channelNode(view, 27)->overlays.contains(QStringLiteral(":/pic/status/chn_counting.png")));
     PassengerReal::addPlayingWnd(27, 4242);
     QTRY_COMPARE(channelNode(view, 27)->overlays,
                  (QStringList{QStringLiteral(":/pic/status/chn_counting.png"),
@@ -416,10 +421,10 @@ void TstPassengerReal::registryMarksTheLastView()
     first->Grid()->Pane(0)->PlayLive(1, 255);
     first->Grid()->Pane(1)->PlayLive(27, 255);
     QTRY_VERIFY(PassengerReal::hasPlayingWnd(1) && PassengerReal::hasPlayingWnd(27));
-    QTRY_VERIFY(channelNode(second, 27)->overlays.contains(
-        QStringLiteral(":/pic/status/playing_sign.png")));
-    QVERIFY(channelNode(second, 1)->overlays.contains(
-        QStringLiteral(":/pic/status/playing_sign.png")));
+    QTRY_VERIFY(channelNode(second, 27)
+                    ->overlays.contains(QStringLiteral(":/pic/status/playing_sign.png")));
+    QVERIFY(
+        channelNode(second, 1)->overlays.contains(QStringLiteral(":/pic/status/playing_sign.png")));
     QTest::qWait(600);
     QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 1);
 

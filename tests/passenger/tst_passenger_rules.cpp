@@ -77,11 +77,14 @@ void TstPassengerRules::ticks_data()
     QTest::addColumn<qint64>("device");
     QTest::addColumn<QList<qint64>>("ticks");
     using L = QList<qint64>;
-    QTest::newRow("first tick takes its parent") << L{35} << qint64(-1) << false << qint64(12) << L{35};
-    QTest::newRow("one tick moves to its parent") << L{1} << qint64(12) << false << qint64(0) << L{1};
-    QTest::newRow("two of the top level") << L{1, 10} << qint64(0) << false << qint64(0) << L{1, 10};
-    QTest::newRow("two below the recorder") << L{35, 36} << qint64(12) << false << qint64(12)
-                                            << L{35, 36};
+    QTest::newRow("first tick takes its parent")
+        << L{35} << qint64(-1) << false << qint64(12) << L{35};
+    QTest::newRow("one tick moves to its parent")
+        << L{1} << qint64(12) << false << qint64(0) << L{1};
+    QTest::newRow("two of the top level")
+        << L{1, 10} << qint64(0) << false << qint64(0) << L{1, 10};
+    QTest::newRow("two below the recorder")
+        << L{35, 36} << qint64(12) << false << qint64(12) << L{35, 36};
     QTest::newRow("a recorder's camera added to the top level")
         << L{1, 10, 35} << qint64(0) << true << qint64(0) << L{1, 10};
     QTest::newRow("a top-level camera added below the recorder, in sub-device order")
@@ -196,11 +199,11 @@ void TstPassengerRules::autoTickStep_data()
 {
     QTest::addColumn<double>("range");
     QTest::addColumn<double>("step");
-    QTest::newRow("10") << 10.0 << 1.5;   // 1.67: a half below
-    QTest::newRow("60") << 60.0 << 10.0;  // 10
-    QTest::newRow("42") << 42.0 << 6.0;   // 7: an even digit below
+    QTest::newRow("10") << 10.0 << 1.5;  // 1.67: a half below
+    QTest::newRow("60") << 60.0 << 10.0; // 10
+    QTest::newRow("42") << 42.0 << 6.0;  // 7: an even digit below
     QTest::newRow("120") << 120.0 << 20.0;
-    QTest::newRow("0.5") << 0.5 << 0.08;  // 0.0833: an even digit below 8.3
+    QTest::newRow("0.5") << 0.5 << 0.08; // 0.0833: an even digit below 8.3
     QTest::newRow("empty") << 0.0 << 1.0;
     QTest::newRow("inverted") << -5.0 << 1.0;
 }

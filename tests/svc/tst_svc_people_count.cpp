@@ -34,8 +34,8 @@ void logIn()
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
 }
 
-CTrafficStatisticsCond condition(std::list<CHN_ID> channels, int period, unsigned begin,
-                                 unsigned end)
+CTrafficStatisticsCond
+condition(std::list<CHN_ID> channels, int period, unsigned begin, unsigned end)
 {
     CTrafficStatisticsCond cond;
     cond.chnList = std::move(channels);
@@ -139,7 +139,8 @@ void TstSvcPeopleCount::refusals()
     QFETCH(int, code);
     const QDate first(2026, 3, 1);
     CTrafficStatisticsCond cond = condition(noChannel ? std::list<CHN_ID>{} : std::list<CHN_ID>{1},
-                                            period, localAt(first.addDays(beginDays)),
+                                            period,
+                                            localAt(first.addDays(beginDays)),
                                             localAt(first.addDays(endDays)));
     long long handle = 0;
     QCOMPARE(Svc()->AvSearchPassengerFlow(cond, handle), code);
@@ -172,7 +173,8 @@ void TstSvcPeopleCount::progressAndRowsByChannel()
     }
     QCOMPARE(rows.front().chnId, 1LL);
     QCOMPARE(rows.back().chnId, 35LL);
-    QCOMPARE(QString::fromStdString(rows.back().chnName), QStringLiteral("Hall Sub-device 大厅-Camera 1"));
+    QCOMPARE(QString::fromStdString(rows.back().chnName),
+             QStringLiteral("Hall Sub-device 大厅-Camera 1"));
     for (const CTrafficStatisticsData& row : rows) {
         QCOMPARE(row.result, 1);
         QCOMPARE(row.count, 24);
@@ -199,8 +201,8 @@ void TstSvcPeopleCount::channelsThatCannotCount()
 {
     const QDate day(2026, 3, 19);
     // Unknown, the gate camera offline, a recorder's camera without the flag, an audio channel.
-    const std::list<CHN_ID> channels{MakeChannelId(99, 0), 4, MakeChannelId(2, 3),
-                                     MakeChannelId(1, 1)};
+    const std::list<CHN_ID> channels{
+        MakeChannelId(99, 0), 4, MakeChannelId(2, 3), MakeChannelId(1, 1)};
     const auto rows = search(condition(channels, 2, localAt(day), localAt(day.addDays(1))));
     QCOMPARE(rows.size(), size_t(4));
     for (const CTrafficStatisticsData& row : rows) {

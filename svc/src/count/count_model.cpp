@@ -35,13 +35,13 @@ QDate localDate(int64_t at)
 }
 
 // People passing by the hour of the day, on a working day.
-const int kHourProfile[24] = {0, 0, 0, 0, 1, 2, 5, 12, 20, 15, 11, 12,
-                              16, 14, 11, 11, 13, 19, 17, 10, 6, 3, 2, 1};
+const int kHourProfile[24] = {0,  0,  0,  0,  1,  2,  5,  12, 20, 15, 11, 12,
+                              16, 14, 11, 11, 13, 19, 17, 10, 6,  3,  2,  1};
 
 // The hour's people split among its minutes: minute m gets its share of the cumulative
 // weights, so the minutes always add up to the hour.
-uint32_t minuteShare(CHN_ID channel, int64_t hourStart, int minutes, int minute, uint32_t total,
-                     uint64_t salt)
+uint32_t minuteShare(
+    CHN_ID channel, int64_t hourStart, int minutes, int minute, uint32_t total, uint64_t salt)
 {
     uint64_t before = 0;
     uint64_t all = 0;
@@ -57,8 +57,12 @@ uint32_t minuteShare(CHN_ID channel, int64_t hourStart, int minutes, int minute,
 
 } // namespace
 
-void CountModel::HourCount(CHN_ID channel, int64_t hourStart, int hourOfDay, int weekday,
-                           uint32_t& entered, uint32_t& left)
+void CountModel::HourCount(CHN_ID channel,
+                           int64_t hourStart,
+                           int hourOfDay,
+                           int weekday,
+                           uint32_t& entered,
+                           uint32_t& left)
 {
     const int profile = kHourProfile[std::clamp(hourOfDay, 0, 23)];
     const uint64_t h = countHash(channel, hourStart, 1);
@@ -70,8 +74,8 @@ void CountModel::HourCount(CHN_ID channel, int64_t hourStart, int hourOfDay, int
     left = uint32_t(uint64_t(entered) * (75 + (h >> 16) % 51) / 100 + (h >> 24) % 2);
 }
 
-void CountModel::Count(CHN_ID channel, int64_t from, int64_t to, int64_t now,
-                       uint32_t& entered, uint32_t& left)
+void CountModel::Count(
+    CHN_ID channel, int64_t from, int64_t to, int64_t now, uint32_t& entered, uint32_t& left)
 {
     entered = 0;
     left = 0;
@@ -92,9 +96,8 @@ void CountModel::Count(CHN_ID channel, int64_t from, int64_t to, int64_t now,
             const int64_t hourEnd = std::min(hour + kCountHour, dayEnd);
             if (hourEnd <= from)
                 continue;
-            const int hourOfDay =
-                plainDay ? int((hour - dayStart) / kCountHour)
-                         : QDateTime::fromSecsSinceEpoch(hour).time().hour();
+            const int hourOfDay = plainDay ? int((hour - dayStart) / kCountHour)
+                                           : QDateTime::fromSecsSinceEpoch(hour).time().hour();
             uint32_t e = 0;
             uint32_t l = 0;
             HourCount(channel, hour, hourOfDay, weekday, e, l);
@@ -115,8 +118,8 @@ void CountModel::Count(CHN_ID channel, int64_t from, int64_t to, int64_t now,
     }
 }
 
-std::vector<int64_t> CountModel::SlotBounds(int periodType, int64_t begin, int64_t end,
-                                            int maxSlots)
+std::vector<int64_t>
+CountModel::SlotBounds(int periodType, int64_t begin, int64_t end, int maxSlots)
 {
     std::vector<int64_t> bounds;
     if (begin >= end || periodType < 0 || periodType > 3)

@@ -31,7 +31,8 @@ CountingChannel readCountingChannel(Store& store, CHN_ID id)
                // A camera device's state tells whether it counts.
                QStringLiteral("SELECT c.chn_type, d.state, c.people_count, c.name FROM channel c"
                               " JOIN device d ON d.id = c.dev_id WHERE c.id = ?"),
-               {qlonglong(id)}, [&channel](const QSqlQuery& q) {
+               {qlonglong(id)},
+               [&channel](const QSqlQuery& q) {
                    channel.found = true;
                    channel.type = q.value(0).toInt();
                    channel.state = q.value(1).toInt();
@@ -43,16 +44,16 @@ CountingChannel readCountingChannel(Store& store, CHN_ID id)
 
 // One channel's row: its slots counted, or zero counts with result 0 for a channel that
 // cannot count.
-CTrafficStatisticsData countRow(Store& store, CHN_ID id, const std::vector<int64_t>& bounds,
-                                int64_t now)
+CTrafficStatisticsData
+countRow(Store& store, CHN_ID id, const std::vector<int64_t>& bounds, int64_t now)
 {
     CTrafficStatisticsData row;
     row.chnId = id;
     row.count = int(bounds.size()) - 1;
     const CountingChannel channel = readCountingChannel(store, id);
     row.chnName = channel.name;
-    if (!channel.found || channel.type != CHN_VIDEO || channel.peopleCount == 0
-        || !IsOnlineState(channel.state))
+    if (!channel.found || channel.type != CHN_VIDEO || channel.peopleCount == 0 ||
+        !IsOnlineState(channel.state))
         return row;
     row.result = 1;
     for (int i = 0; i < row.count; ++i) {
@@ -69,7 +70,11 @@ CTrafficStatisticsData countRow(Store& store, CHN_ID id, const std::vector<int64
 
 int CServiceManager::AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle)
 {
-    SVC_ENTER("AvSearchPassengerFlow", cond.chnList, cond.kind, cond.periodType, cond.beginTime,
+    SVC_ENTER("AvSearchPassengerFlow",
+              cond.chnList,
+              cond.kind,
+              cond.periodType,
+              cond.beginTime,
               cond.endTime);
     if (m_core->session().status != 1)
         return SVC_ERR_USER_OFFLINE;
