@@ -2,7 +2,7 @@
 // organisation hands 64,000 channels to the grid, a default-sequence step reads groups of
 // 5,000 channels, and 64 panes starting at once rebuild each live tree once.
 #include "live/live_form.h"
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"

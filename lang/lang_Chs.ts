@@ -4821,6 +4821,63 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation>自动刷新频率</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Name</source>

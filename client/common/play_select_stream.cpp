@@ -3,19 +3,9 @@
 
 #include "common/pop_info.h"
 
-#include <QCoreApplication>
+#include "common/stream_type_name.h"
+
 #include <QListView>
-
-namespace {
-
-// The stream names of the patrol list, in its translation context.
-const char* const kSelectStreamNames[] = {
-    QT_TRANSLATE_NOOP("PatrolList", "Main"),
-    QT_TRANSLATE_NOOP("PatrolList", "Sub"),
-    QT_TRANSLATE_NOOP("PatrolList", "Third"),
-};
-
-} // namespace
 
 PlaySelectStream::PlaySelectStream(QWidget* parent)
     : DialogEx(parent)
@@ -26,8 +16,7 @@ PlaySelectStream::PlaySelectStream(QWidget* parent)
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->cbxStream->setView(new QListView(ui->cbxStream));
     for (int stream = 0; stream < 3; ++stream)
-        ui->cbxStream->addItem(
-            QCoreApplication::translate("PatrolList", kSelectStreamNames[stream]), stream);
+        ui->cbxStream->addItem(StreamTypeName(stream), stream);
     ui->cbxStream->setCurrentIndex(0);
 }
 

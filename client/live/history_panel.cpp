@@ -1,5 +1,5 @@
 #include "live/history_panel.h"
-#include "live/online_tree_item.h"
+#include "tree/online_tree_item.h"
 
 #include "ui_history_panel.h"
 

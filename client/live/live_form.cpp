@@ -4,7 +4,7 @@
 
 #include "live/history_panel.h"
 #include "live/live_play_ctrl.h"
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
 
@@ -20,7 +20,7 @@
 #include "tree/collect_panel.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
 

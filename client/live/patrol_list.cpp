@@ -5,6 +5,7 @@
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/preset_combo_box.h"
+#include "common/stream_type_name.h"
 #include "live/patrol_rules.h"
 #include "video/res_channel.h"
 
@@ -68,22 +69,6 @@ PatrolList::PatrolList(QWidget* parent)
 PatrolList::~PatrolList()
 {
     delete ui;
-}
-
-QString PatrolList::StreamTypeName(int stream)
-{
-    switch (stream) {
-    case 0:
-        return tr("Main");
-    case 1:
-        return tr("Sub");
-    case 2:
-        return tr("Third");
-    case kStreamAuto:
-        return tr("Auto");
-    default:
-        return QString();
-    }
 }
 
 // ---- filling ----

@@ -42,8 +42,6 @@ public:
     bool IsRowChecked(int row) const;
     void SetRowChecked(int row, bool checked);
 
-    static QString StreamTypeName(int stream);
-
     bool m_bWallMode = false;
 
 signals:

@@ -17,7 +17,7 @@
 #include "emap/map_form.h"
 #include "live/history_panel.h"
 #include "live/live_form.h"
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 #include "live/patrol_form.h"
 #include "live/view_config_form.h"
 #include "passenger/passenger_form.h"

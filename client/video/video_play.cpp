@@ -9,7 +9,7 @@
 #include "video/custom_slider.h"
 #include "video/pane_geometry.h"
 #include "video/pane_panel.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 #include "video/video_back_thread.h"
 #include "video/video_background.h"
 #include "video/video_meta_types.h"

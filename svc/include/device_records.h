@@ -161,6 +161,8 @@ struct CChannelBean
     // 2 bypassed, 3 unbypassed, other values unknown.
     int alarmPointKind = 0;
     int alarmPointState = 3;
+    // Video channels: non-zero when the camera counts people.
+    int peopleCount = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -176,7 +178,8 @@ struct CChannelBean
                && outputFmt == o.outputFmt
                && frameStep == o.frameStep && linkedVideo == o.linkedVideo
                && doorState == o.doorState && alarmPointKind == o.alarmPointKind
-               && alarmPointState == o.alarmPointState; // the PTZ settings and layouts come with GetChnInfo alone
+               && alarmPointState == o.alarmPointState
+               && peopleCount == o.peopleCount; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

@@ -21,6 +21,7 @@
 #include "svc_types.h"
 #include "session_records.h"
 #include "status_records.h"
+#include "traffic_records.h"
 #include "user_records.h"
 #include "wall_records.h"
 
@@ -902,6 +903,16 @@ public:
     int FaceModifyTaskInfo(CFaceTaskInfo& task);
     // Deletes the listed tasks; each item gets its own result (8 unknown).
     int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& items);
+
+    // ---- people counting ----
+    // Starts a search of the channels' counts over the condition's span and writes its handle.
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);
+    // The search's progress; 100 when its rows are complete.
+    int AvGetTreafficSearchPro(long long handle, unsigned int& percent);
+    // The rows of the channels counted so far.
+    int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& rows);
+    // Ends the search; 0 also for a handle that is not running.
+    int AvStopTrafficSearch(long long handle);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

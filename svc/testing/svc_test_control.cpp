@@ -15,6 +15,7 @@
 #include "stream/stream_engine.h"
 #include "core/store_migration.h"
 #include "core/svc_core.h"
+#include "count/traffic_searches.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -49,6 +50,7 @@ bool ResetStore(Site site)
     c.setGpuAbility(tagGpuAbleState{1, 0});
     DeviceRefresh::Clear();
     DeviceRestarts::Clear();
+    TrafficSearches::Instance().reset();
     c.clearCalls();
     c.clearLog();
     c.setSession({});

@@ -281,6 +281,14 @@ void SetCurTime(N_TIME_T at);
 // The first local day on which the cameras record only by their plans (in the store).
 bool SetScheduleStart(const QDate& day);
 
+// People counting (all cleared by ResetStore). While held, a search's progress climbs to
+// 68 and stays there.
+void HoldTrafficProgress(bool hold);
+// The next search that starts has no rows.
+void EmptyNextTrafficResult();
+// The searches started and not yet stopped.
+int OpenTrafficSearches();
+
 // Maps. A new root map on a drawn picture of the size, with `spots` hot spots on the site's
 // video channels in turn, spread over the picture; its id, or -1.
 long long AddEmapMap(int spots, int width = 3000, int height = 2000);

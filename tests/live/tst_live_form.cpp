@@ -3,7 +3,7 @@
 #include "live/history_panel.h"
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 #include "live/multi_seq_edit_dlg.h"
 #include "live/view_panel.h"
 
@@ -15,7 +15,7 @@
 #include "video/custom_video_seq_display.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 #include "video/video_play.h"
 
 #include "../devices/dialog_driver.h"

@@ -1,3 +1,4 @@
+#include "common/stream_type_name.h"
 #include "common/preset_combo_box.h"
 #include "live/patrol_list.h"
 #include "live/patrol_rules.h"
@@ -68,8 +69,8 @@ void TestPatrolRules::presetText()
     QCOMPARE(PresetComboBox::ItemText(0, QString()), QStringLiteral(" "));
     QCOMPARE(PresetComboBox::ItemText(12, QStringLiteral("Parking 停车场")),
              QStringLiteral("12[Parking 停车场]"));
-    QCOMPARE(PatrolList::StreamTypeName(255), QStringLiteral("Auto"));
-    QCOMPARE(PatrolList::StreamTypeName(3), QString());
+    QCOMPARE(StreamTypeName(255), QStringLiteral("Auto"));
+    QCOMPARE(StreamTypeName(3), QString());
 }
 
 void TestPatrolRules::moves_data()

@@ -4,7 +4,7 @@
 
 #include "video/pane_error_text.h"
 #include "video/custom_slider.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 #include "video/video_playback_mgr.h"

@@ -31,6 +31,10 @@
 #include "face/face_lib_list.h"
 #include "face/face_libform.h"
 #include "live/patrol_dlg.h"
+#include "passenger/passenger_form.h"
+#include "passenger/passenger_real.h"
+#include "passenger/passenger_real_chn_panel.h"
+#include "video/live_video_manager.h"
 #include "live/view_config_dlg.h"
 #include "common/custom_calendar.h"
 #include "playback/play_back_timeline_form.h"
@@ -166,6 +170,36 @@ bool saveFaceTasks(const QString& listFile, const QString& dialogFile)
     dlg.show();
     settle(1200);
     return save(&dlg, dialogFile) && ok;
+}
+
+// The people counting page: the lobby and warehouse cameras counted and playing, seven
+// results drawn on the live chart.
+bool savePassengerPage(Frame& frame, const QString& file)
+{
+    frame.OpenPage(TAB_PAGE_PASSENGER);
+    auto* page = qobject_cast<PassengerForm*>(frame.Page(TAB_PAGE_PASSENGER));
+    PassengerReal* real = page ? page->Real() : nullptr;
+    auto* panel = real ? real->findChild<PassengerRealChnPanel*>() : nullptr;
+    auto* grid = real ? real->findChild<LiveVideoManager*>() : nullptr;
+    if (!panel || !grid)
+        return false;
+    settle(1000);
+    panel->SetCheckedIds({1, 10}, 8, true);
+    real->OnSelChanged();
+    grid->SetPaneLayout(LAYOUT_4);
+    grid->Pane(0)->PlayLive(1, 255);
+    grid->Pane(1)->PlayLive(10, 255);
+    for (int sample = 0; sample < 7; ++sample) {
+        if (sample > 0)
+            real->OnSearchTimeout();
+        for (int poll = 0; poll < 5 && real->IsSearching(); ++poll)
+            real->OnGetSearchProgress();
+        settle(300);
+    }
+    settle(1500);
+    const bool ok = save(&frame, file);
+    page->onPageClosed();
+    return ok;
 }
 
 // The PTZ panel beside a pane whose camera has turned right and zoomed in.
@@ -593,6 +627,7 @@ int main(int argc, char** argv)
         }
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-host.png"))) && ok;
+        ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;

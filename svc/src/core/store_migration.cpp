@@ -49,6 +49,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 16: the doors' states, the alarm points' kinds and
                                       //     states
         &StoreMigration::addDeclared, // 17: the devices' face capability bits
+        &StoreMigration::addDeclared, // 18: the cameras' people-counting flag
     };
     return steps;
 }

@@ -946,6 +946,16 @@ bool seedAccessDemo(Seeder& s, QSqlDatabase& db)
     return true;
 }
 
+// Counting cameras: camera devices whose first channel has the device's id, at the top level
+// (the lobby, the warehouse, the offline gate) and below a recorder (the hall and the
+// stairs below NVR-08), and the cloud camera.
+bool seedPeopleCounting(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("UPDATE channel SET people_count = 1"
+                                 " WHERE chn_type = 0 AND id IN (1, 4, 10, 27, 35, 36)"));
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -996,7 +1006,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
-           && SeedDemoFaces(db) && SeedRecPlans(db, true) && seedAccessDemo(s, db);
+           && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
+           && seedAccessDemo(s, db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -1012,6 +1023,10 @@ bool SeedFixture(QSqlDatabase& db)
         if (!s.device(d))
             return false;
     }
+    QSqlQuery counting(db);
+    // The camera counts people; the recorder's cameras do not.
+    if (!counting.exec(QStringLiteral("UPDATE channel SET people_count = 1 WHERE id = 1")))
+        return false;
     return seedUsers(s) && seedCloudAccounts(db)
            && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}})
            && seedViewRows(db, kBuiltInViews, {})

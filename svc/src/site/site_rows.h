@@ -52,6 +52,7 @@ void ReadChannelInto(const Row& row, int first, CChannelBean& c)
     c.doorState = int(row.integer(first + 14));
     c.alarmPointKind = int(row.integer(first + 15));
     c.alarmPointState = int(row.integer(first + 16));
+    c.peopleCount = int(row.integer(first + 17));
 }
 
 class Store;

@@ -189,14 +189,19 @@ int CServiceManager::GetSubDevList(long long deviceId, std::list<CDeviceBean>& d
 {
     SVC_ENTER("GetSubDevList", deviceId);
     devices.clear();
-    CDeviceBean parent;
-    if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, parent))
-        return rc;
+    // 0 stands for the top level: the devices without a parent, by id.
+    if (deviceId != 0) {
+        CDeviceBean parent;
+        if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, parent))
+            return rc;
+    }
     std::list<CDeviceBean> found;
     const bool ok = SelectRows(m_core->store(),
                                QStringLiteral("SELECT %1 FROM device d WHERE d.parent_id = ?"
-                                              " ORDER BY d.order_no, d.id")
-                                   .arg(QLatin1String(kDeviceColumns)),
+                                              " ORDER BY %2")
+                                   .arg(QLatin1String(kDeviceColumns),
+                                        deviceId == 0 ? QStringLiteral("d.id")
+                                                      : QStringLiteral("d.order_no, d.id")),
                                {deviceId},
                                [&found](const QSqlQuery& q) { found.push_back(ReadDevice(q)); });
     if (!ok)

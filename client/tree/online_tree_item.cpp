@@ -1,4 +1,4 @@
-#include "live/online_tree_item.h"
+#include "tree/online_tree_item.h"
 
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"

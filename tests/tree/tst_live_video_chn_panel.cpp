@@ -1,12 +1,12 @@
 // The live channel tree: which devices and channels it shows, its signs and node buttons,
 // its menus and renames, and what a double click plays.
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 
 #include "service_manager.h"
 
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 
 #include "../devices/dialog_driver.h"
 #include "../tree/panel_probe.h"

@@ -1,6 +1,6 @@
 // The playing maps of the pages: what the panes record, what the pages read and when they
 // hear of a change.
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 
 #include "live/live_form.h"
 

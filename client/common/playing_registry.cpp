@@ -1,4 +1,4 @@
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 
 PlayingRegistry* PlayingRegistry::Instance()
 {

@@ -1,12 +1,12 @@
-#include "live/live_video_chn_panel.h"
+#include "tree/live_video_chn_panel.h"
 
-#include "live/online_tree_item.h"
-#include "live/patrol_list.h"
+#include "tree/online_tree_item.h"
 
 #include "common/group_info.h"
+#include "common/stream_type_name.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
-#include "video/playing_registry.h"
+#include "common/playing_registry.h"
 
 #include "base/svc.h"
 
@@ -29,7 +29,7 @@ LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)
     const std::array<void (LiveVideoChnPanel::*)(), 3> streamSlots{
         &LiveVideoChnPanel::OnMain, &LiveVideoChnPanel::OnSub, &LiveVideoChnPanel::OnThird};
     for (int i = 0; i < 3; ++i) {
-        m_streams[i] = new QAction(PatrolList::StreamTypeName(i), this);
+        m_streams[i] = new QAction(StreamTypeName(i), this);
         connect(m_streams[i], &QAction::triggered, this, streamSlots[size_t(i)]);
     }
     m_renameCamera = new QAction(tr("Rename"), this);
