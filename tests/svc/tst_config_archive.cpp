@@ -89,6 +89,7 @@ private:
 void TstConfigArchive::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     QVERIFY(m_dir.isValid());
 }
 

@@ -104,7 +104,11 @@ class TstConfigRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Fixture); }
+    void init()
+    {
+        TestSupport::FreshSite(SvcTest::Site::Fixture);
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     // The started library's threads end before the application does.
     void cleanupTestCase()
     {

@@ -25,6 +25,8 @@ QString PendingImportPath()
 int CServiceManager::ExportSysConfig(const std::string& path) const
 {
     SVC_ENTER("ExportSysConfig", path);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (path.empty())
         return SVC_ERR_INVALID_PARAM;
     return WriteConfigArchive(QString::fromStdString(path),
@@ -34,6 +36,8 @@ int CServiceManager::ExportSysConfig(const std::string& path) const
 int CServiceManager::ImportSysConfig(const std::string& path) const
 {
     SVC_ENTER("ImportSysConfig", path);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     const QString source = QString::fromStdString(path);
     QJsonObject records;
     if (path.empty() || ReadConfigArchive(source, records) != 0)
