@@ -70,6 +70,7 @@ void Restart()
     svc()->CleanupService();
     CServiceManager::DelInstance();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 class SoundObserver : public IObserver<int>
