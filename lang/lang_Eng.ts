@@ -5548,6 +5548,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PrivilegeModel</name>
+    <message>
+        <source>User Permissions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ProgressBarDialog</name>
     <message>
         <source>Stop</source>
@@ -8181,6 +8188,219 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>UserForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one user.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one or more users.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>User Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Super Administrator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Remote Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Remote Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Encoding Device Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decoding Device Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Storage Device Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Time Synchronization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The admin password must be set.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>
@@ -9836,6 +10056,41 @@ Data folder: %2</source>
     <name>devManage_widgetGroup</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation type="unfinished" />
     </message>
 </context>

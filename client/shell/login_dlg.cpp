@@ -189,7 +189,7 @@ void LoginDlg::SetupUserMode()
     CUserBean user;
     Svc()->SessionQueryUserInfo(user);
 
-    SetServerText(FromUtf8(user.server), user.port);
+    SetServerText(FromUtf8(user.serverAddress), user.port);
     ui->checkAutoLogin->setChecked(startup.autoLogin == 1);
     ui->checkRemPsw->setChecked(startup.rememberPassword == 1);
     const bool cloud = startup.cloudLogin == 1;
@@ -205,8 +205,12 @@ void LoginDlg::SetupUserMode()
 
     if (m_mode == Forced) {
         ui->lineEdit_UserName->setText(FromUtf8(user.userName));
-        ui->lineEdit_Pwd->setText(startup.rememberPassword == 1 ? FromUtf8(user.password)
-                                                                : QString());
+        // The library keeps no login password: a remembered one comes from the start-up
+        // settings, and only for the user it was remembered for.
+        const bool remembered =
+            startup.rememberPassword == 1 && (cloud || startup.userName == user.userName);
+        ui->lineEdit_Pwd->setText(
+            remembered ? FromUtf8(cloud ? startup.cloudPassword : startup.password) : QString());
         ui->lineEdit_Pwd->setFocus();
     } else if (m_mode == Lock) {
         ui->lineEdit_UserName->setText(FromUtf8(user.userName));

@@ -46,8 +46,8 @@ namespace UserStateFile {
 QString GroupName()
 {
     const CUserBean user = LoggedInUser();
-    return QString::fromLatin1(user.server.c_str()) + QLatin1Char('_')
-           + QString::fromLatin1(user.userName.c_str());
+    return QString::fromUtf8(user.serverAddress.c_str()) + QLatin1Char('_')
+           + QString::fromUtf8(user.userName.c_str());
 }
 
 QString ConfigPath()

@@ -31,6 +31,14 @@ public:
     // A configuration record's password as the client reads it: the store deciphers it
     // before handing the record out, so this gives its input back; 0.
     static int Decrypt(const std::string& in, std::string& out);
+    // The one-way form in which a login password travels in a user record: 32 lower-case hex
+    // characters; 0.
+    static int Encrypt(const std::string& plain, std::string& out);
+    // A permission of PERMISSION_CAPABILITY_SET at camera level 0 or device level 1 as the
+    // user records store it: id x 10 + level (700 and 701 keep level 1 at both); -1 else.
+    static int ConvertPermToNormal(int id, int level);
+    // Non-zero for the permissions granted without a list of resources.
+    static int IsMenuPermissionType(int id);
     // Dotted address as a number, first octet most significant; octets are decimal.
     static unsigned long ToULongIp(const std::string& ip);
     // "yyyy-MM-dd hh:mm:ss" in local time to seconds since the epoch; -1 when malformed.

@@ -151,8 +151,14 @@ public:
     int SessionGetLoginStatus();
     int SessionQueryUserInfo(CUserBean& user);
     int SessionQueryUserPermission(int permission);
-    // Every user of the site by id, without passwords; needs a login.
+    // Every user of the site by id, each with its password marker and rights; needs a login.
     int UserQueryElement(std::list<CUserBean>& users);
+    int UserGetElement(long long id, CUserBean& user);
+    // Stores a new user (its id written back) or changes one; the password is an Encrypt
+    // output, or on a modify the record's marker to keep it.
+    int UserAddElement(CUserBean& user);
+    int UserModifyElement(CUserBean& user);
+    int UserDelElements(std::list<long long>& ids);
     int GetUiCapability(int capability);
 
     // ---- session: lock, push subscription, callbacks, server version ----

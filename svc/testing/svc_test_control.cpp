@@ -3,6 +3,7 @@
 #include "site/cloud_store.h"
 #include "core/config_codec.h"
 #include "core/config_store.h"
+#include "core/password_hash.h"
 #include "site/device_refresh.h"
 #include "site/device_restarts.h"
 #include "recplan/plan_clock.h"
@@ -300,10 +301,9 @@ void SetLoginStatus(int status)
     if (status == 1 && s.user.userName.empty()) {
         s.user.userId = 1;
         s.user.userName = "admin";
-        s.user.password = "admin123";
-        s.user.server = "127.0.0.1";
+        s.user.serverAddress = "127.0.0.1";
         s.user.port = 9000;
-        s.user.isAdmin = 1;
+        s.user.userLevel = 0;
     }
     core().setSession(s);
 }
@@ -337,11 +337,15 @@ bool AddAdministrator(const std::string& name, const std::string& password)
 {
     Store& store = core().store();
     QMutexLocker lock(&store.mutex());
+    const StoredPassword h = PasswordHash::Make(PasswordHash::Encrypt(password));
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin)"
-                             " SELECT COALESCE(MAX(id), 0) + 1, ?, ?, 1 FROM usr"));
+    q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin, level, pw_salt,"
+                             " pw_iterations) SELECT COALESCE(MAX(id), 0) + 1, ?, ?, 1, 0, ?, ?"
+                             " FROM usr"));
     q.addBindValue(QString::fromStdString(name));
-    q.addBindValue(QString::fromStdString(password));
+    q.addBindValue(h.hash);
+    q.addBindValue(h.salt);
+    q.addBindValue(h.iterations);
     return q.exec();
 }
 

@@ -91,6 +91,7 @@ private:
 void TestAlarmConfigLinkCfg::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_cfg.reset(new AlarmConfigLinkCfg);
 }

@@ -69,6 +69,7 @@ private:
 void TstAlarmMail::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     QVERIFY(SvcTest::SetDeviceName(1, "Cam-1"));
     m_list = std::make_unique<PopAlarmList>(nullptr);
 }

@@ -100,6 +100,7 @@ private:
 void TstSysConfigDlg::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_questions.clear();
     m_answer = 1;

@@ -118,7 +118,7 @@ private:
 void TstSysConfigMaintenance::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
-    QCOMPARE(LogIn(), 0);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_chosen.clear();
     const auto chooser = [this](QWidget*, const QString&, const QString&, const QString&) {

@@ -154,7 +154,10 @@ void TstLoginDlg::modeSetUp_data()
     QTest::newRow("first login, not remembered") << 0 << 0 << "operator" << "" << false;
     QTest::newRow("switch user") << 1 << 1 << "" << "" << false;
     QTest::newRow("lock") << 3 << 1 << "admin" << "" << true;
+    // The library keeps no password: a forced relogin offers the one remembered at start-up,
+    // and only to the user it was remembered for.
     QTest::newRow("forced, remembered") << 4 << 1 << "admin" << "admin123" << false;
+    QTest::newRow("forced, remembered for another") << 5 << 1 << "admin" << "" << false;
     QTest::newRow("forced, not remembered") << 4 << 0 << "admin" << "" << false;
 }
 
@@ -171,8 +174,9 @@ void TstLoginDlg::modeSetUp()
     p.autoLogin = 1;
     p.server = "127.0.0.9";
     p.port = 9100;
-    p.userName = "operator";
-    p.password = "stored-pw";
+    p.userName = mode == 4 ? "admin" : "operator";
+    p.password = mode == 4 ? "admin123" : "stored-pw";
+    mode = mode == 5 ? 4 : mode;
     StoreStartup(p);
     QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"),
              0);

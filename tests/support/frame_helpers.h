@@ -39,8 +39,10 @@ inline void FreshSite()
     LoginHelpers::UseOwnAppFolder();
 }
 
-inline int Login(const char* user = "admin", const char* password = "admin123")
+inline int Login(const char* user = "admin", const char* password = nullptr)
 {
+    if (!password)
+        return TestSupport::LogIn(user);
     return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password);
 }
 

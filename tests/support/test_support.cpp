@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "common_util.h"
+#include "service_manager.h"
 
 #include <QDir>
 #include <QtTest>
@@ -26,6 +27,26 @@ void FreshSite(SvcTest::Site site)
             QFile::remove(fi.filePath());
     }
     QVERIFY(SvcTest::ResetStore(site));
+}
+
+const char* PasswordOf(const char* user)
+{
+    static const char* const passwords[][2] = {
+        {"admin", "admin123"}, {"operator", "operator123"}, {"张伟", "zhangwei123"},
+        {"guard", "guard123"}, {"mgr1", "mgr1pass"},        {"mgr2", "mgr2pass"},
+        {"op1", "op1pass"},    {"op2", "op2pass"},
+    };
+    for (const auto& p : passwords) {
+        if (qstrcmp(p[0], user) == 0)
+            return p[1];
+    }
+    return "";
+}
+
+int LogIn(const char* user)
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user,
+                                                        PasswordOf(user));
 }
 
 QString TestData(const QString& relativePath)

@@ -97,7 +97,7 @@ private:
 void TstConfigArchive::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
-    LogIn();
+    QCOMPARE(TestSupport::LogIn(), 0);
     QVERIFY(m_dir.isValid());
 }
 

@@ -86,6 +86,7 @@ void Restart()
     svc()->CleanupService();
     CServiceManager::DelInstance();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 class SoundObserver : public IObserver<int>
@@ -120,7 +121,11 @@ class TstConfigRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Fixture); }
+    void init()
+    {
+        TestSupport::FreshSite(SvcTest::Site::Fixture);
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     // The started library's threads end before the application does.
     void cleanupTestCase()
     {

@@ -92,13 +92,13 @@ void TstStore::demoSiteSeededOnce()
         conn.setDatabaseName(db);
         QVERIFY(conn.open());
         QSqlQuery q(conn);
-        QVERIFY(q.exec(QStringLiteral("UPDATE usr SET password = 'changed' WHERE name = 'admin'")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE usr SET name = 'root' WHERE name = 'admin'")));
         conn.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
     restart();
-    QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), int(SVC_ERR_WRONG_PASSWORD));
-    QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "changed"), 0);
+    QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), int(SVC_ERR_USER_NOT_EXIST));
+    QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "root", "admin123"), 0);
 }
 
 void TstStore::configDefaultsAndRoundTrip()
@@ -244,7 +244,7 @@ void TstStore::sessionQueries()
     QCOMPARE(svc()->SessionLogin("127.0.0.1", 9001, "operator", "operator123"), 0);
     QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
     QCOMPARE(user.userName, std::string("operator"));
-    QCOMPARE(user.server, std::string("127.0.0.1"));
+    QCOMPARE(user.serverAddress, std::string("127.0.0.1"));
     QCOMPARE(user.port, 9001);
     QVERIFY(svc()->SessionQueryUserPermission(0));   // live view
     QVERIFY(!svc()->SessionQueryUserPermission(28)); // device management

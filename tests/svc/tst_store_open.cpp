@@ -162,7 +162,6 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO logic_group(id, parent_id, kind, name) VALUES(900, 0, 1, 'Kept')",
     "INSERT OR IGNORE INTO logic_group_channel(group_id, chn_id) VALUES(900, 900)",
     "INSERT OR IGNORE INTO usr(id, name, password) VALUES(900, 'kept', 'kept123')",
-    "INSERT OR IGNORE INTO user_permission(user_id, permission) VALUES(900, 0)",
     "INSERT OR IGNORE INTO config(id, value) VALUES(100, '{\"server\":\"127.0.0.1\"}')",
     // The alarm below is older than any keep but "permanent", which the start applies.
     "INSERT OR IGNORE INTO config(id, value) VALUES(102, '{\"alarmLogKeep\":3}')",
@@ -324,42 +323,50 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                               QStringLiteral("channel.alarm_point_state")};
     const QStringList since16{QStringLiteral("device.face_cap")};
     const QStringList since17{QStringLiteral("channel.people_count")};
+    // The rights as permission numbers stand in their old table (below) in these stores.
+    const QStringList since18{QStringLiteral("usr.pw_salt"), QStringLiteral("usr.pw_iterations"),
+                              QStringLiteral("cloud_account.pw_salt"),
+                              QStringLiteral("cloud_account.pw_iterations"),
+                              QStringLiteral("user_menu_right"),
+                              QStringLiteral("user_resource_right")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
         << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
-               + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+               + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10 + since12 + since13 + since14 + since15 + since16 + since17;
-    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 10 << since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 12, without the face libraries, members, attributes and tasks")
-        << QString() << 12 << since12 + since13 + since14 + since15 + since16 + since17;
+        << QString() << 12 << since12 + since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 13, without the plan templates and the plans' changes")
-        << QString() << 13 << since13 + since14 + since15 + since16 + since17;
+        << QString() << 13 << since13 + since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 14, without the audio channels' linked video")
-        << QString() << 14 << since14 + since15 + since16 + since17;
+        << QString() << 14 << since14 + since15 + since16 + since17 + since18;
     QTest::newRow("version 15, without the doors' and alarm points' states")
-        << QString() << 15 << since15 + since16 + since17;
+        << QString() << 15 << since15 + since16 + since17 + since18;
     QTest::newRow("version 16, without the devices' face capability")
-        << QString() << 16 << since16 + since17;
+        << QString() << 16 << since16 + since17 + since18;
     QTest::newRow("version 17, without the cameras' people-counting flag")
-        << QString() << 17 << since17;
+        << QString() << 17 << since17 + since18;
+    QTest::newRow("version 18, rights as numbers and login passwords in clear")
+        << QString() << 18 << since18;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();
@@ -385,6 +392,14 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
                     : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(part.at(0), part.at(1));
             QVERIFY2(peek.exec(statement), qPrintable(statement));
         }
+        if (dropped.contains(QStringLiteral("user_menu_right"))) {
+            QVERIFY(peek.exec(QStringLiteral("CREATE TABLE user_permission (user_id INTEGER NOT NULL,"
+                                             " permission INTEGER NOT NULL,"
+                                             " PRIMARY KEY (user_id, permission))")));
+            QVERIFY(peek.exec(QStringLiteral("INSERT INTO user_permission VALUES(900, 0)")));
+            QVERIFY(peek.exec(QStringLiteral("UPDATE usr SET password = name || '123'")));
+            QVERIFY(peek.exec(QStringLiteral("UPDATE cloud_account SET password = 'Cloud1234'")));
+        }
     } else {
         QVERIFY(WriteStore(fixture));
     }
@@ -407,6 +422,16 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     std::list<long long> history;
     QCOMPARE(Svc()->HisGetHistoryList(history), 0);
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    const bool numbers = before.contains(QStringLiteral("user_permission"));
+    if (numbers) {
+        // Old passwords still log in, old rights stand: live view, not devices.
+        const char* user = fixture.isEmpty() ? "kept" : "operator";
+        QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, user,
+                                     (std::string(user) + "123").c_str()),
+                 0);
+        QCOMPARE(Svc()->SessionQueryUserPermission(0), 1);
+        QCOMPARE(Svc()->SessionQueryUserPermission(28), 0);
+    }
     if (dropped.contains(QStringLiteral("channel.frame_step"))) {
         // Channels of an older store can step frames, as they could before.
         CChannelBean channel;
@@ -430,6 +455,27 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     // Passwords now rest enciphered: they are kept when they read back the same.
     ClearPasswords(before, columns);
     ClearPasswords(after, columns);
+    // Login passwords in clear became hashes, checked by logging in above; the numbers
+    // became the rights of their own tables, and a user of level 0 without the
+    // administrator's flag an administrator of level 1.
+    before.remove(QStringLiteral("user_permission"));
+    for (const char* table : {"usr", "cloud_account"}) {
+        const QStringList& names = columns.value(QLatin1String(table));
+        for (Rows* rows : {&before, &after}) {
+            for (QVariantList& row : (*rows)[QLatin1String(table)]) {
+                for (const char* column : {"password", "level", "pw_salt", "pw_iterations"}) {
+                    const int i = names.indexOf(QLatin1String(column));
+                    if (i >= 0)
+                        row[i] = QVariant();
+                }
+            }
+        }
+    }
+    if (numbers) {
+        const QByteArray file = FileBytes(StorePath()) + FileBytes(StorePath() + QStringLiteral("-wal"));
+        for (const char* clear : {"admin123", "operator123", "kept123", "Cloud1234"})
+            QVERIFY2(!file.contains(clear), clear);
+    }
     // A store from before the recording schedules gains the day they start, the day after.
     const QVariantList started{QStringLiteral("schedule_start"), QStringLiteral("2024-03-11")};
     QList<QVariantList>& meta = after[QStringLiteral("meta")];

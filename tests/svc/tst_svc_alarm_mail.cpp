@@ -93,6 +93,7 @@ private slots:
 void TstSvcAlarmMail::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TstSvcAlarmMail::linkedAlarmBringsFollowUps()

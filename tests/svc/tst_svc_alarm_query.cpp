@@ -265,9 +265,10 @@ void TstSvcAlarmQuery::users()
 {
     std::list<CUserBean> users;
     QCOMPARE(Svc()->UserQueryElement(users), 0);
-    QCOMPARE(users.size(), size_t(2));
+    QCOMPARE(users.size(), size_t(6));
     QCOMPARE(users.front().userName, std::string("admin"));
-    QVERIFY(users.front().password.empty());
+    // Only the marker of the stored hash, never a password.
+    QCOMPARE(users.front().password.substr(0, 6), std::string("*kept-"));
     QVERIFY(users.front().userLevel < users.back().userLevel);
     CUserBean me;
     QCOMPARE(Svc()->SessionQueryUserInfo(me), 0);

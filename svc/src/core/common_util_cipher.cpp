@@ -2,6 +2,7 @@
 #include "common_util.h"
 
 #include "core/password_cipher.h"
+#include "core/password_hash.h"
 #include "svc_errors.h"
 
 #include <QByteArray>
@@ -52,5 +53,11 @@ int CCommonUtil::ClearTextDecrypt(const std::string& stored, std::string& out)
 int CCommonUtil::Decrypt(const std::string& in, std::string& out)
 {
     out = in;
+    return 0;
+}
+
+int CCommonUtil::Encrypt(const std::string& plain, std::string& out)
+{
+    out = omnilo::svc::PasswordHash::Encrypt(plain);
     return 0;
 }

@@ -12,7 +12,8 @@ namespace omnilo::svc {
 int OpenSession(SvcCore& core, const char* server, int port, const char* user,
                 const char* password, SessionState next, bool vouched);
 
-// The password of a cloud account; false when there is no such account.
-bool CloudAccountPassword(Store& store, const std::string& account, std::string& password);
+// Checks a cloud account's password against its stored hash: 0, 5012 for an unknown
+// account, 5013 for a wrong password.
+int CloudAccountCheck(Store& store, const std::string& account, const std::string& password);
 
 } // namespace omnilo::svc

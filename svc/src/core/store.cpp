@@ -50,11 +50,16 @@ const char* const kSchema[] = {
     " PRIMARY KEY (group_id, chn_id))",
     "CREATE TABLE IF NOT EXISTS usr (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
     " password TEXT NOT NULL, is_admin INTEGER NOT NULL DEFAULT 0,"
-    " level INTEGER NOT NULL DEFAULT 0)",
-    "CREATE TABLE IF NOT EXISTS user_permission (user_id INTEGER NOT NULL,"
-    " permission INTEGER NOT NULL, PRIMARY KEY (user_id, permission))",
+    " level INTEGER NOT NULL DEFAULT 0, pw_salt TEXT NOT NULL DEFAULT '',"
+    " pw_iterations INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS user_menu_right (user_id INTEGER NOT NULL,"
+    " right_id INTEGER NOT NULL, PRIMARY KEY (user_id, right_id))",
+    "CREATE TABLE IF NOT EXISTS user_resource_right (user_id INTEGER NOT NULL,"
+    " right_id INTEGER NOT NULL, resources TEXT NOT NULL DEFAULT '',"
+    " PRIMARY KEY (user_id, right_id))",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY, value TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS cloud_account (name TEXT PRIMARY KEY, password TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cloud_account (name TEXT PRIMARY KEY, password TEXT NOT NULL,"
+    " pw_salt TEXT NOT NULL DEFAULT '', pw_iterations INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS cloud_device (account TEXT NOT NULL, order_no INTEGER NOT NULL,"
     " cloud_id TEXT NOT NULL, dev_key TEXT NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL,"
     " version TEXT NOT NULL, add_time INTEGER NOT NULL, last_seen INTEGER NOT NULL,"

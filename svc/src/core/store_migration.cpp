@@ -1,6 +1,8 @@
 #include "core/store_migration.h"
 
 #include "core/password_cipher.h"
+#include "core/password_hash.h"
+#include "core/user_rights.h"
 
 #include "recplan/plan_store.h"
 
@@ -50,6 +52,9 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     states
         &StoreMigration::addDeclared, // 17: the devices' face capability bits
         &StoreMigration::addDeclared, // 18: the cameras' people-counting flag
+        &StoreMigration::hashUserPasswords, // 19: users' passwords salted and hashed, their
+                                            //     rights stored per menu and resource in place
+                                            //     of user_permission
     };
     return steps;
 }
@@ -249,6 +254,90 @@ bool StoreMigration::encipherPasswords(QSqlDatabase& db)
         if (!q.exec())
             return fail(QStringLiteral("record %1").arg(id), q.lastError().text());
     }
+    return true;
+}
+
+// A row whose hash is set already is left alone, so running it twice changes nothing.
+bool StoreMigration::hashUserPasswords(QSqlDatabase& db)
+{
+    if (!addDeclared(db))
+        return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA secure_delete = ON")))
+        return fail(QStringLiteral("secure delete"), q.lastError().text());
+    struct User
+    {
+        qlonglong id;
+        std::string password;
+        bool admin;
+        int level;
+        bool hashed;
+    };
+    QList<User> users;
+    if (!q.exec(QStringLiteral("SELECT id, password, is_admin, level, pw_iterations FROM usr")))
+        return fail(QStringLiteral("reading users"), q.lastError().text());
+    while (q.next()) {
+        users.append({q.value(0).toLongLong(), q.value(1).toString().toStdString(),
+                      q.value(2).toInt() != 0, q.value(3).toInt(), q.value(4).toInt() > 0});
+    }
+    const bool oldRights = db.tables().contains(QStringLiteral("user_permission"));
+    for (User& u : users) {
+        const QString what = QStringLiteral("user %1").arg(u.id);
+        if (!u.hashed) {
+            const StoredPassword h = PasswordHash::Make(PasswordHash::Encrypt(u.password));
+            q.prepare(QStringLiteral(
+                "UPDATE usr SET password = ?, pw_salt = ?, pw_iterations = ? WHERE id = ?"));
+            q.addBindValue(h.hash);
+            q.addBindValue(h.salt);
+            q.addBindValue(h.iterations);
+            q.addBindValue(u.id);
+            if (!q.exec())
+                return fail(what, q.lastError().text());
+        }
+        if (!oldRights)
+            continue;
+        // Level 0 now holds every right: a user there without the administrator's flag
+        // moves to level 1, where his rights are what he held.
+        if (!u.admin && u.level == 0) {
+            u.level = 1;
+            q.prepare(QStringLiteral("UPDATE usr SET level = 1 WHERE id = ?"));
+            q.addBindValue(u.id);
+            if (!q.exec())
+                return fail(what, q.lastError().text());
+        }
+        std::vector<int> numbers;
+        if (u.admin) {
+            for (int n = 0; n < 64; ++n)
+                numbers.push_back(n);
+        } else {
+            q.prepare(QStringLiteral("SELECT permission FROM user_permission WHERE user_id = ?"));
+            q.addBindValue(u.id);
+            if (!q.exec())
+                return fail(what, q.lastError().text());
+            while (q.next())
+                numbers.push_back(q.value(0).toInt());
+        }
+        if (!UserRights::GrantNumbers(db, u.id, u.level, numbers))
+            return fail(what, QStringLiteral("rights"));
+    }
+    QList<QPair<QString, std::string>> accounts;
+    if (!q.exec(QStringLiteral("SELECT name, password FROM cloud_account WHERE pw_iterations = 0")))
+        return fail(QStringLiteral("reading cloud accounts"), q.lastError().text());
+    while (q.next())
+        accounts.append({q.value(0).toString(), q.value(1).toString().toStdString()});
+    for (const auto& [name, password] : accounts) {
+        const StoredPassword h = PasswordHash::Make(PasswordHash::Encrypt(password));
+        q.prepare(QStringLiteral("UPDATE cloud_account SET password = ?, pw_salt = ?,"
+                                 " pw_iterations = ? WHERE name = ?"));
+        q.addBindValue(h.hash);
+        q.addBindValue(h.salt);
+        q.addBindValue(h.iterations);
+        q.addBindValue(name);
+        if (!q.exec())
+            return fail(QStringLiteral("cloud account"), q.lastError().text());
+    }
+    if (oldRights && !q.exec(QStringLiteral("DROP TABLE user_permission")))
+        return fail(QStringLiteral("user_permission"), q.lastError().text());
     return true;
 }
 

@@ -35,6 +35,8 @@ private:
     // file lacks: creates them and keeps every row.
     bool addDeclared(QSqlDatabase& db);
     bool encipherPasswords(QSqlDatabase& db);
+    // Login passwords hashed, permission numbers turned into catalogue rights.
+    bool hashUserPasswords(QSqlDatabase& db);
     // Templates, plans in force since always and the schedule start of a store from before.
     bool addRecordSchedules(QSqlDatabase& db);
     bool execDeclared(QSqlDatabase& db);

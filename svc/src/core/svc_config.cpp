@@ -106,6 +106,8 @@ int CServiceManager::GetSysConfig(int id, CEmailParam& param)
 int CServiceManager::SetSysConfig(int id, const CEmailParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_EMAIL || !SmtpAddressesSafe(param))
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);

@@ -302,6 +302,7 @@ void SvcCore::setSession(const SessionState& s)
 {
     QMutexLocker lock(&m_mutex);
     m_session = s;
+    m_session.serial = ++m_sessionSerial;
     if (s.status != 1)
         m_alarmSearch = AlarmSearch(); // a search belongs to its session
 }
@@ -336,22 +337,117 @@ std::optional<bool> SvcCore::permissionOverride(int permission) const
     return it->second;
 }
 
+namespace {
+
+// The first permission number that stands for a catalogue right, or -1.
+int numberOfRight(int id)
+{
+    for (int n = 0; n < 64; ++n) {
+        if (UserRights::CatalogueOfNumber(n) == id)
+            return n;
+    }
+    return -1;
+}
+
+} // namespace
+
 int SvcCore::requireRight(int permission) const
 {
     if (const auto forced = permissionOverride(permission))
         return *forced ? 0 : SVC_ERR_NO_PERMISSION;
+    const auto r = rights();
+    if (!r)
+        return SVC_ERR_USER_OFFLINE;
+    const int id = UserRights::CatalogueOfNumber(permission);
+    return id == 0 || r->holds(id) ? 0 : SVC_ERR_NO_PERMISSION;
+}
+
+int SvcCore::requireCatalogueRight(int id) const
+{
+    const int number = numberOfRight(id);
+    if (number >= 0)
+        return requireRight(number);
+    const auto r = rights();
+    if (!r)
+        return SVC_ERR_USER_OFFLINE;
+    return r->holds(id) ? 0 : SVC_ERR_NO_PERMISSION;
+}
+
+int SvcCore::requireChannelRight(int id, long long channelId) const
+{
+    const int number = numberOfRight(id);
+    if (number >= 0) {
+        if (const auto forced = permissionOverride(number))
+            return *forced ? 0 : SVC_ERR_NO_PERMISSION;
+    }
+    const auto r = rights();
+    if (!r)
+        return SVC_ERR_USER_OFFLINE;
+    return r->holdsOn(id, 0, channelId) ? 0 : SVC_ERR_NO_PERMISSION;
+}
+
+int SvcCore::requireDeviceRight(int id, long long deviceId) const
+{
+    const int number = numberOfRight(id);
+    if (number >= 0) {
+        if (const auto forced = permissionOverride(number))
+            return *forced ? 0 : SVC_ERR_NO_PERMISSION;
+    }
+    const auto r = rights();
+    if (!r)
+        return SVC_ERR_USER_OFFLINE;
+    return r->holdsOn(id, 1, deviceId) ? 0 : SVC_ERR_NO_PERMISSION;
+}
+
+int SvcCore::refusedOnChannel(int id, long long channelId) const
+{
+    const int rc = requireChannelRight(id, channelId);
+    return rc == SVC_ERR_NO_PERMISSION ? rc : 0;
+}
+
+std::shared_ptr<const ResolvedRights> SvcCore::rights() const
+{
     const SessionState s = session();
     if (s.status != 1)
-        return SVC_ERR_USER_OFFLINE;
-    if (s.user.isAdmin)
-        return 0;
+        return nullptr;
     Store& store = const_cast<Store&>(m_store);
-    QMutexLocker lock(&store.mutex());
-    QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT 1 FROM user_permission WHERE user_id = ? AND permission = ?"));
-    q.addBindValue(s.user.userId);
-    q.addBindValue(permission);
-    return q.exec() && q.next() ? 0 : SVC_ERR_NO_PERMISSION;
+    QMutexLocker storeLock(&store.mutex());
+    QMutexLocker lock(&m_rightsMutex);
+    if (m_rights && m_rightsSession == s.serial && m_rightsRead.current(store))
+        return m_rights;
+    CUserBean stored;
+    QSqlDatabase db = store.db();
+    if (s.user.userLevel != 0 && db.isValid())
+        UserRights::Read(db, s.user.userId, stored); // a failed read grants nothing
+    m_rights = std::make_shared<const ResolvedRights>(s.user.userLevel, stored);
+    m_rightsSession = s.serial;
+    m_rightsRead.taken(store);
+    return m_rights;
+}
+
+int SvcCore::channelRightsMask(long long channelId) const
+{
+    const auto r = rights();
+    if (!r || r->level() == 0)
+        return ~0;
+    return ~0xf | r->channelBits(channelId);
+}
+
+void SvcCore::maskChannelRights(std::list<CChannelBean>& channels) const
+{
+    const auto r = rights();
+    if (!r || r->level() == 0)
+        return;
+    for (CChannelBean& c : channels)
+        c.capFlags &= ~0xf | r->channelBits(c.id);
+}
+
+int SvcCore::deviceRightsMask(long long deviceId) const
+{
+    const auto r = rights();
+    if (!r || r->level() == 0)
+        return ~0;
+    return ~(CHN_RIGHT_REMOTE_CONFIG | CHN_RIGHT_TIME_SYNC) | r->deviceBits(deviceId);
 }
 
 void SvcCore::setCapabilityOverride(int capability, std::optional<bool> on)

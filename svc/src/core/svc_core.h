@@ -9,7 +9,9 @@
 #include "alarm/site_activity.h"
 #include "core/store.h"
 #include "config_records.h"
+#include "device_records.h"
 #include "core/log_keeper.h"
+#include "core/user_rights.h"
 
 #include "user_records.h"
 
@@ -33,6 +35,12 @@ class StreamEngine;
 class RecordDownloads;
 class VoiceManager;
 class ScreenPower;
+
+// The permission number of the configuration writes, exports and imports.
+constexpr int kClientConfigurationRight = 32;
+// The catalogue right of the recording plans and templates, on the camera.
+constexpr int kRecordScheduleRight = 900;
+constexpr int kLiveViewRight = 100;
 
 struct CallRecord
 {
@@ -59,8 +67,8 @@ struct FaultRule
 struct SessionState
 {
     int status = 0; // 1 logged in
-    CUserBean user;
-    std::string password;
+    CUserBean user; // without a password
+    quint64 serial = 0; // counts the sessions set, so that rights are read again
     // The cloud account stays logged in across VMS logouts, so that a device switch can
     // log out of one device and into the next.
     std::string cloudAccount; // empty: no cloud account
@@ -174,7 +182,25 @@ public:
 
     // The one check at a guarded operation's entry: 2023 without a session, 5070 when the
     // logged-in user lacks the permission, else 0. A test control's override decides first.
+    // Permissions are SessionQueryUserPermission's numbers; a number that stands for no
+    // catalogue right is held by every logged-in user.
     int requireRight(int permission) const;
+    // The same for a catalogue right (the rights table's ids), on any resource, on a camera
+    // (or a channel of it) or on a device. An override of the right's number counts.
+    int requireCatalogueRight(int id) const;
+    int requireChannelRight(int id, long long channelId) const;
+    int requireDeviceRight(int id, long long deviceId) const;
+    // 5070 when a logged-in user lacks the right on the camera, else 0: for the paths that
+    // still run without a session (plays).
+    int refusedOnChannel(int id, long long channelId) const;
+    // The logged-in user's rights, read once per login and store change; null logged out.
+    std::shared_ptr<const ResolvedRights> rights() const;
+    // The logged-in user's rights bits on a channel or device, ANDed into its capFlags
+    // (every bit while logged out: the site's own limits then stand alone).
+    int channelRightsMask(long long channelId) const;
+    int deviceRightsMask(long long deviceId) const;
+    // The same for a list, the rights resolved once.
+    void maskChannelRights(std::list<CChannelBean>& channels) const;
 
 private:
     Store m_store;
@@ -197,6 +223,11 @@ private:
     LogKeeper m_logKeeper{m_store};
     std::atomic<bool> m_screenPowerExists{false};
 
+    mutable QMutex m_rightsMutex; // guards the three below; taken after the store's
+    mutable std::shared_ptr<const ResolvedRights> m_rights;
+    mutable quint64 m_rightsSession = 0;
+    mutable StoreReading m_rightsRead;
+
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal
     std::map<std::string, int, std::less<>> m_latencies;
@@ -205,6 +236,7 @@ private:
     std::map<std::string, int> m_maxInFlight;
     std::vector<LogRecord> m_log;
     SessionState m_session;
+    quint64 m_sessionSerial = 0;
     AlarmSearch m_alarmSearch;
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "core/op_args.h"
+#include "core/password_hash.h"
 #include "core/session_open.h"
 #include "core/svc_core.h"
 
@@ -28,35 +29,40 @@ bool serverAnswers(const std::string& server)
 
 struct UserRow
 {
-    int id = 0;
-    std::string password;
-    bool admin = false;
-    int level = 0;
+    long long id = 0;
+    StoredPassword password;
+    int level = 2;
 };
 
 bool findUser(Store& store, const std::string& name, UserRow& row)
 {
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT id, password, is_admin, level FROM usr WHERE name = ?"));
-    q.addBindValue(QString::fromStdString(name));
+    q.prepare(QStringLiteral(
+        "SELECT id, password, pw_salt, pw_iterations, level FROM usr WHERE name = ?"));
+    q.addBindValue(QString::fromUtf8(name.c_str()));
     if (!q.exec() || !q.next())
         return false;
-    row.id = q.value(0).toInt();
-    row.password = q.value(1).toString().toStdString();
-    row.admin = q.value(2).toInt() != 0;
-    row.level = q.value(3).toInt();
+    row.id = q.value(0).toLongLong();
+    row.password.hash = q.value(1).toString();
+    row.password.salt = q.value(2).toString();
+    row.password.iterations = q.value(3).toInt();
+    row.level = q.value(4).toInt();
     return true;
 }
 
-bool userHasPermission(Store& store, int userId, int permission)
+bool findUserPassword(Store& store, long long id, StoredPassword& password)
 {
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT 1 FROM user_permission WHERE user_id = ? AND permission = ?"));
-    q.addBindValue(userId);
-    q.addBindValue(permission);
-    return q.exec() && q.next();
+    q.prepare(QStringLiteral("SELECT password, pw_salt, pw_iterations FROM usr WHERE id = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return false;
+    password.hash = q.value(0).toString();
+    password.salt = q.value(1).toString();
+    password.iterations = q.value(2).toInt();
+    return true;
 }
 
 } // namespace
@@ -65,7 +71,8 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
 {
     SVC_ENTER("SessionLogin", user, flag);
     const SessionState s = m_core->session();
-    const std::string server = s.user.server.empty() ? kDefaultServer : s.user.server;
+    const std::string server =
+        s.user.serverAddress.empty() ? kDefaultServer : s.user.serverAddress;
     const int port = s.user.port > 0 ? s.user.port : kDefaultPort;
     return OpenSession(*m_core, server.c_str(), port, user, password, SessionState(), false);
 }
@@ -89,17 +96,15 @@ int OpenSession(SvcCore& core, const char* server, int port, const char* user,
     UserRow row;
     if (!findUser(core.store(), user, row))
         return SVC_ERR_USER_NOT_EXIST;
-    if (!vouched && row.password != password)
+    if (!vouched && !PasswordHash::MatchesPlain(row.password, password))
         return SVC_ERR_WRONG_PASSWORD;
     next.status = 1;
     next.user = CUserBean();
     next.user.userId = row.id;
-    next.user.server = server;
+    next.user.serverAddress = server;
     next.user.port = port;
     next.user.userName = user;
-    next.user.password = vouched ? "" : password;
-    next.user.isAdmin = row.admin ? 1 : 0;
-    next.user.userLevel = row.level;
+    next.user.userLevel = row.level; // the session keeps no password
     core.setSession(next);
     return 0;
 }
@@ -132,43 +137,6 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& user)
     return 0;
 }
 
-int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
-{
-    users.clear();
-    SVC_ENTER("UserQueryElement");
-    if (m_core->session().status != 1)
-        return SVC_ERR_USER_OFFLINE;
-    std::list<CUserBean> found;
-    Store& store = m_core->store();
-    QMutexLocker lock(&store.mutex());
-    QSqlQuery q(store.db());
-    if (!q.exec(QStringLiteral("SELECT id, name, is_admin, level FROM usr ORDER BY id")))
-        return SVC_ERR_DB_OPERATE;
-    while (q.next()) {
-        CUserBean user;
-        user.userId = q.value(0).toInt();
-        user.userName = q.value(1).toString().toStdString();
-        user.isAdmin = q.value(2).toInt();
-        user.userLevel = q.value(3).toInt();
-        found.push_back(user);
-    }
-    users.swap(found);
-    return 0;
-}
-
-int CServiceManager::SessionQueryUserPermission(int permission)
-{
-    m_core->enter("SessionQueryUserPermission", OpArgs(permission));
-    if (const auto forced = m_core->permissionOverride(permission))
-        return *forced ? 1 : 0;
-    const SessionState s = m_core->session();
-    if (s.status != 1)
-        return 0;
-    if (s.user.isAdmin)
-        return 1;
-    return userHasPermission(m_core->store(), s.user.userId, permission) ? 1 : 0;
-}
-
 int CServiceManager::GetUiCapability(int capability)
 {
     m_core->enter("GetUiCapability", OpArgs(capability));
@@ -186,10 +154,12 @@ int CServiceManager::SessionUnlock(const char* password)
     if (!password)
         return SVC_ERR_INVALID_PARAM;
     // A session opened through a cloud account is unlocked with the account's password.
-    std::string expected = s.user.password;
-    if (s.viaCloud && !CloudAccountPassword(m_core->store(), s.cloudAccount, expected))
+    if (s.viaCloud)
+        return CloudAccountCheck(m_core->store(), s.cloudAccount, password);
+    StoredPassword stored;
+    if (!findUserPassword(m_core->store(), s.user.userId, stored))
         return SVC_ERR_USER_NOT_EXIST;
-    return expected == password ? 0 : SVC_ERR_WRONG_PASSWORD;
+    return PasswordHash::MatchesPlain(stored, password) ? 0 : SVC_ERR_WRONG_PASSWORD;
 }
 
 int CServiceManager::SubscribePushInfo()

@@ -52,6 +52,8 @@ int CServiceManager::CameraGetDefaultLocalRecordPlan(CHN_ID camera, CLocalRecord
 int CServiceManager::CameraSetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan)
 {
     SVC_ENTER("CameraSetLocalRecordPlan", camera, plan.planEnabled);
+    if (const int rc = m_core->requireChannelRight(kRecordScheduleRight, camera))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPlanCamera(store, camera))
         return rc;

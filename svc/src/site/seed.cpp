@@ -1,5 +1,7 @@
 #include "site/seed.h"
 #include "core/password_cipher.h"
+#include "core/password_hash.h"
+#include "core/user_rights.h"
 
 #include "alarm/alarm_history_seed.h"
 #include "core/copy_codec.h"
@@ -14,6 +16,7 @@
 #include "device_records.h"
 
 #include <QDateTime>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -21,6 +24,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace omnilo::svc {
@@ -28,6 +32,20 @@ namespace omnilo::svc {
 namespace {
 
 const int kOffline = 2005;
+
+// Hashing is slow on purpose and tests seed the same accounts again and again: each
+// account's hash, with its own salt, is made once a process.
+StoredPassword seedHash(const char* name, const char* password)
+{
+    static QMutex mutex;
+    static std::map<std::string, StoredPassword> made;
+    QMutexLocker lock(&mutex);
+    const std::string key = std::string(name) + '\n' + password;
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.emplace(key, PasswordHash::Make(PasswordHash::Encrypt(password))).first;
+    return it->second;
+}
 
 struct OrgSeed
 {
@@ -112,28 +130,21 @@ public:
         return true;
     }
 
-    bool user(int id, const char* name, const char* password, bool admin, int level,
-              std::initializer_list<int> permissions)
+    bool user(int id, const char* name, const char* password, int level,
+              const std::vector<int>& permissions)
     {
+        const StoredPassword h = seedHash(name, password);
         QSqlQuery q(m_db);
-        q.prepare(QStringLiteral(
-            "INSERT INTO usr(id, name, password, is_admin, level) VALUES(?, ?, ?, ?, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO usr(id, name, password, is_admin, level, pw_salt,"
+                                 " pw_iterations) VALUES(?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(QString::fromUtf8(name));
-        q.addBindValue(QString::fromUtf8(password));
-        q.addBindValue(admin ? 1 : 0);
+        q.addBindValue(h.hash);
+        q.addBindValue(level == 0 ? 1 : 0);
         q.addBindValue(level);
-        if (!q.exec())
-            return false;
-        for (int p : permissions) {
-            QSqlQuery pq(m_db);
-            pq.prepare(QStringLiteral("INSERT INTO user_permission(user_id, permission) VALUES(?, ?)"));
-            pq.addBindValue(id);
-            pq.addBindValue(p);
-            if (!pq.exec())
-                return false;
-        }
-        return true;
+        q.addBindValue(h.salt);
+        q.addBindValue(h.iterations);
+        return q.exec() && UserRights::GrantNumbers(m_db, id, level, permissions);
     }
 
 private:
@@ -186,20 +197,31 @@ private:
 
 // The operator may watch, play back, use maps, audio, views, sequences and people counting,
 // and exit; device, user and client management stay with the administrator.
-const std::initializer_list<int> kOperatorRights = {0, 1, 3, 5, 9, 11, 13, 33};
+const std::vector<int> kOperatorRights = {0, 1, 3, 5, 9, 11, 13, 33};
+// The fixture's administrators hold every right the numbers name.
+const std::vector<int> kManagerRights = {0, 1, 2, 3, 5, 6, 7, 8, 13, 28, 29, 31, 32, 33};
 
 // Levels order who sees whose alarm acknowledgements: a user sees those of larger levels.
 bool seedUsers(Seeder& s)
 {
-    return s.user(1, "admin", "admin123", true, 0, {})
-           && s.user(2, "operator", "operator123", false, 2, kOperatorRights);
+    return s.user(1, "admin", "admin123", 0, {})
+           && s.user(2, "operator", "operator123", 2, kOperatorRights);
 }
 
 // Two more users of the demo site, between and below the two above.
 bool seedDemoUsers(Seeder& s)
 {
-    return s.user(3, "张伟", "zhangwei123", false, 1, kOperatorRights)
-           && s.user(4, "guard", "guard123", false, 3, kOperatorRights);
+    return s.user(3, "张伟", "zhangwei123", 1, kOperatorRights)
+           && s.user(4, "guard", "guard123", 3, kOperatorRights);
+}
+
+// Administrators and operators below the fixture's super administrator.
+bool seedFixtureUsers(Seeder& s)
+{
+    return s.user(3, "mgr1", "mgr1pass", 1, kManagerRights)
+           && s.user(4, "mgr2", "mgr2pass", 1, kManagerRights)
+           && s.user(5, "op1", "op1pass", 2, kOperatorRights)
+           && s.user(6, "op2", "op2pass", 2, kOperatorRights);
 }
 
 // Presets of the PTZ cameras; those of the Beijing NVR (device 3) have none stored yet.
@@ -457,9 +479,13 @@ bool seedCloudAccounts(QSqlDatabase& db)
                                        {"empty@omnilo.cloud", "Cloud1234"}};
     for (const auto& a : accounts) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO cloud_account(name, password) VALUES(?, ?)"));
+        const StoredPassword h = seedHash(a[0], a[1]);
+        q.prepare(QStringLiteral("INSERT INTO cloud_account(name, password, pw_salt,"
+                                 " pw_iterations) VALUES(?, ?, ?, ?)"));
         q.addBindValue(QString::fromUtf8(a[0]));
-        q.addBindValue(QString::fromUtf8(a[1]));
+        q.addBindValue(h.hash);
+        q.addBindValue(h.salt);
+        q.addBindValue(h.iterations);
         if (!q.exec())
             return false;
     }
@@ -1001,13 +1027,13 @@ bool SeedDemoSite(QSqlDatabase& db)
                                  " ('NVR-32 主楼-Camera 2', 1)")))
         return false;
     return seedPresets(db) && seedEquipmentRoom(s, db) && seedSubDevicesAndKeys(db)
-           && seedDecoderWalls(db) && seedLogicGroups(db) && seedUsers(s) && seedDemoUsers(s)
-           && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
+           && seedDecoderWalls(db) && seedLogicGroups(db) && seedCloudAccounts(db) && seedCapabilities(db) && seedLiveDemo(s, db) && seedPatrols(db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
-           && seedAccessDemo(s, db);
+           && seedAccessDemo(s, db)
+           && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -1027,7 +1053,7 @@ bool SeedFixture(QSqlDatabase& db)
     // The camera counts people; the recorder's cameras do not.
     if (!counting.exec(QStringLiteral("UPDATE channel SET people_count = 1 WHERE id = 1")))
         return false;
-    return seedUsers(s) && seedCloudAccounts(db)
+    return seedUsers(s) && seedFixtureUsers(s) && seedCloudAccounts(db)
            && seedPatrolRows(db, {{1, 1, 10, "Tour"}}, {{1, 1, 0, 255, 0, ""}, {1, 2, 1, 1, 0, ""}})
            && seedViewRows(db, kBuiltInViews, {})
            && seedViewRows(db, {{6, 1, 3, "View"}},

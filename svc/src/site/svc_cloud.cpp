@@ -3,6 +3,7 @@
 
 #include "site/cloud_store.h"
 #include "core/op_args.h"
+#include "core/password_hash.h"
 #include "core/session_open.h"
 #include "core/svc_core.h"
 
@@ -29,16 +30,22 @@ bool validArea(int area)
 
 namespace omnilo::svc {
 
-bool CloudAccountPassword(Store& store, const std::string& account, std::string& password)
+int CloudAccountCheck(Store& store, const std::string& account, const std::string& password)
 {
-    QMutexLocker lock(&store.mutex());
-    QSqlQuery q(store.db());
-    q.prepare(QStringLiteral("SELECT password FROM cloud_account WHERE name = ?"));
-    q.addBindValue(QString::fromStdString(account));
-    if (!q.exec() || !q.next())
-        return false;
-    password = q.value(0).toString().toStdString();
-    return true;
+    StoredPassword stored;
+    {
+        QMutexLocker lock(&store.mutex());
+        QSqlQuery q(store.db());
+        q.prepare(QStringLiteral(
+            "SELECT password, pw_salt, pw_iterations FROM cloud_account WHERE name = ?"));
+        q.addBindValue(QString::fromStdString(account));
+        if (!q.exec() || !q.next())
+            return SVC_ERR_USER_NOT_EXIST;
+        stored.hash = q.value(0).toString();
+        stored.salt = q.value(1).toString();
+        stored.iterations = q.value(2).toInt();
+    }
+    return PasswordHash::MatchesPlain(stored, password) ? 0 : SVC_ERR_WRONG_PASSWORD;
 }
 
 std::list<CCloudDevBean> CloudDevices(Store& store, const std::string& account)
@@ -114,11 +121,8 @@ int CServiceManager::SessionLoginCloud(int area, const char* user, const char* p
     SVC_ENTER("SessionLoginCloud", area, user);
     if (!user || !password || !validArea(area))
         return SVC_ERR_INVALID_PARAM;
-    std::string expected;
-    if (!CloudAccountPassword(m_core->store(), user, expected))
-        return SVC_ERR_USER_NOT_EXIST;
-    if (expected != password)
-        return SVC_ERR_WRONG_PASSWORD;
+    if (const int rc = CloudAccountCheck(m_core->store(), user, password))
+        return rc;
     SessionState s = m_core->session();
     s.cloudAccount = user;
     s.cloudArea = area;

@@ -102,6 +102,7 @@ int CServiceManager::DevGetChannelList(long long deviceId, tagChannelType type,
             m_core->store(), deviceId, type, CapabilityMask(useType), found))
         return rc;
     channels.swap(found);
+    m_core->maskChannelRights(channels);
     KeepDownloadableChannels(useType, channels);
     if (type == CHN_RESERVED)
         return FillInputKinds(m_core->store(), channels);
@@ -122,6 +123,7 @@ int CServiceManager::DevGetLogicChannelList(long long groupId, tagChannelType ty
                        " WHERE lg.id = ? ORDER BY g.order_no, c.id")
             .arg(QLatin1String(kChannelColumns)),
         groupId, type, useType, channels);
+    m_core->maskChannelRights(channels);
     KeepDownloadableChannels(useType, channels);
     return rc;
 }
@@ -230,6 +232,7 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
         if (found.empty())
             return SVC_ERR_NOT_FOUND;
         channel = found.front();
+        channel.capFlags &= m_core->channelRightsMask(channelId);
         return FillPtzSettings(m_core->store(), channel);
     }
     // A device's own id answers for the device too, also when it has no channel 0.
@@ -254,5 +257,6 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
     if (!deviceFound && found.empty())
         return SVC_ERR_NOT_FOUND;
     channel = found.front();
+    channel.capFlags &= m_core->channelRightsMask(channelId) & m_core->deviceRightsMask(channelId);
     return FillPtzSettings(m_core->store(), channel);
 }

@@ -42,6 +42,8 @@ int CServiceManager::AvPlayLive(long long channel, N_HWND handle, int stream)
     SVC_ENTER_PLAY("AvPlayLive", handle, channel, handle, stream);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = m_core->refusedOnChannel(kLiveViewRight, channel))
+        return rc;
     return m_core->streams().playLive(handle, channel, stream);
 }
 

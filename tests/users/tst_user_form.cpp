@@ -1,0 +1,163 @@
+// The user management page and its dialog over the fixture's users.
+#include "users/user_form.h"
+#include "users/user_info.h"
+#include "users/user_model.h"
+
+#include "device_records.h"
+#include "../tree/panel_probe.h"
+#include "question_helpers.h"
+#include "service_manager.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QStringList Names(const UserForm& page)
+{
+    QStringList out;
+    for (const CUserBean& u : page.Users())
+        out << QString::fromUtf8(u.userName.c_str());
+    return out;
+}
+
+void Tick(UserForm& page, const QStringList& names)
+{
+    for (int row = 0; row < page.Users().size(); ++row) {
+        if (names.contains(QString::fromUtf8(page.Users().at(row).userName.c_str())))
+            page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+}
+
+} // namespace
+
+class TstUserForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listFollowsTheRank_data();
+    void listFollowsTheRank();
+    void selfIsSkippedWhenDeleting();
+    void addOffersLevelsBelowOnesOwn_data();
+    void addOffersLevelsBelowOnesOwn();
+    void dialogStoresTheUser();
+
+private:
+    std::unique_ptr<MessageProbe> m_messages;
+};
+
+void TstUserForm::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    m_messages = std::make_unique<MessageProbe>();
+}
+
+void TstUserForm::cleanup()
+{
+    m_messages.reset();
+}
+
+void TstUserForm::listFollowsTheRank_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("canAdd");
+    QTest::newRow("admin") << "admin" << QStringList{"admin", "operator", "mgr1", "mgr2", "op1", "op2"}
+                           << true;
+    QTest::newRow("mgr1") << "mgr1" << QStringList{"operator", "mgr1", "op1", "op2"} << true;
+    QTest::newRow("op1") << "op1" << QStringList{"op1"} << false;
+}
+
+void TstUserForm::listFollowsTheRank()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, names);
+    QFETCH(bool, canAdd);
+    UserForm page(nullptr);
+    QVERIFY(page.Users().isEmpty()); // before the login
+    QVERIFY(m_messages->Take().isEmpty());
+    QCOMPARE(TestSupport::LogIn(user.toUtf8().constData()), 0);
+    page.initPage();
+    QCOMPARE(Names(page), names);
+    QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("btnAdd"))->isEnabled(), canAdd);
+    QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("btnDel"))->isEnabled(), canAdd);
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("btnEdit"))->isEnabled());
+}
+
+void TstUserForm::selfIsSkippedWhenDeleting()
+{
+    QCOMPARE(TestSupport::LogIn("mgr1"), 0);
+    UserForm page(nullptr);
+    page.initPage();
+    Tick(page, {"op1", "mgr1", "op2"});
+    QuestionHelpers::AnswerQuestion(true);
+    page.on_btnDel_clicked();
+    QCOMPARE(Names(page), (QStringList{"operator", "mgr1"}));
+    QCOMPARE(m_messages->Take(),
+             QStringList{"Skip deleting user(mgr1), cause: users cannot delete themselves."});
+}
+
+void TstUserForm::addOffersLevelsBelowOnesOwn_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("levels");
+    QTest::newRow("admin") << "admin" << QStringList{"Administrator", "Operator"};
+    QTest::newRow("mgr1") << "mgr1" << QStringList{"Operator"};
+    QTest::newRow("op1, nothing to add") << "op1" << QStringList();
+}
+
+void TstUserForm::addOffersLevelsBelowOnesOwn()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, levels);
+    QCOMPARE(TestSupport::LogIn(user.toUtf8().constData()), 0);
+    UserInfo dlg(nullptr, nullptr);
+    auto* box = dlg.findChild<QComboBox*>(QStringLiteral("cbUserLevel"));
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->itemText(i);
+    QCOMPARE(offered, levels);
+    QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->isEnabled(),
+             !levels.isEmpty());
+}
+
+void TstUserForm::dialogStoresTheUser()
+{
+    QCOMPARE(TestSupport::LogIn(), 0);
+    UserInfo dlg(nullptr, nullptr);
+    // A new administrator holds every permission.
+    QCOMPARE(dlg.Model()->TickedPermissions().size(), PERMISSION_CAPABILITY_COUNT);
+    dlg.findChild<QLineEdit*>(QStringLiteral("editUsername"))->setText(QStringLiteral("mgr3"));
+    dlg.on_btnOK_clicked();
+    QCOMPARE(m_messages->Take(), QStringList{"The admin password must be set."});
+    dlg.findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(QStringLiteral("pw3"));
+    dlg.findChild<QLineEdit*>(QStringLiteral("editConfirm"))->setText(QStringLiteral("pw3"));
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "mgr3", "pw3"), 0);
+    QCOMPARE(Svc()->SessionQueryUserPermission(29), 1);
+    // Editing himself, the new user keeps his password and rights with an unchanged box.
+    CUserBean me;
+    QCOMPARE(Svc()->UserGetElement(7, me), 0);
+    UserInfo self(&me, nullptr);
+    QVERIFY(self.Model()->TickedPermissions().isEmpty());
+    QVERIFY(!self.findChild<QComboBox*>(QStringLiteral("cbUserLevel"))->isEnabled());
+    self.on_btnOK_clicked();
+    QCOMPARE(self.result(), int(QDialog::Accepted));
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "mgr3", "pw3"), 0);
+}
+
+QTEST_MAIN(TstUserForm)
+#include "tst_user_form.moc"
