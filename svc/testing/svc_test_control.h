@@ -297,4 +297,14 @@ bool RemoveFaceTask(long long taskId);
 // Whether the member's photo file is in the data folder.
 bool FacePhotoExists(long long libId, long long memberId);
 
+// Network keyboard. Gives the camera the number and stream as the keyboard's own programming
+// does (the camera's entry and the number's entry replaced, no range checked) and raises
+// update kind 2.
+bool ProgramKeyboardCamera(int keyboardNo, long long chnId, int streamType);
+// Gives the wall the number as the keyboard's own programming does (no wall or range
+// checked) and raises update kind 128.
+bool ProgramKeyboardWall(int keyboardNo, long long wallId);
+// Numbers the first n video channels by id from 1, with stream 0, without an event.
+int NumberKeyboardCameras(int n);
+
 } // namespace SvcTest

@@ -223,6 +223,8 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO face_property(idx, enabled, name) VALUES(1, 0, 'Kept')",
     "INSERT OR IGNORE INTO face_task(id, lib_id, name) VALUES(900, 900, 'Kept')",
     "INSERT OR IGNORE INTO face_task_chn(task_id, chn_id) VALUES(900, 900)",
+    "INSERT OR IGNORE INTO netkb_camera(keyboard_no, stream_type, chn_id) VALUES(900, 1, 900)",
+    "INSERT OR IGNORE INTO netkb_wall(keyboard_no, wall_id) VALUES(200, 900)",
     "INSERT OR IGNORE INTO rec_plan_template(id, name, plan) VALUES(900, 'Kept', '{}')",
     "INSERT OR IGNORE INTO rec_plan_change(id, chn_id, effective, plan)"
     " VALUES(900, 900, 1700000000, '{}')",
@@ -319,36 +321,39 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since13{QStringLiteral("rec_plan_template"),
                               QStringLiteral("rec_plan_change")};
     const QStringList since14{QStringLiteral("channel.linked_video")};
+    const QStringList since15{QStringLiteral("netkb_camera"), QStringLiteral("netkb_wall")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
         << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
-               + since7 + since8 + since9 + since10 + since12 + since13 + since14;
+               + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14;
+        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14;
+        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14;
+        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14;
+        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10 + since12 + since13 + since14;
+        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10 + since12 + since13 + since14;
-    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14;
+        << QString() << 10 << since10 + since12 + since13 + since14 + since15;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15;
     QTest::newRow("version 12, without the face libraries, members, attributes and tasks")
-        << QString() << 12 << since12 + since13 + since14;
+        << QString() << 12 << since12 + since13 + since14 + since15;
     QTest::newRow("version 13, without the plan templates and the plans' changes")
-        << QString() << 13 << since13 + since14;
+        << QString() << 13 << since13 + since14 + since15;
     QTest::newRow("version 14, without the audio channels' linked video")
-        << QString() << 14 << since14;
+        << QString() << 14 << since14 + since15;
+    QTest::newRow("version 15, without the network keyboard's numbers")
+        << QString() << 15 << since15;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

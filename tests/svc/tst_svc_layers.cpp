@@ -18,6 +18,8 @@ int layerOf(const QString& folder)
         {QStringLiteral("recplan"), 2},
         {QStringLiteral("record"), 3}, {QStringLiteral("ptz"), 3},   {QStringLiteral("view"), 3},
         {QStringLiteral("emap"), 3},   {QStringLiteral("alarm"), 4}, {QStringLiteral("wall"), 4},
+        // The keyboard numbers cameras and walls.
+        {QStringLiteral("netkb"), 5},
     };
     return layers.value(folder, 5);
 }

@@ -46,6 +46,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addRecordSchedules, // 14: plan templates, the cameras' plan changes
                                              //     and the day recordings follow the plans
         &StoreMigration::addDeclared, // 15: the video channel linked to an audio channel
+        &StoreMigration::addDeclared, // 16: the network keyboard's numbers of cameras and walls
     };
     return steps;
 }

@@ -6,6 +6,8 @@
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
 #include "face/face_rows.h"
+#include "netkb/netkb_rows.h"
+#include "core/config_codec.h"
 #include "recplan/plan_store.h"
 
 #include "wall/wall_seed.h"
@@ -14,6 +16,7 @@
 #include "device_records.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -370,6 +373,8 @@ bool seedLogicGroups(QSqlDatabase& db)
         {1, 1, 0},   {1, 2, 0},   {1, 2, 1},   {1, 2, 2},   {1, 2, 3},
         {11, 2, 5},  {11, 10, 0}, {11, 5, 0},  {11, 2, 4},
         {12, 2, 9},  {13, 3, 0},  {13, 3, 1},  {13, 3, 2},  {13, 3, 3},  {13, 3, 4},  {13, 3, 5},
+        // An offline camera and a cloud camera, which the keyboard's camera picker leaves out.
+        {13, 4, 0},  {13, 27, 0},
         {20, 2, 19}, {20, 2, 20}, {20, 6, 1},  {20, 2, 40},
         {31, 1, 0},  {31, 2, 1},
     };
@@ -894,6 +899,18 @@ bool seedAudioKinds(QSqlDatabase& db)
     return q.exec();
 }
 
+// The demo's product offers the network keyboard page.
+bool seedCustomization(QSqlDatabase& db)
+{
+    CCustomizedInfo info = DefaultCustomizedInfo();
+    info.networkKeyboard = 1;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO config(id, value) VALUES(?, ?)"));
+    q.addBindValue(int(CFG_CUSTOMIZED));
+    q.addBindValue(QString::fromUtf8(QJsonDocument(ToJson(info)).toJson(QJsonDocument::Compact)));
+    return q.exec();
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -944,7 +961,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedTagsAndLocks(db) && seedViews(db) && SeedDemoMaps(db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
-           && SeedDemoFaces(db) && SeedRecPlans(db, true);
+           && SeedDemoFaces(db) && SeedRecPlans(db, true) && SeedDemoNetKB(db)
+           && seedCustomization(db);
 }
 
 bool SeedFixture(QSqlDatabase& db)
@@ -966,7 +984,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
-           && SeedRecPlans(db, false);
+           && SeedRecPlans(db, false) && SeedFixtureNetKB(db);
 }
 
 } // namespace omnilo::svc
