@@ -1,0 +1,47 @@
+#include "keyboard/camera_info_model_ex.h"
+
+#include "base/svc.h"
+#include "keyboard/keyboard_streams.h"
+
+CameraInfoModelEx::CameraInfoModelEx(QTableView* view, QList<CNetKBCameraInfo>* entries,
+                                     QObject* parent)
+    : KeyboardInfoModel(view, parent)
+    , m_entries(entries)
+{
+    m_headerTexts << QStringLiteral("√") << tr("Keyboard No.") << tr("Name") << tr("Stream Type");
+}
+
+int CameraInfoModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_entries->size();
+}
+
+int CameraInfoModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant CameraInfoModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries->size())
+        return {};
+    const CNetKBCameraInfo& entry = m_entries->at(index.row());
+    if (role == Qt::CheckStateRole)
+        return CheckData(index, role);
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    switch (index.column()) {
+    case 1:
+        return entry.keyboardNo;
+    case 2: {
+        // Asked each time, so a renamed camera shows its new name at the next paint.
+        CCameraBean camera;
+        Svc()->GroupGetCamera(entry.cameraId, camera);
+        return QString::fromUtf8(camera.name.c_str());
+    }
+    case 3:
+        return KeyboardStreams::Text(entry.streamType);
+    default:
+        return QString();
+    }
+}
