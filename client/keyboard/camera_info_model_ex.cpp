@@ -33,15 +33,29 @@ QVariant CameraInfoModelEx::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 1:
         return entry.keyboardNo;
-    case 2: {
-        // Asked each time, so a renamed camera shows its new name at the next paint.
-        CCameraBean camera;
-        Svc()->GroupGetCamera(entry.cameraId, camera);
-        return QString::fromUtf8(camera.name.c_str());
-    }
+    case 2:
+        return NameOf(entry.cameraId);
     case 3:
         return KeyboardStreams::Text(entry.streamType);
     default:
         return QString();
     }
+}
+
+QString CameraInfoModelEx::NameOf(qint64 cameraId) const
+{
+    auto it = m_names.constFind(cameraId);
+    if (it != m_names.constEnd())
+        return it.value();
+    CCameraBean camera;
+    Svc()->GroupGetCamera(cameraId, camera);
+    const QString name = QString::fromUtf8(camera.name.c_str());
+    m_names.insert(cameraId, name);
+    return name;
+}
+
+void CameraInfoModelEx::ForgetNames()
+{
+    m_names.clear();
+    Refresh();
 }

@@ -4,6 +4,7 @@
 
 #include "netkb_records.h"
 
+#include <QHash>
 #include <QList>
 
 // The camera table of the keyboard page over the page's entry list: check, keyboard number,
@@ -19,10 +20,17 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // Names are read once and kept, as sorting and filtering read every row's; the device
+    // tree's change makes them read again.
+    void ForgetNames();
+
 protected:
     int IdAt(int row) const override { return m_entries->at(row).keyboardNo; }
     void SwapRows(int a, int b) override { m_entries->swapItemsAt(a, b); }
 
 private:
+    QString NameOf(qint64 cameraId) const;
+
     QList<CNetKBCameraInfo>* m_entries; // not owned
+    mutable QHash<qint64, QString> m_names;
 };

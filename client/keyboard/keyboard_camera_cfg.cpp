@@ -18,6 +18,7 @@ KeyboardCameraCfg::KeyboardCameraCfg(QWidget* parent)
     ui->cameraTitle->setText(tr("Camera Relation"));
     m_cameraModel = new CameraInfoModelEx(ui->cameraTableView, &m_entries, this);
     SetupTable(ui->cameraTableView, m_cameraModel, ui->oCameraInfoSearch, {25, 100, 200, 150}, 2);
+    WatchNames();
 }
 
 KeyboardCameraCfg::~KeyboardCameraCfg()
@@ -55,6 +56,11 @@ void KeyboardCameraCfg::DropEntries(const QList<int>& positions)
 int KeyboardCameraCfg::RemoveEntry(int position)
 {
     return Svc()->NetKBRemoveCamera(m_entries.at(position).keyboardNo);
+}
+
+void KeyboardCameraCfg::OnNamesChanged()
+{
+    m_cameraModel->ForgetNames();
 }
 
 void KeyboardCameraCfg::on_oAddCameraInfo_clicked()

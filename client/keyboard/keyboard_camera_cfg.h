@@ -39,6 +39,7 @@ protected:
     int FetchEntries() override;
     void DropEntries(const QList<int>& positions) override;
     int RemoveEntry(int position) override;
+    void OnNamesChanged() override;
 
 private:
     Ui::KeyboardCameraCfg* ui;          // owned

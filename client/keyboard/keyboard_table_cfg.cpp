@@ -48,21 +48,35 @@ void KeyboardTableCfg::SetupTable(TableViewEx* view, KeyboardInfoModel* model,
     // Queued: the library's thread only signals, the reload runs here.
     connect(this, &KeyboardTableCfg::sendRefresh, this, &KeyboardTableCfg::Reload,
             Qt::QueuedConnection);
+    connect(this, &KeyboardTableCfg::sendNamesChanged, this, &KeyboardTableCfg::OnNamesChanged,
+            Qt::QueuedConnection);
     Reload();
     m_listening = Svc()->NetKBAttachDeviceUpdateEvent(this) == 0;
+}
+
+void KeyboardTableCfg::WatchNames()
+{
+    m_watchingNames = Svc()->AttachServiceEvent(this, EVT_GROUP_DEVICE) == 0;
 }
 
 void KeyboardTableCfg::StopListening()
 {
     if (m_listening)
         Svc()->NetKBDetachDeviceUpdateEvent(this);
+    if (m_watchingNames)
+        Svc()->DetachServiceEvent(this, EVT_GROUP_DEVICE);
     m_listening = false;
+    m_watchingNames = false;
 }
 
 void KeyboardTableCfg::Update(CEventBean* event)
 {
-    if (m_kinds.contains(event->lParam2))
-        emit sendRefresh();
+    if (event->eventType == EVT_NETKB_UPDATE) {
+        if (m_kinds.contains(event->lParam2))
+            emit sendRefresh();
+    } else if (event->eventType == EVT_DEVICE_TREE_CHANGED) {
+        emit sendNamesChanged();
+    }
 }
 
 void KeyboardTableCfg::Reload()

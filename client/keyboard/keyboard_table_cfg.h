@@ -29,6 +29,8 @@ public:
 
 signals:
     void sendRefresh();
+    // The device tree changed: names shown may have changed.
+    void sendNamesChanged();
 
 protected:
     KeyboardTableCfg(QWidget* parent, std::initializer_list<long long> kinds);
@@ -37,8 +39,11 @@ protected:
     // box and the queued reload, loads the table and starts listening.
     void SetupTable(TableViewEx* view, KeyboardInfoModel* model, SearchEdit* search,
                     const QList<int>& widths, int sortColumn);
+    // Also hears of device tree changes, which OnNamesChanged answers on the UI thread.
+    void WatchNames();
     // Stops the callbacks before the subclass's form goes.
     void StopListening();
+    virtual void OnNamesChanged() {}
 
     // Reads the numbering into the entry list inside a model reset; the code of the read.
     // A failed read leaves the list and the table as they were.
@@ -68,4 +73,5 @@ private:
     const QList<long long> m_kinds; // read on the library's thread, never changed
     TableViewEx* m_view = nullptr;  // not owned
     bool m_listening = false;
+    bool m_watchingNames = false;
 };

@@ -19,6 +19,8 @@ CServiceManager* svc()
 void logIn()
 {
     QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    // The login's own updates reach no probe attached afterwards.
+    SvcTest::FlushEvents();
 }
 
 // The update kinds the keyboard observers hear, and whether each came on the dispatcher.
@@ -250,6 +252,9 @@ void TstSvcNetKB::changesReportTheirKind()
     QCOMPARE(svc()->NetKBSetCamera(ids), 0);
     KindProbe later;
     QVERIFY(later.Take().isEmpty());
+    // A login tells pages built before it to read the numbering.
+    logIn();
+    QCOMPARE(later.Take(), (QList<long long>{NETKB_UPDATE_CAMERA, NETKB_UPDATE_WALL}));
 }
 
 void TstSvcNetKB::deletedDevicesAndWallsTakeTheirEntries()
@@ -258,6 +263,7 @@ void TstSvcNetKB::deletedDevicesAndWallsTakeTheirEntries()
     QCOMPARE(svc()->NetKBSetCamera(ids), 0);
     ids = {1, 2};
     QCOMPARE(svc()->NetKBSetXWWall(ids), 0);
+    SvcTest::FlushEvents();
     KindProbe probe;
 
     // Renaming a numbered wall changes its text in the keyboard's list.
