@@ -19,7 +19,7 @@ CServiceManager* svc()
 void logIn()
 {
     QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
-    // The login's own updates reach no probe attached afterwards.
+    // Its own updates are delivered before a probe attaches.
     SvcTest::FlushEvents();
 }
 
@@ -247,14 +247,14 @@ void TstSvcNetKB::changesReportTheirKind()
     QCOMPARE(svc()->NetKBRemoveXWWall(5), int(SVC_ERR_NOT_FOUND));
     QVERIFY(probe->Take().isEmpty());
 
-    probe.reset();
-    ids = {MakeChannelId(1, 0)};
-    QCOMPARE(svc()->NetKBSetCamera(ids), 0);
-    KindProbe later;
-    QVERIFY(later.Take().isEmpty());
     // A login tells pages built before it to read the numbering.
     logIn();
-    QCOMPARE(later.Take(), (QList<long long>{NETKB_UPDATE_CAMERA, NETKB_UPDATE_WALL}));
+    QCOMPARE(probe->Take(), (QList<long long>{NETKB_UPDATE_CAMERA, NETKB_UPDATE_WALL}));
+
+    QCOMPARE(svc()->NetKBDetachDeviceUpdateEvent(probe.get()), 0);
+    ids = {MakeChannelId(1, 0)};
+    QCOMPARE(svc()->NetKBSetCamera(ids), 0);
+    QVERIFY(probe->Take().isEmpty());
 }
 
 void TstSvcNetKB::deletedDevicesAndWallsTakeTheirEntries()
