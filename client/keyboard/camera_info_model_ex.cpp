@@ -7,6 +7,7 @@ CameraInfoModelEx::CameraInfoModelEx(QTableView* view, QList<CNetKBCameraInfo>* 
                                      QObject* parent)
     : KeyboardInfoModel(view, parent)
     , m_entries(entries)
+    , m_streamTexts(KeyboardStreams::Items(3))
 {
     m_headerTexts << QStringLiteral("√") << tr("Keyboard No.") << tr("Name") << tr("Stream Type");
 }
@@ -36,7 +37,8 @@ QVariant CameraInfoModelEx::data(const QModelIndex& index, int role) const
     case 2:
         return NameOf(entry.cameraId);
     case 3:
-        return KeyboardStreams::Text(entry.streamType);
+        // Empty for a stream outside 0 to 2.
+        return m_streamTexts.value(entry.streamType);
     default:
         return QString();
     }

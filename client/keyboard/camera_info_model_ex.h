@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 // The camera table of the keyboard page over the page's entry list: check, keyboard number,
 // the camera's name as the library gives it now, the stream a call opens.
@@ -33,4 +34,5 @@ private:
 
     QList<CNetKBCameraInfo>* m_entries; // not owned
     mutable QHash<qint64, QString> m_names;
+    const QStringList m_streamTexts; // by stream type, translated once
 };
