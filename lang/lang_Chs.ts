@@ -1456,6 +1456,21 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -3471,6 +3486,182 @@ Data folder: %2</source>
     <message>
         <source>Turn MIC Off</source>
         <translation>关闭麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Camera Relation</source>
+        <translation>摄像机关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardStreams</name>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTableCfg</name>
+    <message>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardXWWallCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>DX Video Wall Relation</source>
+        <translation>DX电视墙关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardXWWallModDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation>DX电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation>请选择摄像机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_XWWall_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please select a DX video wall.</source>
+        <translation>请选择DX电视墙。</translation>
     </message>
 </context>
 <context>
@@ -10032,6 +10223,17 @@ Data folder: %2</source>
     <message>
         <source>Insufficient decoding capacity</source>
         <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>XWWallInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation>DX电视墙</translation>
     </message>
 </context>
 <context>

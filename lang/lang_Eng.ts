@@ -1456,6 +1456,21 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -3469,6 +3484,182 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Turn MIC Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Relation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardStreams</name>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardTableCfg</name>
+    <message>
+        <source>Please select an item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardXWWallCfg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DX Video Wall Relation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyboardXWWallModDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Keyboard_XWWall_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a DX video wall.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -10034,6 +10225,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>XWWallInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DX Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ZevAlarmConfigForm</name>
     <message>
         <source>Camera Alarm</source>
@@ -10056,6 +10258,41 @@ Data folder: %2</source>
     <name>devManage_widgetGroup</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -2,14 +2,20 @@
 
 #include <QWidget>
 
-// The network keyboard page of the device management page. Empty until its subsystem is
-// built.
+namespace Ui {
+class KeyboardWidget;
+}
+
+// The network keyboard page of the device management page: the numbered cameras above the
+// numbered video walls.
 class KeyboardWidget : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit KeyboardWidget(QWidget* parent)
-        : QWidget(parent)
-    {
-    }
+    explicit KeyboardWidget(QWidget* parent);
+    ~KeyboardWidget() override;
+
+private:
+    Ui::KeyboardWidget* ui; // owned
 };

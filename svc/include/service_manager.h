@@ -9,6 +9,7 @@
 #include "discovery_records.h"
 #include "emap_records.h"
 #include "face_records.h"
+#include "netkb_records.h"
 #include "event_records.h"
 #include "observer.h"
 #include "patrol_records.h"
@@ -919,6 +920,37 @@ public:
     int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& rows);
     // Ends the search; 0 also for a handle that is not running.
     int AvStopTrafficSearch(long long handle);
+
+    // ---- network keyboard numbering ----
+    // Every entry, in the order added; 2023 logged out. Writes need the device management
+    // right (28): 5070 without. Each change raises EVT_NETKB_UPDATE to the keyboard
+    // observers, its kind in lParam2 (NETKB_UPDATE_...).
+    int NetKBGetCamera(std::list<CNetKBCameraInfo>& cameras);
+    // Numbers the video channels without a number, each the lowest free number from 1 with
+    // stream 0; all or nothing: 2019 for an id that is no video channel.
+    int NetKBSetCamera(std::list<long long>& cameraIds);
+    // The entry of the camera id takes the number and stream: 8 no entry, 2053 a number
+    // outside 1-99999999 or another entry's, 2 a stream outside 0-2.
+    int NetKBModifyCamera(const CNetKBCameraInfo& camera);
+    int NetKBRemoveCamera(int keyboardNo);
+    int NetKBGetXWWall(std::list<CNetKBXWWallInfo>& walls);
+    // Numbers the walls without a number, each the lowest free number in 1-254; all or
+    // nothing: 8 an unknown wall, 2054 no number left.
+    int NetKBSetXWWall(std::list<long long>& wallIds);
+    // 8 no entry for the wall, 2054 a number outside 1-254 or another entry's.
+    int NetKBModifyXWWall(const CNetKBXWWallInfo& wall);
+    int NetKBRemoveXWWall(int keyboardNo);
+    // Observers of the numbering, called on the dispatcher thread; the detach waits.
+    int NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    int NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    // The most streams of the device's video channels (0 without video channels); 8 an
+    // unknown device.
+    int DevGetMaxStreamNum(long long deviceId, int* count);
+    // The camera's name within its device group, else the channel's; 2019 for no video
+    // channel.
+    int GroupGetCamera(long long chnId, CCameraBean& camera);
+    // The DX walls the device drives, by id; 8 an unknown device.
+    int VideoWallGetListOfDev(long long deviceId, std::list<CVideoWallInfo>& walls);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

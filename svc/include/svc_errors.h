@@ -23,6 +23,9 @@ enum SvcErrorCode {
     SVC_ERR_NO_DEVICE_PERMISSION = 2026,
     SVC_ERR_IP_EXISTS = 2032,
     SVC_ERR_NAME_IN_USE = 2033,
+    SVC_ERR_NETKB_CAMERA_NO = 2053, // a camera's keyboard number out of range or taken
+    SVC_ERR_NETKB_DECODER_NO = 2054, // a wall's keyboard number out of range, taken or none left
+    SVC_ERR_NETKB_WINDOW_NO = 2055,
     SVC_ERR_NO_MATCH = 2057,
     SVC_ERR_ROOT_MAP_EXISTS = 2069,
     SVC_ERR_DECODER_OFFLINE = 2059,

@@ -311,4 +311,14 @@ bool FacePhotoExists(long long libId, long long memberId);
 // The folder of a library's photo files, ending with a separator.
 QString FaceLibraryFolder(long long libId);
 
+// Network keyboard. Gives the camera the number and stream as the keyboard's own programming
+// does (the camera's entry and the number's entry replaced, no range checked) and raises
+// update kind 2.
+bool ProgramKeyboardCamera(int keyboardNo, long long chnId, int streamType);
+// Gives the wall the number as the keyboard's own programming does (no wall or range
+// checked) and raises update kind 128.
+bool ProgramKeyboardWall(int keyboardNo, long long wallId);
+// Numbers the first n video channels by id from 1, with stream 0, without an event.
+int NumberKeyboardCameras(int n);
+
 } // namespace SvcTest

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 class TestDevManageForm : public QObject
@@ -27,6 +28,7 @@ private slots:
     void groupTabShowsTheClickedGroup();
     void initPageUpdatesRights();
     void hostFormConnectsNothing();
+    void demoSiteShowsTheKeyboardNumbers();
 };
 
 void TestDevManageForm::init()
@@ -61,7 +63,9 @@ void TestDevManageForm::entriesBoundToTheirPages()
     QFETCH(QStringList, pages);
     CCustomizedInfo info;
     QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(CFG_CUSTOMIZED, info), 0);
-    QCOMPARE(info.cloudDevice, 0); // the demo site offers neither
+    // The demo site offers the keyboard, not the cloud devices.
+    QCOMPARE(info.cloudDevice, 0);
+    QCOMPARE(info.networkKeyboard, 1);
     info.cloudDevice = cloud;
     info.networkKeyboard = keyboard;
     SvcTest::SetCustomizedInfo(info);
@@ -87,7 +91,7 @@ void TestDevManageForm::groupTabShowsTheClickedGroup()
     QCOMPARE(table->currentGroup(), ORG_ID(1));
     emit page.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"))->sendGroupId(13);
     QCOMPARE(table->currentGroup(), ORG_ID(13));
-    QCOMPARE(table->rows().size(), 6);
+    QCOMPARE(table->rows().size(), 8);
 }
 
 void TestDevManageForm::initPageUpdatesRights()
@@ -116,6 +120,21 @@ void TestDevManageForm::hostFormConnectsNothing()
     emit host.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"))->sendGroupId(13);
     QCOMPARE(table->currentGroup(), ORG_ID(1));
     QCOMPARE(table->rows().size(), 5);
+}
+
+void TestDevManageForm::demoSiteShowsTheKeyboardNumbers()
+{
+    // Built before the login, as the main window builds it: the login's update fills it.
+    DevManageForm page(nullptr);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
+    SvcTest::FlushEvents();
+    QTRY_COMPARE(page.findChild<QTableView*>(QStringLiteral("cameraTableView"))->model()->rowCount(), 6);
+    QListWidget* kinds = page.findChild<QListWidget*>(QStringLiteral("oDevType"));
+    QCOMPARE(kinds->item(kinds->count() - 1)->text(), QStringLiteral("Network Keyboard"));
+    kinds->setCurrentRow(kinds->count() - 1);
+    QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("oDevList"))->currentWidget()->objectName(),
+             QStringLiteral("oPageKeybard"));
+    QCOMPARE(page.findChild<QTableView*>(QStringLiteral("XWWallTableView"))->model()->rowCount(), 2);
 }
 
 QTEST_MAIN(TestDevManageForm)

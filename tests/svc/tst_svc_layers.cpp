@@ -20,6 +20,8 @@ int layerOf(const QString& folder)
         {QStringLiteral("emap"), 3},   {QStringLiteral("alarm"), 4}, {QStringLiteral("wall"), 4},
         {QStringLiteral("count"), 2},
         {QStringLiteral("access"), 6},
+        // The keyboard numbers cameras and walls.
+        {QStringLiteral("netkb"), 5},
     };
     return layers.value(folder, 5);
 }

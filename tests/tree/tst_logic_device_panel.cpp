@@ -76,14 +76,14 @@ void TestLogicDevicePanel::rootsInTheLibrarysOrder()
     QCOMPARE(topLevelIds(), (QList<qlonglong>{1, -1, 20}));
     QVERIFY(m_panel->Name(1, TREE_NODE_ORG).startsWith(QStringLiteral("root(")));
     QVERIFY(m_panel->Node(2, TREE_NODE_DEVICE));
-    QCOMPARE(m_panel->Name(-1, TREE_NODE_ORG), QStringLiteral("Group(41/50)"));
+    QCOMPARE(m_panel->Name(-1, TREE_NODE_ORG), QStringLiteral("Group(42/52)"));
     QCOMPARE(m_panel->Name(20, TREE_NODE_GROUP), QStringLiteral("Patrol Route 巡逻路线(3/4)"));
 }
 
 void TestLogicDevicePanel::groupsWithCounts()
 {
     QCOMPARE(m_panel->Name(1, TREE_NODE_GROUP), QStringLiteral("Default Group(5/5)"));
-    QCOMPARE(m_panel->Name(12, TREE_NODE_GROUP), QStringLiteral("停车场 Parking(6/7)"));
+    QCOMPARE(m_panel->Name(12, TREE_NODE_GROUP), QStringLiteral("停车场 Parking(7/9)"));
     const TreeItem* parking = m_panel->Node(12, TREE_NODE_GROUP);
     // Sub-groups before channels; the empty sub-group is gone.
     QCOMPARE(parking->childCount(), 2);

@@ -25,6 +25,7 @@ public:
         TopicAlarmSound,
         TopicDiscovery,
         TopicVoice,
+        TopicNetKB, // the network keyboard numbering
     };
     using Invoker = std::function<void(const std::shared_ptr<const void>& payload)>;
 

@@ -218,6 +218,12 @@ const char* const kSchema[] = {
     " begin_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS face_task_chn (task_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
     " PRIMARY KEY (task_id, chn_id))",
+    // The network keyboard's numbers of cameras and walls; the row id keeps the order added.
+    "CREATE TABLE IF NOT EXISTS netkb_camera (id INTEGER PRIMARY KEY,"
+    " keyboard_no INTEGER NOT NULL UNIQUE, stream_type INTEGER NOT NULL DEFAULT 0,"
+    " chn_id INTEGER NOT NULL UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS netkb_wall (id INTEGER PRIMARY KEY,"
+    " keyboard_no INTEGER NOT NULL UNIQUE, wall_id INTEGER NOT NULL UNIQUE)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -55,6 +55,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::hashUserPasswords, // 19: users' passwords salted and hashed, their
                                             //     rights stored per menu and resource in place
                                             //     of user_permission
+        &StoreMigration::addDeclared, // 20: the network keyboard's numbers of cameras and walls
     };
     return steps;
 }

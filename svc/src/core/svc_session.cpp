@@ -4,6 +4,7 @@
 #include "core/op_args.h"
 #include "core/password_hash.h"
 #include "core/session_open.h"
+#include "core/netkb_notice.h"
 #include "core/svc_core.h"
 
 #include <QHostAddress>
@@ -106,6 +107,9 @@ int OpenSession(SvcCore& core, const char* server, int port, const char* user,
     next.user.userName = user;
     next.user.userLevel = row.level; // the session keeps no password
     core.setSession(next);
+    // The keyboard numbering is read per session: pages built before the login load now.
+    RaiseNetKBUpdate(core.dispatcher(), NETKB_UPDATE_CAMERA);
+    RaiseNetKBUpdate(core.dispatcher(), NETKB_UPDATE_WALL);
     return 0;
 }
 

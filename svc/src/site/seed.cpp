@@ -8,6 +8,8 @@
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
 #include "face/face_rows.h"
+#include "netkb/netkb_rows.h"
+#include "core/config_codec.h"
 #include "recplan/plan_store.h"
 
 #include "wall/wall_seed.h"
@@ -17,6 +19,7 @@
 
 #include <QDateTime>
 #include <QMutex>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -392,6 +395,8 @@ bool seedLogicGroups(QSqlDatabase& db)
         {1, 1, 0},   {1, 2, 0},   {1, 2, 1},   {1, 2, 2},   {1, 2, 3},
         {11, 2, 5},  {11, 10, 0}, {11, 5, 0},  {11, 2, 4},
         {12, 2, 9},  {13, 3, 0},  {13, 3, 1},  {13, 3, 2},  {13, 3, 3},  {13, 3, 4},  {13, 3, 5},
+        // An offline camera and a cloud camera, which the keyboard's camera picker leaves out.
+        {13, 4, 0},  {13, 27, 0},
         {20, 2, 19}, {20, 2, 20}, {20, 6, 1},  {20, 2, 40},
         {31, 1, 0},  {31, 2, 1},
     };
@@ -982,6 +987,18 @@ bool seedPeopleCounting(QSqlDatabase& db)
                                  " WHERE chn_type = 0 AND id IN (1, 4, 10, 27, 35, 36)"));
 }
 
+// The demo's product offers the network keyboard page.
+bool seedCustomization(QSqlDatabase& db)
+{
+    CCustomizedInfo info = DefaultCustomizedInfo();
+    info.networkKeyboard = 1;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO config(id, value) VALUES(?, ?)"));
+    q.addBindValue(int(CFG_CUSTOMIZED));
+    q.addBindValue(QString::fromUtf8(QJsonDocument(ToJson(info)).toJson(QJsonDocument::Compact)));
+    return q.exec();
+}
+
 } // namespace
 
 bool SeedDemoSite(QSqlDatabase& db)
@@ -1032,7 +1049,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
-           && seedAccessDemo(s, db)
+           && seedAccessDemo(s, db) && SeedDemoNetKB(db) && seedCustomization(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1059,7 +1076,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
-           && SeedRecPlans(db, false);
+           && SeedRecPlans(db, false) && SeedFixtureNetKB(db);
 }
 
 } // namespace omnilo::svc

@@ -9,6 +9,7 @@
 #include "core/svc_core.h"
 #include "site/tree_change.h"
 #include "core/password_cipher.h"
+#include "core/netkb_notice.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -226,6 +227,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     if (ids.empty())
         return SVC_ERR_INVALID_PARAM;
     bool decoder = false;
+    bool keyboardChanged = false;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         for (long long id : ids) {
             if (!RunStatement(q, QStringLiteral("SELECT dev_class FROM device WHERE id = ?"), {id}))
@@ -240,6 +242,14 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             QStringLiteral("(SELECT id FROM device WHERE id = ? OR parent_id = ?)");
         for (long long id : ids) {
             const QVariantList both = {id, id};
+            // The keyboard numbers of the devices' cameras go with them.
+            if (!RunStatement(q,
+                              QLatin1String("DELETE FROM netkb_camera WHERE (chn_id & 4294967295)"
+                                            " IN ")
+                                  + devices,
+                              both))
+                return int(SVC_ERR_DB_OPERATE);
+            keyboardChanged = keyboardChanged || q.numRowsAffected() > 0;
             if (!RunStatement(q,
                               QLatin1String("DELETE FROM logic_group_channel WHERE"
                                             " (chn_id & 4294967295) IN ")
@@ -271,6 +281,8 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     for (long long id : ids)
         m_core->deviceOffline(id);
     RaiseDeviceListChanged(*m_core, decoder);
+    if (keyboardChanged)
+        RaiseNetKBUpdate(m_core->dispatcher(), NETKB_UPDATE_CAMERA);
     return 0;
 }
 

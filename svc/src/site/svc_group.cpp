@@ -346,3 +346,30 @@ int CServiceManager::DevGotoRemoteConfig(long long deviceId, int page)
     // The simulated site has no configuration pages to open: an online device answers.
     return IsOnlineState(device.status) ? 0 : int(SVC_ERR_DEVICE_OFFLINE);
 }
+
+int CServiceManager::GroupGetCamera(long long chnId, CCameraBean& camera)
+{
+    SVC_ENTER("GroupGetCamera", chnId);
+    bool found = false;
+    CCameraBean result;
+    // A name given within a device group wins over the channel's own.
+    const bool ok = SelectRows(
+        m_core->store(),
+        QLatin1String("SELECT COALESCE((SELECT m.name FROM logic_group_channel m WHERE"
+                      " m.chn_id = c.id AND m.name IS NOT NULL AND m.name <> '' AND m.group_id IN ")
+            + deviceGroupIds()
+            + QLatin1String(" ORDER BY m.group_id LIMIT 1), c.name) FROM channel c"
+                            " WHERE c.id = ? AND c.chn_type = 0"),
+        {chnId},
+        [&](const QSqlQuery& q) {
+            found = true;
+            result.chnId = chnId;
+            result.name = q.value(0).toString().toUtf8().toStdString();
+        });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (!found)
+        return SVC_ERR_CAMERA_NOT_EXIST;
+    camera = result;
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "core/dispatcher.h"
+#include "core/netkb_notice.h"
 #include "core/op_args.h"
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
@@ -231,7 +232,15 @@ int CServiceManager::VideoWallEditWall(const CVideoWallInfo& wall)
         return SVC_ERR_DB_OPERATE;
     if (const int rc = wallWriteBindFree(store, wall))
         return rc;
+    bool numberedRenamed = false;
     const int rc = InTransaction(store, [&](QSqlQuery& q) {
+        // The keyboard's list shows the wall by name.
+        if (!RunStatement(q,
+                          QStringLiteral("SELECT 1 FROM video_wall w JOIN netkb_wall k ON"
+                                         " k.wall_id = w.id WHERE w.id = ? AND w.name <> ?"),
+                          {wall.wallId, QString::fromUtf8(wall.name.c_str())}))
+            return int(SVC_ERR_DB_OPERATE);
+        numberedRenamed = q.next();
         QVariantList values = wallWriteValues(wall);
         values.push_back(wall.wallId);
         if (!RunStatement(q,
@@ -246,6 +255,8 @@ int CServiceManager::VideoWallEditWall(const CVideoWallInfo& wall)
     if (rc)
         return rc;
     RaiseWallChanged(m_core->dispatcher(), wall.wallId, WALL_OP_MODIFIED);
+    if (numberedRenamed)
+        RaiseNetKBUpdate(m_core->dispatcher(), NETKB_UPDATE_WALL_INFO);
     return 0;
 }
 
@@ -254,6 +265,7 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
     SVC_ENTER("VideoWallDelWall", int(walls.size()));
     Store& store = m_core->store();
     std::vector<long long> deleted;
+    bool keyboardChanged = false;
     const int rc = InTransaction(store, [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : walls) {
             bool ok = false;
@@ -273,6 +285,11 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
                                   {item.m_llId}))
                     return int(SVC_ERR_DB_OPERATE);
             }
+            // A numbered wall leaves the keyboard's numbering.
+            if (!RunStatement(q, QStringLiteral("DELETE FROM netkb_wall WHERE wall_id = ?"),
+                              {item.m_llId}))
+                return int(SVC_ERR_DB_OPERATE);
+            keyboardChanged = keyboardChanged || q.numRowsAffected() > 0;
             if (!RunStatement(q, QStringLiteral("DELETE FROM video_wall WHERE id = ?"),
                               {item.m_llId}))
                 return int(SVC_ERR_DB_OPERATE);
@@ -285,6 +302,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
         return rc;
     for (long long id : deleted)
         RaiseWallChanged(m_core->dispatcher(), id, WALL_OP_DELETED);
+    if (keyboardChanged)
+        RaiseNetKBUpdate(m_core->dispatcher(), NETKB_UPDATE_WALL_INFO);
     return 0;
 }
 
