@@ -1,5 +1,6 @@
 #include "wall/wall_seed.h"
 
+#include "device_records.h"
 #include "play_records.h"
 #include "core/store_transaction.h"
 #include "wall_records.h"
