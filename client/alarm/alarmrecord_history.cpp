@@ -385,8 +385,13 @@ void AlarmRecordHistory::doQuery(bool resetPage)
 void AlarmRecordHistory::refreshBtnData()
 {
     const int perPage = PerPage();
-    const int page = CurrentPage();
     m_pageCount = AlarmHistoryQuery::PageCount(m_totalCount, perPage);
+    // A re-count can leave fewer pages than the box shows: it moves to the page shown.
+    const int page = AlarmHistoryQuery::ClampPage(ui->pageEdit->text(), m_pageCount);
+    if (ui->pageEdit->text() != QString::number(page)) {
+        const QSignalBlocker block(ui->pageEdit);
+        ui->pageEdit->setText(QString::number(page));
+    }
     ui->homeBtn->setEnabled(page != 1);
     ui->prevBtn->setEnabled(page != 1);
     ui->totalNumberLable->setText(QStringLiteral("/%1").arg(m_pageCount));

@@ -54,8 +54,6 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
             &AlarmRecordLatest::onLateViewHeaderClicked);
     connect(view, &QTableView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
     connect(view, &QTableView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
-    connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport,
-            Qt::QueuedConnection);
     connect(this, &AlarmRecordLatest::ResetCtrlSignal, ui->oLinkAction,
             &AlarmRecordLinkAction::ResetCtrlSignal);
     ui->oLinkAction->installEventFilter(this);
@@ -129,8 +127,11 @@ void AlarmRecordLatest::ResetAfterLogin()
 
 void AlarmRecordLatest::Update(CAlarmBean* alarm)
 {
-    if (alarm)
-        emit alarm_report(new CAlarmBean(*alarm));
+    if (!alarm)
+        return;
+    // The copy rides in the queued call: a list destroyed first frees it with the call.
+    QMetaObject::invokeMethod(
+        this, [this, copy = *alarm] { OnAlarmReport(copy); }, Qt::QueuedConnection);
 }
 
 void AlarmRecordLatest::Update(int* sound)
@@ -141,18 +142,15 @@ void AlarmRecordLatest::Update(int* sound)
     emit alarmSound_changed();
 }
 
-void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
+void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& alarm)
 {
-    if (!alarm)
-        return;
-    m_full.prepend(*alarm);
+    m_full.prepend(alarm);
     if (m_full.size() > kMaxAlarms)
         m_full.removeLast();
     if (isVisible() && !m_refreshPending) {
         m_refreshPending = true;
         m_refreshTimer->start(kRefreshDelayMs);
     }
-    delete alarm;
 }
 
 void AlarmRecordLatest::OnRefreshAllDelay()

@@ -46,13 +46,12 @@ public:
     bool soundOn() const { return m_sound; }
 
 signals:
-    void alarm_report(CAlarmBean* alarm);
     void alarmSound_changed();
     void ResetCtrlSignal();
 
 public slots:
     void OnRefreshAllDelay();
-    void OnAlarmReport(CAlarmBean* alarm);
+    void OnAlarmReport(const CAlarmBean& alarm);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);
     void onLateViewHeaderClicked(int column);

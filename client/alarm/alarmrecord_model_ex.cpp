@@ -185,8 +185,11 @@ void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 time)
                 window->GetPlayDlg()->PlayRecord(sourceId, begin, end, records);
             placeAtPointer(window);
             window->raise();
+            return;
         }
-        return;
+        // Its window went without closing itself: a new one takes the entry's place.
+        OMNILO_LOG(4, QStringLiteral("pPlayWdt is null"));
+        m_previews.remove(sourceId);
     }
     auto* window = new WidgetForm(live, nullptr);
     if (live)

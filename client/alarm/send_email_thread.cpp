@@ -3,11 +3,37 @@
 #include "base/svc.h"
 #include "base/sys_log.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 namespace {
 const int kMailPauseStepMs = 50;
+
+// Threads released while still inside a send, until they are deleted. At the application's
+// end no event loop is left to delete them, so the last routine waits for each (a send has
+// its own time bound) and deletes it.
+QMutex g_releasedLock;
+QList<SendEmailThread*> g_released;
+
+void ReleasedMailThreadsEnd()
+{
+    QList<SendEmailThread*> left;
+    {
+        QMutexLocker lock(&g_releasedLock);
+        left.swap(g_released);
+    }
+    for (SendEmailThread* thread : qAsConst(left)) {
+        thread->wait();
+        delete thread;
+    }
 }
+
+void Forget(SendEmailThread* thread)
+{
+    QMutexLocker lock(&g_releasedLock);
+    g_released.removeAll(thread);
+}
+} // namespace
 
 SendEmailThread::SendEmailThread()
     : QThread(nullptr)
@@ -16,6 +42,7 @@ SendEmailThread::SendEmailThread()
 
 SendEmailThread::~SendEmailThread()
 {
+    Forget(this);
     qDeleteAll(m_queue);
 }
 
@@ -55,6 +82,12 @@ void SendEmailThread::StopAndRelease(SendEmailThread* thread, int waitMs)
         return;
     }
     // Still inside a send: it ends with the send's own time bound.
+    {
+        QMutexLocker lock(&g_releasedLock);
+        static const bool routine = (qAddPostRoutine(ReleasedMailThreadsEnd), true);
+        Q_UNUSED(routine);
+        g_released.append(thread);
+    }
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     if (thread->isFinished())
         thread->deleteLater();

@@ -82,7 +82,7 @@ DevEncode::DevEncode(QWidget* parent)
     connect(this, &DevEncode::notifyBindedFullChn, this, &DevEncode::OnNotifyBindedFullChn);
     connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevEncode::addToGroup_slot);
     connect(ui->oSearch, &DevSearchForm::click_title, this, &DevEncode::on_pushButton_clicked);
-    connect(m_timeSync, &QThread::finished, this, &DevEncode::TimeSyncfinished,
+    connect(m_timeSync, &TimeSyncThread::synced, this, &DevEncode::TimeSyncfinished,
             Qt::QueuedConnection);
 
     m_hasRight = Svc()->SessionQueryUserPermission(kEncoderRight) == 1;
@@ -408,9 +408,8 @@ void DevEncode::on_btnTimeSync_clicked()
     ui->oEncTableView->viewport()->update();
 }
 
-void DevEncode::TimeSyncfinished()
+void DevEncode::TimeSyncfinished(const QList<int>& results)
 {
-    const QList<int> results = m_timeSync->results();
     const int failed = static_cast<int>(std::count_if(results.cbegin(), results.cend(),
                                                       [](int rc) { return rc != 0; }));
     if (failed == 0)

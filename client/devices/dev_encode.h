@@ -69,7 +69,7 @@ public slots:
     void doRemoteConfig();
     void doRestart();
     void on_btnTimeSync_clicked();
-    void TimeSyncfinished();
+    void TimeSyncfinished(const QList<int>& results);
     void on_btnShowStatus_clicked();
     void on_pushButton_clicked();
     void onEncTableViewHeaderClicked(int column);

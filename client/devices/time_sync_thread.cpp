@@ -27,11 +27,14 @@ void TimeSyncThread::run()
         ids = m_ids;
         m_results.clear();
     }
+    QList<int> results;
     for (const qint64 id : qAsConst(ids)) {
         if (m_stop)
             break;
         const int rc = Svc()->DevSyncTime(id);
+        results.append(rc);
         QMutexLocker lock(&m_mutex);
         m_results.append(rc);
     }
+    emit synced(results);
 }

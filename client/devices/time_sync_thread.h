@@ -20,6 +20,10 @@ public:
     // The results of the last run, one per device tried, in order. Read after finished().
     QList<int> results() const;
 
+signals:
+    // The results of the run that just ended, so that a report never reads a later run.
+    void synced(const QList<int>& results);
+
 protected:
     void run() override;
 

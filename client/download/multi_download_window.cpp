@@ -7,6 +7,8 @@
 #include "download/search_record_thread.h"
 
 #include "base/sys_log.h"
+#include "common/custom_calendar.h"
+#include "common/custom_date_time_edit.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
@@ -73,8 +75,12 @@ void MultiDownloadWindow::SetUpForm()
                            static_cast<QWidget*>(ui->rightFrame), ui->oRightPanel})
         panel->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btnSearch->setObjectName(QStringLiteral("btnPublic"));
-    ui->oStartTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
-    ui->oEndTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+    for (CustomDateTimeEdit* edit : {ui->oStartTime, ui->oEndTime}) {
+        edit->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+        // The pop-up's time row sets the search times with the mouse.
+        edit->SetCalendarMode(CustomCalendar::ModeDateTime);
+        edit->SetTimeFormat(0);
+    }
     ui->btnGroup->setObjectName(QStringLiteral("btnChannel"));
     ui->btnGroup->setToolTip(tr("Video Channel"));
     ui->btnCollect->setObjectName(QStringLiteral("btnCollect"));

@@ -287,6 +287,7 @@ void LiveForm::RestoreScreenState(int layout, long long viewId)
 void LiveForm::onPageClosed()
 {
     ui->oVideoPlay->CloseAll();
+    ui->oVideoPlay->EndWorkers();
     ui->oGroup->ResetTree();
     m_viewPanel->ResetTree();
     m_curViewId = -1;

@@ -17,14 +17,14 @@ VideoBackThread::VideoBackThread(VideoSeqDisplay* target, QObject* parent)
 
 VideoBackThread::~VideoBackThread()
 {
-    // Only when the thread never ran; otherwise run() has deleted the timer.
+    // Stopped on the thread when its loop ended, so it is deleted here without a timer
+    // running on another thread.
     delete m_timer;
 }
 
+// Runs again after a quit: the pane's next play starts it anew with the same timer.
 void VideoBackThread::run()
 {
     exec();
     m_timer->stop();
-    delete m_timer;
-    m_timer = nullptr;
 }

@@ -20,7 +20,7 @@ protected:
 private:
     // Made here and moved to the thread before it starts, so that a start_timer emitted
     // between construction and the thread's start waits in its queue rather than getting
-    // lost; its owner deletes it on the thread when the loop ends.
+    // lost; stopped on the thread when the loop ends, deleted with the thread.
     QTimer* m_timer;           // owned
     VideoSeqDisplay* m_target; // not owned
 };

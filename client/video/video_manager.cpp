@@ -405,6 +405,14 @@ void VideoManager::CloseAll()
     SetDefaultLayout();
 }
 
+void VideoManager::EndWorkers()
+{
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->EndWorker();
+    }
+}
+
 void VideoManager::OnCloseAllInThread()
 {
     if (!m_live) {

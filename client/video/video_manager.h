@@ -49,6 +49,9 @@ public:
     LayoutManager* Engine() const { return m_engine; }
     void GetCurView(CViewBean& view);
     void CloseAll();
+    // Ends the panes' worker threads once their stops have run; a pane's next play starts
+    // its thread again.
+    void EndWorkers();
     void StopPane(int pane);
     void SetFullScreenState(bool on);
     int PickTargetPane() const;

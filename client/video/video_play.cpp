@@ -84,9 +84,7 @@ VideoPlay::~VideoPlay()
     // The quit is queued behind the calls already sent, so that each of them still frees
     // what it was sent; Shutdown makes them do only that. A call running now finishes first.
     m_worker->Shutdown();
-    QMetaObject::invokeMethod(
-        m_worker, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
-    m_thread->wait();
+    EndWorker();
     // Answers the worker sent before it stopped still wait for the controller; they carry
     // containers it owns. It takes them over here, telling nobody.
     m_playback->blockSignals(true);
@@ -186,58 +184,57 @@ void VideoPlay::ConnectActions()
     ConnectDisplayActions();
 }
 
+template<class Sender, class Signal, class Slot>
+void VideoPlay::ToWorker(Sender* sender, Signal signal, Slot slot)
+{
+    connect(
+        sender, signal, this, [this] { EnsureWorker(); }, Qt::DirectConnection);
+    connect(sender, signal, m_worker, slot, Qt::QueuedConnection);
+}
+
 void VideoPlay::ConnectWorker()
 {
     const auto q = Qt::QueuedConnection;
     VideoBackground* w = m_worker;
     VideoPlaybackMgr* c = m_playback;
-    connect(this, &VideoPlay::play_live, w, &VideoBackground::OnPlayLive, q);
-    connect(this, &VideoPlay::play_dropped_file, w, &VideoBackground::OnPlayFile, q);
-    connect(this, &VideoPlay::change_stream, w, &VideoBackground::OnChangeStream, q);
+    ToWorker(this, &VideoPlay::play_live, &VideoBackground::OnPlayLive);
+    ToWorker(this, &VideoPlay::play_dropped_file, &VideoBackground::OnPlayFile);
+    ToWorker(this, &VideoPlay::change_stream, &VideoBackground::OnChangeStream);
+    // A stop alone starts no thread: an idle pane has nothing to stop.
     connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, q);
-    connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, q);
-    connect(this, &VideoPlay::start_sound, w, &VideoBackground::OnStartSound, q);
-    connect(this, &VideoPlay::stop_sound, w, &VideoBackground::OnStopSound, q);
-    connect(this,
-            qOverload<N_HWND>(&VideoPlay::start_intercom),
-            w,
-            qOverload<N_HWND>(&VideoBackground::OnStartIntercom),
-            q);
-    connect(this,
-            qOverload<CHN_ID>(&VideoPlay::start_intercom),
-            w,
-            qOverload<CHN_ID>(&VideoBackground::OnStartIntercom),
-            q);
-    connect(this, &VideoPlay::stop_intercom, w, &VideoBackground::OnStopIntercom, q);
-    connect(this, &VideoPlay::step_back, w, &VideoBackground::OnStepBack, q);
-    connect(this, &VideoPlay::step_forward, w, &VideoBackground::OnStepForward, q);
-    connect(this, &VideoPlay::play_event, w, &VideoBackground::OnPlayEvent, q);
-    connect(this, &VideoPlay::play_trans, w, &VideoBackground::OnPlayTrans, q);
+    ToWorker(this, &VideoPlay::goto_preset, &VideoBackground::OnGotoPreset);
+    ToWorker(this, &VideoPlay::start_sound, &VideoBackground::OnStartSound);
+    ToWorker(this, &VideoPlay::stop_sound, &VideoBackground::OnStopSound);
+    ToWorker(this,
+             qOverload<N_HWND>(&VideoPlay::start_intercom),
+             qOverload<N_HWND>(&VideoBackground::OnStartIntercom));
+    ToWorker(this,
+             qOverload<CHN_ID>(&VideoPlay::start_intercom),
+             qOverload<CHN_ID>(&VideoBackground::OnStartIntercom));
+    ToWorker(this, &VideoPlay::stop_intercom, &VideoBackground::OnStopIntercom);
+    ToWorker(this, &VideoPlay::step_back, &VideoBackground::OnStepBack);
+    ToWorker(this, &VideoPlay::step_forward, &VideoBackground::OnStepForward);
+    ToWorker(this, &VideoPlay::play_event, &VideoBackground::OnPlayEvent);
+    ToWorker(this, &VideoPlay::play_trans, &VideoBackground::OnPlayTrans);
 
-    connect(c, &VideoPlaybackMgr::set_play_pos, w, &VideoBackground::OnSetPlayPos, q);
-    connect(c, &VideoPlaybackMgr::pause_play, w, &VideoBackground::OnPausePlay, q);
-    connect(c, &VideoPlaybackMgr::set_play_speed, w, &VideoBackground::OnSetPlaySpeed, q);
-    connect(c, &VideoPlaybackMgr::get_play_time, w, &VideoBackground::OnGetPlayTime, q);
-    connect(c, &VideoPlaybackMgr::sync_play_time, w, &VideoBackground::OnSyncPlayTime, q);
-    connect(c, &VideoPlaybackMgr::sig_setsync, w, &VideoBackground::OnSetSync, q);
-    connect(c,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(
-                &VideoPlaybackMgr::play_record),
-            w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(
-                &VideoBackground::OnPlayback),
-            q);
-    connect(c,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record),
-            w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback),
-            q);
-    connect(c,
-            qOverload<CRecordBean*, N_HWND, int>(&VideoPlaybackMgr::play_record),
-            w,
-            qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback),
-            q);
-    connect(c, &VideoPlaybackMgr::play_smartrecord, w, &VideoBackground::OnPlaySmartRecord, q);
+    ToWorker(c, &VideoPlaybackMgr::set_play_pos, &VideoBackground::OnSetPlayPos);
+    ToWorker(c, &VideoPlaybackMgr::pause_play, &VideoBackground::OnPausePlay);
+    ToWorker(c, &VideoPlaybackMgr::set_play_speed, &VideoBackground::OnSetPlaySpeed);
+    ToWorker(c, &VideoPlaybackMgr::get_play_time, &VideoBackground::OnGetPlayTime);
+    ToWorker(c, &VideoPlaybackMgr::sync_play_time, &VideoBackground::OnSyncPlayTime);
+    ToWorker(c, &VideoPlaybackMgr::sig_setsync, &VideoBackground::OnSetSync);
+    ToWorker(c,
+             qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(
+                 &VideoPlaybackMgr::play_record),
+             qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(
+                 &VideoBackground::OnPlayback));
+    ToWorker(c,
+             qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record),
+             qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback));
+    ToWorker(c,
+             qOverload<CRecordBean*, N_HWND, int>(&VideoPlaybackMgr::play_record),
+             qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback));
+    ToWorker(c, &VideoPlaybackMgr::play_smartrecord, &VideoBackground::OnPlaySmartRecord);
 
     connect(w, &VideoBackground::finish_playback, c, &VideoPlaybackMgr::OnFinishPlayback, q);
     connect(
@@ -258,29 +255,25 @@ void VideoPlay::ConnectWorkerSearches()
     VideoPlaybackMgr* c = m_playback;
     using W = VideoBackground;
     using C = VideoPlaybackMgr;
-    connect(c, &C::search_record, w, &W::OnStartSearch, q);
-    connect(c, &C::search_and_playback, w, &W::OnSearchAndPlayback, q);
-    connect(c, &C::record_smartsearch, w, &W::OnSmartSearchAndPlayback, q);
-    connect(c, &C::search_alarmrec, w, &W::OnAlarmRecordSearch, q);
-    connect(c, &C::search_record_local, w, &W::OnStartSearchLocalRec, q);
-    connect(c, &C::search_picture, w, &W::OnStartSearchPic, q);
-    connect(c, &C::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
-    connect(c, qOverload<CHN_ID, QDate, uint>(&C::search_tags), w, &W::OnSearchOneChnIdTag, q);
-    connect(c,
-            qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&C::search_tags),
-            w,
-            &W::OnSearchRecordTags,
-            q);
-    connect(c, qOverload<CHN_ID, QDate, uint>(&C::search_locks), w, &W::OnSearchOneChnLock, q);
-    connect(c,
-            qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&C::search_locks),
-            w,
-            &W::OnSearchRecordLocks,
-            q);
-    connect(c, &C::add_tag, w, &W::OnAddTag, q);
-    connect(c, &C::modify_del_tag, w, &W::OnModifyOrDelTag, q);
-    connect(c, &C::add_lock, w, &W::OnAddLock, q);
-    connect(c, &C::del_lock, w, &W::OnDelLock, q);
+    ToWorker(c, &C::search_record, &W::OnStartSearch);
+    ToWorker(c, &C::search_and_playback, &W::OnSearchAndPlayback);
+    ToWorker(c, &C::record_smartsearch, &W::OnSmartSearchAndPlayback);
+    ToWorker(c, &C::search_alarmrec, &W::OnAlarmRecordSearch);
+    ToWorker(c, &C::search_record_local, &W::OnStartSearchLocalRec);
+    ToWorker(c, &C::search_picture, &W::OnStartSearchPic);
+    ToWorker(c, &C::searchrec_dailystatus, &W::OnSearchRecDailyStatus);
+    ToWorker(c, qOverload<CHN_ID, QDate, uint>(&C::search_tags), &W::OnSearchOneChnIdTag);
+    ToWorker(c,
+             qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&C::search_tags),
+             &W::OnSearchRecordTags);
+    ToWorker(c, qOverload<CHN_ID, QDate, uint>(&C::search_locks), &W::OnSearchOneChnLock);
+    ToWorker(c,
+             qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&C::search_locks),
+             &W::OnSearchRecordLocks);
+    ToWorker(c, &C::add_tag, &W::OnAddTag);
+    ToWorker(c, &C::modify_del_tag, &W::OnModifyOrDelTag);
+    ToWorker(c, &C::add_lock, &W::OnAddLock);
+    ToWorker(c, &C::del_lock, &W::OnDelLock);
 
     connect(w, &W::finish_recsearch, c, &C::OnFinishRecSearch, q);
     connect(this, &VideoPlay::finished_search, c, &C::OnFinishRecSearch, Qt::DirectConnection);
@@ -334,7 +327,33 @@ void VideoPlay::StartWorker()
     // The stopped state with its 30-second tick, set here before the thread runs, so that
     // no Start made right after construction can overlap it.
     m_seq->Stop();
+}
+
+// The thread starts with the first call a pane sends it, so that panes made ahead of a
+// large layout hold no thread until they play; calls sent before wait in its queue.
+void VideoPlay::EnsureWorker()
+{
+    if (m_workerRunning)
+        return;
+    m_workerRunning = true;
     m_thread->start(QThread::InheritPriority);
+}
+
+// The quit is queued behind the calls already sent, so that each of them runs first; the
+// next call to the worker starts the thread again.
+void VideoPlay::EndWorker()
+{
+    if (!m_workerRunning)
+        return;
+    QMetaObject::invokeMethod(
+        m_worker, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
+    m_thread->wait();
+    m_workerRunning = false;
+}
+
+bool VideoPlay::WorkerStarted() const
+{
+    return m_workerRunning && m_thread->isRunning();
 }
 
 CPlayStatusBean* VideoPlay::GetPlayStatus()

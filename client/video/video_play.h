@@ -45,6 +45,10 @@ class VideoPlay : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // Whether the pane's worker thread runs: from the pane's first call to it until the end.
+    bool WorkerStarted() const;
+    // Ends the worker's thread once the calls already sent have run (the page closed).
+    void EndWorker();
     VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, int mode);
     ~VideoPlay() override;
 
@@ -286,6 +290,10 @@ private:
     void ConnectWorker();
     void ConnectWorkerSearches();
     void StartWorker();
+    void EnsureWorker();
+    // Connects a signal to the worker, queued, starting the worker's thread when it fires.
+    template<class Sender, class Signal, class Slot>
+    void ToWorker(Sender* sender, Signal signal, Slot slot);
     void UpdatePlayingRegistry(CHN_ID channel);
     void RefreshByPlayType(unsigned int capability);
     void RestoreHover();
@@ -325,7 +333,8 @@ private:
     ActionManager* m_actions = nullptr;       // owned
     VideoPlaybackMgr* m_playback = nullptr;   // owned
     VideoBackground* m_worker = nullptr;      // owned, lives on m_thread
-    VideoBackThread* m_thread = nullptr;      // owned
+    VideoBackThread* m_thread = nullptr;      // owned, started by the first call to the worker
+    bool m_workerRunning = false; // UI thread only
     VideoSeqDisplay* m_seq = nullptr;         // owned
     SmartAreaGrid* m_smartSearch = nullptr;   // the playback page's, while attached
     QString m_errorText;

@@ -73,6 +73,8 @@ private slots:
     void pickerReplacesTheStoredChoice();
     void saveQuestionOnTypeChange();
     void saveReadsBackAndFailureShowsItsText();
+    void readAndConfigurationFailures_data();
+    void readAndConfigurationFailures();
     void rightsAndOfflineDisable();
     void deviceEventsReload();
     void pageStartsWithoutSources();
@@ -341,6 +343,39 @@ void TestAlarmConfigLinkCfg::saveReadsBackAndFailureShowsItsText()
     QVERIFY(other.BuildLinkCfg(b, true));
     QCOMPARE(a, b);
     QCOMPARE(b.m_mapLinkAct.at(kTargetCamera).m_nToWall, 1);
+}
+
+void TestAlarmConfigLinkCfg::readAndConfigurationFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("read the linkage") << QStringLiteral("AlarmGetLink");
+    QTest::newRow("device configuration") << QStringLiteral("DevGotoRemoteConfig");
+}
+
+// A linkage that cannot be read shows its code's text and cannot be saved over; a refused
+// device configuration shows its text and leaves the loaded rows editable.
+void TestAlarmConfigLinkCfg::readAndConfigurationFailures()
+{
+    QFETCH(QString, op);
+    const bool read = op == QLatin1String("AlarmGetLink");
+    // Choosing the device reads its linkage more than once: each read is refused.
+    if (read)
+        SvcTest::FailAlways(op.toStdString(), 2005);
+    m_cfg->OnSelDevice(kNvr);
+    SvcTest::ClearFaults();
+    const int rows = table()->rowCount();
+    if (!read) {
+        m_messages->Take();
+        SvcTest::FailNext(op.toStdString(), 2005);
+        m_cfg->on_oAlarmParaBtn_clicked();
+        QCOMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    }
+    QStringList shown = m_messages->TakeTyped();
+    QVERIFY(!shown.isEmpty());
+    shown.removeDuplicates();
+    QCOMPARE(shown, QStringList{QStringLiteral("0: ") + TxtErrCode::GetInstance()->GetErrText(2005)});
+    QCOMPARE(saveButton()->isEnabled(), !read);
+    QCOMPARE(table()->rowCount(), rows);
 }
 
 void TestAlarmConfigLinkCfg::rightsAndOfflineDisable()

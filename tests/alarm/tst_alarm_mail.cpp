@@ -61,6 +61,8 @@ private slots:
     void queueIsBoundedAndDropsAreLogged();
     void refusedConnectionDropsLetter();
     void destroyWhileServerHangs();
+    // Last: its thread is left to the application's end.
+    void stillSendingAtTheEnd();
 
 private:
     std::unique_ptr<PopAlarmList> m_list;
@@ -208,6 +210,21 @@ void TstAlarmMail::destroyWhileServerHangs()
     QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kMailWaitMs);
     QCOMPARE(sink.connections(), 1);
     QCOMPARE(SvcTest::CountCalls("SendMails"), 1);
+}
+
+// A thread still inside a send when the list goes and no event loop runs again is waited
+// for and deleted at the application's end; the sanitizer's leak check holds it to account.
+void TstAlarmMail::stillSendingAtTheEnd()
+{
+    SmtpSink sink(SmtpSink::Mode::Hang);
+    UseAccount(sink.port());
+    InjectMail(Trap("2024-01-01 00:00:03"));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.connections(), 1, kMailWaitMs);
+    QPointer<SendEmailThread> thread = m_list->mailThread();
+    m_list.reset();
+    QVERIFY(!thread.isNull());
+    QVERIFY(thread->isRunning());
+    sink.release();
 }
 
 QTEST_MAIN(TstAlarmMail)

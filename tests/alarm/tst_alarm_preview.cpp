@@ -51,6 +51,7 @@ private slots:
     void recordingAroundAlarmTime();
     void noRecordingPlaysLive();
     void secondPressReusesWindow();
+    void windowGoneWithoutClosingIsReplaced();
     void hidingTableClosesAll();
     void lostStreamNamesDevice();
 
@@ -170,6 +171,19 @@ void TstAlarmPreview::secondPressReusesWindow()
     // A lobby camera (no recordings kept for preview) plays live and is not restarted.
     QTRY_COMPARE(ArgsOf("AvPlayLive").size(), size_t(1));
     QVERIFY(ArgsOf("AvSearchRecord").empty());
+}
+
+void TstAlarmPreview::windowGoneWithoutClosingIsReplaced()
+{
+    const qint64 t = QDateTime::currentSecsSinceEpoch() - 300;
+    m_model->OpenPreview(kLobbyCamera, t);
+    delete m_model->Preview(kLobbyCamera);
+    QCOMPARE(m_model->PreviewCount(), 1);
+    SvcTest::ClearLog();
+    m_model->OpenPreview(kLobbyCamera, t + 60);
+    QVERIFY(SvcTest::HasLogLine(4, "pPlayWdt is null"));
+    QCOMPARE(m_model->PreviewCount(), 1);
+    QVERIFY(m_model->Preview(kLobbyCamera));
 }
 
 void TstAlarmPreview::hidingTableClosesAll()

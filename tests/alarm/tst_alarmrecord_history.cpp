@@ -80,6 +80,7 @@ private slots:
     void init();
     void cleanup();
     void paging();
+    void recountMovesThePageBox();
     void emptyResult();
     void pageTextClamps_data();
     void pageTextClamps();
@@ -198,6 +199,26 @@ void TstAlarmRecordHistory::paging()
     m_form->model()->m_checkIds = {checked};
     Button("FirstPage")->click();
     QCOMPARE(m_form->model()->m_checkIds, QList<qint64>{checked});
+}
+
+// A re-count that leaves fewer pages than the one shown moves the box to the last page left.
+void TstAlarmRecordHistory::recountMovesThePageBox()
+{
+    StoreMany(45);
+    m_form->queryBtn_slot();
+    Button("LastPage")->click();
+    QCOMPARE(Text("pageEdit"), QStringLiteral("3"));
+    m_form->findChild<CustomCheck*>(QStringLiteral("timeCheckBox"))->setChecked(true);
+    auto edits = m_form->findChildren<QDateTimeEdit*>(QStringLiteral("NoPopupDateTimeEdit"));
+    edits[0]->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(7, 0)));
+    edits[1]->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(8, 24, 30)));
+    m_form->addDataToHistory_slot();
+    QCOMPARE(m_form->totalCount(), 25);
+    QCOMPARE(Text("totalNumberLable"), QStringLiteral("/2"));
+    QCOMPARE(Text("pageEdit"), QStringLiteral("2"));
+    QCOMPARE(m_form->pageRecords().size(), 5);
+    QVERIFY(!Button("NextPage")->isEnabled());
+    QVERIFY(Button("PrevPage")->isEnabled());
 }
 
 void TstAlarmRecordHistory::emptyResult()

@@ -50,6 +50,7 @@ private slots:
     void init();
     void cleanup();
     void oneRefreshPerBurst();
+    void queuedCopiesGoWithTheList();
     void keepsThe300Newest();
     void hiddenAlarmsShowOnShow();
     void levelFilter();
@@ -123,6 +124,23 @@ QList<qint64> TstAlarmRecordLatest::ShownIds() const
             ids << m_list->displayList().at(row).alarmId;
     }
     return ids;
+}
+
+// Alarms reported to a list that is destroyed before they reach it are freed with it; the
+// sanitizer's leak check at exit holds the copies to account.
+void TstAlarmRecordLatest::queuedCopiesGoWithTheList()
+{
+    NewList();
+    for (int i = 0; i < 3; ++i)
+        Raise(Alarm(900 + i, TimeAt(i)));
+    SvcTest::FlushEvents(); // the copies wait in the UI thread's queue
+    m_list.reset();
+    QCoreApplication::processEvents();
+    NewList();
+    Raise(Alarm(910, TimeAt(10)));
+    Deliver();
+    m_list->OnRefreshAllDelay();
+    QCOMPARE(RowOf(910), 0);
 }
 
 void TstAlarmRecordLatest::oneRefreshPerBurst()

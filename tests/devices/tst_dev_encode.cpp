@@ -397,6 +397,21 @@ private slots:
         QTRY_COMPARE(m_messages->texts, QStringList{"Result: 1 succeeded, 1 failed."});
     }
 
+    // Two runs end before either report is shown: each report reads its own run.
+    void eachTimeSyncReportReadsItsOwnRun()
+    {
+        TimeSyncThread* worker = m_page->timeSyncWorker();
+        SvcTest::FailNext("DevSyncTime", 2005);
+        worker->setDevList({kOnline, 13});
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        worker->setDevList({kOnline});
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QTRY_COMPARE(m_messages->texts,
+                     (QStringList{"Result: 1 succeeded, 1 failed.", "Time sync completed."}));
+    }
+
     void withoutTheRightNothingChanges()
     {
         SvcTest::SetPermission(kDevRight, false);

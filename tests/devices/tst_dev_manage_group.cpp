@@ -10,6 +10,7 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 #include "../tree/panel_probe.h"
+#include "common/txt_err_code.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,6 +37,8 @@ private slots:
     void reloadKeepsTheCurrentGroup_data();
     void reloadKeepsTheCurrentGroup();
     void failuresShowTheirTexts();
+    void refusedGroupChanges_data();
+    void refusedGroupChanges();
     void resourceTreeFollowsGroupChanges();
 
 private:
@@ -187,6 +190,43 @@ void TestDevManageGroup::failuresShowTheirTexts()
     model()->View()->setCurrentIndex(QModelIndex());
     m_list->on_oDelGroupBtn_clicked();
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: Please select one item.")});
+}
+
+void TestDevManageGroup::refusedGroupChanges_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("add") << QStringLiteral("GroupAddElement");
+    QTest::newRow("rename") << QStringLiteral("GroupModifyElement");
+    QTest::newRow("delete") << QStringLiteral("GroupDelElement");
+}
+
+// A group change the library refuses shows its code's text; the list stays as it was.
+void TestDevManageGroup::refusedGroupChanges()
+{
+    QFETCH(QString, op);
+    const QString name = node(11)->bean.name;
+    std::list<CGroupBean> before;
+    QCOMPARE(CServiceManager::GetInstance()->GroupQueryElement(before, 1), 0);
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_DB_OPERATE);
+    if (op == QLatin1String("GroupAddElement")) {
+        DialogDriver::Name(QStringLiteral("Fresh"));
+        m_list->on_oAddGroupBtn_clicked();
+    } else if (op == QLatin1String("GroupModifyElement")) {
+        DialogDriver::Name(QStringLiteral("Fresh"));
+        m_list->modifyGroup(11);
+    } else {
+        DialogDriver::Answer(true);
+        m_list->deleteGroup(11);
+    }
+    QCOMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    EventHelpers::Deliver();
+    QVERIFY(node(11));
+    QCOMPARE(node(11)->bean.name, name);
+    std::list<CGroupBean> after;
+    QCOMPARE(CServiceManager::GetInstance()->GroupQueryElement(after, 1), 0);
+    QCOMPARE(after.size(), before.size());
 }
 
 void TestDevManageGroup::resourceTreeFollowsGroupChanges()

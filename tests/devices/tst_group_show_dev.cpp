@@ -9,6 +9,7 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 #include "../tree/panel_probe.h"
+#include "common/txt_err_code.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -48,6 +49,8 @@ private slots:
     void editRenamesTheCheckedCamera();
     void withoutTheRightNothingActs();
     void restartAsksThenReboots();
+    void rowOperationFailures_data();
+    void rowOperationFailures();
 
 private:
     void check(int row)
@@ -285,6 +288,38 @@ void TestGroupShowDev::restartAsksThenReboots()
         QCOMPARE(m_messages->TakeTyped().size(), row.messages);
         QVERIFY(m_table->model()->m_lstCheckedId.isEmpty());
     }
+}
+
+void TestGroupShowDev::rowOperationFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("edit") << QStringLiteral("GroupSetCamera");
+    QTest::newRow("configuration") << QStringLiteral("DevGotoRemoteConfig");
+    QTest::newRow("restart") << QStringLiteral("DevRebootSystem");
+}
+
+// Each row operation refused once: its code's text, and the rows stay as they were.
+void TestGroupShowDev::rowOperationFailures()
+{
+    QFETCH(QString, op);
+    const QString name = m_table->rows().at(3).m_strName;
+    check(3);
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_CAMERA_OFFLINE);
+    if (op == QLatin1String("GroupSetCamera")) {
+        DialogDriver::Name(QStringLiteral("Stairs"));
+        m_table->on_oGroupModifyBtn_clicked();
+    } else if (op == QLatin1String("DevGotoRemoteConfig")) {
+        m_table->on_oGroupConfigBtn_clicked();
+    } else {
+        DialogDriver::Answer(true);
+        m_table->on_restart();
+    }
+    QCOMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CAMERA_OFFLINE)});
+    EventHelpers::Deliver();
+    QCOMPARE(m_table->rows().size(), 5);
+    QCOMPARE(m_table->rows().at(3).m_strName, name);
 }
 
 QTEST_MAIN(TestGroupShowDev)

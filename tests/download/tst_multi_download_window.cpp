@@ -8,12 +8,15 @@
 #include "download/task_window.h"
 #include "download_fixture.h"
 
+#include "common/custom_calendar.h"
 #include "common/custom_date_time_edit.h"
 #include "common/custom_table_wdt.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -55,6 +58,7 @@ private slots:
     void panelAsksForDownloadableChannels();
     void selectionStopsAtSixteen();
     void mergeRule();
+    void searchTimesSetWithTheMouse();
     void searchSpans_data();
     void searchSpans();
     void searchKeepsChannelsWithRecordings();
@@ -164,6 +168,27 @@ void TstMultiDownloadWindow::mergeRule()
     QCOMPARE(merged.size(), 16);
     QCOMPARE(merged.first(), CHN_ID(5));
     QCOMPARE(merged.last(), CHN_ID(114));
+}
+
+// A press on a search time opens the pop-up with its time row; its OK sets date and time.
+void TstMultiDownloadWindow::searchTimesSetWithTheMouse()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (int i = 0; i < 2; ++i) {
+        CustomDateTimeEdit* edit = Edit(i);
+        const QDate day = edit->date();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+        CustomCalendar* calendar = edit->calendar();
+        QTRY_VERIFY(calendar->isVisible());
+        auto* time = calendar->findChild<QTimeEdit*>(QStringLiteral("timeEdit"));
+        QVERIFY(time && time->isVisible());
+        QCOMPARE(time->displayFormat(), QStringLiteral("HH:mm:ss"));
+        time->setTime(QTime(6, 30, 15 + i));
+        QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        QCOMPARE(edit->dateTime(), QDateTime(day, QTime(6, 30, 15 + i)));
+        calendar->hide();
+    }
 }
 
 void TstMultiDownloadWindow::searchSpans_data()

@@ -79,6 +79,7 @@ private slots:
     void pageShowsFourLivePanes();
     void rightsRemoveAndAppendButtons();
     void screenStateOnlyInATab();
+    void paneThreadsFromFirstPlayToPageClose();
     void saveView();
     void viewPanelDrivesTheGrid();
     void recordingMessages();
@@ -170,6 +171,33 @@ void TestLiveForm::screenStateOnlyInATab()
     QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_16));
     QCOMPARE(page.CurrentViewId(), COMMON_ID(6));
     QCOMPARE(views->curViewId(), COMMON_ID(6));
+}
+
+// The panes made ahead hold no worker thread; a play starts its pane's, closing the page
+// ends it, and a play after that starts it again.
+void TestLiveForm::paneThreadsFromFirstPlayToPageClose()
+{
+    LiveForm page(0, nullptr);
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    LiveVideoManager* grid = page.Grid();
+    const auto started = [grid] {
+        int n = 0;
+        for (int i = 0; i < 64; ++i)
+            n += grid->Pane(i) && grid->Pane(i)->WorkerStarted() ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(started(), 0);
+    grid->Pane(1)->PlayLive(MakeChannelId(2, 3), STREAM_AUTO);
+    QTRY_COMPARE(grid->Pane(1)->PlayStatus().channel, MakeChannelId(2, 3));
+    QCOMPARE(started(), 1);
+    page.onPageClosed();
+    QCOMPARE(started(), 0);
+    QTRY_COMPARE(grid->Pane(1)->PlayStatus().playType, 0);
+    grid->Pane(1)->PlayLive(MakeChannelId(2, 3), STREAM_AUTO);
+    QTRY_COMPARE(grid->Pane(1)->PlayStatus().channel, MakeChannelId(2, 3));
+    QCOMPARE(started(), 1);
 }
 
 void TestLiveForm::saveView()

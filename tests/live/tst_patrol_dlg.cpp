@@ -8,6 +8,7 @@
 #include "tree/treemodel.h"
 
 #include "service_manager.h"
+#include "common/txt_err_code.h"
 #include "test_support.h"
 
 // After the library's records, which it uses.
@@ -55,6 +56,7 @@ private slots:
     void emptyIntervalStoresMinimum();
     void checksInOrder();
     void sameChannelTwice();
+    void refusedStoreStaysOpen_data();
     void refusedStoreStaysOpen();
     void cancelStoresNothing();
     void treeHoldsEncodingDevicesOnly();
@@ -225,16 +227,40 @@ void TestPatrolDlg::sameChannelTwice()
     QCOMPARE(all.back().resList.back().stream, 1); // automatic becomes sub in a sequence
 }
 
+void TestPatrolDlg::refusedStoreStaysOpen_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("code");
+    QTest::newRow("new sequence") << QStringLiteral("PatrolAddElement") << 1001;
+    QTest::newRow("edited sequence") << QStringLiteral("PatrolModifyElement") << 2033;
+}
+
+// A refused store shows its code's text, stores nothing and keeps the dialog as typed.
 void TestPatrolDlg::refusedStoreStaysOpen()
 {
+    QFETCH(QString, op);
+    QFETCH(int, code);
     CPatrolBean bean;
     QCOMPARE(svc()->PatrolGetElement(1, bean), 0);
-    makeDialog(&bean);
-    SvcTest::FailNext("PatrolModifyElement", 2033);
+    if (op == QLatin1String("PatrolModifyElement"))
+        makeDialog(&bean);
+    else {
+        check(MakeChannelId(2, 1), true);
+        button("btnStep1")->click();
+    }
+    edit("oNameEdit")->setText(QStringLiteral("Typed"));
+    std::list<CPatrolBean> before;
+    QCOMPARE(svc()->PatrolQueryElement(before, 1), 0);
+    SvcTest::FailNext(op.toStdString(), code);
     button("btnOk")->click();
-    QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: The name already exists.")});
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(code)});
     QCOMPARE(m_dlg->result(), 0);
     QVERIFY(m_dlg->isVisible());
+    QCOMPARE(edit("oNameEdit")->text(), QStringLiteral("Typed"));
+    std::list<CPatrolBean> after;
+    QCOMPARE(svc()->PatrolQueryElement(after, 1), 0);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.front().name, before.front().name);
     button("btnOk")->click();
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
 }

@@ -1,4 +1,5 @@
 #include "common/custom_edit.h"
+#include "common/txt_err_code.h"
 #include "common/pinyin_manager.h"
 #include "live/view_config_dlg.h"
 #include "live/view_config_pane.h"
@@ -117,6 +118,7 @@ private slots:
     void droppedChannelsFillFromPane();
     void markStaysWhileBoundTwice();
     void loadsAndSavesEditedView();
+    void nameRequiredAndFailedSaveStaysOpen_data();
     void nameRequiredAndFailedSaveStaysOpen();
 
 private:
@@ -508,24 +510,46 @@ void TestViewConfigDlg::loadsAndSavesEditedView()
     QCOMPARE(stored.name, view.name);
 }
 
+void TestViewConfigDlg::nameRequiredAndFailedSaveStaysOpen_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("new view") << QStringLiteral("ViewAddElement");
+    QTest::newRow("edited view") << QStringLiteral("ViewModifyElement");
+}
+
+// A refused store shows its code's text and leaves the dialog open with what was typed.
 void TestViewConfigDlg::nameRequiredAndFailedSaveStaysOpen()
 {
+    QFETCH(QString, op);
     m_dlg->on_btnOK_clicked();
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Please enter the view name.")});
     QCOMPARE(SvcTest::CountCalls("ViewAddElement"), 0);
 
     CViewBean view;
     QCOMPARE(svc()->ViewGetElement(6, view), 0);
-    ViewConfigDlg dlg(&view, nullptr);
-    dlg.show();
-    SvcTest::FailNext("ViewModifyElement", 2005);
-    dlg.on_btnOK_clicked();
-    QVERIFY(dlg.isVisible());
-    QCOMPARE(m_messages->Take().size(), 1);
+    std::unique_ptr<ViewConfigDlg> edited;
+    ViewConfigDlg* dlg = m_dlg.get();
+    if (op == QLatin1String("ViewModifyElement")) {
+        edited = std::make_unique<ViewConfigDlg>(&view, nullptr);
+        dlg = edited.get();
+    }
+    dlg->show();
+    auto* name = dlg->findChild<CustomEdit*>(QStringLiteral("oNameEdit"));
+    name->setText(QStringLiteral("Typed"));
+    std::list<CViewBean> before;
+    QCOMPARE(svc()->ViewQueryElement(before, 0), 0);
+    SvcTest::FailNext(op.toStdString(), 2005);
+    dlg->on_btnOK_clicked();
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(2005)});
+    QCOMPARE(name->text(), QStringLiteral("Typed"));
+    std::list<CViewBean> after;
+    QCOMPARE(svc()->ViewQueryElement(after, 0), 0);
+    QCOMPARE(after.size(), before.size());
     // OK again stores it.
-    dlg.on_btnOK_clicked();
-    QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    dlg->on_btnOK_clicked();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestViewConfigDlg)

@@ -15,6 +15,7 @@
 #include "video/video_play.h"
 #include "video/video_playback_mgr.h"
 
+#include "common/txt_err_code.h"
 #include "service_manager.h"
 
 #include "../devices/dialog_driver.h"
@@ -82,6 +83,8 @@ private slots:
     void fullScreen();
     void tags();
     void locks();
+    void markFailures_data();
+    void markFailures();
     void downloads();
     void smartSearch();
 
@@ -594,6 +597,69 @@ void TestPlaybackForm::locks()
     // A null lock is only logged.
     page->OnShowLock(nullptr);
     QVERIFY(SvcTest::HasLogLine(4, "pLockInfo is null"));
+}
+
+void TestPlaybackForm::markFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    for (const char* op :
+         {"AvAddChnTag", "AvModifyTagName", "AvDeleteTag", "AvAddRecordLock", "AvDeleteReordLock"})
+        QTest::newRow(op) << QString::fromLatin1(op);
+}
+
+// A tag or lock the library refuses: its code's text is shown, no list gains or loses an
+// entry and the pane goes on playing.
+void TestPlaybackForm::markFailures()
+{
+    QFETCH(QString, op);
+    PlayBackForm* page = makePage();
+    QVERIFY(page);
+    Ui::PlayBackForm* f = page->form();
+    check({kPfCamera});
+    page->on_btnQuery_clicked();
+    waitPlaying(1);
+    const QDate day = page->currentDate();
+    PlaybackLockFile::LockMap locksBefore;
+    f->oRightPanel->pLockFile->GetLockMap(locksBefore);
+    m_messages->Take();
+    SvcTest::ClearCalls();
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_DB_OPERATE);
+
+    CPlaybackTagInfo tag;
+    tag.chnId = kPfCamera;
+    tag.tagId = "1";
+    tag.tagName = "Kept";
+    tag.tagTime = At(day, 0, 45);
+    CPlaybackLockInfo lock;
+    lock.chnId = kPfCamera;
+    lock.recordSrc = REC_SRC_CENTER;
+    lock.beginTime = At(day, 0, 40);
+    lock.endTime = At(day, 0, 50);
+    if (op == QLatin1String("AvAddChnTag")) {
+        f->oSearchResult->setPlaySource(REC_SRC_CENTER);
+        f->oSearchResult->timeHeader()->setCursorTime(int(At(day, 0, 45)));
+        page->OnQuickTag();
+    } else if (op == QLatin1String("AvModifyTagName")) {
+        page->OnModifyOrDelTag(tag, false);
+    } else if (op == QLatin1String("AvDeleteTag")) {
+        page->OnModifyOrDelTag(tag, true);
+    } else if (op == QLatin1String("AvAddRecordLock")) {
+        DialogDriver::OnNext<PlaybackLockDetail>([](PlaybackLockDetail* dialog) {
+            dialog->on_btnOK_clicked();
+        });
+        page->OnSetRecordLock(lock.beginTime, lock.endTime);
+    } else {
+        page->OnUnlockRecord(&lock);
+    }
+    SvcTest::FlushEvents();
+    QTRY_COMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    QStringList shown;
+    QTRY_VERIFY((shown += m_messages->TakeTyped(), !shown.isEmpty()));
+    QCOMPARE(shown, QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    PlaybackLockFile::LockMap locksAfter;
+    f->oRightPanel->pLockFile->GetLockMap(locksAfter);
+    QCOMPARE(locksAfter.size(), locksBefore.size());
+    QVERIFY(pane(0)->PlayStatus().playType != 0);
 }
 
 void TestPlaybackForm::downloads()

@@ -8,11 +8,13 @@
 
 #include "../tree/panel_probe.h"
 #include "common/custom_edit.h"
+#include "common/txt_err_code.h"
 #include "svc_test_control.h"
 #include "test_support.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -42,6 +44,8 @@ private slots:
     void guardIdleTime();
     void guardRecordedPatrolIsSixteen();
     void guardWithoutTarget();
+    void guardFailures_data();
+    void guardFailures();
     void guardMapping();
 
 private:
@@ -196,6 +200,36 @@ void TestPtzDialogs::guardWithoutTarget()
     QCOMPARE(patrol.findChild<QComboBox*>(QStringLiteral("cmbPreset"))->currentIndex(), -1);
     patrol.on_btnOk_clicked();
     QCOMPARE(m_messages.Take(), QStringList{QStringLiteral("Please set preset patrol or recorded patrol first.")});
+}
+
+void TestPtzDialogs::guardFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("read") << QStringLiteral("PtzGetGuard");
+    QTest::newRow("store") << QStringLiteral("PtzSetGuard");
+}
+
+// A refused read or store shows its code's text; a refused store keeps the dialog open and
+// the stored guard as it was.
+void TestPtzDialogs::guardFailures()
+{
+    QFETCH(QString, op);
+    CWatchBean before;
+    QCOMPARE(svc()->PtzGetGuard(kLobby, before), 0);
+    LiveWatchDlg dialog(kLobby, nullptr);
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_CAMERA_OFFLINE);
+    dialog.LoadGuardInfo();
+    if (op == QLatin1String("PtzSetGuard")) {
+        dialog.findChild<QRadioButton*>(QStringLiteral("radButOff"))->setChecked(true);
+        dialog.setResult(QDialog::Rejected);
+        dialog.on_btnOk_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(m_messages.Take(),
+             QStringList{TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CAMERA_OFFLINE)});
+    CWatchBean after;
+    QCOMPARE(svc()->PtzGetGuard(kLobby, after), 0);
+    QCOMPARE(after, before);
 }
 
 void TestPtzDialogs::guardMapping()

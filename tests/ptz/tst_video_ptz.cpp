@@ -7,6 +7,8 @@
 
 #include "../tree/panel_probe.h"
 #include "common/custom_edit.h"
+#include "common/txt_err_code.h"
+#include "question_helpers.h"
 #include "event_helpers.h"
 #include "svc_test_control.h"
 #include "test_support.h"
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -72,6 +76,133 @@ void AnswerAddPreset(const QString& number, const QString& name)
     });
 }
 
+// One failing operation of the panel: how the operator reaches it and what the panel still
+// shows afterwards.
+struct FailureCase
+{
+    std::function<void(VideoPtz&)> act;
+    std::function<bool(VideoPtz&)> kept;
+};
+
+void ChoosePreset(VideoPtz& ptz)
+{
+    QComboBox* presets = Combo(ptz, "cbxPreset");
+    presets->showPopup();
+    presets->hidePopup();
+    presets->setCurrentIndex(3);
+}
+
+void ChoosePatrol(VideoPtz& ptz, int number)
+{
+    Button(ptz, "btnPatrol")->click();
+    QComboBox* patrols = Combo(ptz, "cbxPatrol");
+    patrols->setCurrentIndex(patrols->findData(number));
+}
+
+bool Shown(VideoPtz& ptz, const char* button)
+{
+    return Button(ptz, button)->isVisible();
+}
+
+const QMap<QString, FailureCase>& FailureCases()
+{
+    static const QMap<QString, FailureCase> cases = {
+        {"PtzGotoPreset",
+         {[](VideoPtz& p) {
+              ChoosePreset(p);
+              Button(p, "btnGotoPreset")->click();
+          },
+          [](VideoPtz& p) { return Combo(p, "cbxPreset")->currentIndex() == 3; }}},
+        {"PtzDelPreset",
+         {[](VideoPtz& p) {
+              ChoosePreset(p);
+              Button(p, "btnDelPreset")->click();
+          },
+          [](VideoPtz& p) {
+              return Combo(p, "cbxPreset")->currentIndex() == 3 &&
+                     Combo(p, "cbxPreset")->count() == 4;
+          }}},
+        {"PtzStartCruise",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 1);
+              Button(p, "btnStartPatrol")->click();
+          },
+          [](VideoPtz& p) { return Shown(p, "btnStartPatrol") && !Shown(p, "stopBtn"); }}},
+        {"PtzStopCruise",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 1);
+              Button(p, "btnStartPatrol")->click();
+              Button(p, "stopBtn")->click();
+          },
+          [](VideoPtz& p) {
+              return Shown(p, "stopBtn") && Combo(p, "cbxPatrol")->currentData() == 1;
+          }}},
+        {"PtzDelCruise",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 1);
+              QuestionHelpers::AnswerQuestion(true);
+              Button(p, "btnDelPatrol")->click();
+          },
+          [](VideoPtz& p) { return Combo(p, "cbxPatrol")->currentData() == 1; }}},
+        {"PtzRecordCruiseTrackRec",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 1);
+              Button(p, "btnRec")->click();
+          },
+          [](VideoPtz& p) {
+              return Shown(p, "btnRec") &&
+                     p.FormWidget(QStringLiteral("btnStartPatrol"))->isEnabled();
+          }}},
+        {"PtzRecordCruiseTrackRecStop",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 1);
+              Button(p, "btnRec")->click();
+              Button(p, "stopRecordBtn")->click();
+          },
+          [](VideoPtz& p) {
+              return Shown(p, "stopRecordBtn") &&
+                     !p.FormWidget(QStringLiteral("btnStartPatrol"))->isEnabled();
+          }}},
+        {"PtzRecordCruiseTrackStart",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 0);
+              Button(p, "btnStartPatrol")->click();
+          },
+          [](VideoPtz& p) {
+              return Shown(p, "btnStartPatrol") && Combo(p, "cbxPatrol")->currentData() == 0;
+          }}},
+        {"PtzRecordCruiseTrackStop",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 0);
+              Button(p, "btnStartPatrol")->click();
+              Button(p, "stopBtn")->click();
+          },
+          [](VideoPtz& p) { return Shown(p, "stopBtn"); }}},
+        {"PtzRecordCruiseTrackDel",
+         {[](VideoPtz& p) {
+              ChoosePatrol(p, 0);
+              QuestionHelpers::AnswerQuestion(true);
+              Button(p, "btnDelPatrol")->click();
+          },
+          [](VideoPtz& p) { return Combo(p, "cbxPatrol")->currentIndex() == 0; }}},
+        {"PtzSetSpeed",
+         {[](VideoPtz& p) { p.findChild<QSlider*>(QStringLiteral("sldSpeed"))->setValue(7); },
+          [](VideoPtz& p) {
+              return p.findChild<QSlider*>(QStringLiteral("sldSpeed"))->value() == 7;
+          }}},
+        {"AvGetOpticsStatus",
+         {[](VideoPtz& p) { p.SetPtzChannel(QStringLiteral("Window1"), kLobby, 0, kPane); },
+          [](VideoPtz& p) { return Shown(p, "btn3D") && !Shown(p, "btn3DOff"); }}},
+        {"AvSetOpticsStatus",
+         {[](VideoPtz& p) { Button(p, "btn3D")->click(); },
+          [](VideoPtz& p) { return Shown(p, "btn3D") && !Shown(p, "btn3DOff"); }}},
+        {"GetCruiseStatus",
+         {[](VideoPtz& p) { Button(p, "btnPatrol")->click(); },
+          [](VideoPtz& p) { return Combo(p, "cbxPatrol")->count() > 1; }}},
+    };
+    return cases;
+}
+
 } // namespace
 
 class TestVideoPtz : public QObject
@@ -98,6 +229,8 @@ private slots:
     void eventsOnPresetPageDoNothing();
     void unknownRunningNumberReloadsTwice();
     void recordingDisablesListedControls();
+    void failuresShowTheirCodeAndKeepThePanel_data();
+    void failuresShowTheirCodeAndKeepThePanel();
 
 private:
     VideoPtz* m_ptz = nullptr;
@@ -385,6 +518,28 @@ void TestVideoPtz::recordingDisablesListedControls()
     for (const QString& name : locked)
         QVERIFY2(m_ptz->FormWidget(name)->isEnabled(), qPrintable(name));
     QVERIFY(Button(*m_ptz, "btnRec")->isVisible());
+}
+
+// Each operation the panel calls, refused once: its code's text is shown, nothing else, and
+// the panel still shows what the operator had chosen.
+void TestVideoPtz::failuresShowTheirCodeAndKeepThePanel_data()
+{
+    QTest::addColumn<QString>("op");
+    for (const QString& op : FailureCases().keys())
+        QTest::newRow(qPrintable(op)) << op;
+}
+
+void TestVideoPtz::failuresShowTheirCodeAndKeepThePanel()
+{
+    QFETCH(QString, op);
+    const FailureCase& c = FailureCases()[op];
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_DB_OPERATE);
+    c.act(*m_ptz);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    QVERIFY(c.kept(*m_ptz));
 }
 
 QTEST_MAIN(TestVideoPtz)

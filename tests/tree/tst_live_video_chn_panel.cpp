@@ -10,6 +10,7 @@
 
 #include "../devices/dialog_driver.h"
 #include "../tree/panel_probe.h"
+#include "common/txt_err_code.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -77,6 +78,8 @@ private slots:
     void menus();
     void menusOnTheSite();
     void renames();
+    void renameFailures_data();
+    void renameFailures();
     void doubleClicks();
 };
 
@@ -265,6 +268,47 @@ void TestLiveVideoChnPanel::renames()
     panel.OnModifyGroup();
     QCOMPARE(CServiceManager::GetInstance()->GroupGetElement(20, stored), 0);
     QCOMPARE(stored.name, std::string("Lobby"));
+}
+
+void TestLiveVideoChnPanel::renameFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("nodeType");
+    QTest::newRow("camera") << QStringLiteral("GroupSetCamera") << int(TREE_NODE_VIDEO);
+    QTest::newRow("group") << QStringLiteral("GroupModifyElement") << int(TREE_NODE_GROUP);
+}
+
+// A refused rename shows its code's text and leaves the stored names as they were.
+void TestLiveVideoChnPanel::renameFailures()
+{
+    QFETCH(QString, op);
+    QFETCH(int, nodeType);
+    MessageProbe messages;
+    const CHN_ID member = MakeChannelId(2, 2);
+    COrgBean org;
+    org.id = 20;
+    org.parentId = -1;
+    org.kind = ORG_LOGIC_GROUP;
+    org.name = "Hall";
+    QVERIFY(SvcTest::SetLogicGroup(org, {member}));
+    CGroupBean before;
+    QCOMPARE(CServiceManager::GetInstance()->GroupGetElement(20, before), 0);
+    ExposedPanel panel;
+    std::unique_ptr<QMenu> menu(
+        panel.BuildMenu(nodeType == TREE_NODE_GROUP ? qlonglong(20) : qlonglong(member),
+                        static_cast<TREE_NODE_TYPE_E>(nodeType)));
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_DB_OPERATE);
+    DialogDriver::Name(QStringLiteral("Renamed"));
+    if (nodeType == TREE_NODE_GROUP)
+        panel.OnModifyGroup();
+    else
+        panel.OnModifyCamera();
+    QCOMPARE(SvcTest::CountCalls(op.toStdString()), 1);
+    QCOMPARE(messages.Take(), QStringList{TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    CGroupBean after;
+    QCOMPARE(CServiceManager::GetInstance()->GroupGetElement(20, after), 0);
+    QCOMPARE(after.name, before.name);
+    QCOMPARE(after.cameras.at(0).name, before.cameras.at(0).name);
 }
 
 void TestLiveVideoChnPanel::doubleClicks()

@@ -111,6 +111,8 @@ private slots:
     void noSnapshotCapabilityIsIgnored();
     void fisheyeModeAddsSecondName();
     void successTextSpacesDollar();
+    void captureFailures_data();
+    void captureFailures();
     void areaZoomComposite();
     void localRecordingRefusedAtHighCpu_data();
     void localRecordingRefusedAtHighCpu();
@@ -311,6 +313,39 @@ void TestPaneCapture::successTextSpacesDollar()
     QVERIFY(texts.first().contains(QStringLiteral(".jpg).")));
     QCOMPARE(VideoPlay::SnapshotText(QStringLiteral("/a/b/x$y$.jpg")),
              VideoPlay::tr("Snapshot succeeded (%1).").arg(QStringLiteral("x $y $.jpg")));
+}
+
+void TestPaneCapture::captureFailures_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("snapshot") << QStringLiteral("AvSnapshot");
+    QTest::newRow("stop recording") << QStringLiteral("AvStopRecord");
+}
+
+// A refused snapshot names no file; a refused stop leaves the pane recording. Either shows
+// its code's text alone.
+void TestPaneCapture::captureFailures()
+{
+    QFETCH(QString, op);
+    auto pane = LivePane();
+    QStringList& files = *CollectSnaps(*pane);
+    const bool stop = op == QLatin1String("AvStopRecord");
+    if (stop) {
+        pane->onClickRec(true);
+        QCOMPARE(pane->GetPlayStatus()->localRecording, 1);
+    }
+    m_messages->Take();
+    SvcTest::FailNext(op.toStdString(), SVC_ERR_DB_OPERATE);
+    if (stop)
+        pane->onClickRec(false);
+    else
+        pane->Snap();
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    QCOMPARE(files.count(), 0);
+    QCOMPARE(pane->GetPlayStatus()->localRecording, stop ? 1 : 0);
+    if (stop)
+        pane->onClickRec(false);
 }
 
 void TestPaneCapture::areaZoomComposite()

@@ -60,6 +60,7 @@ class TestVideoPlay : public QObject
 private slots:
     void init();
     void newPaneShowsNoVideo();
+    void workerThreadStartsWithTheFirstPlay();
     void ownStatusEventRefreshesOnce();
     void otherPanesEventsAreIgnored();
     void playErrorShowsNameAndElidedText();
@@ -101,6 +102,22 @@ void TestVideoPlay::newPaneShowsNoVideo()
     QVERIFY(pane->findChild<VideoPlayStatus*>()->isHidden());
     QVERIFY(Child(*pane, "playbackInVideoSlider")->isHidden());
     QVERIFY(pane->GetPlayHwnd() != 0);
+}
+
+// A pane made ahead holds no thread; a stop of an idle pane starts none; its first play does.
+void TestVideoPlay::workerThreadStartsWithTheFirstPlay()
+{
+    auto pane = NewPane();
+    QVERIFY(!pane->WorkerStarted());
+    pane->OnClickClose();
+    QCoreApplication::processEvents();
+    QVERIFY(!pane->WorkerStarted());
+    pane->PlayLive(kCamera, STREAM_AUTO);
+    QVERIFY(pane->WorkerStarted());
+    QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+    // An idle pane ends without ever starting one.
+    auto idle = NewPane(true, 0, 1);
+    idle.reset();
 }
 
 void TestVideoPlay::ownStatusEventRefreshesOnce()

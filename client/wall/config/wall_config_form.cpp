@@ -147,6 +147,7 @@ void WallConfigForm::removeWall(WALL_ID wallId)
     if (it != m_buttons.end()) {
         ui->oMenuPanel->removeWallBtn(it->second);
         it->second->hide();
+        it->second->deleteLater();
         m_buttons.erase(it);
     }
     for (int i = ui->oWallTabWidget->count() - 1; i >= 0; --i) {

@@ -12,6 +12,10 @@
 
 #include "view_records.h"
 
+namespace {
+const char kWallCtrlWindowLog[] = "wall_ctrlwindow";
+}
+
 WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::WallCtrlWindow)
@@ -165,6 +169,15 @@ void WallCtrlWindow::refreshPaneState(WallPane* pane)
     ui->label_speed->setVisible(v.speedShown);
     if (v.kind != WALL_VIEW_PLAYBACK || !v.timelineFilled)
         ui->oTimeline->setVisible(false);
+    // The views below read the window or the pane the facts said were there.
+    if (v.kind == WALL_VIEW_SEQUENCE && !screen) {
+        WallLog(4, kWallCtrlWindowLog, __LINE__, QStringLiteral("pScreen is null"));
+        return;
+    }
+    if ((v.kind == WALL_VIEW_LIVE || v.kind == WALL_VIEW_PLAYBACK) && !pane) {
+        WallLog(4, kWallCtrlWindowLog, __LINE__, QStringLiteral("pPane is null"));
+        return;
+    }
     CViewRes res;
     if (v.kind == WALL_VIEW_SEQUENCE) {
         res.resType = 1;

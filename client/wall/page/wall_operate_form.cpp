@@ -360,6 +360,7 @@ void WallOperateForm::OnDelWallBtn(WALL_ID wallId)
         return;
     ui->oMenuPanel->removeWallBtn(button);
     button->hide();
+    button->deleteLater();
     m_mapWallBtn.erase(wallId);
 }
 

@@ -5,6 +5,7 @@
 WallBatchPlayThread::WallBatchPlayThread(const QList<CVideoWallLiveParam>& params)
     : m_params(params)
 {
+    qRegisterMetaType<CVideoWallSceneSubWndInfo>();
 }
 
 int WallBatchPlayThread::DoTask()
@@ -12,16 +13,16 @@ int WallBatchPlayThread::DoTask()
     auto* svc = CServiceManager::GetInstance();
     for (CVideoWallLiveParam p : qAsConst(m_params)) {
         svc->VideoWallStopPlay(p.wallId, p.wndId, p.paneIndex);
-        auto* info = new CVideoWallSceneSubWndInfo;
-        info->paneIndex = p.paneIndex;
-        info->chnId = p.chnId;
-        info->stream = p.stream;
+        CVideoWallSceneSubWndInfo info;
+        info.paneIndex = p.paneIndex;
+        info.chnId = p.chnId;
+        info.stream = p.stream;
         const int rc = svc->VideoWallRealPlay(p);
         if (rc != 0) {
-            info->playState = WALL_PANE_IDLE;
+            info.playState = WALL_PANE_IDLE;
         } else {
-            info->playState = WALL_PANE_LIVE;
-            info->chnType = p.chnType;
+            info.playState = WALL_PANE_LIVE;
+            info.chnType = p.chnType;
         }
         emit play_finished(info, p.wndId, rc);
     }

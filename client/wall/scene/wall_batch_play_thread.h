@@ -17,9 +17,11 @@ public:
     int DoTask() override;
 
 signals:
-    // The record is the receiver's to delete.
-    void play_finished(CVideoWallSceneSubWndInfo* info, int wndId, int result);
+    // The pane's record travels by value: a receiver that died drops it with the event.
+    void play_finished(const CVideoWallSceneSubWndInfo& info, int wndId, int result);
 
 private:
     QList<CVideoWallLiveParam> m_params;
 };
+
+Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo)

@@ -138,7 +138,7 @@ public slots:
                      bool onlyThisWnd);
     void OnPaneDoubleClicked(WallScreen* screen);
     void OnOperateFinished(CVideoWallSceneWndInfo* info);
-    void OnOperateFinished(CVideoWallSceneSubWndInfo* info, int wndId, int result);
+    void OnOperateFinished(const CVideoWallSceneSubWndInfo& info, int wndId, int result);
     void OnStopPlayFinished(int wndId, int paneIndex);
     void OnStartPreview();
     void OnShowPtz(WallScreen* screen, bool on);

@@ -46,7 +46,7 @@ void WallScene::startBatchPlay(const QList<CVideoWallLiveParam>& params)
         return;
     auto* task = new WallBatchPlayThread(params);
     connect(task, &WallBatchPlayThread::play_finished, this,
-            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished),
+            qOverload<const CVideoWallSceneSubWndInfo&, int, int>(&WallScene::OnOperateFinished),
             Qt::QueuedConnection);
     StartTask(task);
 }
@@ -215,15 +215,10 @@ void WallScene::sortWndsByPos()
     StartTask(task);
 }
 
-void WallScene::OnOperateFinished(CVideoWallSceneSubWndInfo* info, int wndId, int result)
+void WallScene::OnOperateFinished(const CVideoWallSceneSubWndInfo& info, int wndId, int result)
 {
-    if (!info) {
-        WallLog(4, kWallSceneOpsLog, __LINE__, QStringLiteral("pBean is null"));
-        return;
-    }
     if (WallScreen* s = getScreenByWndId(wndId))
-        s->setSubWndInfo(*info, result);
-    delete info;
+        s->setSubWndInfo(info, result);
 }
 
 void WallScene::OnStopPlayFinished(int wndId, int paneIndex)

@@ -391,7 +391,8 @@ void TestWallPage::addedWallListedOnce()
 
 void TestWallPage::deletingTheCurrentWall()
 {
-    form()->OnSwitchWall(form()->wallButton(kPageD1)->wallInfo());
+    QPointer<WallAddWallBtn> removed = form()->wallButton(kPageD1);
+    form()->OnSwitchWall(removed->wallInfo());
     QCOMPARE(form()->curWallId(), kPageD1);
     form()->OnDelWall(kPageD1);
     SvcTest::FlushEvents();
@@ -400,6 +401,9 @@ void TestWallPage::deletingTheCurrentWall()
     QVERIFY(form()->wallArea()->getCurWall());
     QCOMPARE(form()->scenePanel()->wallId(), form()->curWallId());
     QVERIFY(!form()->wallButton(kPageD1));
+    // The removed wall's button goes with it, not with the page.
+    QTRY_VERIFY(removed.isNull());
+    QCOMPARE(form()->findChildren<WallAddWallBtn*>().size(), 3);
 }
 
 void TestWallPage::editAskedFirst()

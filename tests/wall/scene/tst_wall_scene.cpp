@@ -29,6 +29,7 @@ private slots:
     void recordingModeUsesNegativeIdsWithoutCalls();
     void layers();
     void startAllAndBatchPlay();
+    void batchRecordsOfADeadCanvasAreFreed();
     void stopAllStopsSequencesOnceAndReportsTheLastFailure();
     void renumberingByPosition();
     void eventsReloadTheirWall();
@@ -337,6 +338,25 @@ void TestWallScene::startAllAndBatchPlay()
     QCOMPARE(h->scene->getScreenByWndId(a)->panes()[0]->subWndInfo().chnId, MakeChannelId(2, 5));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(h->window(i)->panes()[0]->subWndInfo().playState, int(WALL_PANE_LIVE));
+}
+
+// A canvas that dies while its batch play runs drops the panes' records still queued to
+// it; the sanitizer's leak check at exit holds them to account.
+void TestWallScene::batchRecordsOfADeadCanvasAreFreed()
+{
+    splitEmptyWall(LAYOUT_4, 16);
+    const int b = h->window(1)->wndInfo().wndId;
+    QList<CHN_ID> channels;
+    for (int i = 0; i < 3; ++i)
+        channels << MakeChannelId(2, 5);
+    SvcTest::SetCallLatency("VideoWallRealPlay", 50);
+    SvcTest::ClearCalls();
+    h->scene->OnBatchPlay(h->scene->getScreenByWndId(b), 0, channels, 255, false);
+    QVERIFY(h->scene->IsBusy());
+    h->scene.reset();
+    SvcTest::SetCallLatency("VideoWallRealPlay", 0);
+    QCOMPARE(h->calls("VideoWallRealPlay"), 3);
+    QCoreApplication::processEvents();
 }
 
 void TestWallScene::stopAllStopsSequencesOnceAndReportsTheLastFailure()
