@@ -81,6 +81,7 @@ private:
 void TstSysConfigMail::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0); // the mail account is written with the configuration right
     m_messages = std::make_unique<MessageProbe>();
     PanePrompts::SetQuestion([](int, const QString&) { return 1; });
     SvcTest::ClearCalls();

@@ -15,6 +15,9 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// The store version whose next step brought the rights tables.
+const int kBeforeRightsTables = 18;
+
 // Turns the fixture into a store of the version before the rights tables, with the numbers
 // the users held then.
 bool WriteNumbersStore()
@@ -34,7 +37,7 @@ bool WriteNumbersStore()
             // The operator's numbers as the demo seeded them.
             QStringLiteral("INSERT INTO user_permission VALUES (2, 0), (2, 1), (2, 3), (2, 5),"
                            " (2, 9), (2, 11), (2, 13), (2, 33)"),
-            QStringLiteral("PRAGMA user_version = %1").arg(SvcTest::LatestStoreVersion() - 1),
+            QStringLiteral("PRAGMA user_version = %1").arg(kBeforeRightsTables),
         };
         for (const QString& sql : statements)
             ok = ok && q.exec(sql);
