@@ -1,6 +1,7 @@
 // The live page on a large site (2,000 devices of 32 channels): a double click on the root
 // organisation hands 64,000 channels to the grid, a default-sequence step reads groups of
-// 5,000 channels, and 64 panes starting at once rebuild each live tree once.
+// 5,000 channels, 64 panes starting at once rebuild each live tree once, and the page with 32
+// playing panes goes full screen and back.
 #include "live/live_form.h"
 #include "tree/live_video_chn_panel.h"
 
@@ -145,6 +146,56 @@ void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
     state.counters["playing"] = 64;
 }
 BENCHMARK(BM_SixtyFourPanesRebuildTreesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The page with 32 playing panes goes full screen and back. The page waits 100 ms on purpose
+// before it fills the screen; "ui_cpu_ms" is the UI thread's own time from the press until the
+// full-screen page is laid out and painted, "wall_ms" the time less that wait.
+void BM_FullScreenThirtyTwoPanes(benchmark::State& state)
+{
+    LiveForm& page = Page();
+    LiveVideoManager* grid = page.Grid();
+    grid->SetPaneLayout(LAYOUT_32);
+    for (int i = 0; i < 32; ++i)
+        grid->Pane(i)->PlayLive(MakeChannelId(1 + i, 0), STREAM_AUTO);
+    QElapsedTimer started;
+    started.start();
+    while (LiveForm::playingMap().size() < 32 && started.elapsed() < 10000)
+        WaitMs(20);
+    WaitMs(500);
+    double worstEnter = 0;
+    double worstLeave = 0;
+    double worstCpu = 0;
+    for (auto _ : state) {
+        bool full = false;
+        const auto connection = QObject::connect(
+            &page, &PageForm::sig_full_screen, &page, [&full](TAB_PAGE_E, bool on) { full = on; });
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = ThreadCpuMs();
+        page.OnFullScreen();
+        while (!full && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        SettleWidgets();
+        const double enter = timer.nsecsElapsed() / 1e6 - 100;
+        worstCpu = std::max(worstCpu, ThreadCpuMs() - cpu);
+        QObject::disconnect(connection);
+        timer.restart();
+        page.OnFullScreen();
+        SettleWidgets();
+        const double leave = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime((enter + leave) / 1e3);
+        worstEnter = std::max(worstEnter, enter);
+        worstLeave = std::max(worstLeave, leave);
+        WaitMs(200);
+    }
+    grid->CloseAll();
+    WaitMs(500);
+    state.counters["wall_ms"] = worstEnter;
+    state.counters["leave_ms"] = worstLeave;
+    state.counters["ui_cpu_ms"] = worstCpu;
+    state.counters["goal_ms"] = 100;
+}
+BENCHMARK(BM_FullScreenThirtyTwoPanes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

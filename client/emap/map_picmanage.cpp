@@ -202,47 +202,103 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
     addPictures(mapFileChooser()(this, tr("Choose Map"), QStringLiteral("map file(*.jpg *.png *.bmp)")));
 }
 
-void MapPicManage::addPictures(const QStringList& files)
+// What a chosen file came to on the worker: refused with a message, or decoded with its
+// thumbnail.
+struct MapPicManage::PreparedPicture
 {
+    enum Outcome { Unreadable, Oversize, TooManyPixels, Undecodable, Ready };
+    Outcome outcome = Unreadable;
+    QString file;
+    QImage thumb;
+};
+
+// The checks in the order the import makes them; decoding a large picture takes seconds and
+// gigabytes, so it never runs on the UI thread. Stops at the first file refused.
+QList<MapPicManage::PreparedPicture> MapPicManage::preparePictures(const QStringList& files)
+{
+    QList<PreparedPicture> prepared;
     for (const QString& file : files) {
-        if (!addPicture(file))
-            return;
+        PreparedPicture p;
+        p.file = file;
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            p.outcome = PreparedPicture::Unreadable;
+        } else if (!MapEditRules::PictureSizeAccepted(f.size())) {
+            p.outcome = PreparedPicture::Oversize;
+        } else {
+            f.close();
+            // The header tells the size: a picture too large to show is refused before it is
+            // decoded.
+            QImageReader reader(file);
+            QImage image;
+            if (reader.canRead() && !MapEditRules::PicturePixelsAccepted(reader.size())) {
+                p.outcome = PreparedPicture::TooManyPixels;
+            } else if (!reader.read(&image)) {
+                p.outcome = PreparedPicture::Undecodable;
+            } else {
+                p.outcome = PreparedPicture::Ready;
+                p.thumb = mapThumbOf(image);
+            }
+        }
+        prepared.append(p);
+        if (p.outcome != PreparedPicture::Ready)
+            break;
     }
+    return prepared;
 }
 
-bool MapPicManage::addPicture(const QString& file)
+void MapPicManage::addPictures(const QStringList& files)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (files.isEmpty() || m_importing)
+        return;
+    m_importing = true;
+    auto* watcher = new QFutureWatcher<QList<PreparedPicture>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_importing = false;
+        for (const PreparedPicture& prepared : watcher->result()) {
+            if (!storePicture(prepared))
+                break;
+        }
+        emit picturesAdded();
+    });
+    const QStringList paths = [&files] {
+        QStringList converted;
+        for (const QString& file : files)
+            converted << QString::fromStdString(CCommonUtil::ConvertFolderPath(file.toStdString()));
+        return converted;
+    }();
+    watcher->setFuture(QtConcurrent::run(&MapPicManage::preparePictures, paths));
+}
+
+bool MapPicManage::storePicture(const PreparedPicture& prepared)
+{
+    switch (prepared.outcome) {
+    case PreparedPicture::Unreadable:
         return false;
-    if (!MapEditRules::PictureSizeAccepted(f.size())) {
+    case PreparedPicture::Oversize:
         PopInfo::Show(0, tr("Oversize file. Please use image under 20 M."));
         return false;
-    }
-    f.close();
-    CEmapPic pic;
-    pic.name = MapEditRules::PictureName(file);
-    pic.localFileName = QString::fromStdString(CCommonUtil::ConvertFolderPath(file.toStdString()));
-    // The header tells the size: a picture too large to show is refused before it is decoded.
-    QImageReader reader(pic.localFileName);
-    if (reader.canRead() && !MapEditRules::PicturePixelsAccepted(reader.size())) {
+    case PreparedPicture::TooManyPixels:
         PopInfo::Show(0, tr("The picture is too large. Please use an image of at most 64 megapixels."));
         return false;
-    }
-    QImage image;
-    if (!reader.read(&image)) {
+    case PreparedPicture::Undecodable:
         PopInfo::Show(1, tr("Failed to load the image (insufficient memory)."));
         return false;
+    case PreparedPicture::Ready:
+        break;
     }
+    CEmapPic pic;
+    pic.name = MapEditRules::PictureName(prepared.file);
+    pic.localFileName = prepared.file;
     if (const int rc = CServiceManager::GetInstance()->PicAddElement(pic)) {
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return false;
     }
-    const QImage thumb = mapThumbOf(image);
-    thumb.save(MapEditRules::ThumbnailPath(QString::fromStdString(CCommonUtil::GetLitPicTempDir()),
-                                           pic.fileName));
+    prepared.thumb.save(MapEditRules::ThumbnailPath(
+        QString::fromStdString(CCommonUtil::GetLitPicTempDir()), pic.fileName));
     auto* item = new PicListItem(pic.id);
-    showMapPicture(item, thumb, pic.name);
+    showMapPicture(item, prepared.thumb, pic.name);
     const int count = ui->listWidget->count();
     ui->listWidget->insertItem(count - 1, item);
     ui->listWidget->setCurrentRow(ui->listWidget->count() - 2);

@@ -41,17 +41,23 @@ public:
 signals:
     // The thumbnails made from their pictures, off the UI thread, are in the list.
     void thumbnailsDecoded();
+    // The files chosen at the add tile were checked and decoded off the UI thread and the
+    // accepted ones stored, up to the first refused.
+    void picturesAdded();
 
 public slots:
     void onItemClicked(QListWidgetItem* item);
 
 private:
+    struct PreparedPicture;
     void addPictures(const QStringList& files);
-    bool addPicture(const QString& file);
+    static QList<PreparedPicture> preparePictures(const QStringList& files);
+    bool storePicture(const PreparedPicture& prepared);
     static PicListItem* picItem(QListWidgetItem* item);
     void decodeThumbnails(const QList<QPair<long long, QString>>& pictures);
 
     Ui::MapPicManage* ui; // owned
     QStringList m_thumbNames;
     int m_thumbGeneration = 0;
+    bool m_importing = false;
 };

@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 QList<LiveVideoChnPanel*> LiveForm::s_chnPanels;
 
 namespace {
@@ -291,6 +293,21 @@ void LiveForm::onPageClosed()
     ui->oGroup->ResetTree();
     m_viewPanel->ResetTree();
     m_curViewId = -1;
+}
+
+int LiveForm::SidePanelWidth() const
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    return sizes.size() == 2 && sizes.at(1) > 0 ? sizes.at(0) : 0;
+}
+
+void LiveForm::SetSidePanelWidth(int width)
+{
+    if (width <= 0)
+        width = ui->oLeftPanel->sizeHint().width();
+    // The grid takes what the side panel leaves: it alone stretches.
+    const int total = std::max(ui->splitter->width(), width + 1);
+    ui->splitter->setSizes({width, total - width});
 }
 
 void LiveForm::GetCurView(CViewBean& view)

@@ -39,6 +39,10 @@ public:
     void Update(CEventBean* event) override;
 
     void GetCurView(CViewBean& view);
+    // The side panel's width as the operator left it, 0 while the page was never laid out
+    // or the panel is collapsed; a width of 0 or less gives the panel the width it asks for.
+    int SidePanelWidth() const;
+    void SetSidePanelWidth(int width);
     void RecoverHistory(std::list<CHN_ID>& ids);
     void RestoreScreenState(int layout, long long viewId);
     int GetHistoryList(std::list<CHN_ID>& ids);

@@ -511,6 +511,7 @@ void Frame::InitAfterLogin()
     const UserState::Keys saved =
         UserState::Read(UserStateFile::ConfigPath(), UserStateFile::GroupName());
     RestorePages(saved.lastOpenPage, saved.currentPage);
+    RestoreSidePanels(saved.sidePanelWidth);
     m_home->LoadBtnLayout();
     RestoreHistory(saved.historyId);
     CServiceManager::GetInstance()->InitAlarmSubType(
@@ -589,11 +590,38 @@ void Frame::RestoreHistory(const QString& historyId)
     }
 }
 
+void Frame::RestoreSidePanels(const QString& widths)
+{
+    const QStringList parts = widths.split(QLatin1Char('_'));
+    for (int i = 0; i < parts.size() && TAB_PAGE_LIVE1 + i <= TAB_PAGE_LIVE4; ++i) {
+        if (auto* live = qobject_cast<LiveForm*>(m_pages[TAB_PAGE_LIVE1 + i]))
+            live->SetSidePanelWidth(parts.at(i).toInt());
+    }
+}
+
+QString Frame::SidePanelWidths(const QString& saved) const
+{
+    // A page never laid out keeps the width saved before.
+    const QStringList before = saved.split(QLatin1Char('_'));
+    QStringList widths;
+    for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page) {
+        const auto* live = qobject_cast<const LiveForm*>(m_pages[page]);
+        const int width = live ? live->SidePanelWidth() : 0;
+        const int i = page - TAB_PAGE_LIVE1;
+        widths << (width > 0 ? QString::number(width)
+                             : i < before.size() && before.at(i).toInt() > 0 ? before.at(i)
+                                                                             : QStringLiteral("0"));
+    }
+    return widths.join(QLatin1Char('_'));
+}
+
 void Frame::SaveState()
 {
     m_home->SaveBtnLayout();
 
     UserState::Keys keys;
+    keys.sidePanelWidth = SidePanelWidths(
+        UserState::Read(UserStateFile::ConfigPath(), UserStateFile::GroupName()).sidePanelWidth);
     CCustomTabWidget* tabs = TabWidget();
     keys.lastOpenPage = UserState::JoinPages(tabs->GetOpenTabs());
     keys.currentPage = QString::number(tabs->CurrentPage());

@@ -134,6 +134,9 @@ private:
     // history and the alarm sub types from the user's saved keys.
     void RestorePages(const QString& lastOpenPage, const QString& currentPage);
     void RestoreHistory(const QString& historyId);
+    // The live pages' side panel widths, per user, as the operator left them.
+    void RestoreSidePanels(const QString& widths);
+    QString SidePanelWidths(const QString& saved) const;
     void ConnectBars();
     // The question before leaving; true when the user answered Yes.
     bool ConfirmQuit();

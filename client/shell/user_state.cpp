@@ -11,6 +11,7 @@ const char kCurrentPage[] = "CurrentPage";
 const char kDetectorAlarm[] = "DetectorAlarm";
 const char kAccessCtrlAlarm[] = "AccessCtrlAlarm";
 const char kHistoryId[] = "HistoryId";
+const char kSidePanelWidth[] = "SidePanelWidth";
 
 } // namespace
 
@@ -29,6 +30,7 @@ Keys Read(const QString& path, const QString& group)
     keys.detectorAlarm = text(kDetectorAlarm);
     keys.accessCtrlAlarm = text(kAccessCtrlAlarm);
     keys.historyId = text(kHistoryId);
+    keys.sidePanelWidth = text(kSidePanelWidth);
     settings.endGroup();
     return keys;
 }
@@ -42,6 +44,7 @@ void Write(const QString& path, const QString& group, const Keys& keys)
     settings.setValue(QLatin1String(kDetectorAlarm), keys.detectorAlarm);
     settings.setValue(QLatin1String(kAccessCtrlAlarm), keys.accessCtrlAlarm);
     settings.setValue(QLatin1String(kHistoryId), keys.historyId);
+    settings.setValue(QLatin1String(kSidePanelWidth), keys.sidePanelWidth);
     settings.endGroup();
 }
 

@@ -19,9 +19,10 @@ struct Keys
     QString detectorAlarm;   // joined by "%"
     QString accessCtrlAlarm; // joined by "%"
     QString historyId;       // joined by "_"
+    QString sidePanelWidth;  // the live pages' side panels in pixels, joined by "_"; 0 unknown
 };
 
-// A missing file or group reads as empty texts. Writing always sets all five keys.
+// A missing file or group reads as empty texts. Writing always sets all six keys.
 Keys Read(const QString& path, const QString& group);
 void Write(const QString& path, const QString& group, const Keys& keys);
 

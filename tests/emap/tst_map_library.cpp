@@ -76,6 +76,8 @@ private slots:
 private:
     QString image(const QString& name, qint64 padTo = 0);
     void choose(const QStringList& files);
+    // Presses the add tile and waits until the chosen files are checked, decoded and stored.
+    static void addChosen(MapPicManage& list);
 
     QTemporaryDir m_files;
     int m_chooserCalls = 0;
@@ -124,13 +126,20 @@ void TestMapLibrary::choose(const QStringList& files)
     });
 }
 
+void TestMapLibrary::addChosen(MapPicManage& list)
+{
+    QSignalSpy added(&list, &MapPicManage::picturesAdded);
+    list.onItemClicked(list.addTile());
+    QTRY_COMPARE(added.count(), 1);
+}
+
 void TestMapLibrary::sizeLimitStopsTheImport()
 {
     MapPicManage list;
     list.loadPicList(-1);
     choose({image(QStringLiteral("limit.png"), 20971520), image(QStringLiteral("over.png"), 20971521),
             image(QStringLiteral("later.png"))});
-    list.onItemClicked(list.addTile());
+    addChosen(list);
     QCOMPARE(SvcTest::CountCalls("PicAddElement"), 1);
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("0: Oversize file. Please use image under 20 M.")});
     QCOMPARE(list.listWidget()->count(), 4);
@@ -149,7 +158,7 @@ void TestMapLibrary::textFileNamedPngLeavesNothing()
     MapPicManage list;
     list.loadPicList(-1);
     choose({path});
-    list.onItemClicked(list.addTile());
+    addChosen(list);
     QCOMPARE(m_messages->TakeTyped(), QStringList{QStringLiteral("1: Failed to load the image (insufficient memory).")});
     QCOMPARE(libraryRows(), 2);
     QCOMPARE(libraryFiles(CCommonUtil::GetPicTempDir()), pictures);
@@ -185,7 +194,7 @@ void TestMapLibrary::hugePictureIsRefusedFromItsHeader()
     MapPicManage list;
     list.loadPicList(-1);
     choose({file.fileName()});
-    list.onItemClicked(list.addTile());
+    addChosen(list);
     QCOMPARE(m_messages->TakeTyped(),
              QStringList{QStringLiteral("0: The picture is too large. Please use an image of at most 64 megapixels.")});
     QCOMPARE(SvcTest::CountCalls("PicAddElement"), 0);
@@ -200,7 +209,7 @@ void TestMapLibrary::forcedStoreFailureLeavesNothing()
     list.loadPicList(-1);
     choose({image(QStringLiteral("plan.png"))});
     SvcTest::FailNext("PicAddElement", SVC_ERR_DB_OPERATE);
-    list.onItemClicked(list.addTile());
+    addChosen(list);
     QCOMPARE(m_messages->TakeTyped(),
              QStringList{QStringLiteral("0: ") + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
     QCOMPARE(libraryRows(), 2);
@@ -214,7 +223,11 @@ void TestMapLibrary::importedPicturesStandBeforeTheTile()
     MapPicManage list;
     list.loadPicList(-1);
     choose({image(QStringLiteral("floor.1.png")), image(QStringLiteral("ground"))});
+    QSignalSpy added(&list, &MapPicManage::picturesAdded);
     list.onItemClicked(list.addTile());
+    // The pictures are decoded off the UI thread: the click returns before anything is stored.
+    QCOMPARE(SvcTest::CountCalls("PicAddElement"), 0);
+    QTRY_COMPARE(added.count(), 1);
     QListWidget* widget = list.listWidget();
     QCOMPARE(widget->count(), 5);
     QCOMPARE(widget->item(2)->text(), QStringLiteral("floor.1"));

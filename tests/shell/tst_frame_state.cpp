@@ -110,6 +110,7 @@ private slots:
     void historyWithoutLivePageIsDropped();
     void logoutWaitsForPendingPlays();
     void liveScreensThroughFrame();
+    void sidePanelWidthPerUser();
     void firstLogin();
     void stateFilesAreOwnerOnly();
     void thousandsOfWindowsOpenOnePerPage();
@@ -449,6 +450,29 @@ void TstFrameState::liveScreensThroughFrame()
     QCOMPARE(back.layout, 4);
     Live(TAB_PAGE_LIVE4)->GetCurView(back);
     QCOMPARE(back.layout, 16);
+}
+
+void TstFrameState::sidePanelWidthPerUser()
+{
+    Start();
+    Tabs()->AddTab(TAB_PAGE_LIVE1, true, true);
+    LiveForm* live = Live(TAB_PAGE_LIVE1);
+    QTRY_VERIFY(live->isVisible() && live->SidePanelWidth() > 0);
+    const int own = live->SidePanelWidth();
+    const int wide = own + 57;
+    live->SetSidePanelWidth(wide);
+    QTRY_COMPARE(live->SidePanelWidth(), wide);
+
+    m_frame->SetLoggedIn(false);
+    QVERIFY(Stored(kAdminGroup, "SidePanelWidth").startsWith(QString::number(wide) + QLatin1Char('_')));
+    // Another user sees the panel as it asks to be, and leaves it so.
+    QCOMPARE(FrameHelpers::Login("operator", "operator123"), 0);
+    m_frame->SetLoggedIn(true);
+    QTRY_COMPARE(live->SidePanelWidth(), own);
+    m_frame->SetLoggedIn(false);
+    Login();
+    m_frame->SetLoggedIn(true);
+    QTRY_COMPARE(live->SidePanelWidth(), wide);
 }
 
 void TstFrameState::firstLogin()
