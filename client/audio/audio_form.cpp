@@ -18,8 +18,7 @@ AudioForm::AudioForm(QWidget* parent)
     ui->setupUi(this);
     m_intercom = new IntercomForm(ui->tabWidget);
     m_broadcast = new BroadcastForm(ui->tabWidget);
-    connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus,
-            Qt::QueuedConnection);
+    connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AvAttachVoiceTalkManager(this);
 }
 

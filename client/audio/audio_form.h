@@ -42,8 +42,8 @@ public slots:
     void OnVoiceStatus(CVoiceStateInfo* state);
 
 private:
-    Ui::AudioForm* ui;            // owned
-    IntercomForm* m_intercom;     // owned
-    BroadcastForm* m_broadcast;   // owned
+    Ui::AudioForm* ui;          // owned
+    IntercomForm* m_intercom;   // owned
+    BroadcastForm* m_broadcast; // owned
     VoiceCopies m_copies;
 };

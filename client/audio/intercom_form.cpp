@@ -36,6 +36,8 @@ IntercomForm::IntercomForm(QWidget* parent)
     ui->oLeftframe->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->oRightPanel->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->liveGroupPanel->setObjectName(QStringLiteral("PanelBackgroud"));
+    // Room for a recorder's channel names; the pane takes what the page gains.
+    ui->splitter->setSizes({320, 1000});
     ui->splitter->setStretchFactor(1, 1);
     ui->oPlayCtrl->SetIntercomMode(true);
     m_channel.id = -1;
@@ -48,8 +50,8 @@ IntercomForm::IntercomForm(QWidget* parent)
     connect(ui->oPlayCtrl, &IntercomPlayCtrl::set_mute, this, &IntercomForm::OnSetMute);
     connect(ui->oPlayCtrl, &IntercomPlayCtrl::set_silent, this, &IntercomForm::OnSetSilent);
     connect(ui->oPlayCtrl, &IntercomPlayCtrl::set_mic_vol, this, &IntercomForm::OnSetMicVol);
-    connect(ui->oPlayCtrl, &IntercomPlayCtrl::set_speaker_vol, this,
-            &IntercomForm::OnSetSpeakerVol);
+    connect(
+        ui->oPlayCtrl, &IntercomPlayCtrl::set_speaker_vol, this, &IntercomForm::OnSetSpeakerVol);
     connect(ui->oPlayCtrl, &IntercomPlayCtrl::ctrl_intercom, this, &IntercomForm::OnCtrlIntercom);
     connect(m_pane, &VideoPlay::play_audio, this, &IntercomForm::OnPlayAudio);
     connect(m_placeholder, &IntercomDevice::play_audio, this, &IntercomForm::OnPlayAudio);

@@ -63,7 +63,7 @@ private:
     void StopIntercom();
     void RefreshView();
 
-    Ui::IntercomForm* ui; // owned
+    Ui::IntercomForm* ui;          // owned
     IntercomDevice* m_placeholder; // child
     VideoPlay* m_pane;             // child
     CAudioChannel m_channel;       // the talking channel; id -1 for none

@@ -17,7 +17,10 @@ IntercomPanel::IntercomPanel(QWidget* parent)
     : LogicDevicePanel(parent)
 {
     SetTreeMode(false, true, false, false);
-    connect(this, &IntercomPanel::voice_status, this, &IntercomPanel::OnVoiceStatus,
+    connect(this,
+            &IntercomPanel::voice_status,
+            this,
+            &IntercomPanel::OnVoiceStatus,
             Qt::QueuedConnection);
     CServiceManager::GetInstance()->AvAttachVoiceTalkManager(this);
 }
@@ -56,8 +59,8 @@ void IntercomPanel::onTreeItemDoubleClicked(QModelIndex& index)
 
 void IntercomPanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)
 {
-    if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_AUDIO,
-                                                                          kTalkChannelUse, out)) {
+    if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(
+            device, CHN_AUDIO, kTalkChannelUse, out)) {
         ShowError(rc);
     }
 }

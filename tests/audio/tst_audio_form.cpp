@@ -67,8 +67,8 @@ TreeItem* audioNode(IntercomPanel* panel, qlonglong id)
     QList<TreeItem*> all;
     panel->GetModel()->GetAllItems(nullptr, all);
     for (TreeItem* item : all) {
-        if (item->bean.IdValue() == id
-            && (item->bean.nodeType & (TREE_NODE_AUDIO | TREE_NODE_AUDIO_OTHER)))
+        if (item->bean.IdValue() == id &&
+            (item->bean.nodeType & (TREE_NODE_AUDIO | TREE_NODE_AUDIO_OTHER)))
             return item;
     }
     return nullptr;
@@ -204,8 +204,8 @@ void TstAudioForm::cameraAudioPlaysItsCamera_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("lobby camera") << kLobbyAudio << CHN_ID(1) << "Lobby Camera-Audio 1";
     QTest::newRow("intercom") << kIntercomAudio << CHN_ID(6) << "Intercom 对讲-Audio 1";
-    QTest::newRow("recorder's camera 4") << kNvrCameraAudio << MakeChannelId(2, 3)
-                                         << "NVR-32 主楼-Audio 2";
+    QTest::newRow("recorder's camera 4")
+        << kNvrCameraAudio << MakeChannelId(2, 3) << "NVR-32 主楼-Audio 2";
 }
 
 void TstAudioForm::cameraAudioPlaysItsCamera()
@@ -313,8 +313,8 @@ void TstAudioForm::doubleClickTalksWithTheLobbyCamera()
     const std::string live = "1," + std::to_string(pane()->GetPlayHwnd()) + ",0";
     QTRY_VERIFY(hasCall("AvPlayLive", live));
     QTRY_VERIFY(m_sink.size() >= 1600);
-    QTRY_VERIFY(audioNode(panel, kLobbyAudio)->overlays.contains(
-        QStringLiteral(":/pic/status/intercom_sign.png")));
+    QTRY_VERIFY(audioNode(panel, kLobbyAudio)
+                    ->overlays.contains(QStringLiteral(":/pic/status/intercom_sign.png")));
 }
 
 QTEST_MAIN(TstAudioForm)

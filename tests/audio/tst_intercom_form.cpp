@@ -98,8 +98,8 @@ void TstIntercomForm::init()
         return m_answer;
     });
     m_form = std::make_unique<IntercomForm>();
-    m_starts = std::make_unique<QSignalSpy>(m_form->Pane(),
-                                            qOverload<CHN_ID>(&VideoPlay::start_intercom));
+    m_starts =
+        std::make_unique<QSignalSpy>(m_form->Pane(), qOverload<CHN_ID>(&VideoPlay::start_intercom));
     SvcTest::ClearCalls();
 }
 
@@ -143,8 +143,7 @@ void TstIntercomForm::placeholderDropStartsTheWholeId()
     QCOMPARE(starts()->count(), 1);
     QCOMPARE(starts()->takeFirst().at(0).value<CHN_ID>(), kNvrOwnAudio);
     QTRY_COMPARE(SvcTest::CountCalls("AvStartIntercom"), 1);
-    QCOMPARE(QString::fromStdString(SvcTest::Calls().back().args),
-             QString::number(kNvrOwnAudio));
+    QCOMPARE(QString::fromStdString(SvcTest::Calls().back().args), QString::number(kNvrOwnAudio));
 
     // The pane hands its own audio drop to the form the same way.
     emit m_form->Pane()->play_audio(kLobbyAudio);
@@ -206,7 +205,8 @@ void TstIntercomForm::barStopIsForcedPageCloseIsNot()
     QCOMPARE(stops.count(), 1);
     QTRY_COMPARE(SvcTest::CountCalls("AvStopIntercom"), 1);
     // Nothing changes on screen before the library reports.
-    QCOMPARE(m_form->Status()->NameLabel()->text(), QStringLiteral("Channel: Lobby Camera-Audio 1"));
+    QCOMPARE(m_form->Status()->NameLabel()->text(),
+             QStringLiteral("Channel: Lobby Camera-Audio 1"));
 
     // A start request from the bar does nothing; without a talk neither does a stop.
     m_form->OnCtrlIntercom(true, true);
@@ -232,8 +232,11 @@ void TstIntercomForm::switchesAndVolumes()
     QStringList ops;
     for (const SvcTest::Call& call : SvcTest::Calls())
         ops << QString::fromStdString(call.op);
-    QCOMPARE(ops, (QStringList{QStringLiteral("AvMicClose"), QStringLiteral("AvMicOpen"),
-                               QStringLiteral("AvSpeakerClose"), QStringLiteral("AvSpeakerOpen")}));
+    QCOMPARE(ops,
+             (QStringList{QStringLiteral("AvMicClose"),
+                          QStringLiteral("AvMicOpen"),
+                          QStringLiteral("AvSpeakerClose"),
+                          QStringLiteral("AvSpeakerOpen")}));
 
     const QList<QSlider*> sliders = bar->findChildren<QSlider*>(QStringLiteral("hsliderPublic"));
     QCOMPARE(sliders.size(), 2);
@@ -243,8 +246,8 @@ void TstIntercomForm::switchesAndVolumes()
         QVERIFY(slider->isEnabled());
         slider->setValue(40);
     }
-    const QString error = QStringLiteral("0: ")
-                          + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_PARAM);
+    const QString error =
+        QStringLiteral("0: ") + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_PARAM);
     QCOMPARE(m_messages->TakeTyped(), (QStringList{error, error}));
     QCOMPARE(SvcTest::CountCalls("AvSetMicVolume"), 1);
     QCOMPARE(SvcTest::CountCalls("AvSetSpeakerVolume"), 1);

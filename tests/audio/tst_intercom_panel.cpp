@@ -20,7 +20,7 @@ namespace {
 
 const CHN_ID kLobbyAudio = MakeChannelId(1, 1);
 const CHN_ID kIntercomAudio = MakeChannelId(6, 2);
-const CHN_ID kNvrOwnAudio = MakeChannelId(2, 38);  // above 2^32
+const CHN_ID kNvrOwnAudio = MakeChannelId(2, 38); // above 2^32
 const CHN_ID kNvrCameraAudio = MakeChannelId(2, 39);
 const CHN_ID kDecoderAudio = MakeChannelId(8, 4);
 const QString kSign = QStringLiteral(":/pic/status/intercom_sign.png");
