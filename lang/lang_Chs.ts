@@ -1248,6 +1248,13 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastForm</name>
     <message>
         <source>Audio Channel</source>
@@ -3451,6 +3458,25 @@ Data folder: %2</source>
     <message>
         <source>Failed to parse image.</source>
         <translation>解析图片失败。</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>正在对讲</translation>
     </message>
 </context>
 <context>

@@ -1248,6 +1248,13 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BroadcastForm</name>
     <message>
         <source>Audio Channel</source>
@@ -3449,6 +3456,25 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Failed to parse image.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,7 +1,5 @@
 #include "audio/broadcast_panel.h"
 
-#include "video/voice_state.h"
-
 #include "service_manager.h"
 
 namespace {
@@ -23,30 +21,17 @@ BroadcastPanel::~BroadcastPanel()
 {
     CServiceManager::GetInstance()->AvDetachVoiceTalkManager(this);
     DetachEvents();
-    for (CVoiceStateInfo* copy : m_pending)
-        delete copy;
 }
 
 void BroadcastPanel::Update(CVoiceStateInfo* state)
 {
-    CVoiceStateInfo* copy = CopyVoiceState(state);
-    if (!copy)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        m_pending.insert(copy);
-    }
-    emit voice_status(copy);
+    if (CVoiceStateInfo* copy = m_copies.Make(state))
+        emit voice_status(copy);
 }
 
 void BroadcastPanel::OnVoiceStatus(CVoiceStateInfo* state)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        if (m_pending.erase(state) == 0)
-            return; // not ours, or null
-    }
-    delete state;
+    m_copies.Take(state); // the tree shows no voice state: the copy only goes
 }
 
 void BroadcastPanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "audio/voice_copies.h"
 #include "tree/logic_device_panel.h"
 
 #include "observer.h"
 #include "play_records.h"
-
-#include <mutex>
-#include <set>
 
 // The tree of audio channels a broadcast can reach, with check boxes. It listens to the
 // voice manager as the other audio trees do, and reports every change of its ticks.
@@ -35,8 +33,5 @@ protected:
     void GetLogicChannelList(qlonglong groupId, std::list<CChannelBean>& out) override;
 
 private:
-    // Copies on their way to the UI thread: a copy whose panel is gone before it arrives is
-    // deleted with the panel.
-    std::mutex m_pendingMutex;
-    std::set<CVoiceStateInfo*> m_pending; // owned
+    VoiceCopies m_copies;
 };

@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "voice_sink.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -79,38 +80,6 @@ public:
     }
     QMutex mutex;
     QList<CEventBean> events;
-};
-
-// Written on the library's sound thread, read by the test.
-class LockedSink : public QIODevice
-{
-public:
-    LockedSink() { open(QIODevice::WriteOnly); }
-    QByteArray taken()
-    {
-        QMutexLocker lock(&m_mutex);
-        QByteArray out;
-        out.swap(m_data);
-        return out;
-    }
-    qint64 size() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_data.size();
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_data.append(data, int(len));
-        return len;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QByteArray m_data;
 };
 
 // An input that always has a block of constant samples to read.

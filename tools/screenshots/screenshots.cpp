@@ -9,6 +9,9 @@
 // Usage: omnilo_screenshots <output folder>   (run from the program's folder)
 
 #include "access/accessctrl_chnform.h"
+#include "audio/audio_form.h"
+#include "audio/intercom_form.h"
+#include "audio/intercom_panel.h"
 #include "access/accessctrl_form.h"
 #include "access/alarmhost_chnform.h"
 #include "access/alarmhost_form.h"
@@ -199,6 +202,27 @@ bool savePassengerPage(Frame& frame, const QString& file)
     settle(1500);
     const bool ok = save(&frame, file);
     page->onPageClosed();
+    return ok;
+}
+
+// The audio page talking with the lobby camera (its camera plays beside the talk), then
+// with the recorder's own audio (the placeholder stands in the pane's place).
+bool saveAudioPage(Frame& frame, const QString& cameraFile, const QString& recorderFile)
+{
+    frame.OpenPage(TAB_PAGE_AUDIO);
+    auto* page = qobject_cast<AudioForm*>(frame.Page(TAB_PAGE_AUDIO));
+    if (!page)
+        return false;
+    settle(1000);
+    page->Intercom()->Panel()->GetTreeView()->expandAll();
+    page->Intercom()->OnPlayAudio(MakeChannelId(1, 1));
+    settle(2500);
+    bool ok = save(&frame, cameraFile);
+    page->Intercom()->OnPlayAudio(MakeChannelId(2, 38));
+    settle(2000);
+    ok = save(&frame, recorderFile) && ok;
+    page->onPageClosed();
+    settle(800);
     return ok;
 }
 
@@ -628,6 +652,9 @@ int main(int argc, char** argv)
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-host.png"))) && ok;
         ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
+        ok = saveAudioPage(*frame, out.filePath(QStringLiteral("audio.png")),
+                           out.filePath(QStringLiteral("audio-recorder.png")))
+             && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
         ok = savePtz(out.filePath(QStringLiteral("ptz.png"))) && ok;
