@@ -56,6 +56,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
 
 FaceLiveForm::~FaceLiveForm()
 {
+    // The panes still write the registry while the widgets below are destroyed.
+    PlayingRegistry::Instance()->disconnect(this);
     Svc()->DetachServiceEvent(this, std::list<int>{EVT_GROUP_FACE_LIVE});
     delete snapDetailDlg;
     delete blackModel;

@@ -23,9 +23,12 @@ QRect FaceRect(int width, int height, int left, int top, int right, int bottom)
 {
     const quint32 w = quint32(width);
     const quint32 h = quint32(height);
-    const QRect box(QPoint(int(quint32(left) * w / 10000u), int(quint32(top) * h / 10000u)),
-                    QPoint(int(w * quint32(right) / 10000u), int(h * quint32(bottom) / 10000u)));
-    return box.intersected(QRect(0, 0, width, height));
+    const QPoint topLeft(int(quint32(left) * w / 10000u), int(quint32(top) * h / 10000u));
+    const QPoint bottomRight(int(w * quint32(right) / 10000u), int(h * quint32(bottom) / 10000u));
+    // Crossed corners are a damaged record: no box rather than a turned one.
+    if (bottomRight.x() < topLeft.x() || bottomRight.y() < topLeft.y())
+        return QRect();
+    return QRect(topLeft, bottomRight).intersected(QRect(0, 0, width, height));
 }
 
 QPixmap CutFace(const QPixmap& scene, int left, int top, int right, int bottom)

@@ -83,11 +83,15 @@ private slots:
         const QPoint at(20, 20);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &enter);
-        QVERIFY(!enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &drop);
-        QVERIFY(!drop.isAccepted());
-        QCOMPARE(view.scene()->items().size(), 1);
+        const QList<QGraphicsItem*> items = view.scene()->items();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(qgraphicsitem_cast<QGraphicsPixmapItem*>(items.front())->pixmap().size(),
+                 QSize(100, 80));
+        QCOMPARE(items.front()->pos(), QPointF(0, 0));
     }
 };
 

@@ -364,17 +364,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(channelNode(page, kLobbyCamera));
         QVERIFY(channelNode(page, kStaffCamera));
-        QVERIFY(!channelNode(page, 4)); // a device without face capability
+        CDeviceBean device;
+        for (int bits : {0x4, 0x8, 0xC})
+            QVERIFY((device.nFaceCapability = bits, FaceLiveChnPanel::IsFaceDevice(device)));
+        for (int bits : {0, 0x1, 0x2, 0x10})
+            QVERIFY((device.nFaceCapability = bits, !FaceLiveChnPanel::IsFaceDevice(device)));
         QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kStaffCamera, 0x99), 1);
 
+        // A burst of changes to the registry: one rebuild marks both channels.
         SvcTest::ClearCalls();
-        page.Grid()->Pane(0)->PlayLive(kLobbyCamera, 255);
-        page.Grid()->Pane(1)->PlayLive(kStaffCamera, 255);
-        QTRY_VERIFY(FaceLiveForm::isChnPlaying(kLobbyCamera) && FaceLiveForm::isChnPlaying(kStaffCamera));
+        FaceLiveForm::addPlayingWnd(kLobbyCamera, 0x4242);
+        FaceLiveForm::addPlayingWnd(kStaffCamera, 0x4243);
         QVERIFY(!PlayingRegistry::Instance()->IsPlaying(PlayingPage::Live, kLobbyCamera));
         QTRY_VERIFY(channelNode(page, kLobbyCamera)->overlays.contains(kPlaying));
         QVERIFY(channelNode(page, kStaffCamera)->overlays.contains(kPlaying));
         QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 1);
+        FaceLiveForm::removePlayingWnd(0x4242);
+        FaceLiveForm::removePlayingWnd(0x4243);
+        QTRY_VERIFY(!channelNode(page, kLobbyCamera)->overlays.contains(kPlaying));
+
+        // The panes of the grid write the registry and subscribe their cameras.
+        page.Grid()->Pane(0)->PlayLive(kLobbyCamera, 255);
+        page.Grid()->Pane(1)->PlayLive(kStaffCamera, 255);
+        QTRY_VERIFY(FaceLiveForm::isChnPlaying(kLobbyCamera) && FaceLiveForm::isChnPlaying(kStaffCamera));
+        QTRY_VERIFY(channelNode(page, kStaffCamera)->overlays.contains(kPlaying));
         QTRY_COMPARE(faceSubscriptions().size(), size_t(2));
 
         page.ClosePage();

@@ -1,6 +1,7 @@
 // The rules of the face monitoring page apart from its widgets: the face box and its crop,
 // the shown sizes, the lists' insert, cap and camera filter, the wrap-around steps, and the
 // alarm tables' cells.
+#include "common/table_view_ex.h"
 #include "face/face_black_alarm_record_model.h"
 #include "face/face_live_lists.h"
 #include "face/face_live_snap_detail.h"
@@ -191,7 +192,7 @@ private slots:
 
     void alarmTableCells()
     {
-        QTableView view;
+        TableViewEx view;
         QList<CFaceBalckAlarmInfo> shown;
         FaceBlackAlarmRecordModel model(&view, &shown);
         CFaceBalckAlarmInfo entry = blackEntry((7LL << 32) | 5, 1);

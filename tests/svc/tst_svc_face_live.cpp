@@ -165,11 +165,12 @@ private slots:
         task.nThreshold = 1;
         QCOMPARE(svc()->FaceModifyTaskInfo(task), 0);
         int k = 0;
-        for (const CFaceInfo& member : membersOf(kSuspectsLib))
+        const std::list<CFaceInfo> members = membersOf(kSuspectsLib);
+        for (const CFaceInfo& member : members)
             QVERIFY(SvcTest::RaiseFaceCapture(kLobbyCamera, fixedTime() + k++, member.nId) > 0);
         const std::vector<CFaceAlarmLogInfo> alarms = events.Alarms();
-        QCOMPARE(alarms.size(), membersOf(kSuspectsLib).size());
-        auto member = membersOf(kSuspectsLib).begin();
+        QCOMPARE(alarms.size(), members.size());
+        auto member = members.begin();
         for (const CFaceAlarmLogInfo& alarm : alarms) {
             QCOMPARE(alarm.faceInfo.nId, member->nId);
             QVERIFY2(alarm.nSimilarity >= 80 && alarm.nSimilarity <= 99,

@@ -71,18 +71,18 @@ QByteArray readCaptureFile(const QString& relative)
 }
 
 // Writes the bytes under the day's folder; the path relative to the data folder, empty
-// when there is nothing to write or the write failed.
+// (never null: the columns hold no NULL) when there is nothing to write or the write failed.
 QString writeCaptureFile(int time, const QString& name, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return QString();
+        return QStringLiteral("");
     const QString day = QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyyMMdd"));
     const QString relative = QLatin1String(kCaptureFolder) + day + QLatin1Char('/') + name;
     if (!QDir().mkpath(DataDir() + QLatin1String(kCaptureFolder) + day))
-        return QString();
+        return QStringLiteral("");
     QFile file(DataDir() + relative);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QString();
+        return QStringLiteral("");
     return relative;
 }
 
