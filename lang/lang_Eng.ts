@@ -2547,6 +2547,29 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FaceBlackAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FaceConfigDlg</name>
     <message>
         <source>Monitoring Task</source>
@@ -3084,6 +3107,150 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blacklist Alarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whitelist Alarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FacePicShow</name>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FaceShowPictrueWdt</name>
     <message>
         <source>Alarm Source</source>
@@ -3091,6 +3258,17 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceWhiteAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -13,7 +13,7 @@
 #include "emap/map_playback_dlg.h"
 #include "emap/map_prev_wdt.h"
 #include "emap/map_preview_panel.h"
-#include "emap/map_scene.h"
+#include "common/map_scene.h"
 #include "emap/map_sellist.h"
 #include "service_manager.h"
 #include "video/widget_form.h"

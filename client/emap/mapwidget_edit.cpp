@@ -8,7 +8,7 @@
 #include "emap/map_edit_rules.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_point_edit.h"
-#include "emap/map_scene.h"
+#include "common/map_scene.h"
 #include "emap/map_zone_edit.h"
 #include "service_manager.h"
 

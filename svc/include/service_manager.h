@@ -911,6 +911,20 @@ public:
     // Deletes the listed tasks; each item gets its own result (8 unknown).
     int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& items);
 
+    // ---- smart subscriptions and face monitoring ----
+    // Subscribes the window handle to the smart events of the channel (kind 0 faces, 1
+    // vehicles; a handle holds one channel a kind). 1 when the kind's set of channels changed,
+    // else 0; 0 too for an unknown kind, a null handle or a channel the user may not watch.
+    int SmartSubscribe(int kind, CHN_ID channel, N_HWND handle);
+    int SmartUnsubscribe(int kind, N_HWND handle);
+    // The kind's channels, each once, in subscribing order.
+    int SmartSubscribeGetList(int kind, std::list<long long>& channels);
+    int SmartSubscribeClear();
+    int SmartSubscribeClear(int kind);
+    // The face alarm of the id and list kind with its pictures and member; 8 when there is
+    // none of that kind.
+    int FaceGetAlarmDetial(long long id, int type, CFaceAlarmLogInfo& info);
+
     // ---- people counting ----
     // Starts a search of the channels' counts over the condition's span and writes its handle.
     int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);

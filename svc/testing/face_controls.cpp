@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
+#include "face/face_live.h"
 #include "face/face_painter.h"
 #include "face/face_rows.h"
 #include "core/store_transaction.h"
@@ -135,6 +136,31 @@ bool FacePhotoExists(long long libId, long long memberId)
     const QStringList files =
         QDir(FaceLibraryDir(libId)).entryList({QStringLiteral("%1.*").arg(memberId)}, QDir::Files);
     return !files.isEmpty();
+}
+
+long long RaiseFaceCapture(long long channel, int time, long long memberId)
+{
+    return core().faceLive().capture(channel, time, memberId);
+}
+
+long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int recordType)
+{
+    return core().faceLive().storeRecord(record, recordType);
+}
+
+bool FaceCaptureDue(long long channel, long long second, bool subscribed)
+{
+    return FaceLive::CaptureDue(channel, second, subscribed);
+}
+
+void RunFaceDetection(long long second)
+{
+    core().faceLive().tick(second);
+}
+
+void PruneFaceRecords(long long now)
+{
+    core().faceLive().prune(now);
 }
 
 } // namespace SvcTest

@@ -9,6 +9,7 @@
 #include "recplan/plan_clock.h"
 #include "audio/voice_manager.h"
 #include "control_core.h"
+#include "face/face_live.h"
 #include "record/download_tasks.h"
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
@@ -44,6 +45,8 @@ bool ResetStore(Site site)
     c.network().setDevices(NetworkSim::DemoDevices());
     c.network().setGapMs(0);
     c.screenPower().reset();
+    c.smartSubscriptions().clear();
+    c.faceLive().reset();
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();

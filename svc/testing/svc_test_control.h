@@ -311,6 +311,20 @@ bool FacePhotoExists(long long libId, long long memberId);
 // The folder of a library's photo files, ending with a separator.
 QString FaceLibraryFolder(long long libId);
 
+// Face monitoring. One capture now on the channel at the time (seconds), of the member or,
+// with memberId 0, of a stranger: stored, compared by the camera's running tasks and
+// reported to the face subscribers, as the demo timer does; the pass record's id, or -1.
+long long RaiseFaceCapture(long long channel, int time, long long memberId);
+// Stores the record as given, an alarm (recordType 1) or a pass-through record (0), with its
+// pictures as files and no event; its id, or -1.
+long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int recordType);
+// Whether the camera captures in that second, subscribed or not (the demo timer's rule).
+bool FaceCaptureDue(long long channel, long long second, bool subscribed);
+// Runs the demo timer's face detection for the second, as the running timer would.
+void RunFaceDetection(long long second);
+// Removes the face records older than 30 days before the time, with their files.
+void PruneFaceRecords(long long now);
+
 // Network keyboard. Gives the camera the number and stream as the keyboard's own programming
 // does (the camera's entry and the number's entry replaced, no range checked) and raises
 // update kind 2.

@@ -32,6 +32,7 @@
 #include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
 #include "face/face_lib_list.h"
+#include "face/face_live_form.h"
 #include "face/face_libform.h"
 #include "live/patrol_dlg.h"
 #include "passenger/passenger_form.h"
@@ -72,6 +73,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -158,6 +160,30 @@ bool saveFaceImport(const QString& file)
         settle(100);
     settle(300);
     return save(&dlg, file);
+}
+
+// The face monitoring tab, which the face page will hold: four face cameras playing and
+// the captures of the demo timer's detection in the strip beside them.
+bool saveFaceLive(const QString& file)
+{
+    FaceLiveForm page;
+    page.setGeometry(0, 0, 1600, 860);
+    page.show();
+    settle(500);
+    page.on_btnLayout04_clicked();
+    LiveVideoManager* grid = page.Grid();
+    const CHN_ID cameras[] = {1, 12, MakeChannelId(12, 1), 10};
+    for (int i = 0; i < 4; ++i)
+        grid->Pane(i)->PlayLive(cameras[i], 255);
+    QElapsedTimer waited;
+    waited.start();
+    while (page.SnapList()->count() < 4 && waited.elapsed() < 60000)
+        settle(500);
+    settle(1000);
+    const bool ok = page.SnapList()->count() > 0 && save(&page, file);
+    page.ClosePage();
+    settle(300);
+    return ok;
 }
 
 // The blacklist's monitoring tasks, and the dialog of the lobby's task with its cameras.
@@ -670,6 +696,7 @@ int main(int argc, char** argv)
         ok = saveFaceImport(out.filePath(QStringLiteral("face-import.png"))) && ok;
         ok = saveFaceTasks(out.filePath(QStringLiteral("face-tasks.png")),
                            out.filePath(QStringLiteral("face-task-dialog.png"))) && ok;
+        ok = saveFaceLive(out.filePath(QStringLiteral("face-live.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

@@ -219,15 +219,22 @@ void SiteActivity::run()
     std::mt19937 random(std::random_device{}());
     std::unique_lock<std::mutex> lock(m_mutex);
     unsigned int round = 0;
+    auto nextAlarm = std::chrono::steady_clock::now()
+                     + std::chrono::seconds(std::uniform_int_distribution<int>(10, 40)(random));
     while (m_running) {
-        const auto wait = std::chrono::seconds(std::uniform_int_distribution<int>(10, 40)(random));
-        if (m_wake.wait_for(lock, wait, [this] { return !m_running; }))
+        if (m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return !m_running; }))
             return;
         lock.unlock();
-        if (round % 2 != 0 || !raiseLinkedAlarm(random()))
-            raiseAlarm(random());
-        if (++round % 3 == 0)
-            toggleDevice(random());
+        if (m_detect)
+            m_detect(QDateTime::currentSecsSinceEpoch());
+        if (std::chrono::steady_clock::now() >= nextAlarm) {
+            if (round % 2 != 0 || !raiseLinkedAlarm(random()))
+                raiseAlarm(random());
+            if (++round % 3 == 0)
+                toggleDevice(random());
+            nextAlarm = std::chrono::steady_clock::now()
+                        + std::chrono::seconds(std::uniform_int_distribution<int>(10, 40)(random));
+        }
         lock.lock();
     }
 }

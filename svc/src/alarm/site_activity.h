@@ -14,8 +14,9 @@ class Store;
 
 // The demo site's own activity: every 10 to 40 seconds an alarm of an online source (every
 // other one, the first included, an alarm that has a linkage, so that its linked video comes
-// up), and every third time an online encoding device goes offline and back. One timer for all site
-// activity; the application starts it, tests leave it off.
+// up), and every third time an online encoding device goes offline and back; every second the
+// face cameras' captures that are due. One timer for all site activity; the application
+// starts it, tests leave it off.
 class SiteActivity
 {
 public:
@@ -33,6 +34,8 @@ public:
     bool raiseLinkedAlarm(std::uint32_t seed);
     // How a device's state is changed, with its events; set once by the library's core.
     void setDeviceStateHook(std::function<int(long long, int)> hook) { m_setState = std::move(hook); }
+    // Runs every second of the timer with the time in seconds: the face cameras' captures.
+    void setDetectionHook(std::function<void(long long)> hook) { m_detect = std::move(hook); }
     // Brings the device taken offline last back online, or takes an online encoding device,
     // chosen by the seed, offline (2005); false when there is none.
     bool toggleDevice(std::uint32_t seed);
@@ -43,6 +46,7 @@ private:
     Store& m_store;       // not owned
     AlarmStore& m_alarms; // not owned
     std::function<int(long long, int)> m_setState;
+    std::function<void(long long)> m_detect;
     std::atomic<long long> m_offlineDevice{0}; // taken offline by toggleDevice
 
     mutable std::mutex m_mutex; // guards everything below

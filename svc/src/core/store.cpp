@@ -218,6 +218,28 @@ const char* const kSchema[] = {
     " begin_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS face_task_chn (task_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
     " PRIMARY KEY (task_id, chn_id))",
+    // Face captures (pass-through records) and the face alarms they raised; pictures are
+    // files of the data folder, Face/Capture/<yyyyMMdd>/, named relative to it. An alarm
+    // keeps a copy of its member's data and photo (lib_pic_file).
+    "CREATE TABLE IF NOT EXISTS face_capture (id INTEGER PRIMARY KEY, chn_id INTEGER NOT NULL,"
+    " time INTEGER NOT NULL, alarm_src TEXT NOT NULL DEFAULT '', snap_name TEXT NOT NULL DEFAULT '',"
+    " snap_file TEXT NOT NULL DEFAULT '', face_name TEXT NOT NULL DEFAULT '',"
+    " face_file TEXT NOT NULL DEFAULT '', face_left INTEGER NOT NULL DEFAULT 0,"
+    " face_top INTEGER NOT NULL DEFAULT 0, face_right INTEGER NOT NULL DEFAULT 0,"
+    " face_bottom INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS face_capture_time ON face_capture (time, id)",
+    "CREATE TABLE IF NOT EXISTS face_alarm (id INTEGER PRIMARY KEY, capture_id INTEGER NOT NULL,"
+    " lib_type INTEGER NOT NULL, chn_id INTEGER NOT NULL, time INTEGER NOT NULL,"
+    " alarm_src TEXT NOT NULL DEFAULT '', similarity INTEGER NOT NULL DEFAULT 0,"
+    " member_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL DEFAULT '',"
+    " gender INTEGER NOT NULL DEFAULT 1, birth TEXT NOT NULL DEFAULT '',"
+    " country TEXT NOT NULL DEFAULT '', province TEXT NOT NULL DEFAULT '',"
+    " city TEXT NOT NULL DEFAULT '', id_type INTEGER NOT NULL DEFAULT 0,"
+    " id_no TEXT NOT NULL DEFAULT '', pic_name TEXT NOT NULL DEFAULT '',"
+    " lib_pic_file TEXT NOT NULL DEFAULT '', prop1 TEXT, prop2 TEXT, prop3 TEXT, prop4 TEXT,"
+    " prop5 TEXT)",
+    "CREATE INDEX IF NOT EXISTS face_alarm_kind ON face_alarm (lib_type, time, id)",
+    "CREATE INDEX IF NOT EXISTS face_alarm_capture ON face_alarm (capture_id)",
     // The network keyboard's numbers of cameras and walls; the row id keeps the order added.
     "CREATE TABLE IF NOT EXISTS netkb_camera (id INTEGER PRIMARY KEY,"
     " keyboard_no INTEGER NOT NULL UNIQUE, stream_type INTEGER NOT NULL DEFAULT 0,"

@@ -7,6 +7,7 @@
 #include "wall/screen_power.h"
 #include "stream/stream_engine.h"
 #include "audio/voice_manager.h"
+#include "face/face_live.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +37,7 @@ SvcCore::SvcCore()
     });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
+    m_activity.setDetectionHook([this](qint64 now) { faceLive().tick(now); });
 }
 
 SvcCore::~SvcCore()
@@ -48,6 +50,7 @@ SvcCore::~SvcCore()
     m_alarms.stop();
     m_screenPower.reset();
     m_downloads.reset();
+    m_faceLive.reset();
     // The voice manager's thread calls into the engine: it ends first.
     if (m_streams)
         m_streams->setVoice(nullptr);
@@ -81,6 +84,14 @@ StreamEngine& SvcCore::streams()
         m_streams->setVoice(&voice());
     });
     return *m_streams;
+}
+
+FaceLive& SvcCore::faceLive()
+{
+    std::call_once(m_faceLiveMade, [this] {
+        m_faceLive = std::make_unique<FaceLive>(store(), m_dispatcher, m_smart);
+    });
+    return *m_faceLive;
 }
 
 VoiceManager& SvcCore::voice()

@@ -7,6 +7,7 @@
 #include "site/network_sim.h"
 #include "site/ptz_sim.h"
 #include "alarm/site_activity.h"
+#include "stream/smart_subscriptions.h"
 #include "core/store.h"
 #include "config_records.h"
 #include "device_records.h"
@@ -35,6 +36,7 @@ class StreamEngine;
 class RecordDownloads;
 class VoiceManager;
 class ScreenPower;
+class FaceLive;
 
 // The permission number of the configuration writes, exports and imports.
 constexpr int kClientConfigurationRight = 32;
@@ -127,6 +129,10 @@ public:
     AlarmStore& alarms() { return m_alarms; }
     // The demo timer.
     SiteActivity& activity() { return m_activity; }
+    // The client's smart subscriptions (faces, vehicles).
+    SmartSubscriptions& smartSubscriptions() { return m_smart; }
+    // The face cameras' captures and alarms, made on first use.
+    FaceLive& faceLive();
     // The PTZ cameras' poses and patrols.
     PtzSim& ptz() { return m_ptz; }
     // The devices that discovery probes reach.
@@ -214,6 +220,9 @@ private:
     std::atomic<int> m_subTypeLanguage{-1}; // -1 not read, 0 English, 1 Chinese
     std::once_flag m_streamsMade;
     std::unique_ptr<StreamEngine> m_streams;
+    SmartSubscriptions m_smart;
+    std::once_flag m_faceLiveMade;
+    std::unique_ptr<FaceLive> m_faceLive;
     std::once_flag m_voiceMade;
     std::unique_ptr<VoiceManager> m_voice;
     std::once_flag m_downloadsMade;

@@ -44,6 +44,12 @@ QImage DrawFace(unsigned int seed, const QSize& size)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();
     const qreal h = size.height();
+    // How the person holds the head: each their own, so that two people differ in the
+    // middle of the picture, where the recognition looks.
+    FaceDice pose(seed ^ 0x5bd1e995u);
+    p.translate(w / 2 + (pose.pick(11) - 5) * 0.035 * w, h / 2 + (pose.pick(9) - 4) * 0.03 * h);
+    p.rotate((pose.pick(9) - 4) * 4);
+    p.translate(-w / 2, -h / 2);
     const QColor skin(kSkins[dice.pick(6)]);
     const QColor hair(kHairs[dice.pick(6)]);
     const qreal faceW = w * (0.46 + dice.pick(10) / 100.0);
@@ -108,6 +114,38 @@ QImage DrawFace(unsigned int seed, const QSize& size)
                    QPointF(noseX + eyeDx - eyeR * 3, eyeY));
     }
     return image;
+}
+
+QImage VaryFace(const QImage& photo, unsigned int seed)
+{
+    FaceDice dice(seed ^ 0x27d4eb2fu);
+    const auto spread = [&dice](double range) { return (dice.pick(2001) / 1000.0 - 1.0) * range; };
+    const double angle = spread(1.6);
+    const double dx = spread(0.01) * photo.width();
+    const double dy = spread(0.01) * photo.height();
+    const double zoom = 1.0 + spread(0.01);
+    const double light = 1.0 + spread(0.12);
+    const double slope = spread(0.05);
+    QImage out(photo.size(), QImage::Format_RGB32);
+    out.fill(photo.isNull() ? QColor(Qt::gray).rgb() : photo.pixel(0, 0));
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(photo.width() / 2.0 + dx, photo.height() / 2.0 + dy);
+        p.rotate(angle);
+        p.scale(zoom, zoom);
+        p.translate(-photo.width() / 2.0, -photo.height() / 2.0);
+        p.drawImage(0, 0, photo);
+    }
+    const int h = out.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const double gain = light * (1.0 + slope * (y - h / 2.0) / qMax(1, h));
+        const auto lit = [gain](int v) { return qBound(0, int(v * gain), 255); };
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = qRgb(lit(qRed(line[x])), lit(qGreen(line[x])), lit(qBlue(line[x])));
+    }
+    return out;
 }
 
 QByteArray DrawFaceJpeg(unsigned int seed, const QSize& size)
