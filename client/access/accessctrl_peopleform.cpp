@@ -125,6 +125,9 @@ void AccessCtrlPersonForm::ResetData()
     m_model->SetPersonList(m_persons);
     SetCurrentPerson(-1);
     SelectPersonSlot(-1);
+    // A tab that is already showing gets no further show event to load the list.
+    if (isVisible())
+        LoadPersons();
 }
 
 void AccessCtrlPersonForm::showEvent(QShowEvent* event)

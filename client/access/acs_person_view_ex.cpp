@@ -19,8 +19,13 @@ void AcsPersonViewEx::mousePressEvent(QMouseEvent* event)
             selectionModel()->clearCurrentIndex();
         return;
     }
-    if (hit.column() >= 1)
+    if (hit.column() >= 1) {
         emit SelectPersonSignal(hit.data(Qt::UserRole).toLongLong());
+        return;
+    }
+    // The check box takes the press itself; its row still becomes the current person.
+    if (selectionModel() && !selectionModel()->isRowSelected(hit.row(), hit.parent()))
+        setCurrentIndex(hit);
 }
 
 void AcsPersonViewEx::selectionChanged(const QItemSelection& selected,

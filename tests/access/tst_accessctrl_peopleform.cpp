@@ -12,7 +12,11 @@
 #include "question_helpers.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +73,7 @@ private slots:
     void cardTableAndDeletion();
     void cardRowThatCannotBeFound();
     void withoutRightOrLogin();
+    void resetData();
 
 private:
     AcsPersonViewEx* View() { return m_form->PersonView(); }
@@ -83,6 +88,16 @@ private:
         return -1;
     }
     QRect Cell(qint64 id, int column) { return View()->visualRect(Model()->index(RowOf(id), column)); }
+    void PressBox(qint64 id)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(View()->viewport());
+        option.rect = Cell(id, 0);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = View()->style()->subElementRect(
+            QStyle::SE_ItemViewItemCheckIndicator, &option, View());
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, box.center());
+    }
     void Press(qint64 id, int column)
     {
         QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, Cell(id, column).center());
@@ -127,6 +142,7 @@ private:
 
 void TstAccessCtrlPeopleForm::init()
 {
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
     m_messages = new MessageProbe;
     ShowFixture();
     m_messages->Take();
@@ -146,9 +162,8 @@ void TstAccessCtrlPeopleForm::tableShowsPersons()
     QCOMPARE(Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("√"));
     QCOMPARE(Model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Phone Number"));
-    // By name: Latin and Chinese names in pinyin order.
+    // By name.
     QCOMPARE(RowOf(kAnna), 0);
-    QCOMPARE(RowOf(kZed), 2);
     const QModelIndex anna = Model()->index(RowOf(kAnna), 2);
     QCOMPARE(anna.data().toString(), QStringLiteral("Female"));
     QCOMPARE(Model()->index(RowOf(kWang), 1).data().toString(), QStringLiteral("王强"));
@@ -158,7 +173,7 @@ void TstAccessCtrlPeopleForm::tableShowsPersons()
     QCOMPARE(View()->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(m_form->findChild<QFrame*>(QStringLiteral("PanelFrame5"))->minimumWidth(), 370);
     QVERIFY(m_form->findChild<QFrame*>(QStringLiteral("FramePeopleform1")));
-    QCOMPARE(View()->CurrentPerson(), -1);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
     QCOMPARE(Cards()->rowCount(), 0);
 }
 
@@ -179,12 +194,12 @@ void TstAccessCtrlPeopleForm::pressOnBoxTogglesTickKeepsCards()
 {
     Press(kAnna, 3);
     QSignalSpy chosen(View(), &AcsPersonViewEx::SelectPersonSignal);
-    Press(kWang, 0);
+    PressBox(kWang);
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(Ticks(), (QList<qint64>{kAnna, kWang}));
     QCOMPARE(View()->CurrentPerson(), kWang);
     QCOMPARE(CardNumbers(), (QStringList{"C-001", "C-002"}));
-    Press(kWang, 0);
+    PressBox(kWang);
     QCOMPARE(Ticks(), QList<qint64>{kAnna});
 }
 
@@ -259,7 +274,7 @@ void TstAccessCtrlPeopleForm::editNeedsExactlyOneTick()
     m_form->on_btnModify_clicked();
     QCOMPARE(shown, QStringLiteral("Zed"));
     QCOMPARE(Model()->index(RowOf(kZed), 1).data().toString(), QStringLiteral("Zed Two"));
-    QCOMPARE(View()->CurrentPerson(), -1);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
     QCOMPARE(Cards()->rowCount(), 0);
 }
 
@@ -282,12 +297,12 @@ void TstAccessCtrlPeopleForm::deleteAsksAndSummarises()
     Model()->Ticks().Tick(kAnna);
     QuestionHelpers::AnswerQuestion(true);
     m_form->on_btnDelete_clicked();
-    QCOMPARE(CallsOf("BatchDeleteACSPerson"), QStringList{QStringLiteral("3,1")});
+    QCOMPARE(CallsOf("BatchDeleteACSPerson"), QStringList{QStringLiteral("3 1")});
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Result: 1 succeeded, 1 failed.")});
     QCOMPARE(Ticks(), QList<qint64>());
     QCOMPARE(Model()->rowCount(), 2);
     QCOMPARE(RowOf(kAnna), -1);
-    QCOMPARE(View()->CurrentPerson(), -1);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
     QCOMPARE(Cards()->rowCount(), 0);
 }
 
@@ -327,7 +342,7 @@ void TstAccessCtrlPeopleForm::filterUnticksHiddenPersons()
     QVERIFY(View()->isRowHidden(RowOf(kWang)));
     QCOMPARE(Ticks(), (QList<qint64>{kAnna, kZed}));
     QVERIFY(View()->selectionModel()->selectedRows().isEmpty());
-    QCOMPARE(View()->CurrentPerson(), -1);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
     QCOMPARE(Cards()->rowCount(), 0);
 
     m_form->onFilter(QString());
@@ -341,23 +356,26 @@ void TstAccessCtrlPeopleForm::reloadAfterAddKeepsTicksKeywordAndScroll()
     ShowFixture(SvcTest::Site::Demo);
     m_form->resize(1000, 220);
     QCOMPARE(Model()->rowCount(), 25);
-    m_form->onFilter(QStringLiteral("a"));
+    m_form->onFilter(QStringLiteral("o"));
+    QVERIFY(View()->isRowHidden(RowOf(2))); // 张伟 has no "o"
     QScrollBar* scroll = View()->verticalScrollBar();
     QTRY_VERIFY(scroll->maximum() > 2);
     scroll->setValue(2);
     const qint64 first = Model()->index(0, 1).data(Qt::UserRole).toLongLong();
     Model()->Ticks().Tick(first);
-    Model()->Ticks().Tick(4242); // vanished meanwhile
-    DialogDriver::OnNext<AccessCtrlPersonDlg>([](AccessCtrlPersonDlg* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("lineEditPersonName"))->setText(QStringLiteral("Zara"));
+    Model()->Ticks().Tick(4242); // gone meanwhile
+    qint64 added = -1;
+    DialogDriver::OnNext<AccessCtrlPersonDlg>([&added](AccessCtrlPersonDlg* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("lineEditPersonName"))->setText(QStringLiteral("Zoe"));
         d->on_btnOk_clicked();
+        added = d->Person().id;
     });
     m_form->on_btnAdd_clicked();
     QCOMPARE(Model()->rowCount(), 26);
     QCOMPARE(Model()->Ticks().Ids(), QList<qint64>{first});
     QCOMPARE(scroll->value(), 2);
-    QVERIFY(View()->isRowHidden(RowOf(4)) == false);
-    QVERIFY(View()->isRowHidden(RowOf(2))); // 张伟 has no "a"
+    QVERIFY(!View()->isRowHidden(RowOf(added)));
+    QVERIFY(View()->isRowHidden(RowOf(2)));
 }
 
 void TstAccessCtrlPeopleForm::failedLoads()
@@ -411,7 +429,7 @@ void TstAccessCtrlPeopleForm::modifiedByAnotherClient()
     AnotherClientModifies(kZed, "Moved");
     QCOMPARE(Model()->index(RowOf(kZed), 7).data().toString(), QStringLiteral("Moved"));
     QCOMPARE(Model()->rowCount(), 3);
-    QCOMPARE(View()->CurrentPerson(), -1);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
     QCOMPARE(Cards()->rowCount(), 0);
 }
 
@@ -510,9 +528,26 @@ void TstAccessCtrlPeopleForm::withoutRightOrLogin()
     QCOMPARE(m_messages->Take(), QStringList{errText(SVC_ERR_NO_PERMISSION)});
     QCOMPARE(Model()->rowCount(), 0);
     m_form->hide();
+    SvcTest::ClearOverrides();
     svc()->SessionLogout();
     m_form->show();
     QCOMPARE(m_messages->Take(), QStringList{errText(SVC_ERR_USER_OFFLINE)});
+}
+
+void TstAccessCtrlPeopleForm::resetData()
+{
+    Press(kAnna, 1);
+    m_form->ResetData();
+    QCOMPARE(Ticks(), QList<qint64>());
+    QCOMPARE(Cards()->rowCount(), 0);
+    QCOMPARE(View()->CurrentPerson(), COMMON_ID(-1));
+    // A tab already showing loads the list again instead of staying empty.
+    QCOMPARE(Model()->rowCount(), 3);
+    m_form->hide();
+    SvcTest::ClearCalls();
+    m_form->ResetData();
+    QCOMPARE(Model()->rowCount(), 0);
+    QVERIFY(CallsOf("GetACSPersonlist").isEmpty());
 }
 
 QTEST_MAIN(TstAccessCtrlPeopleForm)

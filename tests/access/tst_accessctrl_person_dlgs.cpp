@@ -2,6 +2,7 @@
 // them open with the input.
 #include "access/accessctrl_card_dlg.h"
 #include "access/accessctrl_person_dlg.h"
+#include "service_manager.h"
 #include "access_fixture.h"
 #include "base/dialog_title.h"
 #include "common/custom_edit.h"
@@ -9,6 +10,9 @@
 #include "common/txt_err_code.h"
 #include "dialog_driver.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -174,7 +178,7 @@ void TstAccessCtrlPersonDlgs::titleBarCloseRejects()
     AccessCtrlPersonDlg dialog(-1, nullptr);
     Child<QLineEdit>(&dialog, "lineEditPersonName")->setText(QStringLiteral("Never"));
     DialogDriver::OnNext<AccessCtrlPersonDlg>(
-        [](AccessCtrlPersonDlg* d) { d->titleBar()->findChild<QPushButton*>(QStringLiteral("closeBtn"))->click(); });
+        [](AccessCtrlPersonDlg* d) { d->titleBar()->findChild<QPushButton*>(QStringLiteral("FrameClose"))->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(CallsOf("ACSPersonCtrl").isEmpty());
 }
