@@ -150,6 +150,33 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlCardDlg</name>
+    <message>
+        <source>Add Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the card number.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AccessCtrlChnForm</name>
     <message>
         <source>Device</source>
@@ -176,6 +203,151 @@
     </message>
     <message>
         <source>Personnel Management</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonDlg</name>
+    <message>
+        <source>Personal Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign Access Cards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AcsPersonModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Female</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What DoorSetCommand does with the doors.
 enum tagDoorAction : int {
     DOOR_ACTION_OPEN = 0,
@@ -28,3 +30,47 @@ enum tagAlarmPointState : int {
     ALARM_POINT_BYPASSED = 2,
     ALARM_POINT_UNBYPASSED = 3,
 };
+
+// A person of the access control system. Texts are UTF-8; the edits of the person dialog
+// bound them (kAcsPersonTextMax, kAcsPersonRemarksMax characters).
+struct CAcsPerson
+{
+    long long id = -1;
+    std::string name;
+    int gender = 1; // 0 female, any other value male
+    std::string idNumber;
+    std::string phoneNumber;
+    std::string company;
+    std::string department;
+    std::string remarks;
+
+    bool operator==(const CAcsPerson& o) const
+    {
+        return id == o.id && name == o.name && gender == o.gender && idNumber == o.idNumber
+               && phoneNumber == o.phoneNumber && company == o.company
+               && department == o.department && remarks == o.remarks;
+    }
+    bool operator!=(const CAcsPerson& o) const { return !(*this == o); }
+};
+
+// A card of a person; its number is unique on the site.
+struct CAcsPersonCard
+{
+    long long id = -1;
+    std::string cardNumber; // UTF-8
+
+    bool operator==(const CAcsPersonCard& o) const
+    {
+        return id == o.id && cardNumber == o.cardNumber;
+    }
+};
+
+// What ACSPersonCtrl does with the record.
+enum tagACSPersonType : int {
+    ACS_PERSON_QUERY = 0,
+    ACS_PERSON_ADD = 1,
+    ACS_PERSON_MODIFY = 2,
+};
+
+constexpr int kAcsPersonTextMax = 20;    // name, ID number, phone, company, department, card
+constexpr int kAcsPersonRemarksMax = 40;

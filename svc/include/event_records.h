@@ -101,6 +101,12 @@ constexpr int EVT_FACE_ALARM = 84;
 constexpr long long FACE_LIB_CHANGED = 0;
 constexpr long long FACE_LIB_REMOVED = 1;
 
+// Access control persons, group 17: 77 persons changed (lParam2 the WALL_OP_... operation,
+// items one per person, its id the person id); 78 the cards of the person lParam1 changed
+// (the person also as the one item).
+constexpr int EVT_ACS_PERSON_CHANGED = 77;
+constexpr int EVT_ACS_PERSON_CARD_CHANGED = 78;
+
 // An alarm as the library reports it.
 // The alarm type of a manual alarm an operator raises on a channel.
 constexpr int kManualAlarmType = 1200;

@@ -59,6 +59,7 @@ enum EventGroup {
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67; central recordings ended: 68
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
     EVT_GROUP_PTZ = 16,       // PTZ patrols: 75 patrol state, 76 track recording
+    EVT_GROUP_ACCESS = 17,    // access control persons 77 and their cards 78
     EVT_GROUP_FACE_LIB = 19,  // face libraries 79, custom attributes 80, members 81
     EVT_GROUP_FACE_LIVE = 20, // face captures 83 and alarms 84
     EVT_GROUP_FACE_TASK = 21, // face libraries 79, monitoring tasks 82
@@ -584,6 +585,24 @@ public:
     // Arms or disarms partitions (right 14), bypasses or unbypasses zones (right 15), with
     // the codes of DoorSetCommand and 4 for an alarm point of the other kind.
     int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& items);
+
+    // ---- access control persons and their cards ----
+    // All need permission 18 (5070 without it, 2023 logged out). Changes raise event 77 or
+    // 78 of group 17.
+    // Every person, by id; the list is emptied first.
+    int GetACSPersonlist(std::list<CAcsPerson>& persons);
+    // 0 fills the record by its id, 1 adds it under a new id written back, 2 modifies it:
+    // 8 for an unknown id; 2 for a name empty after trimming or a text beyond its edit.
+    int ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person);
+    // Deletes each listed person with its cards: each item its own result, 8 unknown.
+    int BatchDeleteACSPerson(std::list<CBatchTaskResult>& items);
+    // A person's cards by id; 8 for an unknown person.
+    int GetACSPersonCardList(long long personId, std::list<CAcsPersonCard>& cards);
+    // Adds the card under a new id written back: 2 an empty number (or one beyond its
+    // edit), 2033 a number another card has, 8 an unknown person.
+    int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
+    // 8 for an unknown card.
+    int DeleteACSPersonCardInfo(long long cardId);
 
     // ---- video walls: decoding on windows and panes ----
     // Every change below raises event 47 (modified) of group 7 for the window.

@@ -58,8 +58,8 @@ void FailNext(const std::string& op, int code, int times = 1);
 void FailFor(const std::string& op, const std::string& args, int code);
 void ClearFaults();
 // One item of a batch call (its window or LED id) gets the code while the others go on:
-// VideoWallDelSceneWnd, VideoWallDelLED, FaceDelete, DoorSetCommand and
-// AlarmPointSetCommand.
+// VideoWallDelSceneWnd, VideoWallDelLED, FaceDelete, DoorSetCommand,
+// AlarmPointSetCommand and BatchDeleteACSPerson (its person id).
 void FailItem(const std::string& op, long long itemId, int code);
 // Makes every call of an operation take at least ms milliseconds (0 clears it).
 void SetCallLatency(const std::string& op, int ms);

@@ -18,7 +18,7 @@
 #include "common/playing_registry.h"
 #include "video/video_play.h"
 
-#include "../devices/dialog_driver.h"
+#include "dialog_driver.h"
 #include "../tree/panel_probe.h"
 #include "patrol_fixture.h"
 #include "test_support.h"

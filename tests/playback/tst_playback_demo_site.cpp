@@ -18,7 +18,7 @@
 
 #include "tree/treemodel.h"
 
-#include "../devices/dialog_driver.h"
+#include "dialog_driver.h"
 #include "../video/playback_fixture.h"
 #include "frame_helpers.h"
 #include "test_support.h"

@@ -18,7 +18,7 @@
 #include "common/txt_err_code.h"
 #include "service_manager.h"
 
-#include "../devices/dialog_driver.h"
+#include "dialog_driver.h"
 #include "../tree/panel_probe.h"
 #include "../video/playback_fixture.h"
 #include "test_support.h"

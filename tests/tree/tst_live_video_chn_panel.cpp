@@ -8,7 +8,7 @@
 #include "tree/treemodel.h"
 #include "common/playing_registry.h"
 
-#include "../devices/dialog_driver.h"
+#include "dialog_driver.h"
 #include "../tree/panel_probe.h"
 #include "common/txt_err_code.h"
 #include "test_support.h"

@@ -13,6 +13,8 @@
 #include "audio/intercom_form.h"
 #include "audio/intercom_panel.h"
 #include "access/accessctrl_form.h"
+#include "access/accessctrl_peopleform.h"
+#include "access/acs_person_view_ex.h"
 #include "access/alarmhost_chnform.h"
 #include "access/alarmhost_form.h"
 #include "tree/device_panel.h"
@@ -670,6 +672,19 @@ int main(int argc, char** argv)
             chooseDevice(access->ChnForm()->Panel(), 51);
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("access.png"))) && ok;
+        // "Personnel Management" with the first person's cards.
+        if (auto* access = qobject_cast<AccessCtrlForm*>(frame->Page(TAB_PAGE_ACCESS_CTRL))) {
+            AccessCtrlPersonForm* persons = access->PersonForm();
+            access->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(persons);
+            settle(500);
+            AcsPersonViewEx* view = persons->PersonView();
+            const QModelIndex first = view->model()->index(0, 0);
+            view->selectRow(0);
+            view->model()->setData(first, Qt::Checked, Qt::CheckStateRole);
+            persons->SelectPersonSlot(first.data(Qt::UserRole).toLongLong());
+        }
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("access-persons.png"))) && ok;
         frame->OpenPage(TAB_PAGE_ALARM_HOST);
         if (auto* host = qobject_cast<AlarmHostForm*>(frame->Page(TAB_PAGE_ALARM_HOST))) {
             host->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(host->ChnForm());

@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/store_transaction.h"
 #include "svc_errors.h"
+#include "svc_types.h"
 
 #include <QFile>
 #include <QFileInfo>

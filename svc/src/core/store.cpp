@@ -246,6 +246,15 @@ const char* const kSchema[] = {
     " chn_id INTEGER NOT NULL UNIQUE)",
     "CREATE TABLE IF NOT EXISTS netkb_wall (id INTEGER PRIMARY KEY,"
     " keyboard_no INTEGER NOT NULL UNIQUE, wall_id INTEGER NOT NULL UNIQUE)",
+    // The access control persons and their cards; a card number is unique on the site.
+    "CREATE TABLE IF NOT EXISTS acs_person (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " gender INTEGER NOT NULL DEFAULT 1, id_no TEXT NOT NULL DEFAULT '',"
+    " phone TEXT NOT NULL DEFAULT '', company TEXT NOT NULL DEFAULT '',"
+    " department TEXT NOT NULL DEFAULT '', remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS acs_card (id INTEGER PRIMARY KEY, person_id INTEGER NOT NULL,"
+    " card_no TEXT NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS acs_card_no ON acs_card (card_no)",
+    "CREATE INDEX IF NOT EXISTS acs_card_person ON acs_card (person_id, id)",
 };
 
 const char kFileName[] = "omnilo.db";

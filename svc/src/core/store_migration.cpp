@@ -57,6 +57,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                             //     of user_permission
         &StoreMigration::addDeclared, // 20: the network keyboard's numbers of cameras and walls
         &StoreMigration::addDeclared, // 21: face captures and face alarms
+        &StoreMigration::addDeclared, // 22: the access control persons and their cards
     };
     return steps;
 }

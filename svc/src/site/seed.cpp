@@ -3,6 +3,7 @@
 #include "core/password_hash.h"
 #include "core/user_rights.h"
 
+#include "access/person_rows.h"
 #include "alarm/alarm_history_seed.h"
 #include "core/copy_codec.h"
 #include "emap/emap_rows.h"
@@ -1049,7 +1050,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
-           && seedAccessDemo(s, db) && SeedDemoNetKB(db) && seedCustomization(db)
+           && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1076,7 +1077,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
-           && SeedRecPlans(db, false) && SeedFixtureNetKB(db);
+           && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db);
 }
 
 } // namespace omnilo::svc

@@ -1,6 +1,6 @@
 #pragma once
 
-// Drives the modal dialogs the device pages open: each helper acts on the next one of its
+// Drives the modal dialogs the pages open: each helper acts on the next one of its
 // kind once its event loop runs.
 #include "common/my_messag_box.h"
 #include "common/group_info.h"
