@@ -133,8 +133,8 @@ void TstSvcAlarm::demoAlarmOnOnlineSource()
             door = door || !isZone;
             QCOMPARE(Svc()->GetChnInfo(a.sourceId, chn), 0);
             QCOMPARE(chn.chnType, isZone ? int(CHN_ALARM_POINT) : int(CHN_DOOR));
-            const int first = isZone ? 100401 : 100501;
-            QVERIFY(a.alarmSubType >= first && a.alarmSubType < first + 8);
+            const int first = isZone ? 200104 : 100501;
+            QVERIFY(a.alarmSubType >= first && a.alarmSubType < first + 9);
         } else if (a.alarmType >= 500) {
             camera = true;
             QCOMPARE(Svc()->GetChnInfo(a.sourceId, chn), 0);

@@ -56,6 +56,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                             //     rights stored per menu and resource in place
                                             //     of user_permission
         &StoreMigration::addDeclared, // 20: the network keyboard's numbers of cameras and walls
+        &StoreMigration::addDeclared, // 24: alarm plans with their rules and actions, and the
+                                      //     alarm-to-wall tasks with their windows and panes
     };
     return steps;
 }
