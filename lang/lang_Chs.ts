@@ -560,6 +560,28 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -664,6 +686,94 @@
     <message>
         <source>Event</source>
         <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation>删除预案可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation>添加报警类型</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1419,21 @@
     <message>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5241,10 @@ Data folder: %2</source>
     <message>
         <source>Alarm Host</source>
         <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
     </message>
 </context>
 <context>

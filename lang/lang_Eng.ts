@@ -560,6 +560,28 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -663,6 +685,94 @@
     </message>
     <message>
         <source>Event</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Alarm Type</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1308,6 +1418,21 @@
     </message>
     <message>
         <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Type</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -5114,6 +5239,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Alarm Host</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Plan</source>
         <translation type="unfinished" />
     </message>
 </context>

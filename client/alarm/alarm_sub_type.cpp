@@ -2,6 +2,7 @@
 #include "ui_alarm_sub_type.h"
 
 #include "alarm/alarm_sub_type_model.h"
+#include "common/alarm_sub_type_group.h"
 #include "base/svc.h"
 #include "common/pop_info.h"
 #include "common/search_edit.h"
@@ -90,7 +91,7 @@ void AlarmSubType::BuildTree(bool rebuild)
         bean.name = QString::fromUtf8(name.c_str());
         bean.nodeType = kSubTypeNode;
         node.SetBean(bean);
-        m_treeModel->AddItem(&node, groups[AlarmSubTypeModel::IsDoorAccess(id) ? 1 : 0]);
+        m_treeModel->AddItem(&node, groups[AlarmSubTypeGroup::IsDoorAccess(id) ? 1 : 0]);
     }
     m_treeModel->EndUpdate(true, false);
     if (rebuild && !m_treeKeyword.isEmpty())

@@ -1,6 +1,7 @@
 #include "alarm/alarm_sub_type_model.h"
 
 #include "base/svc.h"
+#include "common/alarm_sub_type_group.h"
 
 #include <QTableView>
 
@@ -12,16 +13,6 @@ AlarmSubTypeModel::AlarmSubTypeModel(QTableView* view, QList<qint64>* ids, QObje
     if (view)
         view->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &ModelEx::changePos, this, &AlarmSubTypeModel::OnChangePos);
-}
-
-bool AlarmSubTypeModel::IsDoorAccess(qint64 subType)
-{
-    return subType >= 100400 && subType <= 100999;
-}
-
-QString AlarmSubTypeModel::GroupText(qint64 subType)
-{
-    return IsDoorAccess(subType) ? tr("Door Access Control") : tr("Alarm Control Panel");
 }
 
 int AlarmSubTypeModel::rowCount(const QModelIndex& parent) const
@@ -48,7 +39,7 @@ QVariant AlarmSubTypeModel::data(const QModelIndex& index, int role) const
             Svc()->AlarmGetSubTypeName(id, name);
             return QString::fromUtf8(name.c_str());
         }
-        case 2: return GroupText(id);
+        case 2: return AlarmSubTypeGroup::GroupText(id);
         default: return QString();
         }
     }

@@ -17,10 +17,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // 100400 to 100999 are door access; every other sub type belongs to the alarm host.
-    static bool IsDoorAccess(qint64 subType);
-    static QString GroupText(qint64 subType);
-
     QList<qint64> m_tickedIds;
 
 public slots:

@@ -181,8 +181,8 @@ void AlarmViewWidget::layOut(const QList<CLinkLiveBean>& links)
     for (const CLinkLiveBean& link : links) {
         if (channels.size() == kMaxLinks)
             break;
-        channels << link.m_llChnId;
-        playTimes << link.m_nPlayTime;
+        channels << link.chnId;
+        playTimes << link.playTime;
     }
     if (!m_lockLayout)
         ui->oVideoPlay->SetPaneLayoutByCount(channels.size());

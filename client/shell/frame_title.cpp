@@ -122,12 +122,13 @@ void FrameTitle::AddModuleEntries(QMenu* menu, std::initializer_list<PAGE_BTN_E>
     for (PAGE_BTN_E module : modules) {
         if (alwaysListed(module) || Frame::IsModuleAllowed(module))
             menu->addAction(m_moduleActions[module]);
+        AddMenuPageEntries(menu, module);
     }
 }
 
-void FrameTitle::AddMenuPageEntries(QMenu* menu)
+void FrameTitle::AddMenuPageEntries(QMenu* menu, PAGE_BTN_E after)
 {
-    const QList<TAB_PAGE_E> pages = MenuPages::Entries();
+    const QList<TAB_PAGE_E> pages = MenuPages::EntriesAfter(after);
     for (TAB_PAGE_E page : pages) {
         if (Frame::IsPageAllowed(page))
             menu->addAction(m_pageActions[page]);
@@ -177,7 +178,7 @@ void FrameTitle::InitSysMenu()
                       PAGE_BTN_VIEW,
                       PAGE_BTN_EMAP,
                       PAGE_BTN_DEVICE});
-    AddMenuPageEntries(menu);
+    AddMenuPageEntries(menu, PAGE_BTN_COUNT);
     AddModuleEntries(menu,
                      {PAGE_BTN_USER,
                       PAGE_BTN_RECPLAN,

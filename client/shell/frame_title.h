@@ -62,7 +62,8 @@ protected:
 private:
     void CreateActions();
     void AddModuleEntries(QMenu* menu, std::initializer_list<PAGE_BTN_E> modules);
-    void AddMenuPageEntries(QMenu* menu);
+    // The menu pages listed after the module (PAGE_BTN_COUNT: those listed on their own).
+    void AddMenuPageEntries(QMenu* menu, PAGE_BTN_E after);
 
     Ui::FrameTitle* ui;            // owned
     CCustomTabWidget* m_tabWidget; // owned

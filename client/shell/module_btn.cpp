@@ -86,7 +86,7 @@ const char* const kPageTitles[TAB_PAGE_END] = {
     "", // no page is placed under this id
     QT_TRANSLATE_NOOP("ModuleBtn", "Access Control"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Host"),
-    "",
+    QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Plan"),
     "",
     "",
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm_plan_records.h"
 #include "batch_records.h"
 #include "face_records.h"
 #include "svc_types.h"
@@ -75,6 +76,11 @@ constexpr int EVT_EMAP_LIST_CHANGED = 58;
 constexpr int EVT_VIEW_CHANGED = 59;
 // Event type of group 11: sequence resources were added, changed, enabled or deleted.
 constexpr int EVT_SEQUENCE_CHANGED = 60;
+// Event types of group 12: alarm plans added or deleted (70), changed or enabled (71);
+// alarm-to-wall tasks changed (72).
+constexpr int EVT_ALARM_PLAN_ADDED = 70;
+constexpr int EVT_ALARM_PLAN_CHANGED = 71;
+constexpr int EVT_ALARM_TASK_CHANGED = 72;
 // A local recording was saved (group 14): strParam the path, lParam1 the handle, lParam2 0,
 // or the code of a recording that failed (20: it ended before its first frame, no file is
 // left), lParam3 the kind (0 a local recording).
@@ -131,37 +137,6 @@ struct CAlarmBean
                && sourceId == o.sourceId && sourceName == o.sourceName
                && alarmTime == o.alarmTime && level == o.level && state == o.state
                && ackUser == o.ackUser && ackTime == o.ackTime && remarks == o.remarks;
-    }
-};
-
-// The base of an alarm's link actions.
-struct CLinkActBean
-{
-    long long m_llPlanId = -1;
-    long long m_llSourceId = -1;
-    long long m_llTargetId = -1;
-    int m_nActType = 0;
-
-    virtual ~CLinkActBean() = default;
-
-    bool operator==(const CLinkActBean& o) const
-    {
-        return m_llPlanId == o.m_llPlanId && m_llSourceId == o.m_llSourceId
-               && m_llTargetId == o.m_llTargetId && m_nActType == o.m_nActType;
-    }
-};
-
-// One "live view" link action: the channel to play and for how long.
-struct CLinkLiveBean : CLinkActBean
-{
-    long long m_llChnId = -1;
-    int m_nPlayTime = 30; // seconds
-    std::string m_strText;
-
-    bool operator==(const CLinkLiveBean& o) const
-    {
-        return CLinkActBean::operator==(o) && m_llChnId == o.m_llChnId
-               && m_nPlayTime == o.m_nPlayTime && m_strText == o.m_strText;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "access_records.h"
 #include "alarm_link_records.h"
+#include "alarm_plan_records.h"
 #include "alarm_query_records.h"
 #include "batch_records.h"
 #include "config_records.h"
@@ -55,6 +56,7 @@ enum EventGroup {
     EVT_GROUP_EMAP = 9,       // maps: 53 changed, 54 alarms, 58 map list
     EVT_GROUP_VIEW = 10,      // saved views: 59
     EVT_GROUP_SEQUENCE = 11,  // sequence resources: 60
+    EVT_GROUP_ALARM_PLAN = 12, // alarm plans 70 and 71, alarm-to-wall tasks 72
     EVT_GROUP_PLAY = 13,      // play events of window handles: 62 to 65
     EVT_GROUP_RECORD = 14,    // local recordings saved: 67; central recordings ended: 68
     EVT_GROUP_TASK = 15,      // batch tasks: downloads, batch configuration
@@ -395,6 +397,45 @@ public:
     // At most cond.count matching alarms from cond.offset, newest first; the list is emptied
     // first. Leaves the last counted result alone.
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+
+    // ---- alarm plans, their time templates and sub types, alarm-to-wall tasks ----
+    // Reads need a session (2023); writes the alarm configuration right (5070). Each write
+    // that changes something raises one event of group 12: 70 plans added or deleted, 71 a
+    // plan changed or enabled, 72 tasks changed.
+    int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans);
+    // 8 for an unknown id.
+    int AlarmGetPlan(long long id, CAlarmPlanBean& plan);
+    // Writes the new id into the plan. 2 for an empty name or one over 64 characters, over
+    // 128 rules, over 16 actions of a kind in a rule or 256 in the plan; 2033 for another
+    // plan's name; 8 for an unknown template (-1 is none). Actions with svcId1 -1 are new:
+    // the library fills the fields it owns.
+    int AlarmAddPlan(CAlarmPlanBean& plan);
+    // As AlarmAddPlan, on the plan with the id; 8 for an unknown id.
+    int AlarmModifyPlan(long long id, CAlarmPlanBean& plan);
+    // Per item: 0, or 8 for an unknown id.
+    int AlarmDelPlan(std::list<CBatchTaskResult>& items);
+    int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& items);
+    // 0 when the plan with the id may take the name; 2033 when another plan has it.
+    int CheckAlarmNameExit(const CAlarmPlanInfo& plan);
+    int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);
+    // 8 for an unknown id.
+    int TempGetInfo(long long id, CPlanTemplateInfo& info);
+    // Registers a catalogue sub type in its group when missing (100400-100999 the door
+    // group 5006, others the alarm host group 5005); 8 outside the catalogue.
+    int CheckAlarmSubType(long long subType);
+    // 8 when the sub type is registered in neither group.
+    int RemoveAlarmSubType(long long subType);
+    int AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks);
+    // 8 for an unknown id.
+    int AlarmGetTask(long long id, CVideoWallScene& task);
+    // Writes the new id into the task, and turns negative window ids into free positive
+    // ones. 2 for an empty name or one over 64 characters, remarks over 128; 8 for an
+    // unknown wall; 2033 for another task's name.
+    int AlarmAddTask(CVideoWallScene& task);
+    // As AlarmAddTask, on the task with task.id; 8 for an unknown id.
+    int AlarmModifyTask(CVideoWallScene& task);
+    // Per item: 0, or 8 for an unknown id.
+    int AlarmDelTask(std::list<CBatchTaskResult>& items);
 
     // ---- batch tasks ----
     // Stops a download task that is running or waiting; its new state arrives as event 69.

@@ -217,6 +217,7 @@ struct CVideoWallLEDBean
 // The current scene of a wall as a whole.
 struct CVideoWallScene
 {
+    long long id = -1; // an alarm-to-wall task's id; -1 for a wall's own scene
     WALL_ID wallId = -1;
     std::string name;      // UTF-8
     std::string remarks;   // UTF-8
@@ -228,13 +229,14 @@ struct CVideoWallScene
 
     bool operator==(const CVideoWallScene& o) const
     {
-        return wallId == o.wallId && name == o.name && remarks == o.remarks &&
+        return id == o.id && wallId == o.wallId && name == o.name && remarks == o.remarks &&
                groupId == o.groupId && groupSeqRunning == o.groupSeqRunning &&
                groupSeqId == o.groupSeqId && leds == o.leds && wnds == o.wnds;
     }
 };
 
-// One entry of a wall's scene list; an id of 0 or less is a current scene never saved.
+// One entry of a wall's scene list; an id of 0 or less is a current scene never saved. As
+// the summary of an alarm-to-wall task, sceneId is the task id.
 struct CVideoWallSceneInfo
 {
     long long sceneId = 0;

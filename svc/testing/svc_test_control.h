@@ -278,6 +278,8 @@ bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
 // Pins the library's clock (CCommonUtil::GetCurTime) at an instant; 0 lets it run again.
 // ResetStore lets it run.
 void SetCurTime(N_TIME_T at);
+// Removes a time template as if another client had deleted it; alarm plans keep naming it.
+bool RemovePlanTemplate(long long templateId);
 // The first local day on which the cameras record only by their plans (in the store).
 bool SetScheduleStart(const QDate& day);
 

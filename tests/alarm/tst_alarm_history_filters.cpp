@@ -1,8 +1,6 @@
-// The history's filter helpers: the alarm type tree, the users offered by level and the
-// sub type dialog.
+// The history's filter helpers: the users offered by level and the sub type dialog.
 #include "alarm/alarm_sub_type.h"
 #include "alarm/alarm_sub_type_model.h"
-#include "alarm/alarm_type_combo_box.h"
 #include "alarm/alarmrecord_history.h"
 #include "alarm/user_combo_box.h"
 #include "base/svc.h"
@@ -15,31 +13,11 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QList<qlonglong> TopData(AlarmTypeComboBox& box)
-{
-    QList<qlonglong> data;
-    for (int i = 0; i < box.tree()->topLevelItemCount(); ++i)
-        data << box.tree()->topLevelItem(i)->data(0, Qt::UserRole).toLongLong();
-    return data;
-}
-
-QList<qlonglong> TypesListed(AlarmTypeComboBox& box)
-{
-    QList<qlonglong> types;
-    for (int i = 0; i < box.tree()->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* group = box.tree()->topLevelItem(i);
-        for (int j = 0; j < group->childCount(); ++j)
-            types << group->child(j)->data(0, Qt::UserRole).toLongLong();
-    }
-    return types;
-}
 
 QStringList Offered(UserComboBox& box)
 {
@@ -59,14 +37,9 @@ class TstAlarmHistoryFilters : public QObject
 private slots:
     void init();
     void cleanup();
-    void typeGroups();
-    void typeBoxWithAll();
-    void childTypeCanBeChosen();
     void usersByLevel_data();
     void usersByLevel();
     void failedUserQuery();
-    void doorAccessRange_data();
-    void doorAccessRange();
     void addStopsAtTheLimit();
     void fullListOnlyReportsTheLimit();
     void nothingTicked();
@@ -89,51 +62,6 @@ void TstAlarmHistoryFilters::init()
 void TstAlarmHistoryFilters::cleanup()
 {
     m_messages.reset();
-}
-
-void TstAlarmHistoryFilters::typeGroups()
-{
-    // Even with types, the external alarms are never offered.
-    std::list<long long> external;
-    QCOMPARE(Svc()->GetAlarmType(5007, external), 0);
-    QVERIFY(!external.empty());
-    AlarmTypeComboBox box(nullptr);
-    QCOMPARE(TopData(box), (QList<qlonglong>{5000, 5001, 5002, 5003, 5004, 5008}));
-    QVERIFY(TypesListed(box).contains(502));
-    QVERIFY(TypesListed(box).contains(18));
-    // Chosen sub types give their groups entries.
-    QCOMPARE(Svc()->InitAlarmSubType({100401}, {100501}), 0);
-    AlarmTypeComboBox withSubTypes(nullptr);
-    QCOMPARE(TopData(withSubTypes),
-             (QList<qlonglong>{5000, 5001, 5002, 5003, 5004, 5005, 5006, 5008}));
-}
-
-void TstAlarmHistoryFilters::typeBoxWithAll()
-{
-    AlarmTypeComboBox box(nullptr);
-    box.setAllItemVisible(true);
-    QCOMPARE(TopData(box).first(), qlonglong(1202));
-    QCOMPARE(box.tree()->topLevelItem(0)->text(0), QStringLiteral("All"));
-    const QList<qlonglong> types = TypesListed(box);
-    QVERIFY(types.contains(501));
-    for (qlonglong type : {11, 16, 18, 24, 302, 502, 504, 506, 507, 602, 902, 907, 910, 912, 916,
-                           919}) {
-        QVERIFY2(!types.contains(type), qPrintable(QString::number(type)));
-        QCOMPARE(Svc()->IsRecoverAlarm(int(type)), 1);
-    }
-    QCOMPARE(Svc()->IsRecoverAlarm(501), 0);
-}
-
-void TstAlarmHistoryFilters::childTypeCanBeChosen()
-{
-    AlarmTypeComboBox box(nullptr);
-    QTreeWidgetItem* video = box.tree()->topLevelItem(2);
-    box.setRootModelIndex(box.tree()->model()->index(2, 0));
-    box.setCurrentIndex(1);
-    box.setRootModelIndex(QModelIndex());
-    QCOMPARE(box.currentData(Qt::UserRole).toLongLong(), video->child(1)->data(0, Qt::UserRole)
-                                                             .toLongLong());
-    QCOMPARE(box.currentText(), QStringLiteral("Motion Detection Ended"));
 }
 
 void TstAlarmHistoryFilters::usersByLevel_data()
@@ -172,25 +100,6 @@ void TstAlarmHistoryFilters::failedUserQuery()
     QCOMPARE(m_messages->TakeTyped().size(), 1);
 }
 
-void TstAlarmHistoryFilters::doorAccessRange_data()
-{
-    QTest::addColumn<qint64>("id");
-    QTest::addColumn<bool>("door");
-    QTest::newRow("100399") << qint64(100399) << false;
-    QTest::newRow("100400") << qint64(100400) << true;
-    QTest::newRow("100999") << qint64(100999) << true;
-    QTest::newRow("101000") << qint64(101000) << false;
-}
-
-void TstAlarmHistoryFilters::doorAccessRange()
-{
-    QFETCH(qint64, id);
-    QFETCH(bool, door);
-    QCOMPARE(AlarmSubTypeModel::IsDoorAccess(id), door);
-    QCOMPARE(AlarmSubTypeModel::GroupText(id),
-             door ? QStringLiteral("Door Access Control") : QStringLiteral("Alarm Control Panel"));
-}
-
 void TstAlarmHistoryFilters::addStopsAtTheLimit()
 {
     AlarmSubType dlg(nullptr);
@@ -199,11 +108,11 @@ void TstAlarmHistoryFilters::addStopsAtTheLimit()
         chosen << 900000 + i; // listed no more: they stay in the table
     dlg.SetSelected(chosen);
     // Shown by name: "Zone Fire" stands above "Zone Intrusion" and "Zone Tamper".
-    dlg.treeModel()->SetCheckedIds({100401, 100402, 100403}, kSubTypeNodeType, true);
+    dlg.treeModel()->SetCheckedIds({200104, 200105, 200106}, kSubTypeNodeType, true);
     dlg.on_btnAdd_clicked();
     QList<qint64> now;
     dlg.GetSelected(now);
-    QCOMPARE(now, chosen + QList<qint64>{100402});
+    QCOMPARE(now, chosen + QList<qint64>{200105});
     QCOMPARE(m_messages->TakeTyped(),
              QStringList{"1: The number of selected alarm sub types reached the upper limit."});
     QList<qlonglong> ticked;
@@ -211,9 +120,9 @@ void TstAlarmHistoryFilters::addStopsAtTheLimit()
     QVERIFY(ticked.isEmpty());
     QList<qlonglong> offered;
     dlg.treeModel()->GetVisibleIds(kSubTypeNodeType, offered, QModelIndex());
-    QVERIFY(offered.contains(100401));
-    QVERIFY(offered.contains(100403));
-    QVERIFY(!offered.contains(100402));
+    QVERIFY(offered.contains(200104));
+    QVERIFY(offered.contains(200106));
+    QVERIFY(!offered.contains(200105));
     QCOMPARE(dlg.tableModel()->rowCount(), 16);
 }
 
@@ -224,7 +133,7 @@ void TstAlarmHistoryFilters::fullListOnlyReportsTheLimit()
     for (int i = 0; i < 16; ++i)
         chosen << 900000 + i;
     dlg.SetSelected(chosen);
-    dlg.treeModel()->SetCheckedIds({100401}, kSubTypeNodeType, true);
+    dlg.treeModel()->SetCheckedIds({200104}, kSubTypeNodeType, true);
     dlg.on_btnAdd_clicked();
     QList<qint64> now;
     dlg.GetSelected(now);
@@ -246,7 +155,7 @@ void TstAlarmHistoryFilters::nothingTicked()
 void TstAlarmHistoryFilters::removeReturnsToTree()
 {
     AlarmSubType dlg(nullptr);
-    dlg.SetSelected({100501, 100401});
+    dlg.SetSelected({100501, 200104});
     QList<qlonglong> offered;
     dlg.treeModel()->GetVisibleIds(kSubTypeNodeType, offered, QModelIndex());
     QVERIFY(!offered.contains(100501));
@@ -257,7 +166,7 @@ void TstAlarmHistoryFilters::removeReturnsToTree()
     dlg.on_btnDel_clicked();
     QList<qint64> now;
     dlg.GetSelected(now);
-    QCOMPARE(now, QList<qint64>{100401});
+    QCOMPARE(now, QList<qint64>{200104});
     offered.clear();
     dlg.treeModel()->GetVisibleIds(kSubTypeNodeType, offered, QModelIndex());
     QVERIFY(offered.contains(100501));
@@ -268,38 +177,38 @@ void TstAlarmHistoryFilters::keywordSurvivesRebuild()
 {
     AlarmSubType dlg(nullptr);
     dlg.on_FilterAlarm(QStringLiteral("Zone"));
-    dlg.treeModel()->SetCheckedIds({100401}, kSubTypeNodeType, true);
+    dlg.treeModel()->SetCheckedIds({200104}, kSubTypeNodeType, true);
     dlg.on_btnAdd_clicked();
     QList<qlonglong> offered;
     dlg.treeModel()->GetVisibleIds(kSubTypeNodeType, offered, QModelIndex());
-    QVERIFY(offered.contains(100402));
-    QVERIFY(!offered.contains(100405)); // "Gas Leak"
-    QVERIFY(!offered.contains(100401));
+    QVERIFY(offered.contains(200105));
+    QVERIFY(!offered.contains(200108)); // "Gas Leak"
+    QVERIFY(!offered.contains(200104));
 }
 
 void TstAlarmHistoryFilters::cancelKeepsThePageList()
 {
     AlarmRecordHistory page;
-    page.subTypes() = {100401};
+    page.subTypes() = {200104};
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<AlarmSubType*>(QApplication::activeModalWidget());
         QVERIFY(dlg);
-        dlg->treeModel()->SetCheckedIds({100402}, kSubTypeNodeType, true);
+        dlg->treeModel()->SetCheckedIds({200105}, kSubTypeNodeType, true);
         dlg->on_btnAdd_clicked();
         dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     page.subTypeBtn_slot();
-    QCOMPARE(page.subTypes(), QList<qint64>{100401});
+    QCOMPARE(page.subTypes(), QList<qint64>{200104});
 
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<AlarmSubType*>(QApplication::activeModalWidget());
         QVERIFY(dlg);
-        dlg->treeModel()->SetCheckedIds({100402}, kSubTypeNodeType, true);
+        dlg->treeModel()->SetCheckedIds({200105}, kSubTypeNodeType, true);
         dlg->on_btnAdd_clicked();
         dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     page.subTypeBtn_slot();
-    QCOMPARE(page.subTypes(), (QList<qint64>{100401, 100402}));
+    QCOMPARE(page.subTypes(), (QList<qint64>{200104, 200105}));
 }
 
 QTEST_MAIN(TstAlarmHistoryFilters)

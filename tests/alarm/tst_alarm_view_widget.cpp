@@ -38,8 +38,8 @@ CEventBean LiveEvent(long long alarmId, const std::vector<std::pair<CHN_ID, int>
     event.alarm.alarmTime = "2024-05-06 07:08:09";
     for (const auto& l : links) {
         CLinkLiveBean link;
-        link.m_llChnId = l.first;
-        link.m_nPlayTime = l.second;
+        link.chnId = l.first;
+        link.playTime = l.second;
         event.liveLinks.push_back(link);
     }
     return event;

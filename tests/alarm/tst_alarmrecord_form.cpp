@@ -1,4 +1,5 @@
-// The alarm texts of the alarm records page, and the page itself after a login.
+// The alarm texts of the alarm records page, and the page itself after a login. The alarm
+// type texts themselves are tested with the kit (tests/common/tst_alarm_texts.cpp).
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_model_ex.h"
@@ -13,8 +14,6 @@ class TstAlarmRecordForm : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void alarmTypeText_data();
-    void alarmTypeText();
     void otherTexts_data();
     void otherTexts();
     void levelColor();
@@ -25,39 +24,6 @@ private slots:
 void TstAlarmRecordForm::initTestCase()
 {
     TestSupport::FreshSite();
-}
-
-void TstAlarmRecordForm::alarmTypeText_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<qlonglong>("subType");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("device") << 19 << -1LL << "Device Offline";
-    QTest::newRow("sub type does not matter") << 303 << 42LL << "IP Conflict";
-    QTest::newRow("last row") << 1200 << -1LL << "Manual Alarm";
-    QTest::newRow("zone with a name") << 701 << 100401LL << "Zone Intrusion";
-    QTest::newRow("host sub type outside the zones") << 701 << 200101LL << "Mains Power Lost";
-    QTest::newRow("zone without a name") << 701 << 100999LL << "Alarm Control Panel";
-    QTest::newRow("unknown zone") << 701 << 5LL << "Alarm Control Panel";
-    QTest::newRow("door with a name") << 801 << 100501LL << "Door Forced Open";
-    QTest::newRow("unknown door") << 801 << -1LL << "Door Access Control";
-    QTest::newRow("gap in the table") << 2 << -1LL << "";
-    QTest::newRow("zero") << 0 << -1LL << "";
-    QTest::newRow("negative") << -501 << -1LL << "";
-}
-
-void TstAlarmRecordForm::alarmTypeText()
-{
-    QFETCH(int, type);
-    QFETCH(qlonglong, subType);
-    QFETCH(QString, text);
-
-    SvcTest::ClearLog();
-    QCOMPARE(AlarmRecordForm::AlarmTypeText(true, type, subType), text);
-    const bool logged =
-        SvcTest::HasLogLine(4, QStringLiteral("Invalid alarm type [%1]").arg(type).toStdString());
-    QCOMPARE(logged, text.isEmpty());
 }
 
 // History and its export show the type's text: the demo site stores no kind without one.

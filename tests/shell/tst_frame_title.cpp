@@ -154,6 +154,7 @@ void TstFrameTitle::menuOfAdministrator()
                           "People Counting",
                           "-",
                           "Alarm Configuration",
+                          "Alarm Plan",
                           "Sequence Resource",
                           "View",
                           "E-map",
@@ -207,7 +208,8 @@ void TstFrameTitle::menuFollowsNewLogin()
     QVERIFY(watch.isNull()); // the old menu is gone
     const QStringList entries = MenuTexts(SystemMenu());
     for (const char* gone :
-         {"Device Management", "User Management", "DX Video Wall", "Alarm Configuration"})
+         {"Device Management", "User Management", "DX Video Wall", "Alarm Configuration",
+          "Alarm Plan"})
         QVERIFY2(!entries.contains(QLatin1String(gone)), gone);
     for (const char* kept : {"Live View", "Playback", "E-map", "View", "Operation Log"})
         QVERIFY2(entries.contains(QLatin1String(kept)), kept);

@@ -76,6 +76,8 @@ private slots:
 
     void entriesFollowRights_data();
     void entriesFollowRights();
+    void alarmPlanFollowsAlarmConfiguration_data();
+    void alarmPlanFollowsAlarmConfiguration();
     void openingMakesOnePageAndTab();
     void dragOutAndBackKeepsOnePage();
     void savedAtLogoutRemadeAtLogin();
@@ -153,8 +155,35 @@ void TstMenuPages::entriesFollowRights()
     QCOMPARE(m_frame->Page(TAB_PAGE_ALARM_HOST) != nullptr,
              entries.contains(QStringLiteral("Alarm Host")));
     // Pages with no class yet stay out of reach.
+    m_frame->OpenPage(TAB_PAGE_FACE);
+    QVERIFY(!m_frame->Page(TAB_PAGE_FACE));
+}
+
+void TstMenuPages::alarmPlanFollowsAlarmConfiguration_data()
+{
+    QTest::addColumn<bool>("capability");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("no capability") << false << true;
+    QTest::newRow("no right") << true << false;
+}
+
+void TstMenuPages::alarmPlanFollowsAlarmConfiguration()
+{
+    QFETCH(bool, capability);
+    QFETCH(bool, right);
+    SvcTest::SetUiCapability(7, capability);
+    SvcTest::SetPermission(2, right);
+    Start();
+    const QStringList texts = MenuTexts(m_frame);
+    const int config = texts.indexOf(QStringLiteral("Alarm Configuration"));
+    const int plan = texts.indexOf(QStringLiteral("Alarm Plan"));
+    QCOMPARE(config >= 0, capability && right);
+    QCOMPARE(plan >= 0, capability && right);
+    if (plan >= 0)
+        QCOMPARE(plan, config + 1);
     m_frame->OpenPage(TAB_PAGE_ALARM_PLAN);
-    QVERIFY(!m_frame->Page(TAB_PAGE_ALARM_PLAN));
+    QCOMPARE(m_frame->Page(TAB_PAGE_ALARM_PLAN) != nullptr, capability && right);
 }
 
 void TstMenuPages::openingMakesOnePageAndTab()

@@ -341,7 +341,10 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     // here and its row below.
     const QStringList since20{QStringLiteral("face_capture"), QStringLiteral("face_alarm")};
     const QStringList since21{QStringLiteral("acs_person"), QStringLiteral("acs_card")};
-    const QStringList after19 = since19 + since20 + since21;
+    const QStringList since22{QStringLiteral("alarm_plan"), QStringLiteral("alarm_plan_rule"),
+                              QStringLiteral("alarm_plan_act"), QStringLiteral("alarm_task"),
+                              QStringLiteral("alarm_task_wnd"), QStringLiteral("alarm_task_pane")};
+    const QStringList after19 = since19 + since20 + since21 + since22;
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
         << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
@@ -383,9 +386,11 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::newRow("version 19, without the network keyboard's numbers")
         << QString() << 19 << after19;
     QTest::newRow("version 20, without the face captures and alarms")
-        << QString() << 20 << since20 + since21;
+        << QString() << 20 << since20 + since21 + since22;
     QTest::newRow("version 21, without the access control persons and cards")
-        << QString() << 21 << since21;
+        << QString() << 21 << since21 + since22;
+    QTest::newRow("version 22, without the alarm plans and alarm-to-wall tasks")
+        << QString() << 22 << since22;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -126,7 +126,7 @@ void TstSvcAlarmMail::linkedAlarmBringsFollowUps()
     QCOMPARE(live.alarm, alarm);
     std::vector<std::pair<long long, int>> got;
     for (const CLinkLiveBean& l : live.liveLinks)
-        got.emplace_back(l.m_llChnId, l.m_nPlayTime);
+        got.emplace_back(l.chnId, l.playTime);
     const std::vector<std::pair<long long, int>> want{{1, 10}, {farTarget, 45}};
     QCOMPARE(got, want);
 

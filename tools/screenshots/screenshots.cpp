@@ -692,6 +692,10 @@ int main(int argc, char** argv)
         }
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-host.png"))) && ok;
+        // The alarm plan page with the demo's plans, as the system menu opens it.
+        frame->OpenPage(TAB_PAGE_ALARM_PLAN);
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("alarm-plan.png"))) && ok;
         ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
         ok = saveAudioPage(*frame, out.filePath(QStringLiteral("audio.png")),
                            out.filePath(QStringLiteral("audio-recorder.png")))

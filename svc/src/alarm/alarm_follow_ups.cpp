@@ -1,16 +1,16 @@
 #include "alarm/alarm_follow_ups.h"
 
 #include "alarm/alarm_link_store.h"
+#include "alarm/alarm_plan_rows.h"
 #include "core/dispatcher.h"
 #include "service_manager.h"
 
+#include "common_util.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace omnilo::svc {
-
-namespace {
-constexpr int kLiveViewAct = 1;
-}
 
 std::vector<std::pair<int, CEventBean>> AlarmFollowUps(const CAlarmBean& alarm,
                                                        const CAlarmLinkActCfg& cfg)
@@ -24,12 +24,10 @@ std::vector<std::pair<int, CEventBean>> AlarmFollowUps(const CAlarmBean& alarm,
         if (act.m_nLiveSeconds <= 0)
             continue;
         CLinkLiveBean link;
-        link.m_llSourceId = alarm.sourceId;
-        link.m_llTargetId = act.m_llDevId;
-        link.m_nActType = kLiveViewAct;
-        link.m_llChnId = act.m_llDevId;
-        link.m_nPlayTime = act.m_nLiveSeconds;
-        link.m_strText = act.m_strDevKey;
+        link.svcId3 = act.m_llDevId;
+        link.chnId = act.m_llDevId;
+        link.playTime = act.m_nLiveSeconds;
+        link.text1 = act.m_strDevKey;
         live.liveLinks.push_back(link);
     }
     if (!live.liveLinks.empty())
@@ -48,14 +46,54 @@ std::vector<std::pair<int, CEventBean>> AlarmFollowUps(const CAlarmBean& alarm,
     return out;
 }
 
-void RaiseAlarmFollowUps(Store& store, Dispatcher& dispatcher,
-                         const std::vector<CAlarmBean>& alarms)
+namespace {
+
+// The plans' live actions join the linkage's one event; their sounds come as one more.
+void addPlanFollowUps(const CAlarmBean& alarm, const PlanFollowUps& plans,
+                      std::vector<std::pair<int, CEventBean>>& events)
 {
+    if (!plans.live.empty()) {
+        auto live = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return e.second.eventType == EVT_ALARM_LIVE_VIEW;
+        });
+        if (live == events.end()) {
+            CEventBean event;
+            event.eventType = EVT_ALARM_LIVE_VIEW;
+            event.alarm = alarm;
+            events.emplace(events.begin(), EVT_GROUP_ALARM_VIEW, event);
+            live = events.begin();
+        }
+        auto& links = live->second.liveLinks;
+        links.insert(links.end(), plans.live.begin(), plans.live.end());
+    }
+    if (!plans.soundTexts.empty()) {
+        CEventBean sound;
+        sound.eventType = EVT_LINK_SOUND;
+        sound.alarm = alarm;
+        sound.texts = plans.soundTexts;
+        events.emplace_back(EVT_GROUP_LINKAGE, sound);
+    }
+}
+
+} // namespace
+
+void RaiseAlarmFollowUps(Store& store, Dispatcher& dispatcher,
+                         const std::vector<CAlarmBean>& alarms,
+                         const std::function<void(int level, const QString& text)>& log)
+{
+    const long long now = CCommonUtil::GetCurTime();
     for (const CAlarmBean& alarm : alarms) {
         CAlarmLinkActCfg cfg;
-        if (!LoadAlarmLink(store, alarm.sourceId, alarm.alarmType, std::string(), cfg))
-            continue;
-        for (auto& event : AlarmFollowUps(alarm, cfg))
+        std::vector<std::pair<int, CEventBean>> events;
+        if (LoadAlarmLink(store, alarm.sourceId, alarm.alarmType, std::string(), cfg))
+            events = AlarmFollowUps(alarm, cfg);
+        const PlanFollowUps plans = AlarmPlanFollowUps(store, alarm, now);
+        addPlanFollowUps(alarm, plans, events);
+        if (log) {
+            for (const std::string& line : plans.otherActions)
+                log(2, QString::fromUtf8(line.c_str()));
+        }
+        for (auto& event : events)
             dispatcher.post(event.first, std::make_shared<const CEventBean>(std::move(event.second)));
     }
 }

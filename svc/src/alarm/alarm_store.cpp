@@ -211,7 +211,15 @@ void AlarmStore::storeBatch(std::vector<CAlarmBean> batch)
         m_dispatcher.post(Dispatcher::TopicAlarm, std::make_shared<const CAlarmBean>(alarm));
     if (onMaps)
         RaiseEmapEvent(m_dispatcher, EVT_EMAP_ALARM);
-    RaiseAlarmFollowUps(m_store, m_dispatcher, batch);
+    LogFn log;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        log = m_log;
+    }
+    RaiseAlarmFollowUps(m_store, m_dispatcher, batch, [&log](int level, const QString& text) {
+        if (log)
+            log(level, __LINE__, text);
+    });
 }
 
 void AlarmStore::retryUnstored()

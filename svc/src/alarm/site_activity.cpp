@@ -29,8 +29,9 @@ struct ActivitySource
 const int kCameraAlarmTypes[] = {501, 502, 503, 504, 505, 506, 901, 903, 904, 905, 908,
                                  913, 914, 917, 920, 921, 922};
 const int kDemoDeviceAlarmTypes[] = {1, 9, 16, 18, 22, 23, 24, 301, 302, 303};
-const int kZoneSubTypes[] = {100401, 100402, 100403, 100404, 100405, 100406, 100407, 100408};
-const int kDoorSubTypes[] = {100501, 100502, 100503, 100504, 100505, 100506};
+const int kZoneSubTypes[] = {200104, 200105, 200106, 200107, 200108, 200109, 200110, 200111};
+const int kDoorSubTypes[] = {100501, 100502, 100503, 100504, 100505, 100506,
+                             100507, 100508, 100509};
 
 const char kOnlineStates[] = "(0, 2014, 5095)";
 
@@ -58,21 +59,26 @@ struct LinkedAlarm
 {
     long long source;
     int alarmType;
+    int subType;
 };
 
-// The linkages of sources that are online now, each (source, type) once.
+// The linkages and the enabled alarm plans' sources that are online now, each (source, type)
+// once.
 std::vector<LinkedAlarm> onlineLinkedAlarms(Store& store, const std::vector<ActivitySource>& online)
 {
     std::vector<LinkedAlarm> out;
     QMutexLocker lock(&store.mutex());
-    SqliteRows rows(store, "SELECT src_id, alarm_type FROM alarm_link WHERE input_name = ''"
-                           " ORDER BY src_id, alarm_type");
+    SqliteRows rows(store, "SELECT src_id, alarm_type, -1 FROM alarm_link WHERE input_name = ''"
+                           " UNION SELECT r.src_id, r.alarm_type, r.sub_type FROM alarm_plan_rule r"
+                           " JOIN alarm_plan p ON p.id = r.plan_id WHERE p.enable <> 0"
+                           " ORDER BY 1, 2, 3");
     while (rows.next()) {
         const long long source = rows.integer(0);
         const bool isOnline = std::any_of(online.begin(), online.end(),
                                           [source](const ActivitySource& s) { return s.id == source; });
         if (isOnline)
-            out.push_back({source, static_cast<int>(rows.integer(1))});
+            out.push_back({source, static_cast<int>(rows.integer(1)),
+                           static_cast<int>(rows.integer(2))});
     }
     return out;
 }
@@ -177,6 +183,8 @@ bool SiteActivity::raiseLinkedAlarm(std::uint32_t seed)
     const LinkedAlarm& pick = linked[std::uniform_int_distribution<size_t>(0, linked.size() - 1)(random)];
     CAlarmBean alarm;
     alarm.alarmType = pick.alarmType;
+    if (pick.alarmType == 701 || pick.alarmType == 801)
+        alarm.alarmSubType = pick.subType;
     alarm.sourceId = pick.source;
     for (const ActivitySource& s : sources) {
         if (s.id == pick.source)

@@ -26,31 +26,45 @@ struct AlarmSubTypeName
     long long subType;
     const char* english; // nullptr: the sub type has no name
     const char* chinese;
+    bool listed;         // false: kept for stored alarms, no longer offered
 };
 
-// Alarm host zones (100400-100999) and doors, and the host's and controller's own states.
+// Door events lie in 100400-100999, the range by which the client tells them from the alarm
+// host's zone and host types (from 200101). The zones' and three door events' earlier
+// numbers keep their names for the alarms stored under them.
 const AlarmSubTypeName kAlarmSubTypeNames[] = {
-    {100401, "Zone Intrusion", "防区入侵"},
-    {100402, "Zone Fire", "防区火警"},
-    {100403, "Zone Tamper", "防区防拆"},
-    {100404, "Zone Low Battery", "防区电池欠压"},
-    {100405, "Gas Leak", "燃气泄漏"},
-    {100406, "Panic Button", "紧急按钮"},
-    {100407, "Zone Bypassed", "防区旁路"},
-    {100408, "Zone Restored", "防区恢复"},
-    {100501, "Door Forced Open", "门被强行打开"},
-    {100502, "Door Open Too Long", "开门超时"},
-    {100503, "Invalid Card", "无效卡"},
-    {100504, "Duress Code", "胁迫码"},
-    {100505, "Door Opened", "门已打开"},
-    {100506, "Door Closed", "门已关闭"},
-    {100999, nullptr, nullptr},
-    {200101, "Mains Power Lost", "交流电掉电"},
-    {200102, "Host Battery Low", "主机电池欠压"},
-    {200103, "Phone Line Cut", "电话线断开"},
-    {200201, "Anti-Passback", "反潜回"},
-    {200202, "Tailgating", "尾随进入"},
-    {200203, "First Card Unlock", "首卡开门"},
+    {100501, "Door Forced Open", "门被强行打开", true},
+    {100502, "Door Open Too Long", "开门超时", true},
+    {100503, "Invalid Card", "无效卡", true},
+    {100504, "Duress Code", "胁迫码", true},
+    {100505, "Door Opened", "门已打开", true},
+    {100506, "Door Closed", "门已关闭", true},
+    {100507, "Anti-Passback", "反潜回", true},
+    {100508, "Tailgating", "尾随进入", true},
+    {100509, "First Card Unlock", "首卡开门", true},
+    {100999, nullptr, nullptr, true},
+    {200101, "Mains Power Lost", "交流电掉电", true},
+    {200102, "Host Battery Low", "主机电池欠压", true},
+    {200103, "Phone Line Cut", "电话线断开", true},
+    {200104, "Zone Intrusion", "防区入侵", true},
+    {200105, "Zone Fire", "防区火警", true},
+    {200106, "Zone Tamper", "防区防拆", true},
+    {200107, "Zone Low Battery", "防区电池欠压", true},
+    {200108, "Gas Leak", "燃气泄漏", true},
+    {200109, "Panic Button", "紧急按钮", true},
+    {200110, "Zone Bypassed", "防区旁路", true},
+    {200111, "Zone Restored", "防区恢复", true},
+    {100401, "Zone Intrusion", "防区入侵", false},
+    {100402, "Zone Fire", "防区火警", false},
+    {100403, "Zone Tamper", "防区防拆", false},
+    {100404, "Zone Low Battery", "防区电池欠压", false},
+    {100405, "Gas Leak", "燃气泄漏", false},
+    {100406, "Panic Button", "紧急按钮", false},
+    {100407, "Zone Bypassed", "防区旁路", false},
+    {100408, "Zone Restored", "防区恢复", false},
+    {200201, "Anti-Passback", "反潜回", false},
+    {200202, "Tailgating", "尾随进入", false},
+    {200203, "First Card Unlock", "首卡开门", false},
 };
 
 const char kSnapshotScheme[] = "sim://alarm/";
@@ -116,8 +130,10 @@ int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)
 {
     subTypes.clear();
     SVC_ENTER("AlarmGetSubTypeList");
-    for (const AlarmSubTypeName& entry : kAlarmSubTypeNames)
-        subTypes.push_back(entry.subType);
+    for (const AlarmSubTypeName& entry : kAlarmSubTypeNames) {
+        if (entry.listed)
+            subTypes.push_back(entry.subType);
+    }
     return 0;
 }
 

@@ -255,6 +255,39 @@ const char* const kSchema[] = {
     " card_no TEXT NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS acs_card_no ON acs_card (card_no)",
     "CREATE INDEX IF NOT EXISTS acs_card_person ON acs_card (person_id, id)",
+    // Alarm plans: a rule per alarm source, in order, and its actions by kind and order
+    // (the kinds of alarm_plan_rows.h; the columns num1 to num3 and the texts by kind).
+    "CREATE TABLE IF NOT EXISTS alarm_plan (id INTEGER PRIMARY KEY,"
+    " template_id INTEGER NOT NULL DEFAULT -1, enable INTEGER NOT NULL DEFAULT 1,"
+    " sound_enable INTEGER NOT NULL DEFAULT 0, sound_text TEXT NOT NULL DEFAULT '',"
+    " name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS alarm_plan_rule (id INTEGER PRIMARY KEY,"
+    " plan_id INTEGER NOT NULL, order_no INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"
+    " sub_type INTEGER NOT NULL, src_id INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS alarm_plan_rule_src ON alarm_plan_rule(src_id)",
+    "CREATE TABLE IF NOT EXISTS alarm_plan_act (rule_id INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, order_no INTEGER NOT NULL, svc_id1 INTEGER NOT NULL DEFAULT -1,"
+    " svc_id2 INTEGER NOT NULL DEFAULT -1, svc_id3 INTEGER NOT NULL DEFAULT -1,"
+    " svc_value INTEGER NOT NULL DEFAULT 0, chn_id INTEGER NOT NULL DEFAULT 0,"
+    " num1 INTEGER NOT NULL DEFAULT 0, num2 INTEGER NOT NULL DEFAULT 0,"
+    " num3 INTEGER NOT NULL DEFAULT 0, text1 TEXT NOT NULL DEFAULT '',"
+    " text2 TEXT NOT NULL DEFAULT '', PRIMARY KEY (rule_id, kind, order_no))",
+    // Alarm-to-wall tasks: a wall layout kept apart from the walls' own scenes.
+    "CREATE TABLE IF NOT EXISTS alarm_task (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '', group_id INTEGER NOT NULL DEFAULT 0,"
+    " group_seq_running INTEGER NOT NULL DEFAULT 0, group_seq_id INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS alarm_task_wnd (task_id INTEGER NOT NULL,"
+    " order_no INTEGER NOT NULL, wnd_id INTEGER NOT NULL, marker INTEGER NOT NULL,"
+    " wnd_no INTEGER NOT NULL, locked INTEGER NOT NULL, name TEXT NOT NULL,"
+    " layout INTEGER NOT NULL, layer INTEGER NOT NULL, x1 INTEGER NOT NULL,"
+    " y1 INTEGER NOT NULL, x2 INTEGER NOT NULL, y2 INTEGER NOT NULL, output INTEGER NOT NULL,"
+    " full_screen INTEGER NOT NULL, seq_id INTEGER NOT NULL, seq_paused INTEGER NOT NULL,"
+    " PRIMARY KEY (task_id, wnd_id))",
+    "CREATE TABLE IF NOT EXISTS alarm_task_pane (task_id INTEGER NOT NULL,"
+    " wnd_id INTEGER NOT NULL, pane_idx INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
+    " chn_type INTEGER NOT NULL, stream INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " task_ref INTEGER NOT NULL, preset INTEGER NOT NULL,"
+    " PRIMARY KEY (task_id, wnd_id, pane_idx))",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -58,6 +58,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 20: the network keyboard's numbers of cameras and walls
         &StoreMigration::addDeclared, // 21: face captures and face alarms
         &StoreMigration::addDeclared, // 22: the access control persons and their cards
+        &StoreMigration::addDeclared, // 23: alarm plans with their rules and actions, and the
+                                      //     alarm-to-wall tasks with their windows and panes
     };
     return steps;
 }

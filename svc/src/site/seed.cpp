@@ -5,6 +5,7 @@
 
 #include "access/person_rows.h"
 #include "alarm/alarm_history_seed.h"
+#include "alarm/alarm_plan_seed.h"
 #include "core/copy_codec.h"
 #include "emap/emap_rows.h"
 #include "record/playback_media_seed.h"
@@ -1051,6 +1052,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
            && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
+           && SeedDemoAlarmPlans(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1077,7 +1079,8 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
-           && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db);
+           && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
+           && SeedFixtureAlarmPlans(db);
 }
 
 } // namespace omnilo::svc

@@ -1,6 +1,6 @@
-#include "alarm/alarm_type_combo_box.h"
+#include "common/alarm_type_combo_box.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "common/alarm_texts.h"
 #include "base/svc.h"
 
 #include <QHeaderView>
@@ -46,14 +46,14 @@ void AlarmTypeComboBox::fillTypes()
         if (types.empty())
             continue;
         auto* groupItem =
-            new QTreeWidgetItem(m_tree, QStringList(AlarmRecordForm::AlarmGroupText(group)));
+            new QTreeWidgetItem(m_tree, QStringList(AlarmTexts::GroupText(group)));
         groupItem->setData(0, Qt::UserRole, group);
         for (long long type : types) {
             if (m_allItemVisible && Svc()->IsRecoverAlarm(static_cast<int>(type)))
                 continue;
             auto* typeItem = new QTreeWidgetItem(
                 groupItem,
-                QStringList(AlarmRecordForm::AlarmTypeText(false, static_cast<int>(type), -1)));
+                QStringList(AlarmTexts::TypeText(false, static_cast<int>(type), -1)));
             typeItem->setData(0, Qt::UserRole, static_cast<qlonglong>(type));
         }
     }

@@ -1,0 +1,166 @@
+#include "alarmplan/alarm_config_plan.h"
+#include "ui_alarm_config_plan.h"
+
+#include "alarmplan/alarm_config_dialog.h"
+#include "alarmplan/alarm_config_plan_model.h"
+#include "base/svc.h"
+#include "common/my_messag_box.h"
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::AlarmConfigPlan)
+    , m_model(nullptr)
+{
+    ui->setupUi(this);
+    const QList<QPair<CustomIconBtn*, QString>> icons = {{ui->btnAdd, QStringLiteral("add")},
+                                                         {ui->btnEdit, QStringLiteral("edit")},
+                                                         {ui->btnDel, QStringLiteral("del")},
+                                                         {ui->btnEnable, QStringLiteral("enable")},
+                                                         {ui->btnDisable, QStringLiteral("disable")}};
+    for (const auto& icon : icons) {
+        const QString base = QStringLiteral(":/pic/button/") + icon.second;
+        icon.first->SetIcons(base + QStringLiteral("_normal.png"),
+                             base + QStringLiteral("_active.png"), QString());
+    }
+    ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
+    m_model = new AlarmConfigPlanModel(ui->oTableView, &m_plans, nullptr);
+    ui->oTableView->setModel(m_model);
+    ui->oTableView->setColumnWidth(0, 20);
+    ui->oTableView->setColumnWidth(1, 150);
+    ui->oTableView->setColumnWidth(2, 150);
+    ui->oTableView->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->oTableView, &QTableView::entered, this, &AlarmConfigPlan::mouseEnterEncView);
+    connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AlarmConfigPlan::onFilter);
+}
+
+AlarmConfigPlan::~AlarmConfigPlan()
+{
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+    delete ui;
+    delete m_model;
+}
+
+void AlarmConfigPlan::LoadPlans()
+{
+    const int scroll = ui->oTableView->verticalScrollBar()->value();
+    std::list<CAlarmPlanInfo> read;
+    const int rc = Svc()->AlarmGetAllPlans(read);
+    // A failed read empties the table as well as the list, so no row stands for no plan.
+    m_model->SetPlans(rc == 0 ? QList<CAlarmPlanInfo>(read.begin(), read.end())
+                              : QList<CAlarmPlanInfo>());
+    if (rc != 0) {
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    ui->oTableView->doItemsLayout();
+    ui->oTableView->verticalScrollBar()->setValue(scroll);
+}
+
+void AlarmConfigPlan::onAlarmTableViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_model->CheckAll();
+}
+
+void AlarmConfigPlan::mouseEnterEncView(QModelIndex index)
+{
+    m_model->SetHoverRow(index.row());
+}
+
+void AlarmConfigPlan::onFilter(QString text)
+{
+    m_model->Filter(text);
+}
+
+void AlarmConfigPlan::showContextMenu(QPoint)
+{
+}
+
+void AlarmConfigPlan::on_btnAdd_clicked()
+{
+    OpenWizard(-1);
+}
+
+void AlarmConfigPlan::on_btnEdit_clicked()
+{
+    const QList<int>& checked = m_model->CheckedIds();
+    if (checked.size() != 1) {
+        PopInfo::Show(0, tr("Please select one item."));
+        return;
+    }
+    for (const CAlarmPlanInfo& plan : qAsConst(m_plans)) {
+        if (static_cast<int>(plan.id) == checked.first()) {
+            OpenWizard(static_cast<int>(plan.id));
+            return;
+        }
+    }
+}
+
+void AlarmConfigPlan::OpenWizard(int planId)
+{
+    AlarmConfigDialog wizard(planId, this);
+    if (wizard.exec() == QDialog::Accepted)
+        LoadPlans();
+}
+
+bool AlarmConfigPlan::CheckedItems(std::list<CBatchTaskResult>& items)
+{
+    const QList<int>& checked = m_model->CheckedIds();
+    if (checked.isEmpty()) {
+        PopInfo::Show(0, tr("Please select at least one item."));
+        return false;
+    }
+    for (int id : checked) {
+        CBatchTaskResult item;
+        item.m_llId = id;
+        items.push_back(item);
+    }
+    return true;
+}
+
+void AlarmConfigPlan::ShowBatchOutcome(int rc, std::list<CBatchTaskResult>& items)
+{
+    if (rc != 0)
+        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    else
+        PopInfo::GetInstance()->ShowBatchResult(items, false);
+    LoadPlans();
+}
+
+void AlarmConfigPlan::on_btnDel_clicked()
+{
+    std::list<CBatchTaskResult> items;
+    if (!CheckedItems(items))
+        return;
+    if (MyMessagBox::ShowMessage(
+            1, tr("Deleting the plan(s) may affect existing services. Continue?")) != 1)
+        return;
+    const int rc = Svc()->AlarmDelPlan(items);
+    ShowBatchOutcome(rc, items);
+}
+
+void AlarmConfigPlan::EnablePlans(int enable)
+{
+    std::list<CBatchTaskResult> items;
+    if (!CheckedItems(items))
+        return;
+    const int rc = Svc()->AlarmEnablePlan(enable, items);
+    ShowBatchOutcome(rc, items);
+}
+
+void AlarmConfigPlan::on_btnEnable_clicked()
+{
+    EnablePlans(1);
+}
+
+void AlarmConfigPlan::on_btnDisable_clicked()
+{
+    EnablePlans(0);
+}
