@@ -224,6 +224,10 @@ const char* const kSchema[] = {
     " chn_id INTEGER NOT NULL UNIQUE)",
     "CREATE TABLE IF NOT EXISTS netkb_wall (id INTEGER PRIMARY KEY,"
     " keyboard_no INTEGER NOT NULL UNIQUE, wall_id INTEGER NOT NULL UNIQUE)",
+    // A video channel's settings as its device keeps them, each record whole as written;
+    // a null column reads as the channel's defaults.
+    "CREATE TABLE IF NOT EXISTS channel_cfg (chn_id INTEGER PRIMARY KEY, image BLOB,"
+    " streams BLOB, osd_content BLOB, osd_style BLOB)",
 };
 
 const char kFileName[] = "omnilo.db";
