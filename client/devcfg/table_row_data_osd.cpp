@@ -17,13 +17,15 @@ TableRowDataOsd::TableRowDataOsd(int row)
     m_pAreaCombo = new CustomComboBox;
     m_pContentCombo->setEditable(true);
     m_pContentCombo->setInsertPolicy(QComboBox::NoInsert);
+    // Before the combo's own handler, which selects an item whose text was typed: a typed
+    // free text equal to "<Custom>" is accepted as free text first.
+    connect(m_pContentEdit, &QLineEdit::editingFinished, this, &TableRowDataOsd::onContentEdited);
     m_pContentCombo->setLineEdit(m_pContentEdit);
     m_pContentCombo->setView(new QListView);
     m_pAreaCombo->setView(new QListView);
     connect(m_pAreaCombo, &CustomComboBox::pressed, this, &TableRowDataOsd::onRowPressed);
     connect(m_pContentEdit, &CustomLineEdit::pressed, this, &TableRowDataOsd::onRowPressed);
     connect(m_pContentCombo, &CustomComboBox::pressed, this, &TableRowDataOsd::onRowPressed);
-    connect(m_pContentEdit, &QLineEdit::editingFinished, this, &TableRowDataOsd::onContentEdited);
     connect(m_pContentCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TableRowDataOsd::slotContentChanged);
 }

@@ -178,7 +178,7 @@ void TstEncodeCfgRules::osdTextStaysWithinItsField()
     QCOMPARE(field[OSD_TEXT_SIZE], 'x');
     // A field the device left without its zero is read within its 68 bytes.
     std::memset(field, 'a', OSD_TEXT_SIZE);
-    QCOMPARE(ReadOsdText(field).size(), OSD_TEXT_SIZE);
+    QCOMPARE(ReadOsdText(field).size(), int(OSD_TEXT_SIZE));
 }
 
 void TstEncodeCfgRules::freeAreasComeFromTheRows()

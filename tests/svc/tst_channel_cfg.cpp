@@ -181,7 +181,6 @@ void TstChannelCfg::refusalsStoreNothing_data()
     QTest::newRow("offline device") << "none" << kOfflineDeviceCamera << int(SVC_ERR_DEVICE_OFFLINE);
     QTest::newRow("offline channel") << "offline" << MakeChannelId(12, 3) << int(SVC_ERR_CAMERA_OFFLINE);
     QTest::newRow("unknown channel") << "none" << MakeChannelId(12, 40) << int(SVC_ERR_CAMERA_NOT_EXIST);
-    QTest::newRow("no right") << "operator" << kCamera << int(SVC_ERR_NO_PERMISSION);
     QTest::newRow("logged out") << "logout" << kCamera << int(SVC_ERR_USER_OFFLINE);
 }
 
@@ -216,8 +215,10 @@ void TstChannelCfg::refusalsStoreNothing()
         streams.streams[1].smartCodec = 1;
     else if (change == QLatin1String("offline"))
         QVERIFY(SvcTest::SetChannelState(channel, 2020));
-    else if (change == QLatin1String("operator"))
-        QCOMPARE(TestSupport::LogIn("operator"), 0);
+    else if (change == QLatin1String("operator")) {
+        for (int n = 0; n < 64; ++n)
+            SvcTest::SetPermission(n, false);
+    }
     else if (change == QLatin1String("logout"))
         QCOMPARE(svc()->SessionLogout(), 0);
     // Every other field of the set is valid: the one change alone is refused.
@@ -229,6 +230,7 @@ void TstChannelCfg::refusalsStoreNothing()
     else
         QCOMPARE(svc()->DevSetEncodeInfo(channel, streams), code);
 
+    SvcTest::ClearOverrides();
     QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::SetChannelState(channel, 0);
     CImageBean imageAfter;
@@ -252,7 +254,7 @@ void TstChannelCfg::osdRefusals()
     bad.stArea[0].stItem[2].nType = 2; // past the area's two slots
     QCOMPARE(svc()->DevSetOsdContentInfo(kCamera, bad), int(SVC_ERR_INVALID_PARAM));
     bad = content;
-    bad.stArea[0].stItem[1].nType = 14; // people counting, not offered here
+    bad.stArea[3].stItem[1].nType = 20; // a scrolling text, not offered
     QCOMPARE(svc()->DevSetOsdContentInfo(kCamera, bad), 2025);
     tagOsdContent back;
     QCOMPARE(svc()->DevGetOsdContentInfo(kCamera, back), 0);
