@@ -7169,99 +7169,99 @@ Data folder: %2</source>
     <name>TableRowDataOsd</name>
     <message>
         <source>&lt;Custom&gt;</source>
-        <translation>&lt;自定义&gt;</translation>
+        <translation>&lt;Custom&gt;</translation>
     </message>
     <message>
         <source>&lt;Date &amp; Time&gt;</source>
-        <translation>&lt;日期和时间&gt;</translation>
+        <translation>&lt;Date &amp; Time&gt;</translation>
     </message>
     <message>
         <source>&lt;PTZ Controller&gt;</source>
-        <translation>&lt;云台控制器&gt;</translation>
+        <translation>&lt;PTZ Controller&gt;</translation>
     </message>
     <message>
         <source>&lt;PTZ Coordinates&gt;</source>
-        <translation>&lt;云台坐标&gt;</translation>
+        <translation>&lt;PTZ Coordinates&gt;</translation>
     </message>
     <message>
         <source>&lt;Patrol&gt;</source>
-        <translation>&lt;巡航&gt;</translation>
+        <translation>&lt;Patrol&gt;</translation>
     </message>
     <message>
         <source>&lt;Zoom&gt;</source>
-        <translation>&lt;变倍&gt;</translation>
+        <translation>&lt;Zoom&gt;</translation>
     </message>
     <message>
         <source>&lt;Preset&gt;</source>
-        <translation>&lt;预置点&gt;</translation>
+        <translation>&lt;Preset&gt;</translation>
     </message>
     <message>
         <source>&lt;Alarm&gt;</source>
-        <translation>&lt;报警&gt;</translation>
+        <translation>&lt;Alarm&gt;</translation>
     </message>
     <message>
         <source>&lt;Encode&gt;</source>
-        <translation>&lt;编码&gt;</translation>
+        <translation>&lt;Encode&gt;</translation>
     </message>
     <message>
         <source>&lt;Serial Port&gt;</source>
-        <translation>&lt;串口&gt;</translation>
+        <translation>&lt;Serial Port&gt;</translation>
     </message>
     <message>
         <source>&lt;Direction&gt;</source>
-        <translation>&lt;方向&gt;</translation>
+        <translation>&lt;Direction&gt;</translation>
     </message>
     <message>
         <source>&lt;Name&gt;</source>
-        <translation>&lt;名称&gt;</translation>
+        <translation>&lt;Name&gt;</translation>
     </message>
     <message>
         <source>&lt;Debug&gt;</source>
-        <translation>&lt;调试&gt;</translation>
+        <translation>&lt;Debug&gt;</translation>
     </message>
     <message>
         <source>&lt;People Counting&gt;</source>
-        <translation>&lt;人数统计&gt;</translation>
+        <translation>&lt;People Counting&gt;</translation>
     </message>
     <message>
         <source>&lt;Network Port&gt;</source>
-        <translation>&lt;网络端口&gt;</translation>
+        <translation>&lt;Network Port&gt;</translation>
     </message>
     <message>
         <source>&lt;Time&gt;</source>
-        <translation>&lt;时间&gt;</translation>
+        <translation>&lt;Time&gt;</translation>
     </message>
     <message>
         <source>&lt;Date&gt;</source>
-        <translation>&lt;日期&gt;</translation>
+        <translation>&lt;Date&gt;</translation>
     </message>
     <message>
         <source>&lt;Smart Content&gt;</source>
-        <translation>&lt;智能内容&gt;</translation>
+        <translation>&lt;Smart Content&gt;</translation>
     </message>
     <message>
         <source>&lt;Battery&gt;</source>
-        <translation>&lt;电池&gt;</translation>
+        <translation>&lt;Battery&gt;</translation>
     </message>
     <message>
         <source>&lt;Scroll OSD&gt;</source>
-        <translation>&lt;滚动OSD&gt;</translation>
+        <translation>&lt;Scroll OSD&gt;</translation>
     </message>
     <message>
         <source>&lt;Picture Overlay&gt;</source>
-        <translation>&lt;图片叠加&gt;</translation>
+        <translation>&lt;Picture Overlay&gt;</translation>
     </message>
     <message>
         <source>&lt;Vehicle Flow&gt;</source>
-        <translation>&lt;机动车流量&gt;</translation>
+        <translation>&lt;Vehicle Flow&gt;</translation>
     </message>
     <message>
         <source>&lt;Non-Vehicle Flow&gt;</source>
-        <translation>&lt;非机动车流量&gt;</translation>
+        <translation>&lt;Non-Vehicle Flow&gt;</translation>
     </message>
     <message>
         <source>&lt;Pedestrian Flow&gt;</source>
-        <translation>&lt;行人流量&gt;</translation>
+        <translation>&lt;Pedestrian Flow&gt;</translation>
     </message>
     <message>
         <source>Area%1</source>
