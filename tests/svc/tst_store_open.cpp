@@ -224,6 +224,7 @@ const char* const kOneRowEach[] = {
     "INSERT OR IGNORE INTO face_task_chn(task_id, chn_id) VALUES(900, 900)",
     "INSERT OR IGNORE INTO netkb_camera(keyboard_no, stream_type, chn_id) VALUES(900, 1, 900)",
     "INSERT OR IGNORE INTO netkb_wall(keyboard_no, wall_id) VALUES(200, 900)",
+    "INSERT OR IGNORE INTO channel_cfg(chn_id, image) VALUES(900, x'00')",
     "INSERT OR IGNORE INTO rec_plan_template(id, name, plan) VALUES(900, 'Kept', '{}')",
     "INSERT OR IGNORE INTO rec_plan_change(id, chn_id, effective, plan)"
     " VALUES(900, 900, 1700000000, '{}')",
