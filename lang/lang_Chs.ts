@@ -1633,8 +1633,312 @@
 <context>
     <name>CDevEncodeCfg</name>
     <message>
-        <source>Device Configuration</source>
-        <translation>设备配置</translation>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation>图像增强</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation>2D降噪</translation>
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation>3D降噪</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>图像旋转</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation>码率(Kbps)</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>图像质量</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I帧间隔</translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清晰</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑度</translation>
+    </message>
+    <message>
+        <source>Kavrel</source>
+        <translation>Kavrel</translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation>启用子码流</translation>
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation>启用第三码流</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation>叠加区域</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation>显示样式</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>Count People</source>
+        <translation>人数统计</translation>
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation>智能编码</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Failed to obtain channel info.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain configurations.</source>
+        <translation>获取配置失败。</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation>180%1</translation>
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation>顺时针90%1</translation>
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation>逆时针90%1</translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation>配置失败。</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation>IBP</translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation>IBBP</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation>叠加OSD内容</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation>叠加区域%1</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +2061,21 @@
     <message>
         <source>Disk</source>
         <translation>磁盘</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -7349,6 +7668,109 @@ Data folder: %2</source>
     <message>
         <source>GPU mode is not supported by the computer.</source>
         <translation>本机不支持GPU模式。</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation>&lt;Custom&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation>&lt;Date &amp; Time&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation>&lt;PTZ Controller&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation>&lt;PTZ Coordinates&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation>&lt;Patrol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation>&lt;Zoom&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation>&lt;Preset&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;Alarm&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation>&lt;Encode&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation>&lt;Serial Port&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation>&lt;Direction&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;Name&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation>&lt;Debug&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation>&lt;People Counting&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation>&lt;Network Port&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;Time&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation>&lt;Date&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation>&lt;Smart Content&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation>&lt;Battery&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation>&lt;Scroll OSD&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation>&lt;Picture Overlay&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation>&lt;Vehicle Flow&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation>&lt;Non-Vehicle Flow&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation>&lt;Pedestrian Flow&gt;</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>

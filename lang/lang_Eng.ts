@@ -1633,7 +1633,311 @@
 <context>
     <name>CDevEncodeCfg</name>
     <message>
-        <source>Device Configuration</source>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kavrel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Count People</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to obtain channel info.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to obtain configurations.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1756,6 +2060,21 @@
     </message>
     <message>
         <source>Disk</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7347,6 +7666,109 @@ Data folder: %2</source>
     </message>
     <message>
         <source>GPU mode is not supported by the computer.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Area%1</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -235,6 +235,7 @@ struct CCustomizedInfo
     int mobileApp = 0;
     int cloudDevice = 0;     // 1 offers the cloud device page
     int networkKeyboard = 0; // 1 offers the network keyboard page
+    std::string smartCodecName; // the product's name of its smart codec
 
     bool operator==(const CCustomizedInfo& o) const
     {
@@ -243,6 +244,6 @@ struct CCustomizedInfo
                && hideCustomerService == o.hideCustomerService && userManual == o.userManual
                && webAddress == o.webAddress && copyright == o.copyright && version == o.version
                && mobileApp == o.mobileApp && cloudDevice == o.cloudDevice
-               && networkKeyboard == o.networkKeyboard;
+               && networkKeyboard == o.networkKeyboard && smartCodecName == o.smartCodecName;
     }
 };

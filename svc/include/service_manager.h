@@ -5,6 +5,7 @@
 #include "alarm_plan_records.h"
 #include "alarm_query_records.h"
 #include "batch_records.h"
+#include "channel_cfg_records.h"
 #include "config_records.h"
 #include "device_records.h"
 #include "discovery_records.h"
@@ -1025,6 +1026,26 @@ public:
     int GroupGetCamera(long long chnId, CCameraBean& camera);
     // The DX walls the device drives, by id; 8 an unknown device.
     int VideoWallGetListOfDev(long long deviceId, std::list<CVideoWallInfo>& walls);
+
+    // ---- a video channel's settings on its device (remote configuration) ----
+    // By the channel's 64-bit id: 2019 no video channel, 2005 its device offline, 2020 the
+    // channel offline, 5070 without right 700 on its device. A channel never written reads
+    // defaults that fit its capability. A set is checked whole and stored whole, or refused
+    // with nothing stored: 2 a value out of range, 2025 a choice the channel does not offer.
+    int DevGetImageInfo(long long channel, CImageBean& info);
+    int DevSetImageInfo(long long channel, CImageBean& info);
+    int DecGetEncodeCapability(long long channel, tagVideoCapabilityInfo& caps);
+    int DevGetEncodeInfo(long long channel, tagVideoStreamInfoList& streams);
+    int DevSetEncodeInfo(long long channel, tagVideoStreamInfoList& streams);
+    int DecGetOsdCapability(long long channel, tagOsdCapabilities& caps);
+    int DevGetOsdContentInfo(long long channel, tagOsdContent& content);
+    int DevSetOsdContentInfo(long long channel, tagOsdContent& content);
+    int DevGetOsdContentStyleInfo(long long channel, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(long long channel, tagOsdContentStyle& style);
+    // Registers the handle's eight overlay areas, drawn over its picture on the GUI thread
+    // until AvStopPlay; null forgets them. The array stays its owner's and is changed only
+    // on the GUI thread.
+    int AvSetOSDAreaRect(N_HWND handle, COSDArea* areas);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 

@@ -2,6 +2,7 @@
 
 #include "alarm_link_records.h"
 #include "batch_records.h"
+#include "channel_cfg_records.h"
 #include "config_records.h"
 #include "device_records.h"
 #include "discovery_records.h"
@@ -336,5 +337,15 @@ bool ProgramKeyboardCamera(int keyboardNo, long long chnId, int streamType);
 bool ProgramKeyboardWall(int keyboardNo, long long wallId);
 // Numbers the first n video channels by id from 1, with stream 0, without an event.
 int NumberKeyboardCameras(int n);
+
+// Channel settings. Sets a channel's state (0 online, any other value offline) without an
+// event, as a recorder reports its cameras.
+bool SetChannelState(long long channelId, int state);
+// Writes a channel's record as its device would keep it, unchecked (out-of-range values and
+// counts included).
+bool WriteChannelRecord(long long channelId, const CImageBean& image);
+bool WriteChannelRecord(long long channelId, const tagVideoStreamInfoList& streams);
+bool WriteChannelRecord(long long channelId, const tagOsdContent& content);
+bool WriteChannelRecord(long long channelId, const tagOsdContentStyle& style);
 
 } // namespace SvcTest

@@ -230,6 +230,8 @@ private slots:
     {
         QFETCH(qint64, device);
         QFETCH(QString, message);
+        // The dialog reads the device's settings, which needs a session.
+        QCOMPARE(TestSupport::LogIn(), 0);
         m_page->model()->SetCheckedIds({device});
         qint64 opened = -1;
         DialogDriver::OnNext<CDevEncodeCfg>([&opened](CDevEncodeCfg* d) {

@@ -23,6 +23,7 @@
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 #include "config/sys_config_dlg.h"
+#include "devcfg/c_dev_encode_cfg.h"
 #include "recplan/rec_plan_edit.h"
 #include "recplan/rec_plan_form.h"
 #include "recplan/rec_plan_table_view_ex.h"
@@ -292,6 +293,23 @@ bool savePtz(const QString& file)
         std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(file));
     }
     pane->StopPlaySync();
+    return ok;
+}
+
+// The remote configuration of the demo's Cloud NVR: its image page over the live picture,
+// then its encoding streams.
+bool saveDevEncodeCfg(const QString& imageFile, const QString& streamsFile)
+{
+    CDeviceBean device;
+    CServiceManager::GetInstance()->DevGetElement(25, device);
+    CDevEncodeCfg dialog(nullptr);
+    dialog.setDevice(device);
+    dialog.show();
+    settle(1500);
+    bool ok = save(&dialog, imageFile);
+    dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    settle(500);
+    ok = save(&dialog, streamsFile) && ok;
     return ok;
 }
 
@@ -706,6 +724,8 @@ int main(int argc, char** argv)
         ok = saveSequenceEditor(out.filePath(QStringLiteral("sequence_editor.png"))) && ok;
         ok = saveViewEditor(out.filePath(QStringLiteral("view_editor.png"))) && ok;
         ok = saveClientConfig(out.filePath(QStringLiteral("client-config.png"))) && ok;
+        ok = saveDevEncodeCfg(out.filePath(QStringLiteral("dev-encode-cfg.png")),
+                              out.filePath(QStringLiteral("dev-encode-streams.png"))) && ok;
         ok = saveTimeline(out.filePath(QStringLiteral("timeline.png"))) && ok;
         ok = saveTagSection(out.filePath(QStringLiteral("tags.png"))) && ok;
         ok = saveClipDialog(out.filePath(QStringLiteral("clip.png"))) && ok;

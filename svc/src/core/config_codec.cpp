@@ -106,6 +106,7 @@ void visitCustomized(Record& p, Visit visit)
     visit("mobileApp", p.mobileApp);
     visit("cloudDevice", p.cloudDevice);
     visit("networkKeyboard", p.networkKeyboard);
+    visit("smartCodecName", p.smartCodecName);
 }
 
 template<class Record, class Visit>

@@ -288,6 +288,10 @@ const char* const kSchema[] = {
     " chn_type INTEGER NOT NULL, stream INTEGER NOT NULL, state INTEGER NOT NULL,"
     " task_ref INTEGER NOT NULL, preset INTEGER NOT NULL,"
     " PRIMARY KEY (task_id, wnd_id, pane_idx))",
+    // A video channel's settings as its device keeps them, each record whole as written;
+    // a null column reads as the channel's defaults.
+    "CREATE TABLE IF NOT EXISTS channel_cfg (chn_id INTEGER PRIMARY KEY, image BLOB,"
+    " streams BLOB, osd_content BLOB, osd_style BLOB)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -60,6 +60,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 22: the access control persons and their cards
         &StoreMigration::addDeclared, // 23: alarm plans with their rules and actions, and the
                                       //     alarm-to-wall tasks with their windows and panes
+        &StoreMigration::addDeclared, // 24: the video channels' image, stream and OSD settings
     };
     return steps;
 }

@@ -1,4 +1,5 @@
 #include "site/seed.h"
+#include "site/channel_settings.h"
 #include "core/password_cipher.h"
 #include "core/password_hash.h"
 #include "core/user_rights.h"
@@ -989,11 +990,12 @@ bool seedPeopleCounting(QSqlDatabase& db)
                                  " WHERE chn_type = 0 AND id IN (1, 4, 10, 27, 35, 36)"));
 }
 
-// The demo's product offers the network keyboard page.
+// The demo's product offers the network keyboard page and names its smart codec.
 bool seedCustomization(QSqlDatabase& db)
 {
     CCustomizedInfo info = DefaultCustomizedInfo();
     info.networkKeyboard = 1;
+    info.smartCodecName = "Smart Encoding";
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO config(id, value) VALUES(?, ?)"));
     q.addBindValue(int(CFG_CUSTOMIZED));
@@ -1052,7 +1054,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
            && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
-           && SeedDemoAlarmPlans(db)
+           && SeedDemoAlarmPlans(db) && SeedChannelSettings(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 

@@ -1,9 +1,11 @@
 #include "stream/frame_presenter.h"
 
 #include "stream/frame_slots.h"
+#include "channel_cfg_records.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -59,6 +61,52 @@ void FramePresenter::refresh(N_HWND handle)
         QCoreApplication::postEvent(this, new QEvent(requestsEvent()));
 }
 
+void FramePresenter::setOsdAreas(N_HWND handle, COSDArea* areas)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (areas)
+            m_osd[handle] = areas;
+        else
+            m_osd.erase(handle);
+    }
+    if (areas)
+        bind(handle);
+    refresh(handle);
+}
+
+void FramePresenter::drawOsd(QWidget* area, N_HWND handle)
+{
+    COSDArea* areas = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_osd.find(handle);
+        if (it != m_osd.end())
+            areas = it->second;
+    }
+    if (!areas)
+        return;
+    QPainter painter(area);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(10, area->height() / 14));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < 8; ++i) {
+        COSDArea& osd = areas[i];
+        if (!osd.nShow || osd.strText.isEmpty())
+            continue;
+        // The client sets only the corner: the text gives the area its extent, so that a
+        // press on the text picks the area.
+        const QPoint corner = osd.rcArea.topLeft();
+        osd.rcArea.setSize(metrics.size(Qt::TextSingleLine, osd.strText));
+        const QPoint baseline(corner.x(), corner.y() + metrics.ascent());
+        painter.setPen(Qt::black);
+        painter.drawText(baseline + QPoint(1, 1), osd.strText);
+        painter.setPen(Qt::white);
+        painter.drawText(baseline, osd.strText);
+    }
+}
+
 void FramePresenter::framesReady()
 {
     // One event at a time: a GUI thread that falls behind sees only the newest pictures.
@@ -112,6 +160,10 @@ void FramePresenter::watch(N_HWND handle)
     connect(area, &QObject::destroyed, this, [this, handle](QObject* gone) {
         m_handles.erase(gone);
         m_areas.erase(handle);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_osd.erase(handle);
+        }
         m_slots.forgetArea(handle);
     });
     noteArea(handle, area, area->isVisible());
@@ -167,8 +219,11 @@ bool FramePresenter::eventFilter(QObject* watched, QEvent* event)
         // The picture covers the area: Qt need not clear it first at every frame.
         area->setAttribute(Qt::WA_OpaquePaintEvent, picture.size() == area->size() * area->devicePixelRatioF());
         // Drawn as rendered: the picture is already at the area's size and format.
-        QPainter painter(area);
-        painter.drawImage(0, 0, picture);
+        {
+            QPainter painter(area);
+            painter.drawImage(0, 0, picture);
+        }
+        drawOsd(area, it->second);
         return true;
     }
     default:

@@ -2,6 +2,8 @@
 
 #include "svc_types.h"
 
+struct COSDArea;
+
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +34,10 @@ public:
     void framesReady();
     // Any thread. The handle's area repaints itself (its picture was dropped).
     void refresh(N_HWND handle);
+    // Any thread. The eight overlay areas drawn over the handle's picture from now on (null:
+    // none). The array is its owner's: it is read only here, on the GUI thread, where its
+    // owner changes it. Drawing gives each shown area's rectangle the extent of its text.
+    void setOsdAreas(N_HWND handle, COSDArea* areas);
 
 protected:
     bool event(QEvent* event) override;
@@ -42,11 +48,13 @@ private:
     void watch(N_HWND handle);
     void noteArea(N_HWND handle, QWidget* area, bool visible);
     void showFrames();
+    void drawOsd(QWidget* area, N_HWND handle);
 
     FrameSlots& m_slots;
     QMutex m_mutex; // guards the two request sets
     std::set<N_HWND> m_toBind;
     std::set<N_HWND> m_toRefresh;
+    std::map<N_HWND, COSDArea*> m_osd; // not owned
     std::atomic<bool> m_requestsPosted{false};
     std::atomic<bool> m_framesPosted{false};
     // GUI thread only.

@@ -1,11 +1,14 @@
 #include "stream/play_channel.h"
 
 #include "play_records.h"
+#include "site/channel_settings.h"
 #include "site/site_rows.h"
 #include "svc_errors.h"
 
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace omnilo::svc {
 
@@ -39,7 +42,20 @@ int LookUpPlayChannel(Store& store, CHN_ID id, PlayChannel& found)
                    });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
-    return any ? 0 : SVC_ERR_CAMERA_NOT_EXIST;
+    if (!any)
+        return SVC_ERR_CAMERA_NOT_EXIST;
+    // The device's own image settings shift the picture before the client's enhancement.
+    CImageBean image;
+    bool read = true;
+    if (ReadCfgRecord(store, id, CfgColumn::Image, &image, sizeof image, read)) {
+        const auto shifted = [](int enhance, int device) {
+            return std::clamp(enhance + device - 128, 0, 255);
+        };
+        found.brightness = shifted(found.brightness, image.brightness);
+        found.contrast = shifted(found.contrast, image.contrast);
+        found.saturation = shifted(found.saturation, image.saturation);
+    }
+    return 0;
 }
 
 unsigned int LiveCapability(const PlayChannel& c)

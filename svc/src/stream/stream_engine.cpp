@@ -121,7 +121,16 @@ int StreamEngine::stop(N_HWND handle)
 {
     QMutexLocker lock(&m_mutex);
     end(handle, true);
+    if (m_presenter)
+        m_presenter->setOsdAreas(handle, nullptr);
     return 0;
+}
+
+void StreamEngine::setOsdAreas(N_HWND handle, COSDArea* areas)
+{
+    QMutexLocker lock(&m_mutex);
+    if (FramePresenter* p = areas ? presenter() : m_presenter)
+        p->setOsdAreas(handle, areas);
 }
 
 int StreamEngine::recordPlay(N_HWND handle, const CVideoRecordParam& param)

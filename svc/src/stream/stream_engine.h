@@ -7,6 +7,8 @@
 #include "site/ptz_sim.h"
 #include "record_records.h"
 
+#include "channel_cfg_records.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QRect>
@@ -49,7 +51,11 @@ public:
     // ---- plays ----
     int playLive(N_HWND handle, CHN_ID channel, int stream);
     int changeStream(N_HWND handle, int stream);
+    // Also forgets the handle's overlay areas.
     int stop(N_HWND handle);
+    // The eight overlay areas drawn over the handle's picture (null: none), read on the GUI
+    // thread only.
+    void setOsdAreas(N_HWND handle, COSDArea* areas);
     int recordPlay(N_HWND handle, const CVideoRecordParam& param);
     int filePlay(N_HWND handle, const QString& path);
     // A failure forced on a play call: the handle stops and event 63 carries the code.

@@ -5,6 +5,7 @@
 #include "site/site_rows.h"
 #include "core/store_transaction.h"
 #include "stream/stream_engine.h"
+#include "stream/channel_picture.h"
 #include "core/svc_core.h"
 
 #include <QSqlQuery>
@@ -125,7 +126,6 @@ int CServiceManager::SetImageEnhanceInfo(long long channel, CImageEnhanceInfo& i
         return q.exec();
     });
     if (rc == 0)
-        m_core->streams().setPictureSettings(channel, info.brightness, info.contrast,
-                                             info.saturation);
+        RefreshPictureSettings(*m_core, channel);
     return rc;
 }
