@@ -332,46 +332,49 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
                               QStringLiteral("user_menu_right"),
                               QStringLiteral("user_resource_right")};
     const QStringList since19{QStringLiteral("netkb_camera"), QStringLiteral("netkb_wall")};
+    const QStringList since21{QStringLiteral("op_log")};
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
         << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
-               + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+               + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
-    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 10 << since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 12, without the face libraries, members, attributes and tasks")
-        << QString() << 12 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 12 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 13, without the plan templates and the plans' changes")
-        << QString() << 13 << since13 + since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 13 << since13 + since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 14, without the audio channels' linked video")
-        << QString() << 14 << since14 + since15 + since16 + since17 + since18 + since19;
+        << QString() << 14 << since14 + since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 15, without the doors' and alarm points' states")
-        << QString() << 15 << since15 + since16 + since17 + since18 + since19;
+        << QString() << 15 << since15 + since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 16, without the devices' face capability")
-        << QString() << 16 << since16 + since17 + since18 + since19;
+        << QString() << 16 << since16 + since17 + since18 + since19 + since21;
     QTest::newRow("version 17, without the cameras' people-counting flag")
-        << QString() << 17 << since17 + since18 + since19;
+        << QString() << 17 << since17 + since18 + since19 + since21;
     QTest::newRow("version 18, rights as numbers and login passwords in clear")
-        << QString() << 18 << since18 + since19;
+        << QString() << 18 << since18 + since19 + since21;
     QTest::newRow("version 19, without the network keyboard's numbers")
-        << QString() << 19 << since19;
+        << QString() << 19 << since19 + since21;
+    QTest::newRow("version 20, without the operation log")
+        << QString() << 20 << since21;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -22,6 +22,8 @@ int layerOf(const QString& folder)
         {QStringLiteral("access"), 6},
         // The keyboard numbers cameras and walls.
         {QStringLiteral("netkb"), 5},
+        // The operation log wraps the logged operations of every domain.
+        {QStringLiteral("log"), 7},
     };
     return layers.value(folder, 5);
 }

@@ -56,6 +56,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                             //     rights stored per menu and resource in place
                                             //     of user_permission
         &StoreMigration::addDeclared, // 20: the network keyboard's numbers of cameras and walls
+        &StoreMigration::addDeclared, // 21: the operation log and its indexes
     };
     return steps;
 }

@@ -13,6 +13,7 @@
 #include "recplan/plan_store.h"
 
 #include "wall/wall_seed.h"
+#include "log/op_log_seed.h"
 
 #include "svc_types.h"
 #include "device_records.h"
@@ -1050,6 +1051,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
            && seedAccessDemo(s, db) && SeedDemoNetKB(db) && seedCustomization(db)
+           && SeedDemoOperationLog(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1076,7 +1078,7 @@ bool SeedFixture(QSqlDatabase& db)
            && seedViewRows(db, {{6, 1, 3, "View"}},
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
-           && SeedRecPlans(db, false) && SeedFixtureNetKB(db);
+           && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixtureOperationLog(db);
 }
 
 } // namespace omnilo::svc
