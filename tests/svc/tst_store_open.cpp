@@ -467,6 +467,10 @@ void TstStoreOpen::olderStoreKeepsEveryRow()
     // became the rights of their own tables, and a user of level 0 without the
     // administrator's flag an administrator of level 1.
     before.remove(QStringLiteral("user_permission"));
+    // The logins above add their entries to the operation log after the rows it had.
+    const QList<QVariantList> logAfter = after.take(QStringLiteral("op_log"));
+    for (const QVariantList& row : before.take(QStringLiteral("op_log")))
+        QVERIFY(logAfter.contains(row));
     for (const char* table : {"usr", "cloud_account"}) {
         const QStringList& names = columns.value(QLatin1String(table));
         for (Rows* rows : {&before, &after}) {

@@ -247,7 +247,7 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         CLocalRecordPlanBean plan;
         plan.planEnabled = 1;
         return Svc()->CameraSetLocalRecordPlan(1, plan);
-    }) << 79 << 1 << 2 << "on" << "Camera" << 5070;
+    }) << 79 << 1 << 2 << "on" << "Camera-Camera 1" << 5070;
     QTest::newRow("template") << LogOp([] {
         SvcTest::FailNext("TempModifyElement", 5070);
         CPlanTemplateBean t;
@@ -261,8 +261,8 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         p.channel = 1;
         p.windowBegin = 1700000000;
         p.windowEnd = 1700003600;
-        return Svc()->AvRecordPlay(nullptr, p);
-    }) << 45 << 2 << 0 << "Camera/s1700000000/e1700003600" << "" << 4;
+        return Svc()->AvRecordPlay(0, p);
+    }) << 45 << 2 << 0 << "Camera-Camera 1/s1700000000/e1700003600" << "" << 4;
     QTest::newRow("device edit") << LogOp([] {
         SvcTest::FailNext("DevModifyElement", 5070);
         CDeviceBean d;
@@ -278,7 +278,7 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
     QTest::newRow("preset call") << LogOp([] {
         SvcTest::FailNext("PtzGotoPreset", 2);
         return Svc()->PtzGotoPreset(1, 3);
-    }) << 63 << 2 << 8 << "Camera" << "3" << 2;
+    }) << 63 << 2 << 8 << "Camera-Camera 1" << "3" << 2;
 }
 
 void TstSvcOpLog::operationsWriteTheirEntries()

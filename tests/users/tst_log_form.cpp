@@ -3,6 +3,7 @@
 #include "users/log_form.h"
 #include "users/log_model.h"
 
+#include "device_records.h"
 #include "../tree/panel_probe.h"
 #include "event_helpers.h"
 #include "service_manager.h"
