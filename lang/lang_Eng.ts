@@ -4794,6 +4794,183 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <source>Log Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Login/Logout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Playing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logs exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to export logs.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Log Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>

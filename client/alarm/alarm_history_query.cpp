@@ -1,6 +1,5 @@
 #include "alarm_history_query.h"
 
-#include "common/page_math.h"
 
 #include <QStringList>
 
@@ -52,20 +51,3 @@ CAlarmQueryCond AlarmHistoryQuery::BuildCond(const AlarmHistoryFilter& f, int co
     return cond;
 }
 
-int AlarmHistoryQuery::PageCount(int total, int perPage)
-{
-    return PageMath::PageCount(total, perPage);
-}
-
-int AlarmHistoryQuery::ClampPage(const QString& text, int pageCount)
-{
-    return PageMath::ClampPage(text, pageCount);
-}
-
-void AlarmHistoryQuery::PageSpan(int total, int perPage, int page, int& start, int& count)
-{
-    const int pages = PageCount(total, perPage);
-    page = std::clamp(page, 1, pages);
-    start = std::max(0, perPage) * (page - 1);
-    count = page == pages ? std::max(0, total - start) : perPage;
-}

@@ -27,18 +27,11 @@ struct AlarmHistoryFilter
     QString user;                 // empty: no entry chosen
 };
 
-// The search condition and the page arithmetic of the alarm history.
+// The search condition of the alarm history; its pages follow PageMath.
 class AlarmHistoryQuery
 {
 public:
     static const int kFirstGroupData = 1203;
 
     static CAlarmQueryCond BuildCond(const AlarmHistoryFilter& filter, int count);
-
-    // At least one page, so an empty result still shows "/1".
-    static int PageCount(int total, int perPage);
-    // The page the typed text asks for: below 1 or no number gives 1, above the last the last.
-    static int ClampPage(const QString& text, int pageCount);
-    // The records of a page: start = perPage * (page - 1); the last page takes the rest.
-    static void PageSpan(int total, int perPage, int page, int& start, int& count);
 };

@@ -5,6 +5,8 @@
 #include "common/column_fit.h"
 #include "alarm/alarm_history_model_ex.h"
 #include "alarm/alarm_history_query.h"
+#include "common/page_math.h"
+#include "common/page_math.h"
 #include "alarm/alarm_level_check.h"
 #include "alarm/alarm_sub_type.h"
 #include "alarm/alarmrecord_confirm_dlg.h"
@@ -385,9 +387,9 @@ void AlarmRecordHistory::doQuery(bool resetPage)
 void AlarmRecordHistory::refreshBtnData()
 {
     const int perPage = PerPage();
-    m_pageCount = AlarmHistoryQuery::PageCount(m_totalCount, perPage);
+    m_pageCount = PageMath::PageCount(m_totalCount, perPage);
     // A re-count can leave fewer pages than the box shows: it moves to the page shown.
-    const int page = AlarmHistoryQuery::ClampPage(ui->pageEdit->text(), m_pageCount);
+    const int page = PageMath::ClampPage(ui->pageEdit->text(), m_pageCount);
     if (ui->pageEdit->text() != QString::number(page)) {
         const QSignalBlocker block(ui->pageEdit);
         ui->pageEdit->setText(QString::number(page));
@@ -400,7 +402,7 @@ void AlarmRecordHistory::refreshBtnData()
     ui->lastBtn->setEnabled(!last);
     int start = 0;
     int count = 0;
-    AlarmHistoryQuery::PageSpan(m_totalCount, perPage, page, start, count);
+    PageMath::PageSpan(m_totalCount, perPage, page, start, count);
     std::list<CAlarmBean> alarms;
     if (const int rc = Svc()->AlarmGetElement(start, static_cast<unsigned int>(count), alarms)) {
         PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
@@ -422,7 +424,7 @@ void AlarmRecordHistory::ShowPage(int page)
 
 void AlarmRecordHistory::setCurrentPage(const QString& text)
 {
-    const int page = AlarmHistoryQuery::ClampPage(text, m_pageCount);
+    const int page = PageMath::ClampPage(text, m_pageCount);
     const QString shown = QString::number(page);
     if (text != shown) {
         const QSignalBlocker block(ui->pageEdit);
@@ -434,7 +436,7 @@ void AlarmRecordHistory::setCurrentPage(const QString& text)
 void AlarmRecordHistory::perPageChangedResetBtn_slot(int)
 {
     // The pages are cut anew from the last count.
-    m_pageCount = AlarmHistoryQuery::PageCount(m_totalCount, PerPage());
+    m_pageCount = PageMath::PageCount(m_totalCount, PerPage());
     ShowPage(1);
 }
 

@@ -20,4 +20,12 @@ int ClampPage(const QString& text, int pageCount)
     return n > pageCount ? std::max(1, pageCount) : static_cast<int>(n);
 }
 
+void PageSpan(int total, int perPage, int page, int& start, int& count)
+{
+    const int pages = PageCount(total, perPage);
+    page = std::clamp(page, 1, pages);
+    start = std::max(0, perPage) * (page - 1);
+    count = page == pages ? std::max(0, total - start) : perPage;
+}
+
 } // namespace PageMath

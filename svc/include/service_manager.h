@@ -11,6 +11,7 @@
 #include "discovery_records.h"
 #include "emap_records.h"
 #include "face_records.h"
+#include "log_records.h"
 #include "netkb_records.h"
 #include "event_records.h"
 #include "observer.h"
@@ -68,6 +69,7 @@ enum EventGroup {
     EVT_GROUP_FACE_TASK = 21, // face libraries 79, monitoring tasks 82
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
+    EVT_GROUP_LOG = 26,       // operation log: 32 entries past the keep removed
 };
 
 // The facade of the service library. Every operation is safe to call from any thread
@@ -1046,6 +1048,14 @@ public:
     // until AvStopPlay; null forgets them. The array stays its owner's and is changed only
     // on the GUI thread.
     int AvSetOSDAreaRect(N_HWND handle, COSDArea* areas);
+    // ---- operation log ----
+    // Counts the entries the filter text matches (docs/service-operations.md, "Log-store
+    // filter texts"), within the session user's level, and keeps them, fixed at the entries
+    // present, as the session's result: 2 for any other text, 2023 logged out.
+    int LogQueryElement(const char* condition, unsigned int* count);
+    // Entries start to start + count - 1 of that result, newest first; count 0 all from
+    // start. 2 before any count of the session.
+    int LogGetElement(int start, unsigned int count, std::list<CLogBean>& logs);
 
     omnilo::svc::SvcCore& core() { return *m_core; }
 
@@ -1058,6 +1068,46 @@ private:
     // Checks and queues a download task of the record's channel, span, storage, type,
     // speed, folder and id.
     int queueDownload(CDownloadTaskBean task);
+
+    // ---- the bodies of the logged operations ----
+    // Each public form (src/log/svc_op_log.cpp) runs its body and writes the operation-log
+    // entry with the body's result.
+    int doSessionLogin(const char* user, const char* password, int flag);
+    int doSessionLogin(const char* server, int port, const char* user, const char* password);
+    int doSessionLogout();
+    int doUserAddElement(CUserBean& user);
+    int doUserModifyElement(CUserBean& user);
+    int doUserDelElements(std::list<long long>& ids);
+    int doSetSysConfig(int id, const CVideoParam& param);
+    int doSetSysConfig(int id, const CStartupParam& param);
+    int doSetSysConfig(int id, const CAlarmParam& param);
+    int doSetSysConfig(int id, const CEmailParam& param);
+    int doSetSysConfig(int id, const CSnapshotParam& param);
+    int doSetSysConfig(int id, const CRecordParam& param);
+    int doSetSysConfig(int id, const std::string& text);
+    int doSetSysConfig(int id, const CAudioParam& param);
+    int doSetSysConfig(int id, const CCommParam& param);
+    int doSetSysConfig(int id, const CLogParam& param);
+    int doSetSysConfig(int id, const CServiceParam& param);
+    int doResetSysConfig(int id);
+    int doCameraSetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan);
+    int doTempModifyElement(CPlanTemplateBean& plan);
+    int doAvPlayLive(long long channel, N_HWND handle, int stream);
+    int doAvRecordPlay(N_HWND handle, CVideoRecordParam& param);
+    int doDevAddElement(CDeviceBean& device, long long group);
+    int doDevModifyElement(CDeviceBean& device);
+    int doDevDelElements(std::list<long long>& ids);
+    int doGroupAddElement(CGroupBean& group);
+    int doGroupModifyElement(const CGroupBean& group);
+    int doGroupDelElement(long long groupId);
+    int doVideoWallAddWall(CVideoWallInfo& wall);
+    int doVideoWallEditWall(const CVideoWallInfo& wall);
+    int doVideoWallDelWall(std::list<CBatchTaskResult>& walls);
+    int doEmapAddElement(CEmapPointBean& element);
+    int doEmapModifyElement(CEmapPointBean& element);
+    int doPtzSetPreset(CHN_ID channel, const CResourceBean& preset);
+    int doPtzDelPreset(CHN_ID channel, int preset);
+    int doPtzGotoPreset(CHN_ID channel, int preset);
 
     omnilo::svc::SvcCore* m_core; // owned
 };

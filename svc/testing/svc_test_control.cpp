@@ -36,6 +36,7 @@ bool ResetStore(Site site)
     c.activity().stop();
     c.alarms().flush();
     c.alarms().forgetIds();
+    c.opLog().clear();
     c.forgetSubTypeLanguage();
     c.streams().reset();
     c.voice().reset();
@@ -243,6 +244,7 @@ void FlushEvents()
 {
     core().network().waitIdle();
     core().alarms().flush();
+    core().opLog().flush();
     core().dispatcher().flush();
 }
 

@@ -8,6 +8,7 @@
 #include "discovery_records.h"
 #include "event_records.h"
 #include "face_records.h"
+#include "log_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
 #include "ptz_records.h"
@@ -347,5 +348,15 @@ bool WriteChannelRecord(long long channelId, const CImageBean& image);
 bool WriteChannelRecord(long long channelId, const tagVideoStreamInfoList& streams);
 bool WriteChannelRecord(long long channelId, const tagOsdContent& content);
 bool WriteChannelRecord(long long channelId, const tagOsdContentStyle& style);
+// Operation log. Posts n entries through the log's queue, as n operations would (times
+// spread over the last 20 days, users admin, mgr1, op1, op2 and guard, all six columns
+// varied by seed); FlushEvents waits until they are stored.
+void PostOperationLog(int n, int seed);
+// Entries stored in the log, all users.
+int StoredOperationLogCount();
+// The newest n entries stored, newest first, all users; fl_log_devname in texts.
+std::vector<CLogBean> NewestOperationLog(int n, std::vector<std::string>* devNames = nullptr);
+// Runs the keep of record 102 on the operation log and the alarms as of the day.
+bool PruneLogs(const QDate& today);
 
 } // namespace SvcTest

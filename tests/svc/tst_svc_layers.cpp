@@ -22,6 +22,8 @@ int layerOf(const QString& folder)
         {QStringLiteral("access"), 6},
         // The keyboard numbers cameras and walls.
         {QStringLiteral("netkb"), 5},
+        // The operation log wraps the logged operations of every domain.
+        {QStringLiteral("log"), 7},
     };
     return layers.value(folder, 5);
 }
@@ -140,15 +142,15 @@ private slots:
         writeFile(src + QStringLiteral("/alarm/link.h"), "#pragma once\n#include \"wall/screens.h\"\n");
         // A new domain stands above the named ones; two new ones are on one layer.
         writeFile(src + QStringLiteral("/user/users.h"),
-                  "#pragma once\n#include \"alarm/link.h\"\n#include \"log/logs.h\"\n");
-        writeFile(src + QStringLiteral("/log/logs.h"), "#pragma once\n");
+                  "#pragma once\n#include \"alarm/link.h\"\n#include \"note/notes.h\"\n");
+        writeFile(src + QStringLiteral("/note/notes.h"), "#pragma once\n");
 
         const QStringList expected = {
             QStringLiteral("alarm/link.h:2: includes \"wall/screens.h\" (sideways)"),
             QStringLiteral("core/store.h:3: includes \"site/rows.h\" (upwards)"),
             QStringLiteral("record/lists.h:3: includes \"ptz/sim.h\" (sideways)"),
             QStringLiteral("stream/engine.cpp:2: includes \"record/lists.h\" (upwards)"),
-            QStringLiteral("user/users.h:3: includes \"log/logs.h\" (sideways)"),
+            QStringLiteral("user/users.h:3: includes \"note/notes.h\" (sideways)"),
             QStringLiteral("wall/screens.h:2: includes \"alarm/link.h\" (sideways)"),
             QStringLiteral("wall/screens.h:3: includes \"user/users.h\" (upwards)"),
         };

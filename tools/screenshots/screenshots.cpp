@@ -25,6 +25,9 @@
 #include "config/sys_config_dlg.h"
 #include "devcfg/c_dev_encode_cfg.h"
 #include "recplan/rec_plan_edit.h"
+#include "users/log_detail_info_dlg.h"
+#include "users/log_form.h"
+#include "users/log_model.h"
 #include "recplan/rec_plan_form.h"
 #include "recplan/rec_plan_table_view_ex.h"
 #include "emap/map_form.h"
@@ -411,6 +414,18 @@ bool saveViewEditor(const QString& file)
 }
 
 // The client configuration at its video page.
+// The details of the operation log page's first row.
+bool saveLogDetails(LogForm& page, const QString& file)
+{
+    LogModel* model = page.Model();
+    LogDetailInfoDlg dlg(&page);
+    dlg.SetLogInfo(model->index(0, 0).data().toString(), model->index(0, 1).data().toString(),
+                   model->index(0, 2).data().toString());
+    dlg.show();
+    settle(300);
+    return save(&dlg, file);
+}
+
 bool saveClientConfig(const QString& file)
 {
     SysConfigDlg dlg(0, nullptr);
@@ -684,6 +699,12 @@ int main(int argc, char** argv)
         }
         settle(1500);
         ok = save(frame.get(), out.filePath(QStringLiteral("recplan.png"))) && ok;
+        // The operation log page with the demo's entries, and the details of its first row.
+        frame->OpenPage(TAB_PAGE_LOG);
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("log.png"))) && ok;
+        if (auto* log = qobject_cast<LogForm*>(frame->Page(TAB_PAGE_LOG)))
+            ok = saveLogDetails(*log, out.filePath(QStringLiteral("log-details.png"))) && ok;
         // "Manual Control" on the security panel's doors, then its "Zone" tab.
         frame->OpenPage(TAB_PAGE_ACCESS_CTRL);
         if (auto* access = qobject_cast<AccessCtrlForm*>(frame->Page(TAB_PAGE_ACCESS_CTRL)))

@@ -44,18 +44,37 @@ bool LogKeeper::prune(const QDate& today)
     CLogParam param;
     if (ReadConfigRecord(m_store, CFG_LOG, param) != 0)
         return false;
-    const int days = KeepDays(param.alarmLogKeep);
-    if (days <= 0)
-        return true;
-    // Alarm times are local "yyyy-MM-dd HH:mm:ss" texts, which order as they read.
-    const QString limit = QDateTime(today.addDays(-(days - 1)), QTime(0, 0))
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return WriteInTransaction(m_store, [&limit](QSqlQuery& q) {
-               q.prepare(QStringLiteral("DELETE FROM alarm WHERE alarm_time < ?"));
-               q.addBindValue(limit);
-               return q.exec();
-           })
-           == 0;
+    bool ok = true;
+    const int alarmDays = KeepDays(param.alarmLogKeep);
+    if (alarmDays > 0) {
+        // Alarm times are local "yyyy-MM-dd HH:mm:ss" texts, which order as they read.
+        const QString limit = QDateTime(today.addDays(-(alarmDays - 1)), QTime(0, 0))
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        ok = WriteInTransaction(m_store, [&limit](QSqlQuery& q) {
+                 q.prepare(QStringLiteral("DELETE FROM alarm WHERE alarm_time < ?"));
+                 q.addBindValue(limit);
+                 return q.exec();
+             })
+             == 0;
+    }
+    const int logDays = KeepDays(param.operationLogKeep);
+    if (logDays <= 0)
+        return ok;
+    const qint64 limit =
+        QDateTime(today.addDays(-(logDays - 1)), QTime(0, 0)).toSecsSinceEpoch();
+    int removed = 0;
+    const bool logOk = WriteInTransaction(m_store, [&](QSqlQuery& q) {
+                           q.prepare(QStringLiteral("DELETE FROM op_log WHERE fl_log_time < ?"));
+                           q.addBindValue(limit);
+                           if (!q.exec())
+                               return false;
+                           removed = q.numRowsAffected();
+                           return true;
+                       })
+                       == 0;
+    if (logOk && removed > 0 && m_onOpLogPurged)
+        m_onOpLogPurged();
+    return ok && logOk;
 }
 
 void LogKeeper::start()

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -10,8 +11,9 @@ namespace omnilo::svc {
 
 class Store;
 
-// Removes alarms older than the alarm keep of record 102: at start, on each local midnight
-// and whenever the record changes. The keep counts calendar days back from today's start.
+// Removes alarms and operation-log entries older than the keeps of record 102: at start, on
+// each local midnight and whenever the record changes. A keep counts calendar days back from
+// today's start.
 class LogKeeper
 {
 public:
@@ -25,6 +27,8 @@ public:
     static QDate Today();
     // Removes what is past the keep as of `today`; false when the store fails.
     bool prune(const QDate& today);
+    // Called after a prune that removed operation-log entries.
+    void setOnOpLogPurged(std::function<void()> fn) { m_onOpLogPurged = std::move(fn); }
     // Prunes now and then after each midnight, on a thread of its own.
     void start();
     void stop();
@@ -33,6 +37,7 @@ private:
     void run();
 
     Store& m_store; // not owned
+    std::function<void()> m_onOpLogPurged;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_quit = false;

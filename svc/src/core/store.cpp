@@ -292,6 +292,20 @@ const char* const kSchema[] = {
     // a null column reads as the channel's defaults.
     "CREATE TABLE IF NOT EXISTS channel_cfg (chn_id INTEGER PRIMARY KEY, image BLOB,"
     " streams BLOB, osd_content BLOB, osd_style BLOB)",
+    // The operation log: the six condition columns of its filter texts (fl_log_time in
+    // seconds since 1970), the entry's template and parameters; the row id keeps the order
+    // written, which fixes a search at the rows present.
+    "CREATE TABLE IF NOT EXISTS op_log (id INTEGER PRIMARY KEY,"
+    " fl_log_time INTEGER NOT NULL, fl_log_type INTEGER NOT NULL DEFAULT 0,"
+    " fl_log_module INTEGER NOT NULL DEFAULT 0, fl_log_result INTEGER NOT NULL DEFAULT 0,"
+    " fl_log_user TEXT NOT NULL DEFAULT '', fl_log_devname TEXT NOT NULL DEFAULT '',"
+    " text_id INTEGER NOT NULL DEFAULT 0, param1 TEXT NOT NULL DEFAULT '',"
+    " param2 TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS op_log_time ON op_log (fl_log_time, id)",
+    "CREATE INDEX IF NOT EXISTS op_log_user ON op_log (fl_log_user, fl_log_time)",
+    "CREATE INDEX IF NOT EXISTS op_log_type ON op_log (fl_log_type, fl_log_time)",
+    "CREATE INDEX IF NOT EXISTS op_log_module ON op_log (fl_log_module, fl_log_time)",
+    "CREATE INDEX IF NOT EXISTS op_log_result ON op_log (fl_log_result, fl_log_time)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -61,6 +61,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 23: alarm plans with their rules and actions, and the
                                       //     alarm-to-wall tasks with their windows and panes
         &StoreMigration::addDeclared, // 24: the video channels' image, stream and OSD settings
+        &StoreMigration::addDeclared, // 25: the operation log and its indexes
     };
     return steps;
 }

@@ -55,7 +55,7 @@ int CServiceManager::GetSysConfig(int id, CVideoParam& param)
     return ReadConfigRecord(m_core->store(), id, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CVideoParam& param)
+int CServiceManager::doSetSysConfig(int id, const CVideoParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_VIDEO)
@@ -71,7 +71,7 @@ int CServiceManager::GetSysConfig(int id, CStartupParam& param)
     return ReadConfigRecord(m_core->store(), id, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CStartupParam& param)
+int CServiceManager::doSetSysConfig(int id, const CStartupParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_STARTUP)
@@ -87,7 +87,7 @@ int CServiceManager::GetSysConfig(int id, CAlarmParam& param)
     return ReadConfigRecord(m_core->store(), id, param, DefaultAlarmParam());
 }
 
-int CServiceManager::SetSysConfig(int id, const CAlarmParam& param)
+int CServiceManager::doSetSysConfig(int id, const CAlarmParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_ALARM)
@@ -103,7 +103,7 @@ int CServiceManager::GetSysConfig(int id, CEmailParam& param)
     return ReadConfigRecord(m_core->store(), id, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CEmailParam& param)
+int CServiceManager::doSetSysConfig(int id, const CEmailParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (const int rc = m_core->requireRight(kClientConfigurationRight))
@@ -121,7 +121,7 @@ int CServiceManager::GetSysConfig(int id, CSnapshotParam& param)
     return ReadConfigRecord(m_core->store(), id, param, DefaultSnapshotParam());
 }
 
-int CServiceManager::SetSysConfig(int id, const CSnapshotParam& param)
+int CServiceManager::doSetSysConfig(int id, const CSnapshotParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_SNAPSHOT)
@@ -137,7 +137,7 @@ int CServiceManager::GetSysConfig(int id, CRecordParam& param)
     return ReadConfigRecord(m_core->store(), id, param, DefaultRecordParam());
 }
 
-int CServiceManager::SetSysConfig(int id, const CRecordParam& param)
+int CServiceManager::doSetSysConfig(int id, const CRecordParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_RECORD)
@@ -166,7 +166,7 @@ int CServiceManager::GetSysConfig(int id, std::string& text)
     return 0;
 }
 
-int CServiceManager::SetSysConfig(int id, const std::string& text)
+int CServiceManager::doSetSysConfig(int id, const std::string& text)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_LANGUAGE)
@@ -191,7 +191,7 @@ OMNILO_PLAIN_CONFIG(CCommParam, CFG_COMM)
 OMNILO_PLAIN_CONFIG(CLogParam, CFG_LOG)
 OMNILO_PLAIN_CONFIG(CServiceParam, CFG_SERVICE)
 
-int CServiceManager::SetSysConfig(int id, const CAudioParam& param)
+int CServiceManager::doSetSysConfig(int id, const CAudioParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_AUDIO)
@@ -199,7 +199,7 @@ int CServiceManager::SetSysConfig(int id, const CAudioParam& param)
     return writeRecord(*m_core, id, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CCommParam& param)
+int CServiceManager::doSetSysConfig(int id, const CCommParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_COMM)
@@ -207,7 +207,7 @@ int CServiceManager::SetSysConfig(int id, const CCommParam& param)
     return writeRecord(*m_core, id, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CLogParam& param)
+int CServiceManager::doSetSysConfig(int id, const CLogParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_LOG)
@@ -215,7 +215,7 @@ int CServiceManager::SetSysConfig(int id, const CLogParam& param)
     return writeLog(*m_core, param);
 }
 
-int CServiceManager::SetSysConfig(int id, const CServiceParam& param)
+int CServiceManager::doSetSysConfig(int id, const CServiceParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_SERVICE)
@@ -223,7 +223,7 @@ int CServiceManager::SetSysConfig(int id, const CServiceParam& param)
     return writeRecord(*m_core, id, param);
 }
 
-int CServiceManager::ResetSysConfig(int id)
+int CServiceManager::doResetSysConfig(int id)
 {
     SVC_ENTER("ResetSysConfig", id);
     SvcCore& core = *m_core;

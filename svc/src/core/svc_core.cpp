@@ -2,6 +2,8 @@
 
 #include "core/data_paths.h"
 #include "svc_errors.h"
+#include "log_records.h"
+#include "service_manager.h"
 #include "site/device_state.h"
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
@@ -35,6 +37,14 @@ SvcCore::SvcCore()
     m_alarms.setLog([this](int level, int line, const QString& text) {
         log(level, "alarm_store", line, text);
     });
+    m_opLog.setLog([this](int level, int line, const QString& text) {
+        log(level, "op_log_queue", line, text);
+    });
+    m_logKeeper.setOnOpLogPurged([this] {
+        auto event = std::make_shared<CEventBean>();
+        event->eventType = EVT_LOG_PURGED;
+        m_dispatcher.post(EVT_GROUP_LOG, event);
+    });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
     m_activity.setDetectionHook([this](qint64 now) { faceLive().tick(now); });
@@ -46,6 +56,7 @@ SvcCore::~SvcCore()
     // dispatcher.
     m_activity.stop();
     m_logKeeper.stop();
+    m_opLog.stop();
     m_alarms.flush();
     m_alarms.stop();
     m_screenPower.reset();
@@ -312,10 +323,25 @@ SessionState SvcCore::session() const
 void SvcCore::setSession(const SessionState& s)
 {
     QMutexLocker lock(&m_mutex);
+    // A log search carries its user's level restriction: it ends with the user.
+    if (s.status != 1 || s.user.userName != m_session.user.userName)
+        m_logSearch = LogSearch();
     m_session = s;
     m_session.serial = ++m_sessionSerial;
     if (s.status != 1)
         m_alarmSearch = AlarmSearch(); // a search belongs to its session
+}
+
+LogSearch SvcCore::logSearch() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_logSearch;
+}
+
+void SvcCore::setLogSearch(const LogSearch& search)
+{
+    QMutexLocker lock(&m_mutex);
+    m_logSearch = search;
 }
 
 AlarmSearch SvcCore::alarmSearch() const

@@ -12,6 +12,7 @@
 #include "config_records.h"
 #include "device_records.h"
 #include "core/log_keeper.h"
+#include "core/op_log_queue.h"
 #include "core/user_rights.h"
 
 #include "user_records.h"
@@ -88,6 +89,16 @@ struct AlarmSearch
     long long maxId = 0;
 };
 
+// An operation-log search fixed by its count: the filter as SQL with its values (the
+// session's level restriction included), and the newest entry id it saw.
+struct LogSearch
+{
+    bool valid = false;
+    QString where;
+    QVariantList binds;
+    long long maxId = 0;
+};
+
 // The library's inner state behind the facade.
 class SvcCore
 {
@@ -117,8 +128,10 @@ public:
     RecordDownloads& downloads();
     // The walls' screen switching, made on first use.
     ScreenPower& screenPower();
-    // The removal of alarms past their keep.
+    // The removal of alarms and operation-log entries past their keep.
     LogKeeper& logKeeper() { return m_logKeeper; }
+    // Every operation-log entry is written through it.
+    OpLogQueue& opLog() { return m_opLog; }
     // What the simulated GPU decodes, and whether GPU decoding was switched on.
     tagGpuAbleState gpuAbility() const;
     void setGpuAbility(const tagGpuAbleState& ability);
@@ -178,6 +191,10 @@ public:
     // The session's last counted alarm search (AlarmQueryElement with a total).
     AlarmSearch alarmSearch() const;
     void setAlarmSearch(const AlarmSearch& search);
+    // The session's last counted operation-log search (LogQueryElement); a logout or
+    // another user forgets it.
+    LogSearch logSearch() const;
+    void setLogSearch(const LogSearch& search);
 
     // Overrides of the logged-in user's permissions and the UI capabilities.
     void setPermissionOverride(int permission, std::optional<bool> granted);
@@ -229,6 +246,7 @@ private:
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;
     std::unique_ptr<ScreenPower> m_screenPower;
+    OpLogQueue m_opLog{m_store};
     LogKeeper m_logKeeper{m_store};
     std::atomic<bool> m_screenPowerExists{false};
 
@@ -247,6 +265,7 @@ private:
     SessionState m_session;
     quint64 m_sessionSerial = 0;
     AlarmSearch m_alarmSearch;
+    LogSearch m_logSearch;
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;
     QString m_storeFailure; // the last failure logged

@@ -68,7 +68,7 @@ bool findUserPassword(Store& store, long long id, StoredPassword& password)
 
 } // namespace
 
-int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
+int CServiceManager::doSessionLogin(const char* user, const char* password, int flag)
 {
     SVC_ENTER("SessionLogin", user, flag);
     const SessionState s = m_core->session();
@@ -78,8 +78,8 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     return OpenSession(*m_core, server.c_str(), port, user, password, SessionState(), false);
 }
 
-int CServiceManager::SessionLogin(const char* server, int port, const char* user,
-                                  const char* password)
+int CServiceManager::doSessionLogin(const char* server, int port, const char* user,
+                                    const char* password)
 {
     SVC_ENTER("SessionLogin", server, port, user);
     return OpenSession(*m_core, server, port, user, password, SessionState(), false);
@@ -115,7 +115,7 @@ int OpenSession(SvcCore& core, const char* server, int port, const char* user,
 
 } // namespace omnilo::svc
 
-int CServiceManager::SessionLogout()
+int CServiceManager::doSessionLogout()
 {
     SVC_ENTER("SessionLogout");
     SessionState s = m_core->session();

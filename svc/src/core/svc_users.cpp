@@ -163,7 +163,7 @@ int CServiceManager::UserGetElement(long long id, CUserBean& user)
     return 0;
 }
 
-int CServiceManager::UserAddElement(CUserBean& user)
+int CServiceManager::doUserAddElement(CUserBean& user)
 {
     SVC_ENTER("UserAddElement", user.userName, user.userLevel);
     if (const int rc = m_core->requireRight(kUserManagement))
@@ -203,7 +203,7 @@ int CServiceManager::UserAddElement(CUserBean& user)
     return rc;
 }
 
-int CServiceManager::UserModifyElement(CUserBean& user)
+int CServiceManager::doUserModifyElement(CUserBean& user)
 {
     SVC_ENTER("UserModifyElement", user.userId, user.userName, user.userLevel);
     const SessionState s = m_core->session();
@@ -255,7 +255,7 @@ int CServiceManager::UserModifyElement(CUserBean& user)
     return rc;
 }
 
-int CServiceManager::UserDelElements(std::list<long long>& ids)
+int CServiceManager::doUserDelElements(std::list<long long>& ids)
 {
     SVC_ENTER("UserDelElements", int(ids.size()));
     if (const int rc = m_core->requireRight(kUserManagement))

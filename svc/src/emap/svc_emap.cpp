@@ -132,7 +132,7 @@ int CServiceManager::EmapGetRelatedPoint(long long channelId, CEmapPointBean& el
     return selectEmapElement(m_core->store(), id, element, nullptr);
 }
 
-int CServiceManager::EmapModifyElement(CEmapPointBean& element)
+int CServiceManager::doEmapModifyElement(CEmapPointBean& element)
 {
     SVC_ENTER("EmapModifyElement", element.id);
     CEmapPointBean stored;

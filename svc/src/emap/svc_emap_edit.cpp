@@ -116,7 +116,7 @@ QString emapPicFolder()
 
 } // namespace
 
-int CServiceManager::EmapAddElement(CEmapPointBean& element)
+int CServiceManager::doEmapAddElement(CEmapPointBean& element)
 {
     SVC_ENTER("EmapAddElement", element.parentId, element.kind, element.targetId, element.x,
               element.y);

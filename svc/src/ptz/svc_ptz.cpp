@@ -37,7 +37,7 @@ int CServiceManager::PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& 
     return 0;
 }
 
-int CServiceManager::PtzGotoPreset(CHN_ID channel, int preset)
+int CServiceManager::doPtzGotoPreset(CHN_ID channel, int preset)
 {
     SVC_ENTER("PtzGotoPreset", channel, preset);
     if (preset <= 0)

@@ -128,7 +128,7 @@ int CServiceManager::PtzSetSpeed(CHN_ID channel, int speed)
     });
 }
 
-int CServiceManager::PtzSetPreset(CHN_ID channel, const CResourceBean& preset)
+int CServiceManager::doPtzSetPreset(CHN_ID channel, const CResourceBean& preset)
 {
     SVC_ENTER("PtzSetPreset", channel, preset.m_nNo, preset.m_strName);
     if (preset.m_nNo < 1 || preset.m_nNo > 255)
@@ -145,7 +145,7 @@ int CServiceManager::PtzSetPreset(CHN_ID channel, const CResourceBean& preset)
     });
 }
 
-int CServiceManager::PtzDelPreset(CHN_ID channel, int preset)
+int CServiceManager::doPtzDelPreset(CHN_ID channel, int preset)
 {
     SVC_ENTER("PtzDelPreset", channel, preset);
     Store& store = m_core->store();

@@ -49,7 +49,7 @@ int CServiceManager::CameraGetDefaultLocalRecordPlan(CHN_ID camera, CLocalRecord
     return readCameraPlan(m_core->store(), camera, true, plan);
 }
 
-int CServiceManager::CameraSetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan)
+int CServiceManager::doCameraSetLocalRecordPlan(CHN_ID camera, CLocalRecordPlanBean& plan)
 {
     SVC_ENTER("CameraSetLocalRecordPlan", camera, plan.planEnabled);
     if (const int rc = m_core->requireChannelRight(kRecordScheduleRight, camera))
@@ -74,7 +74,7 @@ int CServiceManager::TempGetElement(long long id, CPlanTemplateBean& plan)
     return ReadTemplate(m_core->store(), id, plan);
 }
 
-int CServiceManager::TempModifyElement(CPlanTemplateBean& plan)
+int CServiceManager::doTempModifyElement(CPlanTemplateBean& plan)
 {
     SVC_ENTER("TempModifyElement", plan.templateId, plan.templateName);
     Store& store = m_core->store();

@@ -16,6 +16,7 @@
 #include "recplan/plan_store.h"
 
 #include "wall/wall_seed.h"
+#include "log/op_log_seed.h"
 
 #include "svc_types.h"
 #include "device_records.h"
@@ -1054,7 +1055,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
            && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
-           && SeedDemoAlarmPlans(db) && SeedChannelSettings(db)
+           && SeedDemoAlarmPlans(db) && SeedChannelSettings(db) && SeedDemoOperationLog(db)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1082,7 +1083,7 @@ bool SeedFixture(QSqlDatabase& db)
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
            && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
-           && SeedFixtureAlarmPlans(db);
+           && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db);
 }
 
 } // namespace omnilo::svc

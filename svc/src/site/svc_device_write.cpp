@@ -106,7 +106,7 @@ bool insertNewChannels(QSqlQuery& q, const CDeviceBean& device, const NewDeviceS
 
 } // namespace
 
-int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
+int CServiceManager::doDevAddElement(CDeviceBean& device, long long group)
 {
     SVC_ENTER("DevAddElement", device.name, device.address, group);
     if (device.name.empty() || device.address.empty())
@@ -183,7 +183,7 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
     return 0;
 }
 
-int CServiceManager::DevModifyElement(CDeviceBean& device)
+int CServiceManager::doDevModifyElement(CDeviceBean& device)
 {
     SVC_ENTER("DevModifyElement", device.id, device.name, device.address);
     if (device.name.empty() || device.address.empty())
@@ -221,7 +221,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
     return 0;
 }
 
-int CServiceManager::DevDelElements(std::list<long long>& ids)
+int CServiceManager::doDevDelElements(std::list<long long>& ids)
 {
     SVC_ENTER("DevDelElements", ids);
     if (ids.empty())

@@ -152,7 +152,7 @@ int CServiceManager::GroupGetElement(long long groupId, CGroupBean& group)
     return 0;
 }
 
-int CServiceManager::GroupAddElement(CGroupBean& group)
+int CServiceManager::doGroupAddElement(CGroupBean& group)
 {
     SVC_ENTER("GroupAddElement", group.name);
     if (group.name.empty())
@@ -184,7 +184,7 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
     return rc;
 }
 
-int CServiceManager::GroupModifyElement(const CGroupBean& group)
+int CServiceManager::doGroupModifyElement(const CGroupBean& group)
 {
     SVC_ENTER("GroupModifyElement", group.id, group.name);
     if (group.id == kDefaultDeviceGroup)
@@ -205,7 +205,7 @@ int CServiceManager::GroupModifyElement(const CGroupBean& group)
     });
 }
 
-int CServiceManager::GroupDelElement(long long groupId)
+int CServiceManager::doGroupDelElement(long long groupId)
 {
     SVC_ENTER("GroupDelElement", groupId);
     if (groupId == kDefaultDeviceGroup)

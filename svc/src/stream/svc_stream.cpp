@@ -37,7 +37,7 @@ template<class Record> QString folderOf(const Record& record, const Record& defa
 
 // ---- streams ----
 
-int CServiceManager::AvPlayLive(long long channel, N_HWND handle, int stream)
+int CServiceManager::doAvPlayLive(long long channel, N_HWND handle, int stream)
 {
     SVC_ENTER_PLAY("AvPlayLive", handle, channel, handle, stream);
     if (!handle)
@@ -125,7 +125,7 @@ int CServiceManager::AvOnReportEvent(N_HWND handle, CEventBean* event)
 
 // ---- playback ----
 
-int CServiceManager::AvRecordPlay(N_HWND handle, CVideoRecordParam& param)
+int CServiceManager::doAvRecordPlay(N_HWND handle, CVideoRecordParam& param)
 {
     SVC_ENTER_PLAY("AvRecordPlay",
                    handle,

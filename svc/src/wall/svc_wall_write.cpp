@@ -172,7 +172,7 @@ void RaiseWallItemsChanged(Dispatcher& dispatcher,
 
 } // namespace omnilo::svc
 
-int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
+int CServiceManager::doVideoWallAddWall(CVideoWallInfo& wall)
 {
     SVC_ENTER("VideoWallAddWall", wall.kind, wall.decoderId, wall.name, wall.columns, wall.rows);
     if (const int rc = wallWriteCheckRecord(wall))
@@ -217,7 +217,7 @@ int CServiceManager::VideoWallCheckWallExist(const CVideoWallInfo& wall)
     return ok ? 0 : SVC_ERR_DB_OPERATE;
 }
 
-int CServiceManager::VideoWallEditWall(const CVideoWallInfo& wall)
+int CServiceManager::doVideoWallEditWall(const CVideoWallInfo& wall)
 {
     SVC_ENTER("VideoWallEditWall", wall.wallId, wall.name, wall.columns, wall.rows);
     if (const int rc = wallWriteCheckRecord(wall))
@@ -260,7 +260,7 @@ int CServiceManager::VideoWallEditWall(const CVideoWallInfo& wall)
     return 0;
 }
 
-int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
+int CServiceManager::doVideoWallDelWall(std::list<CBatchTaskResult>& walls)
 {
     SVC_ENTER("VideoWallDelWall", int(walls.size()));
     Store& store = m_core->store();

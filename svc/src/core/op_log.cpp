@@ -1,0 +1,28 @@
+#include "core/op_log.h"
+
+#include "common_util.h"
+#include "core/svc_core.h"
+
+namespace omnilo::svc {
+
+OpLogEntry OpLogStart(SvcCore& core, int textId, int type, int module)
+{
+    OpLogEntry e;
+    e.time = CCommonUtil::GetCurTime();
+    e.textId = textId;
+    e.type = type;
+    e.module = module;
+    const SessionState s = core.session();
+    if (s.status == 1)
+        e.user = s.user.userName;
+    return e;
+}
+
+int OpLogDone(SvcCore& core, OpLogEntry entry, int result)
+{
+    entry.result = result;
+    core.opLog().post(std::move(entry));
+    return result;
+}
+
+} // namespace omnilo::svc

@@ -1,0 +1,354 @@
+// The operation log of the library: what each logged operation writes, the filter texts it
+// accepts and refuses, the level restriction, fixed pages and the keep.
+#include "service_manager.h"
+#include "svc_test_control.h"
+#include "test_support.h"
+
+#include "common_util.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+int LogCount(const char* text)
+{
+    unsigned int count = 0;
+    const int rc = Svc()->LogQueryElement(text, &count);
+    return rc == 0 ? int(count) : -rc;
+}
+
+CLogBean NewestLog()
+{
+    const std::vector<CLogBean> logs = SvcTest::NewestOperationLog(1);
+    return logs.empty() ? CLogBean() : logs.front();
+}
+
+class LogEvents : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        types << e->eventType;
+    }
+    QList<int> Take()
+    {
+        QMutexLocker lock(&mutex);
+        const QList<int> out = types;
+        types.clear();
+        return out;
+    }
+
+private:
+    QMutex mutex;
+    QList<int> types;
+};
+
+using LogOp = std::function<int()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(LogOp)
+
+class TstSvcOpLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void conditions_data();
+    void conditions();
+    void refusedTextsRunNothing_data();
+    void refusedTextsRunNothing();
+    void levelRestrictsWhateverTheText_data();
+    void levelRestrictsWhateverTheText();
+    void pagesStayFixedAndNewestFirst();
+    void operationsWriteTheirEntries_data();
+    void operationsWriteTheirEntries();
+    void loginEntriesNameTheUserAndNoPassword();
+    void keepPurgesAndRaisesEvent32();
+};
+
+void TstSvcOpLog::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+}
+
+void TstSvcOpLog::conditions_data()
+{
+    // The fixture: admin (login, add user), mgr1 (login, a refused device), op1 (login, live
+    // view); the test's own login as admin adds one more.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << "" << 7;
+    QTest::newRow("type and user, as the page writes them")
+        << "fl_log_type= 2 AND fl_log_user LIKE '%ad%' ESCAPE '\\'" << 0;
+    QTest::newRow("login of users with 'ad'")
+        << "fl_log_type= 0 AND fl_log_user LIKE '%ad%' ESCAPE '\\'" << 2;
+    QTest::newRow("one user") << "fl_log_user = 'op1' " << 2;
+    QTest::newRow("not one user") << "fl_log_user != 'op1' " << 5;
+    QTest::newRow("a name list") << "fl_log_user IN ('admin','op1','op2')" << 5;
+    QTest::newRow("failed") << "fl_log_result!= 0 " << 1;
+    QTest::newRow("succeeded") << "fl_log_result= 0 " << 6;
+    QTest::newRow("module") << "fl_log_module= 4 " << 1;
+    QTest::newRow("LIKE joined without a blank")
+        << "fl_log_user LIKE '%mgr%' ESCAPE '\\'AND fl_log_devname LIKE '%Cam%' ESCAPE '\\'" << 1;
+    QTest::newRow("escaped underscore matches itself")
+        << "fl_log_user LIKE '%\\_%' ESCAPE '\\'" << 0;
+    QTest::newRow("a quote doubled") << "fl_log_user = 'o''p1' " << 0;
+}
+
+void TstSvcOpLog::conditions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    QCOMPARE(LogCount(text.toUtf8().constData()), count);
+}
+
+void TstSvcOpLog::refusedTextsRunNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("subquery") << "fl_log_user IN (SELECT name FROM usr)";
+    QTest::newRow("statement after ;") << "fl_log_type= 1; DELETE FROM op_log";
+    QTest::newRow("unknown column") << "fl_log_password = 'x' ";
+    QTest::newRow("OR") << "fl_log_type= 1 OR 1= 1 ";
+    QTest::newRow("text for a number") << "fl_log_type = 'a' ";
+    QTest::newRow("LIKE without ESCAPE") << "fl_log_user LIKE '%a%'";
+    QTest::newRow("open quote") << "fl_log_user = 'op1";
+    QTest::newRow("empty name list") << "fl_log_user IN ()";
+    QTest::newRow("time not a number") << "fl_log_time BETWEEN 'a' AND 'b' ";
+    QTest::newRow("comment") << "fl_log_type= 1 -- x";
+}
+
+void TstSvcOpLog::refusedTextsRunNothing()
+{
+    QFETCH(QString, text);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    QCOMPARE(LogCount("fl_log_user = 'op1' "), 2);
+    QCOMPARE(LogCount(text.toUtf8().constData()), -SVC_ERR_INVALID_PARAM);
+    QCOMPARE(SvcTest::StoredOperationLogCount(), 7);
+    // The result before stays the session's.
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(int(logs.size()), 2);
+}
+
+void TstSvcOpLog::levelRestrictsWhateverTheText_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("operator, no text") << "op1" << "" << 3;
+    QTest::newRow("operator asks for admin") << "op1" << "fl_log_user = 'admin' " << 0;
+    QTest::newRow("operator names everyone") << "op1" << "fl_log_user IN ('admin','op1')" << 3;
+    // mgr1: his own three and op1's two; never admin's.
+    QTest::newRow("administrator") << "mgr1" << "" << 5;
+    QTest::newRow("administrator asks for admin") << "mgr1" << "fl_log_user = 'admin' " << 0;
+    QTest::newRow("super administrator") << "admin" << "" << 7;
+}
+
+void TstSvcOpLog::levelRestrictsWhateverTheText()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QCOMPARE(TestSupport::LogIn(user.toUtf8().constData()), 0);
+    QCOMPARE(LogCount(text.toUtf8().constData()), count);
+}
+
+void TstSvcOpLog::pagesStayFixedAndNewestFirst()
+{
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 10, logs), SVC_ERR_USER_OFFLINE);
+    unsigned int count = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &count), SVC_ERR_USER_OFFLINE);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    QCOMPARE(Svc()->LogGetElement(0, 10, logs), SVC_ERR_INVALID_PARAM); // no query yet
+    QCOMPARE(Svc()->LogQueryElement(nullptr, &count), SVC_ERR_INVALID_PARAM);
+    SvcTest::PostOperationLog(38, 1);
+    QCOMPARE(Svc()->LogQueryElement("", &count), 0);
+    QCOMPARE(count, 45u);
+    std::list<CLogBean> first;
+    QCOMPARE(Svc()->LogGetElement(0, 20, first), 0);
+    QCOMPARE(int(first.size()), 20);
+    // Written after the query: the pages do not move.
+    QCOMPARE(Svc()->SetSysConfig(CFG_LOG, CLogParam()), 0);
+    SvcTest::FlushEvents();
+    std::list<CLogBean> again;
+    QCOMPARE(Svc()->LogGetElement(0, 20, again), 0);
+    QVERIFY(again == first);
+    QCOMPARE(Svc()->LogGetElement(40, 20, logs), 0);
+    QCOMPARE(int(logs.size()), 5);
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(int(logs.size()), 45);
+    // Newest first.
+    QString before = QStringLiteral("9999");
+    for (const CLogBean& log : logs) {
+        const QString time = QString::fromStdString(log.logTime);
+        QVERIFY2(time <= before, qPrintable(time));
+        before = time;
+    }
+    // Another user's session forgets the result.
+    QCOMPARE(TestSupport::LogIn("op1"), 0);
+    QCOMPARE(Svc()->LogGetElement(0, 10, logs), SVC_ERR_INVALID_PARAM);
+}
+
+void TstSvcOpLog::operationsWriteTheirEntries_data()
+{
+    QTest::addColumn<LogOp>("op");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("p1");
+    QTest::addColumn<QString>("p2");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("add user") << LogOp([] {
+        CUserBean u;
+        u.userName = "op9";
+        u.userLevel = 2;
+        CCommonUtil::Encrypt("op9pass", u.password);
+        return Svc()->UserAddElement(u);
+    }) << 9 << 1 << 4 << "op9" << "2" << 0;
+    QTest::newRow("delete user") << LogOp([] {
+        std::list<CUserBean> users;
+        Svc()->UserQueryElement(users);
+        std::list<long long> ids;
+        for (const CUserBean& u : users) {
+            if (u.userName == "op2")
+                ids.push_back(u.userId);
+        }
+        return Svc()->UserDelElements(ids);
+    }) << 10 << 1 << 4 << "op2" << "2" << 0;
+    QTest::newRow("refused user change") << LogOp([] {
+        SvcTest::FailNext("UserModifyElement", 5070);
+        CUserBean u;
+        u.userName = "op1";
+        u.userLevel = 2;
+        return Svc()->UserModifyElement(u);
+    }) << 11 << 1 << 4 << "op1" << "2" << 5070;
+    QTest::newRow("log keep") << LogOp([] { return Svc()->SetSysConfig(CFG_LOG, CLogParam()); })
+                              << 108 << 1 << 5 << "" << "" << 0;
+    QTest::newRow("video reset, failed") << LogOp([] {
+        SvcTest::FailNext("ResetSysConfig", 1001);
+        return Svc()->ResetSysConfig(0);
+    }) << 102 << 1 << 5 << "" << "" << 1001;
+    QTest::newRow("recording plan") << LogOp([] {
+        SvcTest::FailNext("CameraSetLocalRecordPlan", 5070);
+        CLocalRecordPlanBean plan;
+        plan.planEnabled = 1;
+        return Svc()->CameraSetLocalRecordPlan(1, plan);
+    }) << 79 << 1 << 2 << "on" << "Camera-Camera 1" << 5070;
+    QTest::newRow("template") << LogOp([] {
+        SvcTest::FailNext("TempModifyElement", 5070);
+        CPlanTemplateBean t;
+        t.templateId = 3;
+        t.templateName = "Night";
+        return Svc()->TempModifyElement(t);
+    }) << 82 << 1 << 2 << "Night" << "" << 5070;
+    QTest::newRow("playback") << LogOp([] {
+        SvcTest::FailNext("AvRecordPlay", 4);
+        CVideoRecordParam p;
+        p.channel = 1;
+        p.windowBegin = 1700000000;
+        p.windowEnd = 1700003600;
+        return Svc()->AvRecordPlay(0, p);
+    }) << 45 << 2 << 0 << "Camera-Camera 1/s1700000000/e1700003600" << "" << 4;
+    QTest::newRow("device edit") << LogOp([] {
+        SvcTest::FailNext("DevModifyElement", 5070);
+        CDeviceBean d;
+        Svc()->DevGetElement(1, d);
+        return Svc()->DevModifyElement(d);
+    }) << 4 << 1 << 1 << "Camera" << "127.0.0.2" << 5070;
+    QTest::newRow("group add") << LogOp([] {
+        SvcTest::FailNext("GroupAddElement", 7);
+        CGroupBean g;
+        g.name = "Lobby, \"west\"";
+        return Svc()->GroupAddElement(g);
+    }) << 6 << 1 << 1 << "Lobby, \"west\"" << "" << 7;
+    QTest::newRow("preset call") << LogOp([] {
+        SvcTest::FailNext("PtzGotoPreset", 2);
+        return Svc()->PtzGotoPreset(1, 3);
+    }) << 63 << 2 << 8 << "Camera-Camera 1" << "3" << 2;
+}
+
+void TstSvcOpLog::operationsWriteTheirEntries()
+{
+    QFETCH(LogOp, op);
+    QFETCH(int, textId);
+    QFETCH(int, type);
+    QFETCH(int, module);
+    QFETCH(QString, p1);
+    QFETCH(QString, p2);
+    QFETCH(int, result);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    QCOMPARE(op(), result);
+    const CLogBean log = NewestLog();
+    QCOMPARE(log.logTextId, textId);
+    QCOMPARE(log.logType, type);
+    QCOMPARE(log.logModule, module);
+    QCOMPARE(log.logResult, result);
+    QCOMPARE(QString::fromStdString(log.logUser), QStringLiteral("admin"));
+    QCOMPARE(QString::fromStdString(log.logParam1), p1);
+    QCOMPARE(QString::fromStdString(log.logParam2), p2);
+}
+
+void TstSvcOpLog::loginEntriesNameTheUserAndNoPassword()
+{
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "wrong-secret"), 5013);
+    CLogBean log = NewestLog();
+    QCOMPARE(log.logTextId, 1);
+    QCOMPARE(log.logUser, std::string("admin"));
+    QCOMPARE(log.logParam1, std::string("admin"));
+    QCOMPARE(log.logParam2, std::string("5013"));
+    QCOMPARE(log.logResult, 5013);
+    QCOMPARE(TestSupport::LogIn("op1"), 0);
+    QCOMPARE(NewestLog().logTextId, 0);
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    log = NewestLog();
+    QCOMPARE(log.logTextId, 2);
+    QCOMPARE(log.logUser, std::string("op1"));
+    for (const CLogBean& l : SvcTest::NewestOperationLog(3)) {
+        QVERIFY(l.logParam1.find("secret") == std::string::npos);
+        QVERIFY(l.logParam2.find(TestSupport::PasswordOf("op1")) == std::string::npos);
+    }
+}
+
+void TstSvcOpLog::keepPurgesAndRaisesEvent32()
+{
+    TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    LogEvents events;
+    QCOMPARE(Svc()->AttachServiceEvent(&events, EVT_GROUP_LOG), 0);
+    const int before = SvcTest::StoredOperationLogCount();
+    QVERIFY(before >= 300);
+    // Nothing of the demo's 20 days is past 60 days: no event.
+    QVERIFY(SvcTest::PruneLogs(QDate::currentDate()));
+    SvcTest::FlushEvents();
+    QVERIFY(events.Take().isEmpty());
+    QCOMPARE(Svc()->SetSysConfig(CFG_LOG, CLogParam{0, 3}), 0); // 10 days
+    SvcTest::FlushEvents();
+    QCOMPARE(events.Take(), QList<int>{EVT_LOG_PURGED});
+    const int after = SvcTest::StoredOperationLogCount();
+    QVERIFY2(after < before - 100 && after > 100, qPrintable(QString::number(after)));
+    const QDateTime limit(QDate::currentDate().addDays(-9), QTime(0, 0));
+    unsigned int older = 1;
+    const QByteArray text = QStringLiteral("fl_log_time BETWEEN '0' AND '%1' ")
+                                .arg(limit.toSecsSinceEpoch() - 1)
+                                .toUtf8();
+    QCOMPARE(Svc()->LogQueryElement(text.constData(), &older), 0);
+    QCOMPARE(older, 0u);
+    QCOMPARE(Svc()->DetachServiceEvent(&events, EVT_GROUP_LOG), 0);
+}
+
+QTEST_GUILESS_MAIN(TstSvcOpLog)
+#include "tst_svc_op_log.moc"
