@@ -8,6 +8,9 @@
 
 #include <functional>
 
+using Operation = std::function<int()>;
+Q_DECLARE_METATYPE(Operation)
+
 namespace {
 
 CServiceManager* Svc()
@@ -21,8 +24,6 @@ const CHN_ID kNvrCamera = MakeChannelId(2, 1);      // and one beside it
 constexpr long long kOnlineDevice = 18;
 constexpr WALL_ID kDxWall = 3;
 constexpr int kAnyButRefusal = -1;
-
-using Operation = std::function<int()>;
 
 int WriteStoredVideo()
 {
