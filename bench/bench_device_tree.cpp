@@ -6,6 +6,9 @@
 // QStandardItemModel of the same shape and names built into a shown QTreeView in the same
 // run, so that figures of machines of different speed compare; and by the CPU time of the
 // calling thread ("cpu_ms", "cpu_x_bare"), which other work on a shared machine disturbs less.
+// The channel queries, the build and the rebuild run as the administrator (argument 0) and as
+// an operator (2) whose rights list every other camera; the operator's figures are also given
+// over the administrator's of the same run ("x_admin", goal within 1.1).
 #include "common/pinyin_manager.h"
 #include "common/txt_rc.h"
 #include "tree/device_panel.h"
@@ -15,6 +18,7 @@
 #include "tree/treeviewex.h"
 
 #include "bench_site.h"
+#include "common_util.h"
 #include "service_manager.h"
 #include "svc_test_control.h"
 
@@ -47,16 +51,83 @@ public:
 
 std::unique_ptr<BenchPanel> g_panel;
 
+bool g_benchOperatorAdded = false;
+
 // Seeds the site with this many recorders unless it has them; the panel goes with the old.
 void ensureSite(int devices)
 {
     if (g_devices == devices)
         return;
     g_panel.reset();
+    g_benchOperatorAdded = false;
     if (!SvcTest::SeedLargeSite(devices, kChannelsPerDevice))
         qFatal("cannot seed the site");
     SvcTest::FlushEvents();
     g_devices = devices;
+}
+
+const char kBenchAdminPassword[] = "admin123"; // the fixture's administrator
+const char kBenchOperator[] = "bench-op";
+const char kBenchOperatorPassword[] = "bench-op-1";
+
+// An operator whose camera rights (live, playback, download, PTZ) list every other camera of
+// the site, added once a site.
+bool addBenchOperator()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> half;
+    for (int d = 1; d <= g_devices; ++d) {
+        std::list<CChannelBean> channels;
+        svc->DevGetChannelList(d, CHN_VIDEO, 0, channels);
+        for (const CChannelBean& channel : channels) {
+            if (ChannelIndexOf(channel.id) % 2 == 0)
+                half.push_back(channel.id);
+        }
+    }
+    CUserBean user;
+    user.userName = kBenchOperator;
+    user.userLevel = 2;
+    CCommonUtil::Encrypt(kBenchOperatorPassword, user.password);
+    for (int right : {100, 101, 201, 202}) {
+        CUserPermissionParam param;
+        param.permissionId = CCommonUtil::ConvertPermToNormal(right, 0);
+        param.resourceIds = half;
+        user.resourceRights[param.permissionId] = param;
+    }
+    return svc->UserAddElement(user) == 0;
+}
+
+// Logs in as the administrator (level 0) or as the bench operator (level 2).
+void logInAs(int level)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionLogin("127.0.0.1", 9000, "admin", kBenchAdminPassword) != 0)
+        qFatal("cannot log in as the administrator");
+    if (level == 0)
+        return;
+    if (!g_benchOperatorAdded && !addBenchOperator())
+        qFatal("cannot add the bench operator");
+    g_benchOperatorAdded = true;
+    if (svc->SessionLogin("127.0.0.1", 9000, kBenchOperator, kBenchOperatorPassword) != 0)
+        qFatal("cannot log in as the bench operator");
+}
+
+// The administrator's mean of a benchmark in this run, for the operator's ratio.
+std::map<std::string, double>& adminMeans()
+{
+    static std::map<std::string, double> means;
+    return means;
+}
+
+void reportAgainstAdmin(benchmark::State& state, const char* name, double meanMs)
+{
+    if (state.range(0) == 0) {
+        adminMeans()[name] = meanMs;
+        return;
+    }
+    const auto admin = adminMeans().find(name);
+    if (admin != adminMeans().end() && admin->second > 0)
+        state.counters["x_admin"] = meanMs / admin->second;
 }
 
 // One panel for all benchmarks, shown as an operator sees it.
@@ -238,6 +309,7 @@ int nodeCount()
 void BM_ChannelQueries(benchmark::State& state)
 {
     ensureSite(kDevices);
+    logInAs(int(state.range(0)));
     CServiceManager* svc = CServiceManager::GetInstance();
     BenchStopwatch watch;
     double changeWorst = 0;
@@ -268,8 +340,10 @@ void BM_ChannelQueries(benchmark::State& state)
     reportRatio(state, watch);
     state.counters["change_ms"] = changes ? changeTotal / changes : 0;
     state.counters["change_worst_ms"] = changeWorst;
+    reportAgainstAdmin(state, "queries", watch.MeanMs());
+    CServiceManager::GetInstance()->SessionLogout();
 }
-BENCHMARK(BM_ChannelQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChannelQueries)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The yardstick itself.
 void BM_BareModelBuild(benchmark::State& state)
@@ -306,6 +380,7 @@ BENCHMARK(BM_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_BuildTree(benchmark::State& state)
 {
     ensureSite(kDevices);
+    logInAs(int(state.range(0)));
     panel();
     BenchStopwatch watch;
     for (auto _ : state) {
@@ -316,14 +391,19 @@ void BM_BuildTree(benchmark::State& state)
     }
     reportRatio(state, watch);
     state.counters["nodes"] = nodeCount();
+    reportAgainstAdmin(state, "build", watch.MeanMs());
+    CServiceManager::GetInstance()->SessionLogout();
 }
-BENCHMARK(BM_BuildTree)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildTree)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The rebuild a change event causes: state kept, with devices opened and cameras checked.
 void BM_RebuildAfterEvent(benchmark::State& state)
 {
     ensureSite(kDevices);
+    logInAs(int(state.range(0)));
     BenchPanel* p = panel();
+    p->ReloadTree(true);
+    settle();
     p->SetTreeMode(true, true, false, false);
     TreeModel* model = p->GetModel();
     TreeViewEx* view = p->GetTreeView();
@@ -347,8 +427,11 @@ void BM_RebuildAfterEvent(benchmark::State& state)
     model->GetCheckedIds(checked, TREE_NODE_VIDEO, true, true);
     state.counters["checked"] = checked.size();
     p->SetTreeMode(false, true, false, false);
+    model->UncheckAll();
+    reportAgainstAdmin(state, "rebuild", watch.MeanMs());
+    CServiceManager::GetInstance()->SessionLogout();
 }
-BENCHMARK(BM_RebuildAfterEvent)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildAfterEvent)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keystrokes as an operator types: a keyword typed and taken back letter by letter (its
 // first letter, and the empty keyword at the end, among them), then a letter that matches

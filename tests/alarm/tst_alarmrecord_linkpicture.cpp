@@ -70,6 +70,7 @@ void TstAlarmRecordLinkPicture::initTestCase()
 void TstAlarmRecordLinkPicture::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_action = std::make_unique<AlarmRecordLinkAction>(nullptr);
 }

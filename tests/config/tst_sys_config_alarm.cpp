@@ -96,6 +96,7 @@ private:
 void TstSysConfigAlarm::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_sounds = std::make_unique<FakeSoundOutput>();
     m_chosen.clear();

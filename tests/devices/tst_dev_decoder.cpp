@@ -64,6 +64,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         SvcTest::SetNetworkDevices({});
         SvcTest::SetPermission(kDevRight, true);
         m_messages.reset(new MessageProbe);

@@ -61,6 +61,7 @@ private:
 void TestDevManageGroup::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::SetPermission(kDevRight, true);
     m_messages.reset(new MessageProbe);
     m_list.reset(new DevManageGroup(nullptr));

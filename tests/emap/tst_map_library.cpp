@@ -87,6 +87,7 @@ private:
 void TestMapLibrary::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_chooserCalls = 0;
 }

@@ -61,6 +61,7 @@ private:
 void TestMapPictureLoading::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_large = SvcTest::AddEmapMap(4, 2000, 1500);
     m_otherLarge = SvcTest::AddEmapMap(2, 1800, 1200);
     QVERIFY(m_large > 0 && m_otherLarge > 0);

@@ -96,6 +96,7 @@ private:
 void TestLivePatrolRoute::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.Take();
 }
 

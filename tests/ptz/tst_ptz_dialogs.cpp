@@ -55,6 +55,7 @@ private:
 void TestPtzDialogs::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.Take();
 }
 

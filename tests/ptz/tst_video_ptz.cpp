@@ -240,6 +240,7 @@ private:
 void TestVideoPtz::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = new MessageProbe;
     m_ptz = new VideoPtz(nullptr);
     m_ptz->SetPtzChannel(QStringLiteral("Window1"), kLobby, 0, kPane);

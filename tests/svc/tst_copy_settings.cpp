@@ -80,6 +80,7 @@ private slots:
 void TestCopySettings::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestCopySettings::capabilityMaskOfChannelQueries()

@@ -65,6 +65,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         svc()->AttachServiceEvent(&m_events, EVT_GROUP_DEVICE);
     }
     void cleanup()

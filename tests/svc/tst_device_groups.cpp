@@ -94,6 +94,7 @@ private:
 void TestDeviceGroups::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     QCOMPARE(svc()->AttachServiceEvent(&m_events, EVT_GROUP_DEVICE), 0);
     m_events.Take();
 }

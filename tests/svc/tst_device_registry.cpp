@@ -123,6 +123,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         svc()->AttachServiceEvent(&m_devices, EVT_GROUP_DEVICE);
         svc()->AttachServiceEvent(&m_decoders, EVT_GROUP_DECODER);
     }

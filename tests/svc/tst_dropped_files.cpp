@@ -41,6 +41,7 @@ private slots:
 void TestDroppedFiles::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestDroppedFiles::oddWidthsConvertInsideTheirPicture_data()

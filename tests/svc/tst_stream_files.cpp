@@ -118,6 +118,7 @@ private slots:
 void TestStreamFiles::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestStreamFiles::threeSecondsOfMainStream()

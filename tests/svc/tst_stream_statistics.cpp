@@ -43,7 +43,11 @@ class TestStreamStatistics : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::FreshSite(); }
+    void init()
+    {
+        TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     void liveCapabilityByChannel_data();
     void liveCapabilityByChannel();
     void playbackAndFileCapability();

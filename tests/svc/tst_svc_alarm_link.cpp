@@ -46,7 +46,11 @@ class TestSvcAlarmLink : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::FreshSite(); }
+    void init()
+    {
+        TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     void linkageByKey_data();
     void linkageByKey();
     void linkageOfUnknownSource();

@@ -106,6 +106,7 @@ private:
 void TestSvcEmap::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcEmap::cleanup()

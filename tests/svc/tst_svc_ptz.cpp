@@ -24,6 +24,7 @@ private slots:
 void TestSvcPtz::initTestCase()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcPtz::presetList_data()
@@ -106,6 +107,7 @@ void TestSvcPtz::cruiseState()
     QCOMPARE(status.cruiseState, 1);
     QCOMPARE(svc->PtzGetCruiseStatus(MakeChannelId(2, 1), status), int(SVC_ERR_NOT_SUPPORTED));
     SvcTest::ResetStore();
+    QCOMPARE(TestSupport::LogIn(), 0);
     QCOMPARE(svc->PtzGetCruiseStatus(ptz, status), 0);
     QCOMPARE(status.cruiseState, 0);
 }
@@ -126,6 +128,7 @@ void TestSvcPtz::videoRecordDefaultsToShortPtz()
     QCOMPARE(read, video);
     QCOMPARE(svc->GetSysConfig(CFG_AUDIO, read), int(SVC_ERR_INVALID_PARAM));
     SvcTest::ResetStore();
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcPtz::paneCountsOfLayouts()

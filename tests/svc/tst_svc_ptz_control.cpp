@@ -97,6 +97,7 @@ private slots:
 void TestSvcPtzControl::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::HoldPtzClock(true);
 }
 

@@ -65,6 +65,7 @@ private:
 void TestSvcWallSceneWnds::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     sceneSvc()->AttachServiceEvent(&m_events, EVT_GROUP_WALL);
     m_events.take();
 }

@@ -52,7 +52,11 @@ class TestSvcWallScenes : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(SvcTest::ResetStore()); }
+    void init()
+    {
+        QVERIFY(SvcTest::ResetStore());
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     void listsAndLimits();
     void addAndRename_data();
     void addAndRename();

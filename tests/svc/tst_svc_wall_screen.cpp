@@ -78,6 +78,7 @@ private:
 void TestSvcWallScreen::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcWallScreen::demoSettings()

@@ -87,6 +87,7 @@ private:
 void TestSvcWallWrite::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcWallWrite::addWall()

@@ -25,11 +25,12 @@ inline CHN_ID OfflineCamera()
     return RecorderCamera(3);
 }
 
-// A fresh fixture site with the video clock standing still.
+// A fresh fixture site with the video clock standing still, the administrator logged in.
 inline void FreshSite()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
     SvcTest::SetVideoClock(false);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 // Delivers the library's pending events and what they queued on the UI thread.

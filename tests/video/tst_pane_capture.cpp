@@ -481,6 +481,7 @@ void TestPaneCapture::pendingAudioRequestBlocks()
 void TestPaneCapture::twoWayAudioConflicts()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::SetVideoClock(false);
     CChannelBean lobby;
     CChannelBean intercom;

@@ -21,6 +21,8 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr int kAlarmAckRight = 801;
+
 struct AlarmSubTypeName
 {
     long long subType;
@@ -93,6 +95,8 @@ QString nowText()
 int CServiceManager::AlarmCheck(std::list<long long>& ids, const char* remark)
 {
     SVC_ENTER("AlarmCheck", ids);
+    if (const int rc = m_core->requireCatalogueRight(kAlarmAckRight))
+        return rc;
     const SessionState s = m_core->session();
     if (s.status != 1)
         return SVC_ERR_USER_OFFLINE;

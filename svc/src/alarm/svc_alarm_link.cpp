@@ -19,6 +19,8 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr int kAlarmConfigRight = 800;
+
 // 0 when the device of the id's low 32 bits is online, else its code.
 int onlineLinkDevice(CServiceManager& svc, long long id)
 {
@@ -68,6 +70,10 @@ int CServiceManager::AlarmSetLink(long long id, std::string text, int alarmType,
     std::vector<long long> sources;
     if (const int rc = AlarmLinkSources(store, id, text, sources))
         return rc;
+    for (long long source : sources) {
+        if (const int rc = m_core->requireSourceRight(kAlarmConfigRight, source))
+            return rc;
+    }
     const QString encoded = EncodeLinkCfg(cfg);
     const QString input = QString::fromUtf8(alarmInputName.c_str());
     const int rc = WriteInTransaction(store, [&](QSqlQuery& q) {
@@ -137,6 +143,8 @@ int CServiceManager::DevGetAlarmInputConfig(long long deviceId,
 int CServiceManager::DevSetAlarmInputConfig(long long deviceId, tagAlarmInputParam& param)
 {
     SVC_ENTER("DevSetAlarmInputConfig", deviceId, param.llSwitchId, param.nStatus);
+    if (const int rc = m_core->requireDeviceRight(kAlarmConfigRight, DevIdOfChannel(deviceId)))
+        return rc;
     if (param.nStatus != 1 && param.nStatus != 2)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = onlineLinkDevice(*this, deviceId))
@@ -187,6 +195,10 @@ int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchT
     SVC_ENTER("AlarmOutTrigger", int(action), items.size());
     if (action != ALARM_OUT_TRIGGER && action != ALARM_OUT_CLEAR)
         return SVC_ERR_INVALID_PARAM;
+    for (const CBatchTaskResult& item : items) {
+        if (const int rc = m_core->requireDeviceRight(kAlarmConfigRight, DevIdOfChannel(item.m_llId)))
+            return rc;
+    }
     return InTransaction(m_core->store(), [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : items) {
             if (!RunStatement(q,

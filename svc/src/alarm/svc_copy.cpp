@@ -21,6 +21,8 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr int kAlarmCopyRight = 800;
+
 struct Target
 {
     bool deviceFound = false;
@@ -107,6 +109,10 @@ int CServiceManager::CopyAlarmCfg(std::list<long long>& ids,
 {
     SVC_ENTER("CopyAlarmCfg", ids.size(), alarmType, alarmInputName);
     Store& store = m_core->store();
+    for (long long id : ids) {
+        if (const int rc = m_core->requireSourceRight(kAlarmCopyRight, id))
+            return rc;
+    }
     if (const int rc = checkAll(store, ids, checkAlarmSource))
         return rc;
     if (const int rc =
@@ -129,6 +135,10 @@ int CServiceManager::CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean
 {
     SVC_ENTER("CopyRecplan", ids.size(), flag);
     Store& store = m_core->store();
+    for (long long id : ids) {
+        if (const int rc = m_core->requireChannelRight(kRecordScheduleRight, id))
+            return rc;
+    }
     if (const int rc = checkAll(store, ids, CheckPlanCamera))
         return rc;
     if (const int rc = CheckPlan(plan.plan))

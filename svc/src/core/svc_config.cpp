@@ -58,6 +58,8 @@ int CServiceManager::GetSysConfig(int id, CVideoParam& param)
 int CServiceManager::doSetSysConfig(int id, const CVideoParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_VIDEO)
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
@@ -194,6 +196,8 @@ OMNILO_PLAIN_CONFIG(CServiceParam, CFG_SERVICE)
 int CServiceManager::doSetSysConfig(int id, const CAudioParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_AUDIO)
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
@@ -202,6 +206,8 @@ int CServiceManager::doSetSysConfig(int id, const CAudioParam& param)
 int CServiceManager::doSetSysConfig(int id, const CCommParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_COMM)
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
@@ -210,6 +216,8 @@ int CServiceManager::doSetSysConfig(int id, const CCommParam& param)
 int CServiceManager::doSetSysConfig(int id, const CLogParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_LOG)
         return SVC_ERR_INVALID_PARAM;
     return writeLog(*m_core, param);
@@ -218,6 +226,8 @@ int CServiceManager::doSetSysConfig(int id, const CLogParam& param)
 int CServiceManager::doSetSysConfig(int id, const CServiceParam& param)
 {
     SVC_ENTER("SetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     if (id != CFG_SERVICE)
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
@@ -226,6 +236,8 @@ int CServiceManager::doSetSysConfig(int id, const CServiceParam& param)
 int CServiceManager::doResetSysConfig(int id)
 {
     SVC_ENTER("ResetSysConfig", id);
+    if (const int rc = m_core->requireRight(kClientConfigurationRight))
+        return rc;
     SvcCore& core = *m_core;
     switch (id) {
     case CFG_VIDEO: return writeRecord(core, id, CVideoParam());

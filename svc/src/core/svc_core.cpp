@@ -436,6 +436,14 @@ int SvcCore::requireDeviceRight(int id, long long deviceId) const
     return r->holdsOn(id, 1, deviceId) ? 0 : SVC_ERR_NO_PERMISSION;
 }
 
+int SvcCore::requireSourceRight(int id, long long sourceId) const
+{
+    const int rc = requireChannelRight(id, sourceId);
+    if (rc != SVC_ERR_NO_PERMISSION || ChannelIndexOf(sourceId) != 0)
+        return rc;
+    return requireDeviceRight(id, sourceId);
+}
+
 int SvcCore::refusedOnChannel(int id, long long channelId) const
 {
     const int rc = requireChannelRight(id, channelId);

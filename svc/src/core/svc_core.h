@@ -44,6 +44,13 @@ constexpr int kClientConfigurationRight = 32;
 // The catalogue right of the recording plans and templates, on the camera.
 constexpr int kRecordScheduleRight = 900;
 constexpr int kLiveViewRight = 100;
+constexpr int kPtzRight = 101;
+constexpr int kSnapshotRight = 102;
+constexpr int kLocalRecordRight = 103;
+constexpr int kRemotePlaybackRight = 201;
+constexpr int kRemoteDownloadRight = 202;
+constexpr int kMapEditRight = 300;
+constexpr int kVideoWallRight = 400;
 
 struct CallRecord
 {
@@ -213,6 +220,8 @@ public:
     int requireCatalogueRight(int id) const;
     int requireChannelRight(int id, long long channelId) const;
     int requireDeviceRight(int id, long long deviceId) const;
+    // The same on an alarm source: a camera, or (index 0) the device of that id.
+    int requireSourceRight(int id, long long sourceId) const;
     // 5070 when a logged-in user lacks the right on the camera, else 0: for the paths that
     // still run without a session (plays).
     int refusedOnChannel(int id, long long channelId) const;

@@ -178,6 +178,9 @@ bool GrantNumbers(QSqlDatabase& db, long long userId, int level, const std::vect
         if (const int id = CatalogueOfNumber(n))
             ids.insert(id);
     }
+    // The device management number opened the groups and every kind of device.
+    if (ids.count(605))
+        ids.insert({600, 601, 602, 603, 604});
     // Administrators list what is withheld, so an empty list covers all.
     std::list<long long> cameras;
     std::list<long long> devices;

@@ -135,6 +135,8 @@ int CServiceManager::EmapGetRelatedPoint(long long channelId, CEmapPointBean& el
 int CServiceManager::doEmapModifyElement(CEmapPointBean& element)
 {
     SVC_ENTER("EmapModifyElement", element.id);
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     CEmapPointBean stored;
     if (const int rc = selectEmapElement(m_core->store(), element.id, stored, nullptr))
         return rc;

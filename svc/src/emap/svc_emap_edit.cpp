@@ -120,6 +120,8 @@ int CServiceManager::doEmapAddElement(CEmapPointBean& element)
 {
     SVC_ENTER("EmapAddElement", element.parentId, element.kind, element.targetId, element.x,
               element.y);
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     if (element.kind == 0 && element.parentId == 0)
         return SVC_ERR_INVALID_PARAM;
     long long newId = 0;
@@ -156,12 +158,16 @@ int CServiceManager::doEmapAddElement(CEmapPointBean& element)
 int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& zones)
 {
     SVC_ENTER("EmapDelHotZones", emapBatchIds(zones));
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     return deleteEmapElements(*m_core, zones, "kind <> 0", true);
 }
 
 int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& spots)
 {
     SVC_ENTER("EmapDelHotPoints", emapBatchIds(spots));
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     return deleteEmapElements(*m_core, spots, "kind = 0", false);
 }
 
@@ -189,6 +195,8 @@ int CServiceManager::PicQueryElement(std::list<CEmapPic>& pictures)
 int CServiceManager::PicAddElement(CEmapPic& picture)
 {
     SVC_ENTER("PicAddElement", picture.name.toStdString(), picture.localFileName.toStdString());
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     const QFileInfo source(picture.localFileName);
     if (!source.isFile())
         return SVC_ERR_FILE_NOT_EXIST;
@@ -237,6 +245,8 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
 int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& pictures)
 {
     SVC_ENTER("PicDelElements", emapBatchIds(pictures));
+    if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
+        return rc;
     if (pictures.empty())
         return SVC_ERR_INVALID_PARAM;
     QStringList files;

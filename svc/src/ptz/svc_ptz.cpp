@@ -40,6 +40,8 @@ int CServiceManager::PtzGetPresetList(CHN_ID channel, std::list<CResourceBean>& 
 int CServiceManager::doPtzGotoPreset(CHN_ID channel, int preset)
 {
     SVC_ENTER("PtzGotoPreset", channel, preset);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (preset <= 0)
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
@@ -119,6 +121,8 @@ bool isPtzCommand(int command)
 int CServiceManager::PtzSetCommand(CHN_ID channel, int command)
 {
     SVC_ENTER("PtzSetCommand", channel, command);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (!isPtzCommand(command))
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();

@@ -118,6 +118,8 @@ void stopRunningPatrol(SvcCore& core, CHN_ID channel, int number)
 int CServiceManager::PtzSetSpeed(CHN_ID channel, int speed)
 {
     SVC_ENTER("PtzSetSpeed", channel, speed);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (speed < 1 || speed > 9)
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
@@ -131,6 +133,8 @@ int CServiceManager::PtzSetSpeed(CHN_ID channel, int speed)
 int CServiceManager::doPtzSetPreset(CHN_ID channel, const CResourceBean& preset)
 {
     SVC_ENTER("PtzSetPreset", channel, preset.m_nNo, preset.m_strName);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (preset.m_nNo < 1 || preset.m_nNo > 255)
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
@@ -148,6 +152,8 @@ int CServiceManager::doPtzSetPreset(CHN_ID channel, const CResourceBean& preset)
 int CServiceManager::doPtzDelPreset(CHN_ID channel, int preset)
 {
     SVC_ENTER("PtzDelPreset", channel, preset);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPtzCamera(store, channel))
         return rc;
@@ -208,6 +214,8 @@ int CServiceManager::PtzGetCruise(CHN_ID channel, CCruiseBean& cruise)
 int CServiceManager::PtzAddCruise(CHN_ID channel, CCruiseBean& cruise)
 {
     SVC_ENTER("PtzAddCruise", channel, cruise.m_nId, cruise.m_strName, int(cruise.m_tracks.size()));
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPtzCamera(store, channel))
         return rc;
@@ -222,6 +230,8 @@ int CServiceManager::PtzAddCruise(CHN_ID channel, CCruiseBean& cruise)
 int CServiceManager::PtzModifyCruise(CHN_ID channel, CCruiseBean& cruise)
 {
     SVC_ENTER("PtzModifyCruise", channel, cruise.m_nId, cruise.m_strName, int(cruise.m_tracks.size()));
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPtzCamera(store, channel))
         return rc;
@@ -236,6 +246,8 @@ int CServiceManager::PtzModifyCruise(CHN_ID channel, CCruiseBean& cruise)
 int CServiceManager::PtzDelCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzDelCruise", channel, cruise);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPtzCamera(store, channel))
         return rc;
@@ -257,6 +269,8 @@ int CServiceManager::PtzDelCruise(CHN_ID channel, int cruise)
 int CServiceManager::PtzStartCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzStartCruise", channel, cruise);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = CheckPtzCamera(store, channel))
         return rc;
@@ -282,6 +296,8 @@ int CServiceManager::PtzStartCruise(CHN_ID channel, int cruise)
 int CServiceManager::PtzStopCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzStopCruise", channel, cruise);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (const int rc = CheckPtzCamera(m_core->store(), channel))
         return rc;
     stopRunningPatrol(*m_core, channel, cruise);
@@ -291,6 +307,8 @@ int CServiceManager::PtzStopCruise(CHN_ID channel, int cruise)
 int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackRec", channel, track.m_nId);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (const int rc = checkTrackCamera(m_core->store(), channel))
         return rc;
     if (m_core->ptz().stopPatrol(channel))
@@ -303,6 +321,8 @@ int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& t
 int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackRecStop", channel, track.m_nId);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = checkTrackCamera(store, channel))
         return rc;
@@ -321,6 +341,8 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBea
 int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackStart", channel, track.m_nId);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = checkTrackCamera(store, channel))
         return rc;
@@ -335,6 +357,8 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean&
 int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackStop", channel, track.m_nId);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (const int rc = checkTrackCamera(m_core->store(), channel))
         return rc;
     stopRunningPatrol(*m_core, channel, 0);
@@ -344,6 +368,8 @@ int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& 
 int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackDel", channel, track.m_nId);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = checkTrackCamera(store, channel))
         return rc;
@@ -369,6 +395,8 @@ int CServiceManager::GetCruiseStatus(CHN_ID channel, CCruiseStatus& status)
 int CServiceManager::UpdateCruiseStatus(CHN_ID channel, CCruiseStatus& status)
 {
     SVC_ENTER("UpdateCruiseStatus", channel);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if (const int rc = CheckPtzCamera(m_core->store(), channel))
         return rc;
     status = m_core->ptz().status(channel);
@@ -394,6 +422,8 @@ int CServiceManager::PtzGetGuard(CHN_ID channel, CWatchBean& guard)
 int CServiceManager::PtzSetGuard(CHN_ID channel, CWatchBean& guard)
 {
     SVC_ENTER("PtzSetGuard", channel, guard.m_nEnable, guard.m_nMode, guard.m_nTarget, guard.m_nIdleTime);
+    if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
+        return rc;
     if ((guard.m_nEnable != 0 && guard.m_nEnable != 1) || guard.m_nMode < 0 || guard.m_nMode > 2
         || guard.m_nIdleTime < 10 || guard.m_nIdleTime > 3600)
         return SVC_ERR_INVALID_PARAM;

@@ -54,8 +54,8 @@ int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc sourc
                                            tagDownloadSpeed speed)
 {
     SVC_ENTER("AvRecordStartDownload", channel, int(source), int(type), start, end, int(speed));
-    if (m_core->session().status != 1)
-        return SVC_ERR_USER_OFFLINE;
+    if (const int rc = m_core->requireChannelRight(kRemoteDownloadRight, channel))
+        return rc;
     CRecordParam param;
     if (const int rc =
             ReadConfigRecord(m_core->store(), CFG_RECORD, param, DefaultRecordParam()))
@@ -79,6 +79,8 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
     std::optional<CDownloadTaskBean> stored = ReadDownloadTask(m_core->store(), task.taskId);
     if (!stored)
         return SVC_ERR_NOT_FOUND;
+    if (const int rc = m_core->requireChannelRight(kRemoteDownloadRight, stored->channelId))
+        return rc;
     if (stored->state == TASK_STATE_RUNNING || stored->state == TASK_STATE_WAITING)
         return 0;
     stored->fileName = task.fileName;

@@ -77,6 +77,8 @@ int CServiceManager::TempGetElement(long long id, CPlanTemplateBean& plan)
 int CServiceManager::doTempModifyElement(CPlanTemplateBean& plan)
 {
     SVC_ENTER("TempModifyElement", plan.templateId, plan.templateName);
+    if (const int rc = m_core->requireCatalogueRight(kRecordScheduleRight))
+        return rc;
     Store& store = m_core->store();
     CPlanTemplateBean stored;
     if (const int rc = ReadTemplate(store, plan.templateId, stored))

@@ -15,6 +15,9 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr int kDeviceConfigRight = 700;
+constexpr int kDeviceTimeRight = 701;
+
 // The stored state of a device: 0 read, 8 unknown, 1001 when the store fails.
 int storedDeviceState(Store& store, long long deviceId, int& state)
 {
@@ -35,6 +38,10 @@ int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
     SVC_ENTER("DevRebootSystem", ids);
     if (ids.empty())
         return SVC_ERR_INVALID_PARAM;
+    for (long long id : ids) {
+        if (const int rc = m_core->requireDeviceRight(kDeviceConfigRight, id))
+            return rc;
+    }
     // All are checked before any restarts, so a refused list changes nothing.
     std::vector<std::pair<long long, int>> online;
     for (long long id : ids) {
@@ -55,6 +62,8 @@ int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
 int CServiceManager::DevSyncTime(long long deviceId)
 {
     SVC_ENTER("DevSyncTime", deviceId);
+    if (const int rc = m_core->requireDeviceRight(kDeviceTimeRight, deviceId))
+        return rc;
     int state = 0;
     if (const int rc = storedDeviceState(m_core->store(), deviceId, state))
         return rc;

@@ -14,6 +14,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 using namespace omnilo::svc;
 
 namespace {
@@ -55,6 +58,23 @@ NewDeviceShape shapeOfNewDevice(const CDeviceBean& device, const CDiscoveryBean*
 int deviceRightsOfAdd(int deviceClass)
 {
     return deviceClass == 1 ? 0 : int(CHN_RIGHT_REMOTE_CONFIG | CHN_RIGHT_TIME_SYNC);
+}
+
+// Adding, changing or deleting a device needs device management and the right of its kind.
+constexpr int kDeviceManagementRight = 605;
+
+int deviceKindRightOfWrite(int deviceClass, int deviceType)
+{
+    if (deviceClass == 1)
+        return 602; // decoding devices
+    if (deviceType == 1 || deviceType == 36869)
+        return 603; // recorders store the recordings
+    return 601;     // encoding devices
+}
+
+int refuseDeviceWrite(const SvcCore& core, int deviceClass, int deviceType)
+{
+    return core.requireCatalogueRight(deviceKindRightOfWrite(deviceClass, deviceType));
 }
 
 // 1 when another device than except has the address, 0 when none, -1 on failure.
@@ -109,10 +129,14 @@ bool insertNewChannels(QSqlQuery& q, const CDeviceBean& device, const NewDeviceS
 int CServiceManager::doDevAddElement(CDeviceBean& device, long long group)
 {
     SVC_ENTER("DevAddElement", device.name, device.address, group);
+    if (const int rc = m_core->requireCatalogueRight(kDeviceManagementRight))
+        return rc;
     if (device.name.empty() || device.address.empty())
         return SVC_ERR_INVALID_PARAM;
     const std::optional<CDiscoveryBean> answer = m_core->network().deviceAt(device.address);
     const NewDeviceShape shape = shapeOfNewDevice(device, answer ? &*answer : nullptr);
+    if (const int rc = refuseDeviceWrite(*m_core, shape.deviceClass, shape.deviceType))
+        return rc;
     std::string sealedPassword = device.password;
     if (!PasswordCipher::SealInPlace(sealedPassword))
         return SVC_ERR_FAILED;
@@ -186,10 +210,14 @@ int CServiceManager::doDevAddElement(CDeviceBean& device, long long group)
 int CServiceManager::doDevModifyElement(CDeviceBean& device)
 {
     SVC_ENTER("DevModifyElement", device.id, device.name, device.address);
+    if (const int rc = m_core->requireCatalogueRight(kDeviceManagementRight))
+        return rc;
     if (device.name.empty() || device.address.empty())
         return SVC_ERR_INVALID_PARAM;
     CDeviceBean stored;
     if (const int rc = DevGetElement(device.id, stored))
+        return rc;
+    if (const int rc = refuseDeviceWrite(*m_core, stored.deviceClass, stored.deviceType))
         return rc;
     if (DevIdOfChannel(device.id) != device.id)
         return SVC_ERR_NOT_FOUND;
@@ -224,8 +252,24 @@ int CServiceManager::doDevModifyElement(CDeviceBean& device)
 int CServiceManager::doDevDelElements(std::list<long long>& ids)
 {
     SVC_ENTER("DevDelElements", ids);
+    if (const int rc = m_core->requireCatalogueRight(kDeviceManagementRight))
+        return rc;
     if (ids.empty())
         return SVC_ERR_INVALID_PARAM;
+    // Each kind is checked before anything goes; unknown ids fail below.
+    std::vector<std::pair<int, int>> kinds;
+    for (long long id : ids) {
+        if (!SelectRows(m_core->store(),
+                        QStringLiteral("SELECT dev_class, dev_type FROM device WHERE id = ?"), {id},
+                        [&kinds](const QSqlQuery& q) {
+                            kinds.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+                        }))
+            return SVC_ERR_DB_OPERATE;
+    }
+    for (const auto& [deviceClass, deviceType] : kinds) {
+        if (const int rc = refuseDeviceWrite(*m_core, deviceClass, deviceType))
+            return rc;
+    }
     bool decoder = false;
     bool keyboardChanged = false;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {

@@ -45,6 +45,9 @@ int CServiceManager::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const cha
 {
     SVC_ENTER("DevOnvifModifyIpAddr", marker.serialNo, user, address.address, address.mask,
               address.gateway);
+    // Changing a found device's address is device management.
+    if (const int rc = m_core->requireCatalogueRight(605))
+        return rc;
     if (!user || !*user)
         return SVC_ERR_INVALID_PARAM;
     (void)password; // the simulated devices take any password

@@ -20,6 +20,8 @@ using namespace omnilo::svc;
 namespace {
 
 constexpr long long kDefaultDeviceGroup = 1;
+constexpr int kGroupManagementRight = 600;
+constexpr int kRemoteConfigRight = 700;
 
 // The device groups in tree order (the default group first), as table dg(id, name, path).
 // Built by concatenation: the printf patterns must not meet QString::arg.
@@ -155,6 +157,8 @@ int CServiceManager::GroupGetElement(long long groupId, CGroupBean& group)
 int CServiceManager::doGroupAddElement(CGroupBean& group)
 {
     SVC_ENTER("GroupAddElement", group.name);
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (group.name.empty())
         return SVC_ERR_INVALID_PARAM;
     long long newId = 0;
@@ -187,6 +191,8 @@ int CServiceManager::doGroupAddElement(CGroupBean& group)
 int CServiceManager::doGroupModifyElement(const CGroupBean& group)
 {
     SVC_ENTER("GroupModifyElement", group.id, group.name);
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (group.id == kDefaultDeviceGroup)
         return SVC_ERR_NOT_SUPPORTED;
     if (group.name.empty())
@@ -208,6 +214,8 @@ int CServiceManager::doGroupModifyElement(const CGroupBean& group)
 int CServiceManager::doGroupDelElement(long long groupId)
 {
     SVC_ENTER("GroupDelElement", groupId);
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (groupId == kDefaultDeviceGroup)
         return SVC_ERR_NOT_SUPPORTED;
     return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
@@ -229,6 +237,8 @@ int CServiceManager::doGroupDelElement(long long groupId)
 int CServiceManager::GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras)
 {
     SVC_ENTER("GroupImportCamera", groupId, cameras.size());
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (cameras.empty())
         return SVC_ERR_INVALID_PARAM;
     return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
@@ -297,6 +307,8 @@ int CServiceManager::GroupImportCamera(long long groupId, std::list<CCameraInfo>
 int CServiceManager::GroupSetCamera(long long memberId, const CDeviceBean& device)
 {
     SVC_ENTER("GroupSetCamera", memberId, device.name);
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (device.name.empty())
         return SVC_ERR_INVALID_PARAM;
     return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
@@ -316,6 +328,8 @@ int CServiceManager::GroupSetCamera(long long memberId, const CDeviceBean& devic
 int CServiceManager::GroupDeleteCamera(std::list<long long>& memberIds)
 {
     SVC_ENTER("GroupDeleteCamera", memberIds);
+    if (const int rc = m_core->requireCatalogueRight(kGroupManagementRight))
+        return rc;
     if (memberIds.empty())
         return SVC_ERR_INVALID_PARAM;
     return ChangeAndNotify(*m_core, EVT_DEVICE_TREE_CHANGED, [&](QSqlQuery& q) {
@@ -340,6 +354,8 @@ int CServiceManager::GroupDeleteCamera(std::list<long long>& memberIds)
 int CServiceManager::DevGotoRemoteConfig(long long deviceId, int page)
 {
     SVC_ENTER("DevGotoRemoteConfig", deviceId, page);
+    if (const int rc = m_core->requireDeviceRight(kRemoteConfigRight, DevIdOfChannel(deviceId)))
+        return rc;
     CDeviceBean device;
     if (const int rc = DevGetElement(deviceId, device))
         return rc;

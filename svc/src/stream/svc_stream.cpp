@@ -125,6 +125,26 @@ int CServiceManager::AvOnReportEvent(N_HWND handle, CEventBean* event)
 
 // ---- playback ----
 
+namespace {
+
+// Local files (storage 8) play under the right of local recordings, the others remotely.
+int StreamRecordPlayRight(int recordSrc)
+{
+    return recordSrc == REC_SRC_LOCAL ? 200 : kRemotePlaybackRight;
+}
+
+// The right on the camera a handle plays; a handle that plays no camera (a local file, or
+// nothing) needs a session only.
+int StreamHandleRightRefused(SvcCore& core, int right, N_HWND handle)
+{
+    const CHN_ID channel = core.streams().status(handle).channel;
+    if (channel > 0)
+        return core.requireChannelRight(right, channel);
+    return core.rights() ? 0 : int(SVC_ERR_USER_OFFLINE);
+}
+
+} // namespace
+
 int CServiceManager::doAvRecordPlay(N_HWND handle, CVideoRecordParam& param)
 {
     SVC_ENTER_PLAY("AvRecordPlay",
@@ -139,6 +159,8 @@ int CServiceManager::doAvRecordPlay(N_HWND handle, CVideoRecordParam& param)
                    param.smartPlay);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = m_core->requireChannelRight(StreamRecordPlayRight(param.recordSrc), param.channel))
+        return rc;
     return m_core->streams().recordPlay(handle, param);
 }
 
@@ -152,6 +174,8 @@ int CServiceManager::AvPlayTransByTime(N_HWND handle,
     SVC_ENTER_PLAY("AvPlayTransByTime", handle, handle, channel, begin, end, source, transcode);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = m_core->requireChannelRight(StreamRecordPlayRight(int(source)), channel))
+        return rc;
     CVideoRecordParam param;
     param.channel = channel;
     param.windowBegin = begin;
@@ -260,6 +284,8 @@ int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
     SVC_ENTER("AvSnapshot", handle, manual);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = StreamHandleRightRefused(*m_core, kSnapshotRight, handle))
+        return rc;
     CSnapshotParam param;
     if (const int rc = ReadConfigRecord(m_core->store(), CFG_SNAPSHOT, param,
                                         DefaultSnapshotParam()))
@@ -281,6 +307,8 @@ int CServiceManager::AvStartRecord(N_HWND handle)
     SVC_ENTER("AvStartRecord", handle);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = StreamHandleRightRefused(*m_core, kLocalRecordRight, handle))
+        return rc;
     CRecordParam param;
     if (const int rc = ReadConfigRecord(m_core->store(), CFG_RECORD, param, DefaultRecordParam()))
         return rc;

@@ -315,6 +315,10 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SVC_ENTER("VideoWallRealPlay", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.stream, param.playKind, param.chnType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
+    if (const int rc = m_core->requireChannelRight(kLiveViewRight, param.chnId))
+        return rc;
     unsigned int task = 0;
     return wallPlayLive(*m_core, param, task);
 }
@@ -323,6 +327,10 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SVC_ENTER("VideoWallStartLive", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.stream, param.playKind, param.chnType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
+    if (const int rc = m_core->requireChannelRight(kLiveViewRight, param.chnId))
+        return rc;
     unsigned int task = 0;
     const int rc = wallPlayLive(*m_core, param, task);
     if (rc == 0)
@@ -333,6 +341,8 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 int CServiceManager::VideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex)
 {
     SVC_ENTER("VideoWallStopPlay", wallId, wndId, paneIndex);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, nullptr);
 }
 
@@ -342,6 +352,8 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID wallId,
                                            unsigned int taskId)
 {
     SVC_ENTER("VideoWallStopLinkLive", wallId, wndId, paneIndex, taskId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, &taskId);
 }
 
@@ -351,6 +363,8 @@ int CServiceManager::VideoWallStopPlayback(WALL_ID wallId,
                                            unsigned int taskId)
 {
     SVC_ENTER("VideoWallStopPlayback", wallId, wndId, paneIndex, taskId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, &taskId);
 }
 
@@ -362,6 +376,8 @@ int CServiceManager::VideoWallSubWndBindChn(WALL_ID wallId,
                                             int flag)
 {
     SVC_ENTER("VideoWallSubWndBindChn", wallId, wndId, paneIndex, channel, stream, flag);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadPane(store, wallId, wndId, paneIndex, wnd))
@@ -384,6 +400,8 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SVC_ENTER("VideoWallPlaybackByTime", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.beginTime, param.endTime, param.recordType, param.recordSrc);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadPane(store, param.wallId, param.wndId, param.paneIndex, wnd))
@@ -398,6 +416,8 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
         return SVC_ERR_CAMERA_NOT_EXIST;
     if (!(chn.caps & CHN_RIGHT_PLAYBACK))
         return SVC_ERR_NO_DEVICE_PERMISSION;
+    if (const int rc = m_core->requireChannelRight(kRemotePlaybackRight, param.chnId))
+        return rc;
     if (const int rc = wallPlayCheckDecoder(store, wnd))
         return rc;
     if (const int rc = wallPlayCovered(store, param.chnId, param.recordSrc, param.beginTime,
@@ -418,6 +438,8 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallSetLayout(WALL_ID wallId, int wndId, int layout)
 {
     SVC_ENTER("VideoWallSetLayout", wallId, wndId, layout);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadWnd(store, wallId, wndId, wnd))
@@ -442,6 +464,8 @@ int CServiceManager::VideoWallSetLayout(WALL_ID wallId, int wndId, int layout)
 int CServiceManager::VideoWallSetLocked(WALL_ID wallId, int wndId, int locked)
 {
     SVC_ENTER("VideoWallSetLocked", wallId, wndId, locked);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadWnd(m_core->store(), wallId, wndId, wnd))
         return rc;
@@ -460,6 +484,8 @@ int CServiceManager::VideoWallSetLocked(WALL_ID wallId, int wndId, int locked)
 int CServiceManager::VideoWallMaxWnd(WALL_ID wallId, int wndId, int on)
 {
     SVC_ENTER("VideoWallMaxWnd", wallId, wndId, on);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadWnd(m_core->store(), wallId, wndId, wnd))
         return rc;
@@ -476,6 +502,8 @@ int CServiceManager::VideoWallMaxWnd(WALL_ID wallId, int wndId, int on)
 int CServiceManager::VideoWallMaxSubWnd(WALL_ID wallId, int wndId, int paneIndex, int on)
 {
     SVC_ENTER("VideoWallMaxSubWnd", wallId, wndId, paneIndex, on);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     WallPlayWnd wnd;
     if (const int rc = wallPlayReadPane(m_core->store(), wallId, wndId, paneIndex, wnd))
         return rc;
@@ -495,6 +523,8 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wallId,
                                               int resType)
 {
     SVC_ENTER("VideoWallStartSeqDisplay", wallId, resId, seqId, resType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (resType == 1)
         return WallGroupSeqStart(*m_core, wallId, resId, seqId);
     if (resType != 0)
@@ -554,18 +584,24 @@ int wallPlaySeqControl(SvcCore& core, WALL_ID wallId, long long resId, int resTy
 int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wallId, long long resId, int resType)
 {
     SVC_ENTER("VideoWallPauseSeqDisplay", wallId, resId, resType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlaySeqControl(*m_core, wallId, resId, resType, 1);
 }
 
 int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wallId, long long resId, int resType)
 {
     SVC_ENTER("VideoWallResumeSeqDisplay", wallId, resId, resType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlaySeqControl(*m_core, wallId, resId, resType, 0);
 }
 
 int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wallId, long long resId, int resType)
 {
     SVC_ENTER("VideoWallStopSeqDisplay", wallId, resId, resType);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallPlaySeqControl(*m_core, wallId, resId, resType, -1);
 }
 

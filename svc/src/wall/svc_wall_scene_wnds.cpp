@@ -201,6 +201,8 @@ int CServiceManager::VideoWallAddSceneWnd(WALL_ID wallId, CVideoWallSceneWndInfo
 {
     SVC_ENTER("VideoWallAddSceneWnd", wallId, wnd.wndNo, wnd.area.left(), wnd.area.top(),
               wnd.area.right(), wnd.area.bottom());
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     std::list<CVideoWallSceneWndInfo> one{wnd};
     const int rc = AddSceneWndRows(*m_core, wallId, one);
     if (rc == 0)
@@ -212,6 +214,8 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallScene
 {
     SVC_ENTER("VideoWallEditSceneWnd", wallId, wnd.wndId, wnd.wndNo, wnd.area.left(),
               wnd.area.top(), wnd.area.right(), wnd.area.bottom());
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     bool ok = false;
     if (!sceneWndExists(m_core->store(), wallId, wnd.wndId, ok))
         return ok ? SVC_ERR_NOT_FOUND : SVC_ERR_DB_OPERATE;
@@ -228,6 +232,8 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallScene
 int CServiceManager::VideoWallSetLayer(WALL_ID wallId, int wndId, int layer)
 {
     SVC_ENTER("VideoWallSetLayer", wallId, wndId, layer);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return sceneWndUpdate(*m_core, wallId, wndId,
                           QStringLiteral("UPDATE video_wall_wnd SET layer = ? WHERE wall_id = ?"
                                          " AND scene_id = 0 AND wnd_id = ?"),
@@ -237,6 +243,8 @@ int CServiceManager::VideoWallSetLayer(WALL_ID wallId, int wndId, int layer)
 int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wallId, long long groupId, int on)
 {
     SVC_ENTER("VideoWallSetGroupPatrolStatus", wallId, groupId, on);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     SceneGroupRow row;
     if (const int rc = sceneGroupCheck(m_core->store(), wallId, groupId, row))
         return rc;

@@ -212,6 +212,8 @@ int CServiceManager::VideoWallGetSceneInfo(WALL_ID wallId,
 int CServiceManager::VideoWallAddScene(WALL_ID wallId, CVideoWallSceneInfo& scene)
 {
     SVC_ENTER("VideoWallAddScene", wallId, scene.name);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (scene.name.empty())
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
@@ -260,6 +262,8 @@ int CServiceManager::VideoWallAddScene(WALL_ID wallId, CVideoWallSceneInfo& scen
 int CServiceManager::VideoWallSaveScene(WALL_ID wallId, COMMON_ID sceneId)
 {
     SVC_ENTER("VideoWallSaveScene", wallId, sceneId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     CVideoWallSceneInfo target;
     if (const int rc = sceneOpFind(store, wallId, sceneId, target))
@@ -280,6 +284,8 @@ int CServiceManager::VideoWallSaveScene(WALL_ID wallId, COMMON_ID sceneId)
 int CServiceManager::VideoWallEditSceneName(WALL_ID wallId, const CVideoWallSceneInfo& scene)
 {
     SVC_ENTER("VideoWallEditSceneName", wallId, scene.sceneId, scene.name);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (scene.name.empty())
         return SVC_ERR_INVALID_PARAM;
     Store& store = m_core->store();
@@ -307,6 +313,8 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID wallId, const CVideoWallScen
 int CServiceManager::VideoWallDelScene(WALL_ID wallId, std::list<CBatchTaskResult>& scenes)
 {
     SVC_ENTER("VideoWallDelScene", wallId, int(scenes.size()));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     SceneWallRow wall;
     if (const int rc = sceneOpReadWall(store, wallId, wall))
@@ -347,6 +355,8 @@ int CServiceManager::VideoWallDelScene(WALL_ID wallId, std::list<CBatchTaskResul
 int CServiceManager::VideoWallEnableScene(WALL_ID wallId, COMMON_ID sceneId)
 {
     SVC_ENTER("VideoWallEnableScene", wallId, sceneId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     SceneWallRow wall;
     if (const int rc = sceneOpReadWall(store, wallId, wall))

@@ -67,6 +67,8 @@ int CServiceManager::VideoWallGetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreen
 int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info)
 {
     SVC_ENTER("VideoWallSetScreenCtrlInfo", wallId, info.protocol, info.portId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = screenWallKnown(store, wallId))
         return rc;
@@ -113,6 +115,8 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimi
               info.offEnable,
               info.onTime,
               info.offTime);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if ((info.onEnable && !screenTimeValid(info.onTime)) ||
         (info.offEnable && !screenTimeValid(info.offTime)))
         return SVC_ERR_INVALID_PARAM;
@@ -136,6 +140,8 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimi
 int CServiceManager::VideoWallManualSwitchPower(WALL_ID wallId, tagScreenSwitchType type)
 {
     SVC_ENTER("VideoWallManualSwitchPower", wallId, int(type));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (type != SCREEN_SWITCH_ON && type != SCREEN_SWITCH_OFF)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = screenWallKnown(m_core->store(), wallId))
@@ -146,6 +152,8 @@ int CServiceManager::VideoWallManualSwitchPower(WALL_ID wallId, tagScreenSwitchT
 int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wallId, CVideoWallDelaySwitchInfo& info)
 {
     SVC_ENTER("VideoWallDelaySwitchPower", wallId, info.flag, info.delay);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (info.delay < 1 || info.delay > 720)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = screenWallKnown(m_core->store(), wallId))
@@ -157,5 +165,7 @@ int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wallId, CVideoWallDelaySw
 int CServiceManager::VideoWallDelDelaySwitchPower(WALL_ID wallId)
 {
     SVC_ENTER("VideoWallDelDelaySwitchPower", wallId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return m_core->screenPower().cancelDelay(wallId) ? 0 : SVC_ERR_NOT_FOUND;
 }

@@ -175,6 +175,8 @@ void RaiseWallItemsChanged(Dispatcher& dispatcher,
 int CServiceManager::doVideoWallAddWall(CVideoWallInfo& wall)
 {
     SVC_ENTER("VideoWallAddWall", wall.kind, wall.decoderId, wall.name, wall.columns, wall.rows);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (const int rc = wallWriteCheckRecord(wall))
         return rc;
     Store& store = m_core->store();
@@ -220,6 +222,8 @@ int CServiceManager::VideoWallCheckWallExist(const CVideoWallInfo& wall)
 int CServiceManager::doVideoWallEditWall(const CVideoWallInfo& wall)
 {
     SVC_ENTER("VideoWallEditWall", wall.wallId, wall.name, wall.columns, wall.rows);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     if (const int rc = wallWriteCheckRecord(wall))
         return rc;
     Store& store = m_core->store();
@@ -263,6 +267,8 @@ int CServiceManager::doVideoWallEditWall(const CVideoWallInfo& wall)
 int CServiceManager::doVideoWallDelWall(std::list<CBatchTaskResult>& walls)
 {
     SVC_ENTER("VideoWallDelWall", int(walls.size()));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     std::vector<long long> deleted;
     bool keyboardChanged = false;
@@ -310,6 +316,8 @@ int CServiceManager::doVideoWallDelWall(std::list<CBatchTaskResult>& walls)
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskResult>& wnds)
 {
     SVC_ENTER("VideoWallDelSceneWnd", wallId, int(wnds.size()));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallWriteDeleteItems(
         *m_core,
         "VideoWallDelSceneWnd",
@@ -373,12 +381,16 @@ int AddSceneWndRows(SvcCore& core, WALL_ID wallId, std::list<CVideoWallSceneWndI
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
 {
     SVC_ENTER("VideoWallAddSceneWnds", wallId, int(wnds.size()));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return AddSceneWndRows(*m_core, wallId, wnds);
 }
 
 int CServiceManager::VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds)
 {
     SVC_ENTER("VideoWallDelLED", wallId, int(leds.size()));
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     return wallWriteDeleteItems(
         *m_core,
         "VideoWallDelLED",
@@ -418,6 +430,8 @@ int wallLedKnown(Store& store, WALL_ID wallId, COMMON_ID ledId)
 int CServiceManager::VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led)
 {
     SVC_ENTER("VideoWallAddLED", wallId, led.ledId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     CVideoWallInfo wall;
     if (const int rc = VideoWallGetWall(wallId, wall))
@@ -460,6 +474,8 @@ int CServiceManager::VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led)
 int CServiceManager::VideoWallEditLED(WALL_ID wallId, const CVideoWallLEDBean& led)
 {
     SVC_ENTER("VideoWallEditLED", wallId, led.ledId);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = wallLedKnown(store, wallId, led.ledId))
         return rc;
@@ -488,6 +504,8 @@ int CServiceManager::VideoWallEditLED(WALL_ID wallId, const CVideoWallLEDBean& l
 int CServiceManager::VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, bool enable)
 {
     SVC_ENTER("VideoWallLEDSetEnable", wallId, ledId, enable ? 1 : 0);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     Store& store = m_core->store();
     if (const int rc = wallLedKnown(store, wallId, ledId))
         return rc;

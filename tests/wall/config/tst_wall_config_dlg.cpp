@@ -127,6 +127,7 @@ private slots:
 void TestWallConfigDlg::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestWallConfigDlg::defaultName()

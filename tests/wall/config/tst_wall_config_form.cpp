@@ -173,6 +173,7 @@ private:
 void TestWallConfigForm::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestWallConfigForm::hallYardGate()
@@ -301,6 +302,7 @@ void TestWallConfigForm::tabOnWallPage()
 void TestWallConfigForm::portsAndProtocol()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     {
         WallContral panel(kDemoD1, nullptr);
         PanelParts parts(panel);
@@ -334,6 +336,7 @@ void TestWallConfigForm::portsAndProtocol()
 void TestWallConfigForm::saveChecksAndRecords()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     MessageProbe messages;
     WallContral panel(kDemoD1, nullptr);
     PanelParts parts(panel);
@@ -377,6 +380,7 @@ void TestWallConfigForm::successOnlyWhenBothSaved()
 {
     QFETCH(QString, failing);
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     MessageProbe messages;
     WallContral panel(kDemoD1, nullptr);
     PanelParts parts(panel);
@@ -390,6 +394,7 @@ void TestWallConfigForm::successOnlyWhenBothSaved()
 void TestWallConfigForm::delayedTurnOff()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     MessageProbe messages;
     WallContral panel(kDemoD1, nullptr);
     PanelParts parts(panel);
@@ -431,6 +436,7 @@ void TestWallConfigForm::delayedTurnOff()
 void TestWallConfigForm::framesReachSerialLine()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     MessageProbe messages;
     CVideoWallScreenCtrlInfo ctrl;
     ctrl.protocol = SCREEN_PROTOCOL_MODBUS;

@@ -53,6 +53,7 @@ private:
 void TestWallWnd::initTestCase()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestWallWnd::init()

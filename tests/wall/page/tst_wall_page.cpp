@@ -154,6 +154,7 @@ private:
 void TestWallPage::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     pageGrant(true, true);
     m_messages = new MessageProbe;
     m_page = new WallForm(nullptr);

@@ -50,6 +50,7 @@ private:
 void TestWallScenePanel::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = new MessageProbe;
 }
 
