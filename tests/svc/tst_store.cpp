@@ -288,6 +288,10 @@ private:
 
 void TstStore::loginsFromSuccessiveThreads()
 {
+    // The operation log's writer keeps a connection for its thread's life: it writes the
+    // first login's entry before the count.
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    SvcTest::FlushEvents();
     const int connections = QSqlDatabase::connectionNames().size();
     // Each worker is built where the last one stood, as a release build's allocator hands a
     // freed thread's address to the next: no worker may inherit an ended one's connection.
