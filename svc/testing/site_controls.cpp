@@ -105,11 +105,14 @@ bool insertLargeSite(QSqlDatabase& db, int devices, int channelsPerDevice)
 
 } // namespace
 
-bool SeedLargeSite(int devices, int channelsPerDevice)
+bool SeedLargeSite(int devices, int channelsPerDevice, bool counting)
 {
     if (devices < 0 || channelsPerDevice < 0 || !ResetStore(Site::Fixture))
         return false;
-    return change([=](QSqlDatabase& db) { return insertLargeSite(db, devices, channelsPerDevice); });
+    return change([=](QSqlDatabase& db) {
+        return insertLargeSite(db, devices, channelsPerDevice)
+               && (!counting || exec(db, QStringLiteral("UPDATE channel SET people_count = 1")));
+    });
 }
 
 bool SetDeviceState(long long deviceId, int state)
@@ -139,6 +142,14 @@ bool SetDeviceName(long long deviceId, const std::string& name)
     return change([&](QSqlDatabase& db) {
         return exec(db, QStringLiteral("UPDATE device SET name = ? WHERE id = ?"),
                     {QString::fromUtf8(name.c_str()), deviceId});
+    });
+}
+
+bool SetChannelName(long long channelId, const std::string& name)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE channel SET name = ? WHERE id = ?"),
+                    {QString::fromUtf8(name.c_str()), channelId});
     });
 }
 
