@@ -141,6 +141,10 @@ BENCHMARK(BM_ReportPointerOverBars)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    // The zone pinned with the clock: without TZ the C library looks at the zone file on
+    // every local time conversion.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
     return RunWidgetBenchmarks(argc, argv, [] {
         if (!SvcTest::SeedLargeSite(kReportDevices, kReportChannelsPerDevice, true))
             return false;

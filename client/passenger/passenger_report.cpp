@@ -16,10 +16,13 @@
 #include "common_util.h"
 
 #include <QButtonGroup>
+#include <QStringList>
 #include <QHeaderView>
 #include <QListView>
 #include <QSaveFile>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ReportRules = PassengerReportRules;
 
@@ -431,6 +434,18 @@ void PassengerReport::GetSlotText(int periodType, int index, QString& text) cons
         ui->oFormgraph->GetSlotText(periodType, index + 1, text, false);
 }
 
+ReportRules::PeriodText PassengerReport::PeriodTexts(int periodType, int periods) const
+{
+    // Each period's text once, not once a row: every text is a local time conversion.
+    QStringList texts;
+    for (int i = 0; i < std::clamp(periods, 0, TRAFFIC_MAX_SLOTS); ++i) {
+        QString text;
+        GetSlotText(periodType, i, text);
+        texts << text;
+    }
+    return [texts](int index) { return texts.value(index); };
+}
+
 void PassengerReport::FillRowsByChannel(int periodType,
                                         int periods,
                                         std::list<CTrafficStatisticsData>& results)
@@ -442,25 +457,16 @@ void PassengerReport::FillRowsByChannel(int periodType,
         else
             record.chnName = std::to_string(record.chnId);
     }
-    const ReportRules::PeriodText periodText = [this, periodType](int index) {
-        QString text;
-        GetSlotText(periodType, index, text);
-        return text;
-    };
-    m_model->ReplaceRows(
-        ReportRules::RowsByChannel(results, periods, periodText, {tr("Succeeded"), tr("Failed")}));
+    m_model->ReplaceRows(ReportRules::RowsByChannel(results, periods, PeriodTexts(periodType, periods),
+                                                    {tr("Succeeded"), tr("Failed")}));
 }
 
 void PassengerReport::FillRowsByTime(int periodType,
                                      int periods,
                                      const std::list<CTrafficStatisticsData>& results)
 {
-    const ReportRules::PeriodText periodText = [this, periodType](int index) {
-        QString text;
-        GetSlotText(periodType, index, text);
-        return text;
-    };
-    m_model->ReplaceRows(ReportRules::RowsByTime(results, periods, periodText, {tr("Succeeded"), tr("Failed")}));
+    m_model->ReplaceRows(ReportRules::RowsByTime(results, periods, PeriodTexts(periodType, periods),
+                                                 {tr("Succeeded"), tr("Failed")}));
 }
 
 void PassengerReport::onHeaderClicked(int section)

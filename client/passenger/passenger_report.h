@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passenger/passenger_report_rules.h"
+
 #include "traffic_records.h"
 
 #include <QList>
@@ -22,10 +24,6 @@ class TableViewEx;
 
 namespace Ui {
 class PassengerReport;
-}
-
-namespace PassengerReportRules {
-enum class Quick;
 }
 
 // The "Report Statistics" tab: the ticked counting channels are searched over up to 60
@@ -107,6 +105,7 @@ private:
     void StartSearch(const CTrafficStatisticsCond& cond, int periods);
     void ShowResult();
     void ResetReport();
+    PassengerReportRules::PeriodText PeriodTexts(int periodType, int periods) const;
     void SetLegendIcon(bool entered, bool shown);
     void SetLegendIcons();
     void GetExportFileName(QString& file, QString& title);
