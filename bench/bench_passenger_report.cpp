@@ -5,6 +5,7 @@
 // pointer moving over 60 bars: the note and the highlight with a replot each move.
 // Goals: under 200 ms a search, under 16 ms a pointer move. Reports p50 and max.
 #include "bench_site.h"
+#include "svc_test_counting.h"
 
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_report.h"
@@ -146,7 +147,8 @@ int main(int argc, char** argv)
     qputenv("TZ", "Europe/Berlin");
     tzset();
     return RunWidgetBenchmarks(argc, argv, [] {
-        if (!SvcTest::SeedLargeSite(kReportDevices, kReportChannelsPerDevice, true))
+        if (!SvcTest::SeedLargeSite(kReportDevices, kReportChannelsPerDevice)
+            || !SvcTest::MarkAllCamerasCounting())
             return false;
         SvcTest::SetCurTime(N_TIME_T(kReportNow.toSecsSinceEpoch()));
         return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin",

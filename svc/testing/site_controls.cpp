@@ -1,5 +1,6 @@
 // Test controls that change the organisation, device and channel tree of the site.
 #include "svc_test_control.h"
+#include "svc_test_counting.h"
 
 #include "control_core.h"
 #include "service_manager.h"
@@ -105,13 +106,17 @@ bool insertLargeSite(QSqlDatabase& db, int devices, int channelsPerDevice)
 
 } // namespace
 
-bool SeedLargeSite(int devices, int channelsPerDevice, bool counting)
+bool SeedLargeSite(int devices, int channelsPerDevice)
 {
     if (devices < 0 || channelsPerDevice < 0 || !ResetStore(Site::Fixture))
         return false;
-    return change([=](QSqlDatabase& db) {
-        return insertLargeSite(db, devices, channelsPerDevice)
-               && (!counting || exec(db, QStringLiteral("UPDATE channel SET people_count = 1")));
+    return change([=](QSqlDatabase& db) { return insertLargeSite(db, devices, channelsPerDevice); });
+}
+
+bool MarkAllCamerasCounting()
+{
+    return change([](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE channel SET people_count = 1 WHERE chn_type = 0"));
     });
 }
 

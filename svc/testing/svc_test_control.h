@@ -133,8 +133,8 @@ bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>&
 // library's own changes do.
 // A fresh store whose site is `devices` devices with `channelsPerDevice` video channels
 // each (with the live, playback and download rights), in organisations of 50 devices below
-// one root; users as in the fixture. With counting, every channel counts people.
-bool SeedLargeSite(int devices, int channelsPerDevice, bool counting = false);
+// one root; users as in the fixture.
+bool SeedLargeSite(int devices, int channelsPerDevice);
 // Sets the state of a device and of all its channels and raises event 0 of group 0 (lParam1
 // the device, lParam2 the state); for a decoder also event 40 of group 2.
 bool SetDeviceState(long long deviceId, int state);
@@ -142,8 +142,6 @@ bool SetDeviceState(long long deviceId, int state);
 bool SetDeviceParent(long long deviceId, long long parentId);
 // Renames a device, without an event.
 bool SetDeviceName(long long deviceId, const std::string& name);
-// Renames a channel, without an event.
-bool SetChannelName(long long channelId, const std::string& name);
 // Sets a device's face capability bits (nFaceCapability), without an event.
 bool SetFaceCapability(long long deviceId, int bits);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the

@@ -13,6 +13,7 @@
 #include "video/pane_prompts.h"
 
 #include "service_manager.h"
+#include "svc_test_counting.h"
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
