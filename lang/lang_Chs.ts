@@ -2013,6 +2013,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -2337,6 +2360,21 @@ Data folder: %2</source>
     <message>
         <source>The Common area is full.</source>
         <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6062,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
@@ -6067,6 +6116,97 @@ Data folder: %2</source>
     <message>
         <source>Full Screen</source>
         <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>人数统计导出成功。</translation>
     </message>
 </context>
 <context>

@@ -2013,6 +2013,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -2335,6 +2358,21 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The Common area is full.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6023,6 +6061,17 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
@@ -6065,6 +6114,97 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,6 @@
 // Test controls that change the organisation, device and channel tree of the site.
 #include "svc_test_control.h"
+#include "svc_test_counting.h"
 
 #include "control_core.h"
 #include "service_manager.h"
@@ -112,6 +113,13 @@ bool SeedLargeSite(int devices, int channelsPerDevice)
     return change([=](QSqlDatabase& db) { return insertLargeSite(db, devices, channelsPerDevice); });
 }
 
+bool MarkAllCamerasCounting()
+{
+    return change([](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE channel SET people_count = 1 WHERE chn_type = 0"));
+    });
+}
+
 bool SetDeviceState(long long deviceId, int state)
 {
     return ChangeDeviceState(core(), deviceId, state) == 0;
@@ -139,6 +147,14 @@ bool SetDeviceName(long long deviceId, const std::string& name)
     return change([&](QSqlDatabase& db) {
         return exec(db, QStringLiteral("UPDATE device SET name = ? WHERE id = ?"),
                     {QString::fromUtf8(name.c_str()), deviceId});
+    });
+}
+
+bool SetChannelName(long long channelId, const std::string& name)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE channel SET name = ? WHERE id = ?"),
+                    {QString::fromUtf8(name.c_str()), channelId});
     });
 }
 

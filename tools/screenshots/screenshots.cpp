@@ -44,6 +44,10 @@
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_real.h"
 #include "passenger/passenger_real_chn_panel.h"
+#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_report.h"
+#include "passenger/passenger_video_chn_panel.h"
+#include "common/custom_date_time_edit.h"
 #include "video/live_video_manager.h"
 #include "live/view_config_dlg.h"
 #include "common/custom_calendar.h"
@@ -76,12 +80,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -255,6 +261,45 @@ bool saveAudioPage(Frame& frame, const QString& cameraFile, const QString& recor
     ok = save(&frame, recorderFile) && ok;
     page->onPageClosed();
     settle(800);
+
+// The people counting report: yesterday by hour as bars with the note over one slot, then
+// the last 45 days by day as lines with the scroll bar.
+bool savePassengerReport(Frame& frame, const QString& hourFile, const QString& dayFile)
+{
+    frame.OpenPage(TAB_PAGE_PASSENGER);
+    auto* page = qobject_cast<PassengerForm*>(frame.Page(TAB_PAGE_PASSENGER));
+    PassengerReport* report = page ? page->Report() : nullptr;
+    auto* tabs = page ? page->findChild<QTabWidget*>(QStringLiteral("tabWidget")) : nullptr;
+    if (!report || !tabs)
+        return false;
+    tabs->setCurrentWidget(report);
+    settle(1000);
+    report->ChannelPanel()->SetCheckedIds({1, 10, 27}, 8, true);
+    const QDate today = QDateTime::fromSecsSinceEpoch(CCommonUtil::GetCurTime()).date();
+    const auto search = [report](int type, const QDateTime& begin, const QDateTime& end) {
+        report->PeriodCombo()->setCurrentIndex(report->PeriodCombo()->findData(type));
+        report->BeginEdit()->setDateTime(begin);
+        report->EndEdit()->setDateTime(end);
+        report->on_btn_Statistics_clicked();
+        settle(300);
+        for (int poll = 0; poll < 5 && report->IsSearching(); ++poll)
+            report->OnGetSearchProgress();
+        settle(500);
+    };
+    search(1, QDateTime(today.addDays(-1), QTime(0, 0)), QDateTime(today, QTime(0, 0)));
+    report->ChartTypeButton(false)->click();
+    settle(300);
+    CustomPlotEx* chart = report->Chart();
+    const QPointF pointer(chart->xAxis->coordToPixel(10.85), chart->yAxis->coordToPixel(1));
+    QMouseEvent move(QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    settle(500);
+    bool ok = save(&frame, hourFile);
+    report->ChartTypeButton(true)->click();
+    search(2, QDateTime(today.addDays(-45), QTime(0, 0)), QDateTime(today.addDays(-1), QTime(0, 0)));
+    settle(800);
+    ok = save(&frame, dayFile) && ok;
+    page->onPageClosed();
     return ok;
 }
 
@@ -738,6 +783,9 @@ int main(int argc, char** argv)
         ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
         ok = saveAudioPage(*frame, out.filePath(QStringLiteral("audio.png")),
                            out.filePath(QStringLiteral("audio-recorder.png")))
+               && ok;
+        ok = savePassengerReport(*frame, out.filePath(QStringLiteral("people-counting-hours.png")),
+                                 out.filePath(QStringLiteral("people-counting-days.png")))
              && ok;
         frame->hide();
         ok = savePanes(out.filePath(QStringLiteral("panes.png"))) && ok;
