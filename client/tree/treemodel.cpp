@@ -827,13 +827,22 @@ void TreeModel::expandPaths()
 {
     if (!m_view || m_view->model() != this || m_pathNodes.isEmpty())
         return;
-    scheduleViewLayout();
+    // A keystroke that keeps the matches finds the paths open already: the view is then
+    // left alone, as a pending layout would lay out every open row again.
+    bool layoutScheduled = false;
     m_expanding = true;
     for (const TreeItem* node : qAsConst(m_pathNodes)) {
+        const QModelIndex index = indexOf(node);
+        if (m_view->isExpanded(index))
+            continue;
         if (!m_collapsedWhileFiltered.isEmpty()
             && m_collapsedWhileFiltered.contains(GetItemKey(node)))
             continue;
-        m_view->expand(indexOf(node));
+        if (!layoutScheduled) {
+            scheduleViewLayout();
+            layoutScheduled = true;
+        }
+        m_view->expand(index);
     }
     m_expanding = false;
     m_pathNodes.clear();
