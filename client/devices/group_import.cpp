@@ -13,9 +13,11 @@
 #include "tree/treemodel.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QToolTip>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -148,15 +150,24 @@ void GroupImport::BuildGroupTree()
         TreeItem tmpl(nullptr);
         tmpl.SetButtons({{kRenameMemberButton, QStringLiteral(":/pic/button/edit_normal.png")},
                          {kDeleteMemberButton, QStringLiteral(":/pic/button/del_normal.png")}});
+        // A group may hold 100,000 cameras of a few thousand devices: each device is read once.
+        QHash<DEV_ID, std::optional<CDeviceBean>> devices;
         for (const CGroupBean& group : groups) {
             TreeItem groupTmpl(nullptr);
             DeviceGroups::FillGroupNode(group, groupTmpl);
             TreeItem* groupNode = m_pGroupModel->AddItem(&groupTmpl, nullptr);
             for (const CGroupCamera& camera : group.cameras) {
-                CDeviceBean device;
                 const DEV_ID dev = static_cast<qint32>(camera.id & 0xffffffff);
-                if (Svc()->DevGetElement(dev, device) != 0)
+                auto known = devices.find(dev);
+                if (known == devices.end()) {
+                    CDeviceBean read;
+                    known = devices.insert(dev, Svc()->DevGetElement(dev, read) == 0
+                                                    ? std::optional<CDeviceBean>(read)
+                                                    : std::nullopt);
+                }
+                if (!known.value())
                     continue;
+                const CDeviceBean& device = *known.value();
                 fillImportNode(tmpl, QVariant::fromValue(static_cast<qulonglong>(camera.id)),
                                QString::fromUtf8(camera.name.c_str()), TREE_NODE_VIDEO,
                                cameraIcon(IsOnlineState(device.status)),
