@@ -38,6 +38,7 @@ private:
 void TestAlarmInput::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     qRegisterMetaType<std::list<CResourceBean>>();
     m_form.reset(new AlarmInput);
 }

@@ -49,6 +49,7 @@ private:
 void TestAlarmOutCtrlDlg::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
 }
 

@@ -56,6 +56,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         SvcTest::SetNetworkDevices({});
         m_messages.reset(new MessageProbe);
     }

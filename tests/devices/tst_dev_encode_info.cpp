@@ -92,6 +92,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         QFile::remove(DevSettings::File());
         m_messages.reset(new MessageProbe);
         m_dialog.reset(new DevEncodeInfo(nullptr));

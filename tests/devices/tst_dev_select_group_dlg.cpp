@@ -41,6 +41,7 @@ private:
 void TestDevSelectGroupDlg::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_dialog.reset(new DevSelectGroupDlg(nullptr));
 }

@@ -89,6 +89,7 @@ private:
 void TestGroupImport::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_dialog.reset(new GroupImport(nullptr));
     SvcTest::ClearCalls();

@@ -66,6 +66,7 @@ private:
 void TestGroupShowDev::init()
 {
     TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::SetPermission(kDevRight, true);
     m_messages.reset(new MessageProbe);
     m_table.reset(new GroupShowDev(nullptr));

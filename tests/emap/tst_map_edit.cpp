@@ -99,6 +99,7 @@ void TestMapEdit::cleanup()
 void TestMapEdit::open(SvcTest::Site site, COMMON_ID map)
 {
     TestSupport::FreshSite(site);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_view->SetReviewMode(false);

@@ -152,7 +152,10 @@ void TestMapForm::noRootMap()
     map.kind = 1;
     map.name = "First";
     map.targetId = 1;
+    // Added as an editor elsewhere would: the library checks the right of whoever adds.
+    SvcTest::SetPermission(kMapEditRight, true);
     QCOMPARE(CServiceManager::GetInstance()->EmapAddElement(map), 0);
+    SvcTest::SetPermission(kMapEditRight, edit);
     SvcTest::FlushEvents();
     QTRY_VERIFY(m_form->reviewMapBtn()->isEnabled());
     QVERIFY(m_form->editMapBtn()->isEnabled());

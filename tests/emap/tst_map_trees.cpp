@@ -92,6 +92,7 @@ private:
 void TestMapTrees::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_tree.reset(new MapRelation);
 }
@@ -217,6 +218,7 @@ void TestMapTrees::reloadsAreCoalesced()
 void TestMapTrees::videoTabAsksForVideoChannels()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     COrgBean group;
     group.id = 40;
     group.parentId = 0;

@@ -101,6 +101,7 @@ private:
 void TestMapWidget::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
     m_view.reset(new MapWidget);
     m_view->resize(800, 600);
@@ -272,6 +273,7 @@ void TestMapWidget::reloadKeepsTheSelection()
 void TestMapWidget::cloudSpotOfAnotherAccountIsHidden()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini"),
                   QSettings::IniFormat);
     ini.setValue(QStringLiteral("DevCloudUser/User"), QStringLiteral("demo@omnilo.cloud"));

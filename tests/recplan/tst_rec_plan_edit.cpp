@@ -102,6 +102,7 @@ private:
 void TestRecPlanEdit::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages.reset(new MessageProbe);
 }
 
