@@ -86,6 +86,7 @@ private slots:
 void TestLiveVideoChnPanel::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     SvcTest::ClearLog();
 }
 

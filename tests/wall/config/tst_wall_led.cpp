@@ -156,6 +156,7 @@ private slots:
 void TestWallLed::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestWallLed::dialogFillsFields()

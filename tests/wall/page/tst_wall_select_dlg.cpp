@@ -12,7 +12,11 @@ class TestWallSelectDlg : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Demo); }
+    void init()
+    {
+        TestSupport::FreshSite(SvcTest::Site::Demo);
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     void cleanup() { SvcTest::ClearFaults(); }
     void opensEmptyAndAsksForAWindow();
     void showsTheWallLockedWithoutLeds();

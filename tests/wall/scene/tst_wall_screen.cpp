@@ -38,6 +38,7 @@ private:
 void TestWallScreen::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     ini()->Reset();
     m_canvas = std::make_unique<WallCanvasStandIn>();
 }
