@@ -68,6 +68,8 @@ CDeviceBean encoderRecord(const QString& address)
 
 void fillEncoders(int n)
 {
+    // Added as an administrator would: the library checks who adds devices.
+    QCOMPARE(TestSupport::LogIn(), 0);
     for (int i = encoderCount(); encoderCount() < n; ++i) {
         CDeviceBean d = encoderRecord(QStringLiteral("10.60.0.%1").arg(i));
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
@@ -110,6 +112,7 @@ private slots:
     void init()
     {
         TestSupport::FreshSite();
+        QCOMPARE(TestSupport::LogIn(), 0);
         SvcTest::SetNetworkDevices({});
         SvcTest::SetPermission(kDevRight, true);
         m_messages.reset(new MessageProbe);
