@@ -34,6 +34,10 @@ bool Shows(const QString& shown, const QString& expected)
     return head == expected || (head.size() > 30 && expected.startsWith(head));
 }
 
+// A loaded machine may take seconds for a local mail; a second message waits for the
+// panel's next tick besides.
+const int kMailWaitMs = 30000;
+
 QStringList SendMailCalls()
 {
     QStringList args;
@@ -162,7 +166,7 @@ void TstSysConfigMail::onlyTheSecondRecipient()
     Edit(&page, "Username")->setText(QStringLiteral("vms")); // passed though authentication is off
     Edit(&page, "Receiver2")->setText(QStringLiteral("b@x.org"));
     Send(&page);
-    QTRY_COMPARE(m_messages->texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages->texts.size(), 1, kMailWaitMs);
     QCOMPARE(m_messages->TakeTyped(),
              QStringList{QStringLiteral("1: Successfully sent mail to [b@x.org].")});
     const auto letters = sink.letters();
@@ -194,7 +198,7 @@ void TstSysConfigMail::refusedRecipientThenTheNext()
     Edit(&page, "Receiver1")->setText(QStringLiteral("c@x.org"));
     Edit(&page, "Receiver3")->setText(QStringLiteral("b@x.org"));
     Send(&page);
-    QTRY_COMPARE(m_messages->texts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages->texts.size(), 2, kMailWaitMs);
     const QStringList typed = m_messages->TakeTyped();
     QVERIFY2(Shows(typed.value(0),
                    QStringLiteral("0: Failed to send mail to [c@x.org].(%1)")
@@ -219,7 +223,7 @@ void TstSysConfigMail::testThenCancelStoresNothing()
     Fill(page, QStringLiteral("127.0.0.1"), sink.port());
     Edit(page, "Receiver1")->setText(QStringLiteral("a@x.org"));
     Send(page);
-    QTRY_COMPARE(m_messages->texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages->texts.size(), 1, kMailWaitMs);
     QVERIFY(QMetaObject::invokeMethod(&dialog, "on_btnCancel_clicked"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(SvcTest::CountCalls("SetSysConfig"), 0);
