@@ -71,25 +71,6 @@ int CServiceManager::StartupService()
             return code;
     }
     const int rc = m_core->openStore();
-    // A program that ends without CleanupService must not leave the alarm thread writing
-    // into the store while the process winds down: the application object's end settles it.
-    static std::once_flag atExit;
-    std::call_once(atExit, [] {
-        qAddPostRoutine([] {
-            CServiceManager* instance = nullptr;
-            {
-                std::lock_guard<std::mutex> lock(g_instanceMutex);
-                if (!g_deleting)
-                    instance = g_instance;
-            }
-            if (!instance)
-                return;
-            instance->m_core->activity().stop();
-            instance->m_core->logKeeper().stop();
-            instance->m_core->alarms().flush();
-            instance->m_core->stopScreenPower();
-        });
-    });
     // The demo site's own activity; OMNILO_DEMO_ACTIVITY=0 keeps it quiet (tests).
     if (rc == 0 && qgetenv("OMNILO_DEMO_ACTIVITY") != "0")
         m_core->activity().start();

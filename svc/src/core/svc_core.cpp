@@ -11,6 +11,7 @@
 #include "audio/voice_manager.h"
 #include "face/face_live.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,26 @@ namespace omnilo::svc {
 namespace {
 const size_t kMaxCalls = 100000;
 const size_t kMaxLogLines = 20000;
+
+// The instance the application's end settles; the library makes one at a time.
+std::mutex g_liveMutex;
+SvcCore* g_live = nullptr; // guarded by g_liveMutex
+
+// A program that ends without CleanupService or DelInstance must not leave the library's
+// threads writing into the store while the process winds down: the application object's end
+// settles them. Qt's SQL module drops every connection in a routine of its own at that end,
+// and such routines run last registered first: this one goes in once the store has opened.
+void SettleAtApplicationEnd()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        qAddPostRoutine([] {
+            std::lock_guard<std::mutex> lock(g_liveMutex);
+            if (g_live)
+                g_live->settleThreads();
+        });
+    });
+}
 } // namespace
 
 SvcCore::SvcCore()
@@ -48,10 +69,26 @@ SvcCore::SvcCore()
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
     m_activity.setDetectionHook([this](qint64 now) { faceLive().tick(now); });
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    g_live = this;
+}
+
+void SvcCore::settleThreads()
+{
+    m_activity.stop();
+    m_logKeeper.stop();
+    m_alarms.flush();
+    stopScreenPower();
+    m_opLog.stop();
 }
 
 SvcCore::~SvcCore()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_liveMutex);
+        if (g_live == this)
+            g_live = nullptr;
+    }
     // The engine's recordings and the queued alarms still raise their events through the
     // dispatcher.
     m_activity.stop();
@@ -182,8 +219,10 @@ int SvcCore::openStore()
     if (m_store.isOpen())
         return 0;
     const int rc = m_store.open();
-    if (rc == 0)
+    if (rc == 0) {
+        SettleAtApplicationEnd();
         return 0;
+    }
     const QString failure = QStringLiteral("The store in %1 cannot be used (%2): %3")
                                 .arg(DataDir())
                                 .arg(rc)

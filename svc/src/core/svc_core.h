@@ -144,6 +144,8 @@ public:
     void setGpuAbility(const tagGpuAbleState& ability);
     // The screen thread ends with the library's other threads.
     void stopScreenPower();
+    // Ends the threads that write into the store, for a program that ends without cleaning up.
+    void settleThreads();
     bool screenPowerRunning();
     // Every alarm of the site passes here: stored, then reported.
     AlarmStore& alarms() { return m_alarms; }
