@@ -4,6 +4,7 @@
 // 100,000 rows within 5 s, with no UI turn over 100 ms.
 #include "common/pinyin_manager.h"
 #include "devices/group_import.h"
+#include "tree/treemodel.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"
@@ -105,8 +106,9 @@ void BM_ImportRows(benchmark::State& state)
 }
 BENCHMARK(BM_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// "Import All" from the dialog: the UI thread keeps turning while the store works; goal no
-// turn longer than 100 ms.
+// "Import All" from the dialog, after the rows above: the UI thread keeps turning while the
+// store works and the group tree is read, and then builds the tree of the group's cameras;
+// goal no turn longer than 100 ms.
 void BM_ImportAllStall(benchmark::State& state)
 {
     std::unique_ptr<GroupImport> dialog = openImport();
@@ -121,6 +123,8 @@ void BM_ImportAllStall(benchmark::State& state)
         }
     }
     state.counters["longest_turn_ms"] = double(longest);
+    const TreeItem* group = dialog->groupModel()->ItemOf(dialog->groupModel()->index(0, 0));
+    state.counters["group_cameras"] = group ? double(group->childCount()) : 0;
 }
 BENCHMARK(BM_ImportAllStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -149,6 +153,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < kImportChannelsPerDevice; ++i)
             members.push_back(MakeChannelId(d, i));
     if (!SvcTest::SetLogicGroup(root, {}) || !SvcTest::SetLogicGroup(group, members))
+        return 1;
+    // Importing into a group checks the user's rights.
+    if (CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "admin123") != 0)
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -31,9 +31,14 @@ const QString& cameraIcon(bool online)
     return online ? on : off;
 }
 
+bool isCloudDevice(int deviceType)
+{
+    return deviceType >= 36867 && deviceType <= 36871;
+}
+
 QStringList cloudOverlay(int deviceType)
 {
-    if (deviceType >= 36867 && deviceType <= 36871)
+    if (isCloudDevice(deviceType))
         return {QStringLiteral(":/pic/status/cloud_sign.png")};
     return {};
 }
@@ -137,48 +142,96 @@ void GroupImport::BuildEncTree()
     ui->oEncTree->expandAll();
 }
 
+// The group tree's records as the library gives them: a large group is read off the UI
+// thread, which then only builds the nodes.
+struct GroupImport::GroupTreeRows
+{
+    struct Camera
+    {
+        qulonglong id;
+        QString name;
+        bool online;
+        int deviceType;
+    };
+    struct Group
+    {
+        CGroupBean group; // without its cameras
+        QVector<Camera> cameras;
+    };
+    bool read = false;
+    QVector<Group> groups;
+};
+
+GroupImport::GroupTreeRows GroupImport::ReadGroupTreeRows()
+{
+    GroupTreeRows rows;
+    std::list<CGroupBean> groups;
+    rows.read = Svc()->GroupQueryElement(groups, 1) == 0;
+    if (!rows.read)
+        return rows;
+    // A group may hold 100,000 cameras of a few thousand devices: each device is read once.
+    QHash<DEV_ID, std::optional<CDeviceBean>> devices;
+    rows.groups.reserve(int(groups.size()));
+    for (CGroupBean& group : groups) {
+        GroupTreeRows::Group row;
+        row.cameras.reserve(int(group.cameras.size()));
+        for (const CGroupCamera& camera : group.cameras) {
+            const DEV_ID dev = static_cast<qint32>(camera.id & 0xffffffff);
+            auto known = devices.find(dev);
+            if (known == devices.end()) {
+                CDeviceBean read;
+                known = devices.insert(dev, Svc()->DevGetElement(dev, read) == 0
+                                                ? std::optional<CDeviceBean>(read)
+                                                : std::nullopt);
+            }
+            if (!known.value())
+                continue;
+            row.cameras.append({static_cast<qulonglong>(camera.id),
+                                QString::fromUtf8(camera.name.c_str()),
+                                IsOnlineState(known.value()->status),
+                                known.value()->deviceType});
+        }
+        group.cameras.clear();
+        row.group = std::move(group);
+        rows.groups.append(std::move(row));
+    }
+    return rows;
+}
+
 void GroupImport::BuildGroupTree()
+{
+    FillGroupTree(ReadGroupTreeRows());
+}
+
+void GroupImport::FillGroupTree(const GroupTreeRows& rows)
 {
     // Selected again by id and kind: a member's id may equal a group's.
     const TreeItem* currentNode = m_pGroupModel->GetCurrentItem();
     const QVariant current = currentNode ? currentNode->bean.id : QVariant();
     const int currentType = currentNode ? currentNode->bean.nodeType : 0;
     m_pGroupModel->BeginUpdate(false);
-    std::list<CGroupBean> groups;
-    const bool read = Svc()->GroupQueryElement(groups, 1) == 0;
-    if (read) {
+    if (rows.read) {
         TreeItem tmpl(nullptr);
         tmpl.SetButtons({{kRenameMemberButton, QStringLiteral(":/pic/button/edit_normal.png")},
                          {kDeleteMemberButton, QStringLiteral(":/pic/button/del_normal.png")}});
-        // A group may hold 100,000 cameras of a few thousand devices: each device is read once.
-        QHash<DEV_ID, std::optional<CDeviceBean>> devices;
-        for (const CGroupBean& group : groups) {
+        // Shared by the nodes rather than made for each.
+        const QStringList noOverlay;
+        const QStringList cloud = cloudOverlay(36867);
+        for (const GroupTreeRows::Group& group : rows.groups) {
             TreeItem groupTmpl(nullptr);
-            DeviceGroups::FillGroupNode(group, groupTmpl);
+            DeviceGroups::FillGroupNode(group.group, groupTmpl);
             TreeItem* groupNode = m_pGroupModel->AddItem(&groupTmpl, nullptr);
-            for (const CGroupCamera& camera : group.cameras) {
-                const DEV_ID dev = static_cast<qint32>(camera.id & 0xffffffff);
-                auto known = devices.find(dev);
-                if (known == devices.end()) {
-                    CDeviceBean read;
-                    known = devices.insert(dev, Svc()->DevGetElement(dev, read) == 0
-                                                    ? std::optional<CDeviceBean>(read)
-                                                    : std::nullopt);
-                }
-                if (!known.value())
-                    continue;
-                const CDeviceBean& device = *known.value();
-                fillImportNode(tmpl, QVariant::fromValue(static_cast<qulonglong>(camera.id)),
-                               QString::fromUtf8(camera.name.c_str()), TREE_NODE_VIDEO,
-                               cameraIcon(IsOnlineState(device.status)),
-                               cloudOverlay(device.deviceType));
+            for (const GroupTreeRows::Camera& camera : group.cameras) {
+                fillImportNode(tmpl, QVariant::fromValue(camera.id), camera.name, TREE_NODE_VIDEO,
+                               cameraIcon(camera.online),
+                               isCloudDevice(camera.deviceType) ? cloud : noOverlay);
                 m_pGroupModel->AddItem(&tmpl, groupNode);
             }
         }
     }
     m_pGroupModel->EndUpdate(false, false);
     m_pGroupModel->Refresh();
-    if (read && current.isValid())
+    if (rows.read && current.isValid())
         m_pGroupModel->SelectItem(current, currentType);
     ui->oGroupTree->viewport()->update();
 }
@@ -212,7 +265,16 @@ public:
         , m_cameras(std::move(cameras))
     {
     }
-    int DoTask() override { return Svc()->GroupImportCamera(m_group, m_cameras); }
+    // The group tree is read here too: at 100,000 cameras reading it takes longer than a
+    // turn of the UI thread may.
+    int DoTask() override
+    {
+        const int rc = Svc()->GroupImportCamera(m_group, m_cameras);
+        rows = GroupImport::ReadGroupTreeRows();
+        return rc;
+    }
+
+    GroupImport::GroupTreeRows rows;
 
 private:
     long long m_group;
@@ -266,8 +328,9 @@ void GroupImport::OnImportFinished()
     if (!m_importTask)
         return;
     const int rc = m_importTask->result();
+    const GroupTreeRows rows = std::move(static_cast<GroupImportTask*>(m_importTask)->rows);
     DisposeFinishedTask(m_importTask, this);
-    BuildGroupTree();
+    FillGroupTree(rows);
     PopInfo::Show(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 

@@ -35,6 +35,10 @@ public:
     bool importing() const { return m_importTask != nullptr; }
     TreeModel* groupModel() const { return m_pGroupModel; }
 
+    // The records of the group tree, read from the library; safe on any thread.
+    struct GroupTreeRows;
+    static GroupTreeRows ReadGroupTreeRows();
+
 public slots:
     void on_btnImportAll_clicked();
     void on_btnImportSel_clicked();
@@ -46,6 +50,7 @@ public slots:
 private:
     void BuildEncTree();
     void BuildGroupTree();
+    void FillGroupTree(const GroupTreeRows& rows);
     void ImportCameras(std::list<CCameraInfo>& cameras);
     void OnImportFinished();
     void renameMember(qlonglong member, const QString& name);

@@ -6,7 +6,7 @@
 #include "common/txt_err_code.h"
 #include "emap/map_edit_rules.h"
 #include "emap/map_pic_add.h"
-#include "emap/map_picture_loader.h"
+#include "emap/map_thumb_reader.h"
 #include "emap/pic_list_item.h"
 #include "common_util.h"
 #include "service_manager.h"
@@ -139,8 +139,9 @@ void MapPicManage::decodeThumbnails(const QList<QPair<long long, QString>>& pict
     watcher->setFuture(QtConcurrent::run([pictures] {
         Thumbs thumbs;
         for (const auto& [id, path] : pictures) {
-            const QImage image = MapPictureLoader::Decode(path);
-            thumbs.append({id, image.isNull() ? QImage() : mapThumbOf(image)});
+            // A picture stored before sizes were checked is not decoded into gigabytes.
+            const bool accepted = MapEditRules::PicturePixelsAccepted(QImageReader(path).size());
+            thumbs.append({id, accepted ? MapThumbReader::Read(path, kMapThumbSize) : QImage()});
         }
         return thumbs;
     }));
@@ -230,14 +231,13 @@ QList<MapPicManage::PreparedPicture> MapPicManage::preparePictures(const QString
             // The header tells the size: a picture too large to show is refused before it is
             // decoded.
             QImageReader reader(file);
-            QImage image;
             if (reader.canRead() && !MapEditRules::PicturePixelsAccepted(reader.size())) {
                 p.outcome = PreparedPicture::TooManyPixels;
-            } else if (!reader.read(&image)) {
-                p.outcome = PreparedPicture::Undecodable;
             } else {
-                p.outcome = PreparedPicture::Ready;
-                p.thumb = mapThumbOf(image);
+                // Only the thumbnail is shown here: the picture is read to its size, which
+                // still reads the whole file.
+                p.thumb = MapThumbReader::Read(file, kMapThumbSize);
+                p.outcome = p.thumb.isNull() ? PreparedPicture::Undecodable : PreparedPicture::Ready;
             }
         }
         prepared.append(p);

@@ -158,6 +158,16 @@ void RunFaceDetection(long long second)
     core().faceLive().tick(second);
 }
 
+int FacePhotoSimilarity(long long memberId, long long otherId)
+{
+    return core().faceLive().photoSimilarity(memberId, otherId);
+}
+
+int FaceCaptureSimilarity(long long memberId, unsigned seed, long long photoOf)
+{
+    return core().faceLive().captureSimilarity(memberId, seed, photoOf);
+}
+
 void PruneFaceRecords(long long now)
 {
     core().faceLive().prune(now);

@@ -326,6 +326,10 @@ long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int recordType);
 bool FaceCaptureDue(long long channel, long long second, bool subscribed);
 // Runs the demo timer's face detection for the second, as the running timer would.
 void RunFaceDetection(long long second);
+// What the detection's matching gives: two members' photos against each other, and a
+// capture of the member drawn with the seed against photoOf's photo; -1 without a photo.
+int FacePhotoSimilarity(long long memberId, long long otherId);
+int FaceCaptureSimilarity(long long memberId, unsigned seed, long long photoOf);
 // Removes the face records older than 30 days before the time, with their files.
 void PruneFaceRecords(long long now);
 

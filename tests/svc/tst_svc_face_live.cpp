@@ -179,6 +179,38 @@ private slots:
         }
     }
 
+    void theDemoLibrariesTellTheirMembersApart()
+    {
+        // Every member of every demo library with a photo: under 70 against any other, and
+        // a capture of one, whatever its pose and light, at least the lobby's 90 against
+        // their own photo.
+        std::vector<long long> withPhoto;
+        for (long long lib = 1; lib <= 5; ++lib) {
+            for (const CFaceInfo& member : membersOf(lib)) {
+                if (SvcTest::FacePhotoSimilarity(member.nId, member.nId) == 100)
+                    withPhoto.push_back(member.nId);
+            }
+        }
+        QVERIFY(withPhoto.size() >= 40);
+        for (size_t a = 0; a < withPhoto.size(); ++a) {
+            for (size_t b = a + 1; b < withPhoto.size(); ++b) {
+                const int score = SvcTest::FacePhotoSimilarity(withPhoto[a], withPhoto[b]);
+                QVERIFY2(score >= 0 && score < 70,
+                         qPrintable(QStringLiteral("members %1 and %2: %3")
+                                        .arg(withPhoto[a]).arg(withPhoto[b]).arg(score)));
+            }
+        }
+        for (long long member : withPhoto) {
+            for (unsigned seed = 0; seed < 12; ++seed) {
+                const int score =
+                    SvcTest::FaceCaptureSimilarity(member, seed * 2654435761u + 17, member);
+                QVERIFY2(score >= 90 && score <= 99,
+                         qPrintable(QStringLiteral("member %1, capture %2: %3")
+                                        .arg(member).arg(seed).arg(score)));
+            }
+        }
+    }
+
     void strangerOnAStaffCameraRaisesAWhitelistAlarm()
     {
         LiveEvents events;

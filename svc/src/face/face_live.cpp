@@ -217,6 +217,35 @@ bool FaceLive::drawPerson(long long memberId, unsigned seed, Person& person)
     }
     long long libId = -1;
     QString format;
+    if (!memberPhoto(memberId, libId, format))
+        return false;
+    const QImage photo(FacePhotoPath(libId, memberId, format));
+    if (photo.isNull())
+        return false;
+    const FaceFeature own = memberFeature(libId, memberId, format);
+    // Pose and light within what the recognition still knows as the same person: at least
+    // the demo's highest threshold, never the photo itself. Failing that, the closest change.
+    int closest = -1;
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+        QImage face = VaryFace(photo, seed + attempt * 7919u);
+        const int similarity = FaceFeature::Of(face).similarity(own);
+        if (similarity <= 99 && similarity > closest) {
+            closest = similarity;
+            person.face = face;
+        }
+        if (similarity >= kLeastOwnSimilarity && similarity <= 99)
+            break;
+    }
+    if (closest < 0)
+        person.face = VaryFace(photo, seed);
+    person.memberId = memberId;
+    person.libId = libId;
+    return true;
+}
+
+bool FaceLive::memberPhoto(long long memberId, long long& libId, QString& format)
+{
+    libId = -1;
     SelectRows(m_store,
                QStringLiteral("SELECT lib_id, pic_format FROM face_member WHERE id = ?"),
                {memberId},
@@ -224,20 +253,29 @@ bool FaceLive::drawPerson(long long memberId, unsigned seed, Person& person)
                    libId = q.value(0).toLongLong();
                    format = q.value(1).toString();
                });
-    const QImage photo(libId < 0 ? QString() : FacePhotoPath(libId, memberId, format));
-    if (photo.isNull())
-        return false;
-    const FaceFeature own = memberFeature(libId, memberId, format);
-    // Pose and light within what the recognition still knows as the same person.
-    for (unsigned attempt = 0; attempt < 8; ++attempt) {
-        person.face = VaryFace(photo, seed + attempt * 7919u);
-        const int similarity = FaceFeature::Of(person.face).similarity(own);
-        if (similarity >= 80 && similarity <= 99)
-            break;
-    }
-    person.memberId = memberId;
-    person.libId = libId;
-    return true;
+    return libId >= 0 && !format.isEmpty() && format != QLatin1String("dat");
+}
+
+int FaceLive::photoSimilarity(long long memberId, long long otherId)
+{
+    long long libId = -1;
+    long long otherLib = -1;
+    QString format;
+    QString otherFormat;
+    if (!memberPhoto(memberId, libId, format) || !memberPhoto(otherId, otherLib, otherFormat))
+        return -1;
+    return memberFeature(libId, memberId, format)
+        .similarity(memberFeature(otherLib, otherId, otherFormat));
+}
+
+int FaceLive::captureSimilarity(long long memberId, unsigned seed, long long photoOf)
+{
+    Person person;
+    long long libId = -1;
+    QString format;
+    if (!drawPerson(memberId, seed, person) || !memberPhoto(photoOf, libId, format))
+        return -1;
+    return FaceFeature::Of(person.face).similarity(memberFeature(libId, photoOf, format));
 }
 
 int FaceLive::bestMatch(long long libId, const FaceFeature& feature, long long& memberId)

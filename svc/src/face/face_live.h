@@ -24,6 +24,9 @@ public:
     // Who a capture shows: a member of a library by id, or a stranger.
     static constexpr long long kStranger = 0;
     static constexpr int kKeepDays = 30;
+    // A capture of a member scores at least this against the member's photo: the highest
+    // threshold of the demo's tasks, so a watched member is always recognised.
+    static constexpr int kLeastOwnSimilarity = 90;
 
     FaceLive(Store& store, Dispatcher& dispatcher, SmartSubscriptions& subscriptions);
 
@@ -45,6 +48,12 @@ public:
     // Stores the record as given: an alarm (recordType 1) or a pass record (0), with its
     // pictures as files; its new id, or -1.
     long long storeRecord(const CFaceAlarmLogInfo& record, int recordType);
+
+    // For the test controls: the two members' photos scored against each other, and a
+    // capture of the member drawn with the seed as the detection draws it, scored against
+    // photoOf's photo; -1 where a photo is missing.
+    int photoSimilarity(long long memberId, long long otherId);
+    int captureSimilarity(long long memberId, unsigned seed, long long photoOf);
 
     // Forgets the members' features and the timer's last second: the store was replaced.
     void reset();
@@ -72,6 +81,8 @@ private:
     long long insertRecords(CFaceAlarmLogInfo& record, std::vector<CFaceAlarmLogInfo>& alarms);
     long long pickPerson(long long channel, qint64 second);
     bool drawPerson(long long memberId, unsigned seed, Person& person);
+    // The library and picture format of a member with a photo; false without one.
+    bool memberPhoto(long long memberId, long long& libId, QString& format);
     FaceFeature memberFeature(long long libId, long long memberId, const QString& format);
     int bestMatch(long long libId, const FaceFeature& feature, long long& memberId);
     std::vector<TaskMatch> runningTasks(long long channel, int time);

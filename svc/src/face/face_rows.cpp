@@ -3,6 +3,7 @@
 #include "core/data_paths.h"
 #include "core/dispatcher.h"
 #include "face/face_import_sample.h"
+#include "face/face_feature.h"
 #include "face/face_painter.h"
 #include "service_manager.h"
 #include "core/store_transaction.h"
@@ -17,7 +18,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace omnilo::svc {
 
@@ -220,8 +223,40 @@ struct MemberSeed
     const char* idNo;
 };
 
+// The demo's members are told apart by the simulated recognition: a face drawn too like one
+// seeded before scores against it as the same person would, so it is drawn again from
+// another seed. Deterministic, so every demo site has the same people.
+class DistinctDemoFaces
+{
+public:
+    // The JPEG of the first face from the seed on whose feature scores under kMostAlike
+    // against every face taken before; seed becomes the one drawn.
+    QByteArray take(unsigned int& seed)
+    {
+        // Under the 70 that tells others apart, with room for a capture's change of pose.
+        const int kMostAlike = 60;
+        // Steps past the seeds of the other demo members.
+        const unsigned int kSeedStep = 100000;
+        for (int attempt = 0;; ++attempt, seed += kSeedStep) {
+            QByteArray jpeg = DrawFaceJpeg(seed);
+            const FaceFeature feature = FaceFeature::Of(QImage::fromData(jpeg, "JPG"));
+            const bool distinct =
+                std::none_of(m_taken.begin(), m_taken.end(), [&feature](const FaceFeature& t) {
+                    return t.similarity(feature) >= kMostAlike;
+                });
+            if (distinct || attempt == 200) {
+                m_taken.push_back(feature);
+                return jpeg;
+            }
+        }
+    }
+
+private:
+    std::vector<FaceFeature> m_taken;
+};
+
 // A member of the demo site: its photo drawn from its seed, its attributes from its number.
-CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number)
+CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number, DistinctDemoFaces& faces)
 {
     CFaceInfo m;
     m.strName = s.name;
@@ -232,8 +267,8 @@ CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number)
     m.strCity = s.city;
     m.nIdType = s.idType;
     m.strIdNo = s.idNo;
+    m.byLibPic = faces.take(seed);
     m.strLibPicName = QStringLiteral("face_%1.jpg").arg(seed).toLocal8Bit().toStdString();
-    m.byLibPic = DrawFaceJpeg(seed);
     // Every third member lacks values; the others have some of the enabled attributes.
     if (number % 3 != 2) {
         m.mapCustomProperty[1] = std::to_string(160 + (number * 7) % 35) + " cm";
@@ -244,7 +279,7 @@ CFaceInfo demoMember(const MemberSeed& s, unsigned int seed, int number)
     return m;
 }
 
-bool seedWanted(QSqlQuery& q, long long libId)
+bool seedWanted(QSqlQuery& q, long long libId, DistinctDemoFaces& faces)
 {
     static const char* const kGiven[] = {
         "Wei", "Fang", "Na", "Min", "Jing", "Lei", "Qiang", "Yan", "Jun", "Tao", "Ming"};
@@ -264,7 +299,7 @@ bool seedWanted(QSqlQuery& q, long long libId)
                               i % 2 ? "海淀" : "Shenzhen",
                               i % 4,
                               idNo.c_str()};
-        CFaceInfo m = demoMember(seed, 1000 + unsigned(i), i);
+        CFaceInfo m = demoMember(seed, 1000 + unsigned(i), i, faces);
         if (i == 6) { // no photo at all
             m.byLibPic.clear();
             m.strLibPicName.clear();
@@ -285,11 +320,12 @@ bool seedWanted(QSqlQuery& q, long long libId)
 bool seedMembers(QSqlQuery& q,
                  long long libId,
                  const std::vector<MemberSeed>& members,
-                 unsigned int firstSeed)
+                 unsigned int firstSeed,
+                 DistinctDemoFaces& faces)
 {
     int number = 0;
     for (const MemberSeed& s : members) {
-        CFaceInfo m = demoMember(s, firstSeed + unsigned(number), number);
+        CFaceInfo m = demoMember(s, firstSeed + unsigned(number), number, faces);
         ++number;
         if (!InsertFaceMember(q, libId, m))
             return false;
@@ -381,6 +417,7 @@ bool SeedDemoFaces(QSqlDatabase& db)
 {
     clearPhotoFolder();
     QSqlQuery q(db);
+    DistinctDemoFaces faces;
     const bool libs = insertLib(q, 1, FACE_LIB_BLACK, "Wanted 通缉") &&
                       insertLib(q, 2, FACE_LIB_BLACK, "Empty") &&
                       insertLib(q, 3, FACE_LIB_BLACK, "Suspects 嫌疑人") &&
@@ -393,14 +430,15 @@ bool SeedDemoFaces(QSqlDatabase& db)
                            {3, "Car", 1, 1},
                            {4, "Attribute4", 0, 0},
                            {5, "Attribute5", 0, 0}}) &&
-           seedWanted(q, 1) &&
+           seedWanted(q, 1, faces) &&
            seedMembers(q,
                        3,
                        {{"赵敏", 0, "1988/3/14", "中国", "上海", "浦东", 0, "310115198803140021"},
                         {"Marco Rossi", 1, "1975/11/2", "Italy", "Lazio", "Roma", 1, "YA1234567"},
                         {"孙强", 1, "1992/7/30", "中国", "广东", "广州", 2, "440104199207301234"},
                         {"Anna Petrova", 0, "1990/1/9", "Russia", "", "Moscow", 3, "RU-556677"}},
-                       2000) &&
+                       2000,
+                       faces) &&
            seedMembers(
                q,
                4,
@@ -410,14 +448,16 @@ bool SeedDemoFaces(QSqlDatabase& db)
                 {"Maria Garcia", 0, "1994/12/24", "Spain", "Madrid", "Madrid", 2, "ES-DL-4411"},
                 {"陈晓明", 1, "1983/2/18", "中国", "江苏", "南京", 0, "320102198302180015"},
                 {"Kenji Sato", 1, "1991/8/8", "Japan", "Tokyo", "Shibuya", 1, "TK0098812"}},
-               3000) &&
+               3000,
+               faces) &&
            seedMembers(
                q,
                5,
                {{"Visitor 001", 1, "2000/1/1", "China", "Beijing", "Haidian", 3, "V-001"},
                 {"访客 002", 0, "1999/5/20", "中国", "天津", "和平", 3, "V-002"},
                 {"Visitor 003", 1, "1986/9/15", "China", "Hebei", "Shijiazhuang", 3, "V-003"}},
-               4000)
+               4000,
+               faces)
            && seedDemoTasks(q) && seedFaceCapabilities(q) &&
            WriteFaceImportSample(DataDir() + QStringLiteral("Face/ImportSample/"));
 }
