@@ -28,6 +28,7 @@ protected:
     void OpenPage()
     {
         TestSupport::FreshSite(SvcTest::Site::Demo);
+        QCOMPARE(TestSupport::LogIn(), 0);
         m_messages = std::make_unique<MessageProbe>();
         m_form = std::make_unique<Form>(nullptr);
     }

@@ -87,6 +87,7 @@ private:
 void TestPatrolDlg::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     makeDialog(nullptr);
 }

@@ -71,6 +71,7 @@ void TestPatrolPanel::initTestCase()
 void TestPatrolPanel::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
     m_messages = std::make_unique<MessageProbe>();
     m_panel = std::make_unique<PatrolPanel>();
 }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <string>
 
 using Operation = std::function<int()>;
 Q_DECLARE_METATYPE(Operation)
@@ -23,6 +24,8 @@ const CHN_ID kNvrPtz = MakeChannelId(2, 16);        // a recorder's PTZ camera
 const CHN_ID kNvrCamera = MakeChannelId(2, 1);      // and one beside it
 constexpr long long kOnlineDevice = 18;
 constexpr WALL_ID kDxWall = 3;
+constexpr long long kRecorder = 2;           // type 1: its channels can be refreshed
+constexpr long long kAlarmingMapElement = 100;
 constexpr int kAnyButRefusal = -1;
 
 int WriteStoredVideo()
@@ -125,6 +128,32 @@ struct PlayingHandle
     ~PlayingHandle() { Svc()->AvStopPlay(handle); }
 };
 
+int StartCentralRecording()
+{
+    PlayingHandle live(0x7301, kLobbyCamera);
+    const int rc = Svc()->AvStartManualRec(live.handle);
+    Svc()->AvStopManualRec(live.handle);
+    return rc;
+}
+
+int SendWindowToWall()
+{
+    PlayingHandle live(0x7302, kNvrCamera);
+    unsigned int task = 0;
+    return Svc()->AvPlayTransByWnd(live.handle, kDxWall, 1, 2, task);
+}
+
+int AddSequence()
+{
+    static int added = 0;
+    CPatrolBean sequence;
+    sequence.name = "Rights sequence " + std::to_string(++added);
+    CPatrolRes entry;
+    entry.channel = kNvrCamera;
+    sequence.resList.push_back(entry);
+    return Svc()->PatrolAddElement(sequence);
+}
+
 CVideoRecordParam RecordsOf(CHN_ID camera)
 {
     const int day = 1700000000 - 1700000000 % 86400;
@@ -156,8 +185,9 @@ void TstRightsEnforced::init()
 }
 
 // Each guarded operation as the demo users meet it: logged out, the operator (whose demo
-// rights withhold device, group, alarm, wall, schedule and client management) and the
-// administrator. The administrator runs last, as his call changes the site.
+// rights withhold device, group, alarm, wall, schedule and client management and the
+// acknowledgement) and the administrator. The administrator runs last, as his call changes
+// the site.
 void TstRightsEnforced::refusedByRight_data()
 {
     QTest::addColumn<Operation>("operation");
@@ -203,6 +233,17 @@ void TstRightsEnforced::refusedByRight_data()
                return rc;
            })
         << offline << 0 << 0;
+    QTest::newRow("central recording") << Operation(StartCentralRecording) << offline << refused
+                                       << 0;
+    QTest::newRow("map alarm clearing")
+        << Operation([] { return Svc()->EmapClearAlarm(kAlarmingMapElement); }) << offline
+        << refused << 0;
+    QTest::newRow("window to a wall pane") << Operation(SendWindowToWall) << offline << refused
+                                           << 0;
+    QTest::newRow("recorder channel refresh")
+        << Operation([] { return Svc()->DevRefreshElements(kRecorder); }) << offline << refused
+        << 0;
+    QTest::newRow("sequence") << Operation(AddSequence) << offline << 0 << 0;
 }
 
 void TstRightsEnforced::refusedByRight()

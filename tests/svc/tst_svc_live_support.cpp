@@ -44,7 +44,11 @@ class TstSvcLiveSupport : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TestSupport::FreshSite(SvcTest::Site::Fixture); }
+    void init()
+    {
+        TestSupport::FreshSite(SvcTest::Site::Fixture);
+        QCOMPARE(TestSupport::LogIn(), 0);
+    }
     void refreshLastsTwoSeconds();
     void paths_data();
     void paths();

@@ -74,6 +74,7 @@ private slots:
 void TestSvcPatrol::init()
 {
     TestSupport::FreshSite(SvcTest::Site::Demo);
+    QCOMPARE(TestSupport::LogIn(), 0);
 }
 
 void TestSvcPatrol::defaults()

@@ -389,6 +389,11 @@ quint64 Store::changes() const
     return m_connections->changes();
 }
 
+quint64 Store::userChanges() const
+{
+    return m_connections->userChanges();
+}
+
 int Store::open()
 {
     QMutexLocker lock(&m_mutex);

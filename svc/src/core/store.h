@@ -47,6 +47,8 @@ public:
     // Grows with every commit that writes and every close: what was read under the lock at
     // one count is still what the file holds while the count stays.
     quint64 changes() const;
+    // The same for the rows of the users' tables only (and every close).
+    quint64 userChanges() const;
     // A store that refuses every write, as a read-only or full disk does (test controls).
     void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
     bool writesRefused() const { return m_refuseWrites; }

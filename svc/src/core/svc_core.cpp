@@ -497,7 +497,9 @@ std::shared_ptr<const ResolvedRights> SvcCore::rights() const
     Store& store = const_cast<Store&>(m_store);
     QMutexLocker storeLock(&store.mutex());
     QMutexLocker lock(&m_rightsMutex);
-    if (m_rights && m_rightsSession == s.serial && m_rightsRead.current(store))
+    // Only the users' tables decide the rights: other changes of the site keep them.
+    if (m_rights && m_rightsSession == s.serial
+        && m_rightsUserChanges == store.userChanges() + 1)
         return m_rights;
     CUserBean stored;
     QSqlDatabase db = store.db();
@@ -505,7 +507,7 @@ std::shared_ptr<const ResolvedRights> SvcCore::rights() const
         UserRights::Read(db, s.user.userId, stored); // a failed read grants nothing
     m_rights = std::make_shared<const ResolvedRights>(s.user.userLevel, stored);
     m_rightsSession = s.serial;
-    m_rightsRead.taken(store);
+    m_rightsUserChanges = store.userChanges() + 1;
     return m_rights;
 }
 

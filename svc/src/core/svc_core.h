@@ -227,7 +227,8 @@ public:
     // 5070 when a logged-in user lacks the right on the camera, else 0: for the paths that
     // still run without a session (plays).
     int refusedOnChannel(int id, long long channelId) const;
-    // The logged-in user's rights, read once per login and store change; null logged out.
+    // The logged-in user's rights, read once per login and change of the users' tables; null
+    // logged out.
     std::shared_ptr<const ResolvedRights> rights() const;
     // The logged-in user's rights bits on a channel or device, ANDed into its capFlags
     // (every bit while logged out: the site's own limits then stand alone).
@@ -264,7 +265,7 @@ private:
     mutable QMutex m_rightsMutex; // guards the three below; taken after the store's
     mutable std::shared_ptr<const ResolvedRights> m_rights;
     mutable quint64 m_rightsSession = 0;
-    mutable StoreReading m_rightsRead;
+    mutable quint64 m_rightsUserChanges = 0; // the store's userChanges() + 1, 0 unread
 
     mutable QMutex m_mutex; // guards everything below
     std::multimap<std::string, FaultRule, std::less<>> m_faults; // found by the op's literal

@@ -107,6 +107,7 @@ int OpenSession(SvcCore& core, const char* server, int port, const char* user,
     next.user.userName = user;
     next.user.userLevel = row.level; // the session keeps no password
     core.setSession(next);
+    core.rights(); // resolved with the login: the first pages built after it pay nothing
     // The keyboard numbering is read per session: pages built before the login load now.
     RaiseNetKBUpdate(core.dispatcher(), NETKB_UPDATE_CAMERA);
     RaiseNetKBUpdate(core.dispatcher(), NETKB_UPDATE_WALL);

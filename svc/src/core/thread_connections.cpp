@@ -103,10 +103,12 @@ QSqlDatabase ThreadConnections::local(const QString& path)
         pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
         // SQLite calls it for transactions that write only, before they end.
         const QVariant handle = db.driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            sqlite3_commit_hook(*static_cast<sqlite3* const*>(handle.constData()),
-                                &ThreadConnections::countCommit,
-                                this);
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+            sqlite3_commit_hook(connection, &ThreadConnections::countCommit, this);
+            // Also for rows a rollback takes back: a needless count is only a re-read.
+            sqlite3_update_hook(connection, &ThreadConnections::countRowChange, this);
+        }
     }
     return db;
 }
@@ -115,6 +117,13 @@ int ThreadConnections::countCommit(void* connections)
 {
     ++static_cast<ThreadConnections*>(connections)->m_changes;
     return 0; // lets the commit go on
+}
+
+void ThreadConnections::countRowChange(void* connections, int, const char*, const char* table,
+                                       long long)
+{
+    if (table && (qstrcmp(table, "usr") == 0 || qstrncmp(table, "user_", 5) == 0))
+        ++static_cast<ThreadConnections*>(connections)->m_userChanges;
 }
 
 QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
@@ -137,6 +146,7 @@ void ThreadConnections::removeAll()
         remove(connection);
     m_connections.clear();
     ++m_changes; // the next connection may open another file
+    ++m_userChanges;
 }
 
 void ThreadConnections::threadEnded(quint64 serial)

@@ -35,6 +35,9 @@ public:
     // Grows with every commit that writes, through any of the connections, and as they are
     // all removed.
     quint64 changes() const { return m_changes.load(); }
+    // Grows with every row written to the users' tables ("usr", "user_..."), and as the
+    // connections are all removed: what is resolved from a user's rights stays while it stays.
+    quint64 userChanges() const { return m_userChanges.load(); }
 
 private:
     friend struct ThreadMark;
@@ -49,11 +52,14 @@ private:
     void threadEnded(quint64 serial);
     static void remove(Connection& connection);
     static int countCommit(void* connections);
+    static void countRowChange(void* connections, int, const char*, const char* table,
+                               long long);
 
     const int m_id;
     QMutex m_mutex;                           // guards m_connections
     QHash<quint64, Connection> m_connections; // by thread serial
     std::atomic<quint64> m_changes{0};
+    std::atomic<quint64> m_userChanges{0};
 };
 
 } // namespace omnilo::svc

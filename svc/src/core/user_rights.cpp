@@ -221,6 +221,41 @@ ResolvedRights::ResolvedRights(int level, const CUserBean& stored)
         Entry& e = m_resources[key];
         e.ids.insert(param.resourceIds.begin(), param.resourceIds.end());
     }
+    resolveChannelBits();
+}
+
+void ResolvedRights::resolveChannelBits()
+{
+    const struct
+    {
+        int id;
+        int bit;
+    } rightBits[] = {{100, CHN_RIGHT_LIVE},
+                     {201, CHN_RIGHT_PLAYBACK},
+                     {202, CHN_RIGHT_DOWNLOAD},
+                     {101, CHN_RIGHT_PTZ}};
+    if (m_level == 0) {
+        for (const auto& r : rightBits)
+            m_unlistedChannelBits |= r.bit;
+        return;
+    }
+    // Level 1 lists what is withheld from a right it holds; the others list what they hold.
+    const bool listGrants = m_level != 1;
+    std::vector<std::pair<const Entry*, int>> held;
+    for (const auto& r : rightBits) {
+        const auto it = m_resources.find(UserRights::ToNormal(r.id, 0));
+        if (it == m_resources.end())
+            continue;
+        held.emplace_back(&it->second, r.bit);
+        if (!listGrants)
+            m_unlistedChannelBits |= r.bit;
+    }
+    for (const auto& [entry, bit] : held) {
+        for (long long id : entry->ids) {
+            int& bits = m_listedChannelBits.emplace(id, m_unlistedChannelBits).first->second;
+            bits = listGrants ? bits | bit : bits & ~bit;
+        }
+    }
 }
 
 bool ResolvedRights::holds(int id) const
@@ -252,16 +287,8 @@ bool ResolvedRights::holdsOn(int id, int level, long long resource) const
 
 int ResolvedRights::channelBits(long long channelId) const
 {
-    int bits = 0;
-    if (holdsOn(100, 0, channelId))
-        bits |= CHN_RIGHT_LIVE;
-    if (holdsOn(201, 0, channelId))
-        bits |= CHN_RIGHT_PLAYBACK;
-    if (holdsOn(202, 0, channelId))
-        bits |= CHN_RIGHT_DOWNLOAD;
-    if (holdsOn(101, 0, channelId))
-        bits |= CHN_RIGHT_PTZ;
-    return bits;
+    const auto it = m_listedChannelBits.find(channelId);
+    return it == m_listedChannelBits.end() ? m_unlistedChannelBits : it->second;
 }
 
 int ResolvedRights::deviceBits(long long deviceId) const

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -57,9 +58,15 @@ private:
     {
         std::unordered_set<long long> ids;
     };
+    void resolveChannelBits();
+
     int m_level = 2;
     std::set<int> m_menu;
     std::map<int, Entry> m_resources; // by normalised id
+    // channelBits() at one look-up a channel, as a tree asks it of every camera: the bits of
+    // the channels some list names, and of all others.
+    std::unordered_map<long long, int> m_listedChannelBits;
+    int m_unlistedChannelBits = 0;
 };
 
 } // namespace omnilo::svc

@@ -15,6 +15,8 @@ using namespace omnilo::svc;
 
 namespace {
 
+constexpr int kEmapAlarmAckRight = 801;
+
 const char* const kEmapElementColumns =
     "id, parent_id, name, kind, reserved, target_id, x, y, colour, dev_serial, cloud_account,"
     " h_pos, v_pos, zoom";
@@ -198,6 +200,9 @@ int CServiceManager::EmapGetRelatedAlarm(long long elementId, std::list<long lon
 int CServiceManager::EmapClearAlarm(long long elementId)
 {
     SVC_ENTER("EmapClearAlarm", elementId);
+    // Clearing a map element's alarms acknowledges them.
+    if (const int rc = m_core->requireCatalogueRight(kEmapAlarmAckRight))
+        return rc;
     int cleared = 0;
     const int rc = WriteInTransaction(m_core->store(), [&](QSqlQuery& q) {
         if (!RunStatement(q, QStringLiteral("DELETE FROM emap_alarm WHERE element_id = ?"), {elementId}))

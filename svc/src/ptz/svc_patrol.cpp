@@ -19,6 +19,9 @@ using namespace omnilo::svc;
 
 namespace {
 
+// The sequence page's permission number: no catalogue right, so any logged-in user.
+constexpr int kSequenceWriteRight = 11;
+
 const int kMaxNameLength = 64;
 const int kMinInterval = 5;
 const int kMaxInterval = 300;
@@ -169,6 +172,8 @@ int CServiceManager::PatrolGetElement(long long id, CPatrolBean& patrol)
 int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 {
     SVC_ENTER("PatrolAddElement", patrol.name, patrol.interval, patrol.resList.size());
+    if (const int rc = m_core->requireRight(kSequenceWriteRight))
+        return rc;
     if (const int rc = checkRecord(patrol))
         return rc;
     CPatrolBean stored = patrol;
@@ -191,6 +196,8 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
     SVC_ENTER(
         "PatrolModifyElement", patrol.id, patrol.name, patrol.interval, patrol.resList.size());
+    if (const int rc = m_core->requireRight(kSequenceWriteRight))
+        return rc;
     if (const int rc = checkRecord(patrol))
         return rc;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
@@ -212,6 +219,8 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& items)
 {
     SVC_ENTER("PatrolDelElements", items.size());
+    if (const int rc = m_core->requireRight(kSequenceWriteRight))
+        return rc;
     return batch(*m_core, items, [](QSqlQuery& q, long long id) {
         return DeletePatrolRows(q, id) ? 0 : int(SVC_ERR_DB_OPERATE);
     });
@@ -220,6 +229,8 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& items)
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& items)
 {
     SVC_ENTER("PatrolEnable", enable, items.size());
+    if (const int rc = m_core->requireRight(kSequenceWriteRight))
+        return rc;
     if (enable != 0 && enable != 1)
         return SVC_ERR_INVALID_PARAM;
     return batch(*m_core, items, [enable](QSqlQuery& q, long long id) {

@@ -168,11 +168,16 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
 int CServiceManager::DevRefreshElements(long long deviceId)
 {
     SVC_ENTER("DevRefreshElements", deviceId);
+    // Re-reading a recorder's channels manages the device: 605, then the recorders' 603.
+    if (const int rc = m_core->requireCatalogueRight(605))
+        return rc;
     CDeviceBean device;
     if (const int rc = selectOneDevice(m_core->store(), "d.id = ?", deviceId, device))
         return rc;
     if (device.deviceType != 1 && device.deviceType != 36869)
         return SVC_ERR_NOT_SUPPORTED;
+    if (const int rc = m_core->requireCatalogueRight(603))
+        return rc;
     DeviceRefresh::Start(m_core->dispatcher(), deviceId);
     return 0;
 }

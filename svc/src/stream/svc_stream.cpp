@@ -356,6 +356,9 @@ int CServiceManager::AvStartManualRec(N_HWND handle)
     SVC_ENTER("AvStartManualRec", handle);
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
+    // The centre records the camera: the schedule right decides what the centre records.
+    if (const int rc = StreamHandleRightRefused(*m_core, kRecordScheduleRight, handle))
+        return rc;
     return m_core->streams().startCentralRecord(handle);
 }
 

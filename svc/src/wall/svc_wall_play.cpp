@@ -673,9 +673,14 @@ int CServiceManager::AvPlayTransByWnd(N_HWND handle,
                                       unsigned int& taskId)
 {
     SVC_ENTER("AvPlayTransByWnd", handle, wallId, wndId, paneIndex);
+    if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
+        return rc;
     const CPlayStatusBean status = m_core->streams().status(handle);
     if (status.playType == PLAY_TYPE_IDLE || status.channel <= 0)
         return SVC_ERR_INVALID_PARAM;
+    // The pane plays the window's camera live, whatever the window plays.
+    if (const int rc = m_core->requireChannelRight(kLiveViewRight, status.channel))
+        return rc;
     CVideoWallLiveParam param;
     param.wallId = wallId;
     param.wndId = wndId;
