@@ -329,7 +329,7 @@ void TestLiveForm::treesRebuildOncePerBurst()
     LiveForm second(2, nullptr);
     first.show();
     second.show();
-    QTest::qWait(600); // the trees' first builds
+    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 2); // the trees' first builds
     SvcTest::SetVideoClock(true);
     SvcTest::ClearCalls();
     for (int i = 0; i < 4; ++i)
