@@ -753,7 +753,10 @@ void VideoPlay::setErrMsg(int code)
 
 void VideoPlay::resetErrorMsg()
 {
-    const QFontMetrics metrics(QApplication::font());
+    // The label's own font, as the style sheet sets it: the application's is smaller, and the
+    // text measured with it overflowed the pane on both sides.
+    ui->label->ensurePolished();
+    const QFontMetrics metrics = ui->label->fontMetrics();
     const QString head = m_errorName + QLatin1Char(':');
     if (!m_errorName.isEmpty() && m_errorText.startsWith(head))
         ui->label->setText(PaneErrorLine(m_errorName, m_errorText.mid(head.size()), metrics, width() - 10));
