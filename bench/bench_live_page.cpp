@@ -147,9 +147,24 @@ void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
 }
 BENCHMARK(BM_SixtyFourPanesRebuildTreesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Panes whose picture area is no longer the native window the library was given: the
+// library draws into the handle a pane had when it started playing.
+int PanesWithNewWindows(LiveVideoManager* grid, int panes)
+{
+    int changed = 0;
+    for (int i = 0; i < panes; ++i) {
+        const WId handle = WId(grid->Pane(i)->GetPlayHwnd());
+        QWidget* area = QWidget::find(handle);
+        if (!area || area->internalWinId() != handle || !area->isVisible())
+            ++changed;
+    }
+    return changed;
+}
+
 // The page with 32 playing panes goes full screen and back. The page waits 100 ms on purpose
 // before it fills the screen; "ui_cpu_ms" is the UI thread's own time from the press until the
-// full-screen page is laid out and painted, "wall_ms" the time less that wait.
+// full-screen page is laid out and painted, "wall_ms" the time less that wait; "rewindowed"
+// counts the panes that lost their native window on the way.
 void BM_FullScreenThirtyTwoPanes(benchmark::State& state)
 {
     LiveForm& page = Page();
@@ -165,6 +180,10 @@ void BM_FullScreenThirtyTwoPanes(benchmark::State& state)
     double worstEnter = 0;
     double worstLeave = 0;
     double worstCpu = 0;
+    int rewindowed = 0;
+    // As the main window does around the page.
+    const auto hides = QObject::connect(&page, &PageForm::sig_full_screen, &page,
+                                        [&page](TAB_PAGE_E, bool on) { page.setVisible(!on); });
     for (auto _ : state) {
         bool full = false;
         const auto connection = QObject::connect(
@@ -179,6 +198,9 @@ void BM_FullScreenThirtyTwoPanes(benchmark::State& state)
         const double enter = timer.nsecsElapsed() / 1e6 - 100;
         worstCpu = std::max(worstCpu, ThreadCpuMs() - cpu);
         QObject::disconnect(connection);
+        state.PauseTiming();
+        rewindowed = std::max(rewindowed, PanesWithNewWindows(grid, 32));
+        state.ResumeTiming();
         timer.restart();
         page.OnFullScreen();
         SettleWidgets();
@@ -186,13 +208,16 @@ void BM_FullScreenThirtyTwoPanes(benchmark::State& state)
         state.SetIterationTime((enter + leave) / 1e3);
         worstEnter = std::max(worstEnter, enter);
         worstLeave = std::max(worstLeave, leave);
+        rewindowed = std::max(rewindowed, PanesWithNewWindows(grid, 32));
         WaitMs(200);
     }
+    QObject::disconnect(hides);
     grid->CloseAll();
     WaitMs(500);
     state.counters["wall_ms"] = worstEnter;
     state.counters["leave_ms"] = worstLeave;
     state.counters["ui_cpu_ms"] = worstCpu;
+    state.counters["rewindowed"] = rewindowed;
     state.counters["goal_ms"] = 100;
 }
 BENCHMARK(BM_FullScreenThirtyTwoPanes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -49,7 +49,8 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     m_alarmModel = new AlarmSrcDevModelEx(ui->srcDevTable, &m_alarms, nullptr);
     ui->srcDevTable->setModel(m_alarmModel);
     ui->srcDevTable->setColumnWidth(0, 150);
-    ui->srcDevTable->setColumnWidth(1, 90);
+    // Wide enough for the usual type names ("Motion Detection Started"); the time takes the rest.
+    ui->srcDevTable->setColumnWidth(1, 170);
     ui->srcDevTable->setColumnWidth(2, 150);
     ui->srcDevTable->horizontalHeader()->setStretchLastSection(true);
     ui->srcDevTable->verticalHeader()->setStretchLastSection(false);

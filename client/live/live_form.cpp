@@ -541,32 +541,62 @@ void LiveForm::EnterFullScreen()
     const QRect screen = ScreenRectOf(this);
     const int height = bar->height();
     ui->blankFrame->show();
-    ui->oLeftPanel->hide();
     bar->hide();
     m_barFlags = bar->windowFlags();
-    bar->setWindowFlags(FullScreenBarFlags());
+    // The window is made during the wait, so that the press itself stays short. The bar floats
+    // over it, a tool window of its own.
+    QWidget* host = FullScreenHost();
+    bar->setParent(host, FullScreenBarFlags());
     bar->setGeometry(FullScreenBarRect(screen, height));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    host->setGeometry(screen);
+    host->winId();
+    if (const QWindow* own = window()->windowHandle())
+        host->windowHandle()->setScreen(own->screen());
     QTimer::singleShot(kFullScreenDelayMs, this, &LiveForm::OnFullScreenTimeout);
+}
+
+// The grid moves into a window of its own and back, rather than the page becoming a window:
+// the page and its trees stay as they are, the window is made once, and the panes' native
+// picture areas are only reparented, so each keeps the handle the library draws into.
+QWidget* LiveForm::FullScreenHost()
+{
+    if (!m_fullScreenHost) {
+        m_fullScreenHost = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
+        m_fullScreenHost->setObjectName(QStringLiteral("FullScreenHost"));
+        auto* layout = new QVBoxLayout(m_fullScreenHost);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        m_fullScreenHost->installEventFilter(this);
+    }
+    return m_fullScreenHost;
 }
 
 void LiveForm::OnFullScreenTimeout()
 {
-    showFullScreen();
-    setGeometry(ScreenRectOf(parentWidget() ? parentWidget() : this));
+    // Left again within the wait.
+    if (!m_fullScreen)
+        return;
+    QWidget* host = FullScreenHost();
+    if (ui->frame->parentWidget() != host)
+        host->layout()->addWidget(ui->frame);
+    host->setGeometry(ScreenRectOf(this));
+    host->showFullScreen();
+    host->activateWindow();
     emit sig_full_screen(GetPageId(), true);
-    m_fullScreen = true;
 }
 
 void LiveForm::LeaveFullScreen()
 {
-    setWindowFlags(Qt::SubWindow);
-    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-    showNormal();
+    if (ui->frame->parentWidget() != ui->oRightPanel) {
+        ui->verticalLayout->insertWidget(0, ui->frame);
+        ui->frame->show();
+    }
     emit sig_full_screen(GetPageId(), false);
+    if (m_fullScreenHost)
+        m_fullScreenHost->hide();
     ui->blankFrame->hide();
-    ui->oLeftPanel->show();
-    ui->oPlayCtrl->setWindowFlags(m_barFlags);
+    ui->oPlayCtrl->setParent(ui->oRightPanel, m_barFlags);
+    ui->verticalLayout->addWidget(ui->oPlayCtrl);
     ui->oPlayCtrl->show();
 }
 
@@ -579,6 +609,21 @@ void LiveForm::SetBarVisible(bool visible)
 
 bool LiveForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_fullScreenHost && m_fullScreen) {
+        // The full-screen window takes the keys while it is up, and a close leaves it.
+        if (event->type() == QEvent::KeyRelease
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            OnFullScreen();
+            return true;
+        }
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            OnFullScreen();
+            return true;
+        }
+    }
+    if (watched == m_fullScreenHost)
+        return PageForm::eventFilter(watched, event);
     if (!m_fullScreen)
         return PageForm::eventFilter(watched, event);
     LivePlayCtrl* bar = ui->oPlayCtrl;
@@ -588,13 +633,21 @@ bool LiveForm::eventFilter(QObject* watched, QEvent* event)
             SetBarVisible(true);
         break;
     case QEvent::Leave:
-    case QEvent::WindowDeactivate:
         // The bar stays while its layout picker is open, and while the mouse moved from the
         // strip onto the bar that now covers it.
         if (!bar->IsPickerShown()
             && !(watched == ui->blankFrame && bar->isVisible()
                  && bar->geometry().contains(QCursor::pos())))
             SetBarVisible(false);
+        break;
+    case QEvent::WindowDeactivate:
+        // Opening the layout picker deactivates the full-screen window before the picker
+        // counts as shown: the bar is judged once that is over.
+        QTimer::singleShot(0, this, [this] {
+            if (m_fullScreen && !ui->oPlayCtrl->IsPickerShown()
+                && !ui->oPlayCtrl->geometry().contains(QCursor::pos()))
+                SetBarVisible(false);
+        });
         break;
     default:
         break;

@@ -106,6 +106,7 @@ private:
     void PauseOrResume();
     void EnterFullScreen();
     void LeaveFullScreen();
+    QWidget* FullScreenHost();
     void SetBarVisible(bool visible);
 
     Ui::LiveForm* ui; // owned
@@ -114,6 +115,7 @@ private:
     COMMON_ID m_curViewId = -1;
     bool m_fullScreen = false;
     Qt::WindowFlags m_barFlags;
+    QWidget* m_fullScreenHost = nullptr; // a window, child of the page; made at the first use
 
     static QList<LiveVideoChnPanel*> s_chnPanels;
 };

@@ -753,12 +753,17 @@ void VideoPlay::setErrMsg(int code)
 
 void VideoPlay::resetErrorMsg()
 {
-    const QFontMetrics metrics(QApplication::font());
+    // Measured with the label's own font, in the room its frame leaves it: a centred text
+    // measured against the whole pane overflowed it and lost a letter on each side.
+    ui->label->ensurePolished();
+    const QFontMetrics metrics = ui->label->fontMetrics();
+    const QMargins margins = ui->horizontalLayout->contentsMargins();
+    const int room = width() - 10 - margins.left() - margins.right() - 2 * ui->frame_BK->frameWidth();
     const QString head = m_errorName + QLatin1Char(':');
     if (!m_errorName.isEmpty() && m_errorText.startsWith(head))
-        ui->label->setText(PaneErrorLine(m_errorName, m_errorText.mid(head.size()), metrics, width() - 10));
+        ui->label->setText(PaneErrorLine(m_errorName, m_errorText.mid(head.size()), metrics, room));
     else
-        ui->label->setText(metrics.elidedText(m_errorText, Qt::ElideRight, width() - 10));
+        ui->label->setText(metrics.elidedText(m_errorText, Qt::ElideRight, room));
 }
 
 void VideoPlay::ResetPanel()

@@ -87,6 +87,7 @@ private slots:
     void treesRebuildOncePerBurst();
     void fullScreenBar();
     void escapeLeavesFullScreen();
+    void playingPaneKeepsItsWindowInFullScreen();
 };
 
 void TestLiveForm::init()
@@ -360,6 +361,8 @@ void TestLiveForm::fullScreenBar()
     QCOMPARE(bar->Button("btnFullScreen")->toolTip(), QStringLiteral("Exit Full Screen"));
     QWidget* strip = page.findChild<QWidget*>(QStringLiteral("blankFrame"));
     QVERIFY(!strip->isHidden());
+    // The strip and the bar are shown once the grid fills the screen, after the page's wait.
+    QTRY_VERIFY(strip->isVisible());
 
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(strip, &enter);
@@ -371,7 +374,6 @@ void TestLiveForm::fullScreenBar()
     bar->LayoutPicker()->hide();
     QCoreApplication::sendEvent(bar, &leave);
     QVERIFY(bar->isHidden());
-    QTest::qWait(150);
 
     page.OnFullScreen();
     QVERIFY(!page.IsFullScreen());
@@ -389,6 +391,65 @@ void TestLiveForm::escapeLeavesFullScreen()
     page.OnFullScreen();
     QTest::keyClick(&page, Qt::Key_Escape);
     QVERIFY(!page.IsFullScreen());
+}
+
+void TestLiveForm::playingPaneKeepsItsWindowInFullScreen()
+{
+    LiveForm page(0, nullptr);
+    page.resize(1000, 700);
+    page.show();
+    SvcTest::SetVideoClock(true);
+    VideoPlay* pane = page.Grid()->Pane(1);
+    pane->PlayLive(MakeChannelId(2, 0), STREAM_AUTO);
+    QTRY_VERIFY(LiveForm::playingMap().contains(MakeChannelId(2, 0)));
+    const WId handle = WId(pane->GetPlayHwnd());
+    QWidget* area = QWidget::find(handle);
+    QVERIFY(area);
+    // The library draws into the handle the pane started with: the same native window, shown,
+    // and painting new frames, in the full-screen window and back in the page.
+    const auto keepsPlaying = [&](QWidget* window) {
+        QCOMPARE(QWidget::find(handle), area);
+        QCOMPARE(area->internalWinId(), handle);
+        QCOMPARE(area->window(), window);
+        // Frames keep coming and being painted; a grab paints the area as its window would.
+        SvcTest::ResetFrameStats();
+        QTRY_VERIFY((area->grab(), SvcTest::VideoFrameStats().shown >= 3));
+        QCOMPARE(pane->PlayStatus().channel, MakeChannelId(2, 0));
+    };
+    keepsPlaying(&page);
+    if (QTest::currentTestFailed())
+        return;
+
+    QSignalSpy full(&page, &PageForm::sig_full_screen);
+    page.OnFullScreen();
+    QTRY_COMPARE(full.count(), 1);
+    QVERIFY(full.at(0).at(1).toBool());
+    QWidget* host = area->window();
+    QVERIFY(host != &page);
+    QVERIFY(host->isFullScreen());
+    keepsPlaying(host);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Escape in the full-screen window leaves it.
+    QTest::keyClick(host, Qt::Key_Escape);
+    QVERIFY(!page.IsFullScreen());
+    QCOMPARE(full.count(), 2);
+    QVERIFY(host->isHidden());
+    keepsPlaying(&page);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Again, through the same window; and a press back within the wait never fills the screen.
+    page.OnFullScreen();
+    QTRY_COMPARE(area->window(), host);
+    page.OnFullScreen();
+    page.OnFullScreen();
+    page.OnFullScreen();
+    QTest::qWait(250);
+    QCOMPARE(area->window(), &page);
+    QVERIFY(host->isHidden());
+    keepsPlaying(&page);
 }
 
 QTEST_MAIN(TestLiveForm)

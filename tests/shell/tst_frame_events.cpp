@@ -1,6 +1,7 @@
 // The main window's service events: linkage failures and service errors as messages,
 // linkage sound texts with their placeholders filled, played on the sound thread, and the
-// picture threads started at every login.
+// picture threads started at every login. A plan's alarm raised in the library reaches the
+// sound player through the main window.
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "fake_sound_player.h"
@@ -86,6 +87,7 @@ private slots:
     void soundSourceLookupFails();
     void soundPlaysOnSoundThread();
     void soundConfigReadFailure();
+    void planAlarmPlaysItsSound();
     void noEventsAfterDestruction();
     void pictureThreadPerLogin();
     void destroyedWhilePictureThreadRuns();
@@ -306,6 +308,52 @@ void TstFrameEvents::soundConfigReadFailure()
     SvcTest::FailFor("GetSysConfig", "200", SVC_ERR_DB_OPERATE);
     Deliver(EVT_GROUP_LINKAGE, SoundEvent(ChannelAlarm(), {QString()}));
     QTRY_COMPARE(m_messages, QStringList{Failure(ErrText(SVC_ERR_DB_OPERATE))});
+    QCOMPARE(m_sound.Plays(), 0);
+}
+
+void TstFrameEvents::planAlarmPlaysItsSound()
+{
+    QCOMPARE(TestSupport::LogIn(), 0);
+    CAlarmParam param;
+    param.repeatTimes = 2;
+    param.soundFile = "/sounds/计划 plan.wav";
+    QCOMPARE(Svc()->SetSysConfig(CFG_ALARM, param), 0);
+    CAlarmPlanBean plan;
+    plan.name = "Door 门口";
+    plan.templateId = 1; // "All Day": no dependence on the time of day
+    plan.enable = 1;
+    plan.soundEnable = 1;
+    plan.soundText = "${2} ${4}";
+    CAlarmLinkRule rule;
+    rule.src.alarmType = 501;
+    rule.src.sourceId = kChannel;
+    plan.rules = {rule};
+    QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
+
+    // The library stores the alarm, finds the plan and raises its sound; nothing is injected
+    // past the alarm itself.
+    CAlarmBean alarm = ChannelAlarm();
+    alarm.alarmId = 0;
+    SvcTest::InjectAlarm(alarm);
+    SvcTest::FlushEvents();
+    QTRY_COMPARE(m_sound.Plays(), 2);
+    QTRY_COMPARE(m_sound.Playing(), 0);
+    const QString file = QStringLiteral("/sounds/计划 plan.wav");
+    QCOMPARE(m_sound.Paths(), (QStringList{file, file}));
+    QCOMPARE(m_soundTexts->count(), 1);
+    QCOMPARE(m_soundTexts->at(0).at(0).toString(),
+             QStringLiteral(" 门口 Door   Motion Detection Started "));
+
+    // A disabled plan raises no sound for the next alarm of its source.
+    std::list<CBatchTaskResult> items(1);
+    items.front().m_llId = plan.id;
+    QCOMPARE(Svc()->AlarmEnablePlan(0, items), 0);
+    m_sound.Reset();
+    alarm.alarmTime = "2026-12-12 05:01:00";
+    SvcTest::InjectAlarm(alarm);
+    SvcTest::FlushEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_soundTexts->count(), 1);
     QCOMPARE(m_sound.Plays(), 0);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,12 +44,23 @@ QString LabelText(VideoPlay& pane)
     return pane.findChild<QLabel*>(QStringLiteral("label"))->text();
 }
 
-// The error line of the offline camera at a width: its name kept over its error.
-QString ErrorLine(int width)
+// The error line of the offline camera in a pane of a width: its name kept over its error,
+// fitted to the room the pane's frame leaves the label.
+QString ErrorLine(VideoPlay& pane, int paneWidth)
 {
+    auto* frame = pane.findChild<QFrame*>(QStringLiteral("frame_BK"));
+    const QMargins margins = frame->layout()->contentsMargins();
+    const int room = paneWidth - 10 - margins.left() - margins.right() - 2 * frame->frameWidth();
     return PaneErrorLine(QStringLiteral("Recorder-Camera 4"),
                          TxtErrCode::GetInstance()->GetErrTextNoStop(2020),
-                         QFontMetrics(QApplication::font()), width);
+                         pane.findChild<QLabel*>(QStringLiteral("label"))->fontMetrics(), room);
+}
+
+// The label's text fits the label as laid out: a centred text wider than it loses both ends.
+bool LabelTextFits(VideoPlay& pane)
+{
+    auto* label = pane.findChild<QLabel*>(QStringLiteral("label"));
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
 } // namespace
@@ -170,13 +182,15 @@ void TestVideoPlay::playErrorShowsNameAndElidedText()
         QStringLiteral("Recorder-Camera 4:") + TxtErrCode::GetInstance()->GetErrTextNoStop(2020);
     QTRY_COMPARE(pane->ErrorText(), full);
     QVERIFY(Child(*pane, "label")->isVisible());
-    QCOMPARE(LabelText(*pane), ErrorLine(140));
+    QCOMPARE(LabelText(*pane), ErrorLine(*pane, 150));
+    QTRY_VERIFY(LabelTextFits(*pane));
     QVERIFY(LabelText(*pane) != full);
     QVERIFY(LabelText(*pane).endsWith(QLatin1String("4"))); // the camera's number stays
 
     // The elision follows the pane's width.
     pane->resize(600, 300);
-    QCOMPARE(LabelText(*pane), ErrorLine(590));
+    QCOMPARE(LabelText(*pane), ErrorLine(*pane, 600));
+    QTRY_VERIFY(LabelTextFits(*pane));
 
     // Code 0 clears the text.
     SvcTest::InjectEvent(EVT_GROUP_PLAY, [&] {
