@@ -314,17 +314,23 @@ void BM_ChannelQueries(benchmark::State& state)
     BenchStopwatch watch;
     double changeWorst = 0;
     double changeTotal = 0;
+    double changeCpuWorst = 0;
+    double changeCpuTotal = 0;
     int changes = 0;
     int device = 0;
     for (auto _ : state) {
         state.PauseTiming();
         device = device % kDevices + 1;
         QElapsedTimer change;
+        const double changeCpuStart = threadCpuMs();
         change.start();
         SvcTest::SetDeviceState(device, device % 2 ? 2005 : 0);
         const double changeMs = change.nsecsElapsed() / 1e6;
+        const double changeCpuMs = threadCpuMs() - changeCpuStart;
         changeWorst = std::max(changeWorst, changeMs);
+        changeCpuWorst = std::max(changeCpuWorst, changeCpuMs);
         changeTotal += changeMs;
+        changeCpuTotal += changeCpuMs;
         ++changes;
         state.ResumeTiming();
         watch.Start();
@@ -340,6 +346,9 @@ void BM_ChannelQueries(benchmark::State& state)
     reportRatio(state, watch);
     state.counters["change_ms"] = changes ? changeTotal / changes : 0;
     state.counters["change_worst_ms"] = changeWorst;
+    // The calling thread's CPU time: on a loaded machine the wall time is mostly waiting.
+    state.counters["change_cpu_ms"] = changes ? changeCpuTotal / changes : 0;
+    state.counters["change_worst_cpu_ms"] = changeCpuWorst;
     reportAgainstAdmin(state, "queries", watch.MeanMs());
     CServiceManager::GetInstance()->SessionLogout();
 }
@@ -454,6 +463,7 @@ struct StrokeFigures
     double meanMs = 0;
     double worstMs = 0;
     double worstCpuMs = 0;
+    double worstModelCpuMs = 0; // of the model's part alone, before the view lays out
     QString worstStroke;
 };
 
@@ -471,6 +481,7 @@ StrokeFigures timeStrokes(const std::function<void(const QString&)>& filter)
         QElapsedTimer timer;
         timer.start();
         filter(stroke);
+        figures.worstModelCpuMs = std::max(figures.worstModelCpuMs, threadCpuMs() - cpuStart);
         settle();
         const double ms = timer.nsecsElapsed() / 1e6;
         const double cpuMs = threadCpuMs() - cpuStart;
@@ -526,7 +537,9 @@ void BM_FilterKeystroke(benchmark::State& state)
     state.counters["mean_ms"] = figures.meanMs;
     state.counters["worst_ms"] = figures.worstMs;
     state.counters["worst_cpu_ms"] = figures.worstCpuMs;
+    state.counters["worst_model_cpu_ms"] = figures.worstModelCpuMs;
     state.counters["bare_mean_ms"] = bare.meanMs;
+    state.counters["bare_worst_cpu_ms"] = bare.worstCpuMs;
     state.counters["bare_worst_ms"] = bare.worstMs;
     state.counters["worst_x_bare"] = bare.worstMs > 0 ? figures.worstMs / bare.worstMs : 0;
     state.SetLabel(QStringLiteral("worst \"%1\", bare worst \"%2\"")

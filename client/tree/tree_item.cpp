@@ -56,7 +56,9 @@ void TreeItem::reuse(TreeItem* parent)
     m_hoverButton = -1;
     m_row = -1;
     m_hidden = false;
-    m_viewHidden = false;
+    m_someHidden = false;
+    m_shown.clear();
+    m_shownRow = -1;
     m_removed = false;
 }
 
@@ -74,6 +76,7 @@ void TreeItem::removeChild(TreeItem* child)
     m_children.removeAt(at);
     for (int i = at; i < m_children.size(); ++i)
         m_children.at(i)->m_row = i;
+    m_shown.removeAll(child);
     delete child;
 }
 

@@ -82,7 +82,11 @@ private:
     // checked set, and removal while a rebuild runs.
     mutable int m_row = -1;
     bool m_hidden = false;
-    bool m_viewHidden = false; // what the view was last told of the row
+    // What the model shows of the children: all of them, or, while the filter hides some,
+    // the shown ones in order (m_shown, each knowing its place there in m_shownRow).
+    bool m_someHidden = false;
+    QList<TreeItem*> m_shown;
+    mutable int m_shownRow = -1;
     int m_checkRefs = 0;
     quint32 m_checkGeneration = 0;
     bool m_removed = false;

@@ -8,6 +8,7 @@
 #include "tree/treeviewex.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -54,11 +55,28 @@ TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
     return static_cast<TreeItem*>(index.internalPointer());
 }
 
+int TreeModel::shownRow(const TreeItem* item)
+{
+    const TreeItem* parent = item->m_parent;
+    if (!parent)
+        return 0;
+    if (!parent->m_someHidden)
+        return item->row();
+    const QList<TreeItem*>& shown = parent->m_shown;
+    int row = item->m_shownRow;
+    if (row < 0 || row >= shown.size() || shown.at(row) != item) {
+        row = shown.indexOf(const_cast<TreeItem*>(item));
+        item->m_shownRow = row;
+    }
+    return row;
+}
+
 QModelIndex TreeModel::indexOf(const TreeItem* item) const
 {
     if (!item || item == m_root)
         return QModelIndex();
-    return createIndex(item->row(), 0, const_cast<TreeItem*>(item));
+    const int row = shownRow(item);
+    return row < 0 ? QModelIndex() : createIndex(row, 0, const_cast<TreeItem*>(item));
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -66,8 +84,10 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     if (!hasIndex(row, column, parent))
         return QModelIndex();
     const TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
-    TreeItem* child = parentItem ? parentItem->child(row) : nullptr;
-    return child ? createIndex(row, column, child) : QModelIndex();
+    if (!parentItem)
+        return QModelIndex();
+    const QList<TreeItem*>& shown = shownChildren(parentItem);
+    return row < shown.size() ? createIndex(row, column, shown.at(row)) : QModelIndex();
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& index) const
@@ -78,7 +98,8 @@ QModelIndex TreeModel::parent(const QModelIndex& index) const
     TreeItem* parentItem = item->parent();
     if (!parentItem || parentItem == m_root)
         return QModelIndex();
-    return createIndex(parentItem->row(), 0, parentItem);
+    const int row = shownRow(parentItem);
+    return row < 0 ? QModelIndex() : createIndex(row, 0, parentItem);
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -90,7 +111,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         OMNILO_LOG(4, QStringLiteral("pParentItem is null"));
         return 0;
     }
-    return item->childCount();
+    return shownChildren(item).size();
 }
 
 int TreeModel::columnCount(const QModelIndex&) const
@@ -173,7 +194,8 @@ void TreeModel::clear(bool keepState, bool keepNodes)
             for (TreeItem* item : m_checked.Items())
                 m_checkedKeys.insert(GetItemKey(item));
         } else {
-            m_currentKey = GetItemKey(GetCurrentItem());
+            TreeItem* current = GetCurrentItem();
+            m_currentKey = GetItemKey(current ? current : m_hiddenCurrent);
         }
         m_expandedKeys.clear();
         rememberExpanded(m_root);
@@ -186,7 +208,13 @@ void TreeModel::clear(bool keepState, bool keepNodes)
     // The set points at the nodes about to go.
     m_checked.Clear();
     m_previousChecked.clear();
-    beginRemoveRows(QModelIndex(), 0, m_root->childCount() - 1);
+    m_hiddenSelected.clear();
+    m_selectionLeft.clear();
+    m_hiddenCurrent = nullptr;
+    m_shownChanges.clear();
+    const int shownRows = shownChildren(m_root).size();
+    if (shownRows > 0)
+        beginRemoveRows(QModelIndex(), 0, shownRows - 1);
     if (keepNodes) {
         deletePrevious(); // of a rebuild that never ended
         // A rebuild mostly adds the same records again: their nodes are taken over, with
@@ -196,9 +224,12 @@ void TreeModel::clear(bool keepState, bool keepNodes)
     } else {
         const QList<TreeItem*> top = m_root->m_children;
         m_root->m_children.clear();
+        m_root->m_someHidden = false;
+        m_root->m_shown.clear();
         qDeleteAll(top);
     }
-    endRemoveRows();
+    if (shownRows > 0)
+        endRemoveRows();
     m_nodeToSelect = nullptr;
     m_nodesToCheck.clear();
     m_nodesToExpand.clear();
@@ -322,6 +353,7 @@ void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
     parent->m_children.removeAt(at);
     for (int i = at; i < parent->m_children.size(); ++i)
         parent->m_children.at(i)->m_row = i;
+    parent->m_shown.removeAll(node);
     node->m_parent = nullptr;
 
     QList<TreeItem*> subtree{node};
@@ -341,6 +373,12 @@ void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
                          m_nodesToCheck.end());
     m_nodesToExpand.erase(std::remove_if(m_nodesToExpand.begin(), m_nodesToExpand.end(), removed),
                           m_nodesToExpand.end());
+    m_hiddenSelected.erase(std::remove_if(m_hiddenSelected.begin(), m_hiddenSelected.end(), removed),
+                           m_hiddenSelected.end());
+    m_selectionLeft.erase(std::remove_if(m_selectionLeft.begin(), m_selectionLeft.end(), removed),
+                          m_selectionLeft.end());
+    if (m_hiddenCurrent && m_hiddenCurrent->m_removed)
+        m_hiddenCurrent = nullptr;
     if (m_nodeToSelect && m_nodeToSelect->m_removed)
         m_nodeToSelect = nullptr;
     delete node;
@@ -385,8 +423,8 @@ void TreeModel::EndUpdate(bool sort, bool restore)
 void TreeModel::Refresh()
 {
     beginResetModel();
-    endResetModel();
     clearHiddenFlags(m_root);
+    endResetModel();
     RestoreExpansion(false);
 }
 
@@ -455,9 +493,15 @@ void TreeModel::sortChildren(TreeItem* node, bool descending)
                          return descending ? b->bean.pinyin < a->bean.pinyin
                                            : a->bean.pinyin < b->bean.pinyin;
                      });
+    if (node->m_someHidden)
+        node->m_shown.clear();
     for (int i = 0; i < node->m_children.size(); ++i) {
         TreeItem* child = node->m_children.at(i);
         child->m_row = i;
+        if (node->m_someHidden && !child->m_hidden) {
+            child->m_shownRow = node->m_shown.size();
+            node->m_shown.append(child);
+        }
         sortChildren(child, descending);
     }
 }
@@ -492,7 +536,7 @@ QModelIndex TreeModel::IndexOfItem(const TreeItem* item) const
     if (!item || item == m_root || item->m_removed)
         return QModelIndex();
     for (const TreeItem* n = item; n != m_root; n = n->parent()) {
-        if (!n->parent() || n->row() < 0)
+        if (!n->parent() || n->row() < 0 || shownRow(n) < 0)
             return QModelIndex();
     }
     return indexOf(item);
@@ -517,9 +561,10 @@ void TreeModel::clearHiddenFlags(TreeItem* node)
             return;
         m_anyHidden = false;
     }
+    node->m_someHidden = false;
+    node->m_shown.clear();
     for (TreeItem* child : qAsConst(node->m_children)) {
         child->m_hidden = false;
-        child->m_viewHidden = false; // the view forgot its hidden rows with the reset
         clearHiddenFlags(child);
     }
 }
@@ -580,7 +625,8 @@ void TreeModel::toggleMember(TreeItem* item)
     if (m_quietChecks)
         return; // the whole subtree is repainted once
     const QModelIndex index = indexOf(item);
-    emit dataChanged(index, index);
+    if (index.isValid())
+        emit dataChanged(index, index);
 }
 
 void TreeModel::setCheck(TreeItem* item, Qt::CheckState state)
@@ -654,8 +700,8 @@ void TreeModel::SetCheckedIds(const QList<qlonglong>& ids, int typeMask, bool, c
     if (ids.isEmpty()) {
         m_checked.Clear();
         beginResetModel();
-        endResetModel();
         clearHiddenFlags(m_root);
+        endResetModel();
         RestoreExpansion(false);
         Filter(m_filterText);
         return;
@@ -749,48 +795,59 @@ void TreeModel::setHidden(TreeItem* item, bool hidden)
     m_anyHidden = m_anyHidden || hidden;
 }
 
-void TreeModel::syncViewHidden(const TreeItem* parent)
+bool TreeModel::isShown(const TreeItem* item) const
 {
-    if (!m_view || m_view->model() != this)
-        return;
-    // Only rows whose parent shows are told to the view: a hidden subtree keeps what the
-    // view has, so one hidden device hides its channels without a row each.
-    QModelIndex parentIndex;
-    bool parentIndexMade = false;
-    for (TreeItem* child : parent->m_children) {
-        if (child->m_hidden == child->m_viewHidden)
-            continue;
-        if (!parentIndexMade) {
-            parentIndex = indexOf(parent);
-            parentIndexMade = true;
-            scheduleViewLayout();
-        }
-        child->m_viewHidden = child->m_hidden;
-        m_view->setRowHidden(child->row(), parentIndex, child->m_hidden);
+    const TreeItem* n = item;
+    for (; n && n != m_root; n = n->m_parent) {
+        if (n->m_hidden)
+            return false;
     }
+    return n == m_root;
 }
+
+bool TreeModel::boundView() const
+{
+    return m_view && m_view->model() == this;
+}
+
+namespace {
+// Opens the view's protected scheduling to the model, for views of any class.
+struct TreeModelViewAccess : QTreeView
+{
+    static void Schedule(QTreeView* view)
+    {
+        (view->*(&TreeModelViewAccess::scheduleDelayedItemsLayout))();
+    }
+};
+} // namespace
 
 void TreeModel::scheduleViewLayout()
 {
-    // With a layout pending the view records hidden rows and expansions without laying
-    // out or searching its rows for each.
-    if (auto* view = qobject_cast<TreeViewEx*>(m_view))
-        view->ScheduleLayout();
+    // With a layout pending the view records expansions without laying out or searching
+    // its rows for each.
+    if (m_view)
+        TreeModelViewAccess::Schedule(m_view);
 }
 
 void TreeModel::onViewCollapsed(const QModelIndex& index)
 {
-    if (m_filterText.isEmpty() || m_expanding)
+    if (m_expanding)
         return;
-    if (const TreeItem* item = ItemOf(index))
+    TreeItem* item = ItemOf(index);
+    if (!item)
+        return;
+    item->SetExpanded(false);
+    if (!m_filterText.isEmpty())
         m_collapsedWhileFiltered.insert(GetItemKey(item));
 }
 
 void TreeModel::onViewExpanded(const QModelIndex& index)
 {
-    if (m_collapsedWhileFiltered.isEmpty())
+    TreeItem* item = ItemOf(index);
+    if (!item)
         return;
-    if (const TreeItem* item = ItemOf(index))
+    item->SetExpanded(true);
+    if (!m_collapsedWhileFiltered.isEmpty())
         m_collapsedWhileFiltered.remove(GetItemKey(item));
 }
 
@@ -815,37 +872,181 @@ void TreeModel::Filter(const QString& keyword)
         return;
     }
     m_pathNodes.clear();
+    m_reopened.clear();
     filterChildren(KeywordMatch(keyword), false, m_root);
-    syncViewHidden(m_root);
     m_keepHidden = false;
     if (keyword.isEmpty())
         m_anyHidden = false; // the walk showed every row
+    applyShown();
     expandPaths();
+}
+
+namespace {
+QList<TreeItem*> TreeModelSelectedItems(const TreeModel& model, const QItemSelectionModel& selection)
+{
+    QList<TreeItem*> items;
+    for (const QModelIndex& index : selection.selectedIndexes()) {
+        if (TreeItem* item = model.ItemOf(index))
+            items.append(item);
+    }
+    std::sort(items.begin(), items.end());
+    return items;
+}
+} // namespace
+
+void TreeModel::rememberLeaving(const QModelIndexList& held)
+{
+    // Rows about to leave the model lose their persistent indexes: the view's expanded mark
+    // goes now, as it would stay behind unused, and the node keeps it for when it shows
+    // again; a selected or current node is remembered.
+    QItemSelectionModel* selection = m_view->selectionModel();
+    const QModelIndex current = selection ? selection->currentIndex() : QModelIndex();
+    if (!m_hiddenSelected.isEmpty() && selection) {
+        QList<TreeItem*> left = m_selectionLeft;
+        std::sort(left.begin(), left.end());
+        if (TreeModelSelectedItems(*this, *selection) != left) {
+            m_hiddenSelected.clear(); // the operator chose another selection meanwhile
+            m_selectionLeft.clear();
+        }
+    }
+    bool layoutScheduled = false;
+    bool selectionLeaves = false;
+    m_expanding = true;
+    for (const QModelIndex& index : held) {
+        TreeItem* item = ItemOf(index);
+        if (!item || isShown(item))
+            continue;
+        if (index == current)
+            m_hiddenCurrent = item;
+        if (selection && selection->isSelected(index) && !m_hiddenSelected.contains(item)) {
+            m_hiddenSelected.append(item);
+            selectionLeaves = true;
+        }
+        if (m_view->isExpanded(index)) {
+            if (!layoutScheduled) {
+                scheduleViewLayout();
+                layoutScheduled = true;
+            }
+            m_view->collapse(index);
+            item->SetExpanded(true);
+        }
+    }
+    m_expanding = false;
+    if (selectionLeaves) {
+        m_selectionLeft.clear();
+        for (const QModelIndex& index : selection->selectedIndexes()) {
+            TreeItem* item = ItemOf(index);
+            if (item && isShown(item))
+                m_selectionLeft.append(item);
+        }
+    }
+}
+
+void TreeModel::restoreSelection()
+{
+    QItemSelectionModel* selection = m_view->selectionModel();
+    if (!selection) {
+        m_hiddenSelected.clear();
+        m_hiddenCurrent = nullptr;
+        return;
+    }
+    if (m_hiddenCurrent) {
+        if (selection->currentIndex().isValid())
+            m_hiddenCurrent = nullptr; // the operator chose another node meanwhile
+        else if (isShown(m_hiddenCurrent)) {
+            selection->setCurrentIndex(indexOf(m_hiddenCurrent), QItemSelectionModel::NoUpdate);
+            m_hiddenCurrent = nullptr;
+        }
+    }
+    if (m_hiddenSelected.isEmpty())
+        return;
+    QList<TreeItem*> left = m_selectionLeft;
+    std::sort(left.begin(), left.end());
+    if (TreeModelSelectedItems(*this, *selection) != left) {
+        m_hiddenSelected.clear();
+        m_selectionLeft.clear();
+        return;
+    }
+    QItemSelection back;
+    for (auto it = m_hiddenSelected.begin(); it != m_hiddenSelected.end();) {
+        if (!isShown(*it)) {
+            ++it;
+            continue;
+        }
+        const QModelIndex index = indexOf(*it);
+        back.select(index, index);
+        m_selectionLeft.append(*it);
+        it = m_hiddenSelected.erase(it);
+    }
+    if (!back.isEmpty())
+        selection->select(back, QItemSelectionModel::Select);
+}
+
+void TreeModel::applyShown()
+{
+    if (m_shownChanges.empty())
+        return; // the same rows show: the view is left alone
+    const bool bound = boundView();
+    if (bound)
+        rememberLeaving(persistentIndexList());
+    emit layoutAboutToBeChanged();
+    for (ShownChange& change : m_shownChanges) {
+        TreeItem* parent = change.parent;
+        parent->m_someHidden = change.someHidden;
+        parent->m_shown.swap(change.shown);
+        for (int i = 0; i < parent->m_shown.size(); ++i)
+            parent->m_shown.at(i)->m_shownRow = i;
+    }
+    m_shownChanges.clear();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        TreeItem* item = ItemOf(index);
+        to.append(item && isShown(item) ? createIndex(shownRow(item), index.column(), item)
+                                        : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+    if (bound)
+        restoreSelection();
 }
 
 void TreeModel::expandPaths()
 {
-    if (!m_view || m_view->model() != this || m_pathNodes.isEmpty())
+    if (!boundView() || (m_pathNodes.isEmpty() && m_reopened.isEmpty())) {
+        m_pathNodes.clear();
+        m_reopened.clear();
         return;
+    }
     // A keystroke that keeps the matches finds the paths open already: the view is then
     // left alone, as a pending layout would lay out every open row again.
     bool layoutScheduled = false;
     m_expanding = true;
-    for (const TreeItem* node : qAsConst(m_pathNodes)) {
+    auto open = [this, &layoutScheduled](const TreeItem* node) {
         const QModelIndex index = indexOf(node);
-        if (m_view->isExpanded(index))
-            continue;
-        if (!m_collapsedWhileFiltered.isEmpty()
-            && m_collapsedWhileFiltered.contains(GetItemKey(node)))
-            continue;
+        if (!index.isValid() || m_view->isExpanded(index))
+            return;
         if (!layoutScheduled) {
             scheduleViewLayout();
             layoutScheduled = true;
         }
         m_view->expand(index);
+    };
+    for (const TreeItem* node : qAsConst(m_pathNodes)) {
+        if (!m_collapsedWhileFiltered.isEmpty()
+            && m_collapsedWhileFiltered.contains(GetItemKey(node)))
+            continue;
+        open(node);
+    }
+    // Open when the filter hid them: open again, as the view would have kept them.
+    for (const TreeItem* node : qAsConst(m_reopened)) {
+        if (node->IsExpanded() && isShown(node))
+            open(node);
     }
     m_expanding = false;
     m_pathNodes.clear();
+    m_reopened.clear();
 }
 
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)
@@ -856,9 +1057,17 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
     if (!item)
         return false;
     m_pathNodes.clear();
+    m_reopened.clear();
     const bool visible = filterChildren(KeywordMatch(keyword), parentMatched, item);
-    if (item == m_root || !item->m_hidden)
-        syncViewHidden(item);
+    if (item != m_root && item->m_hidden) {
+        // Below a hidden node nothing shows in the model: the walk's rows wait for it.
+        for (ShownChange& change : m_shownChanges) {
+            change.parent->m_someHidden = change.someHidden;
+            change.parent->m_shown.swap(change.shown);
+        }
+        m_shownChanges.clear();
+    }
+    applyShown();
     expandPaths();
     return visible;
 }
@@ -866,6 +1075,8 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
 bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
 {
     bool anyVisible = false;
+    bool someHidden = false;
+    QList<TreeItem*> shown; // made only once a child is hidden
     const QList<TreeItem*>& children = parent->m_children;
     for (int i = 0; i < children.size(); ++i) {
         // A keystroke reads every node: ask for the nodes and kept names ahead of their turn.
@@ -874,25 +1085,38 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
         if (i + 2 < children.size())
             KeywordMatch::Prefetch(children.at(i + 2)->m_filterName);
         TreeItem* child = children.at(i);
-        if (m_keepHidden && child->m_hidden)
-            continue;
-        bool visible = true;
-        if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
-            setHidden(child, false);
-            if (child->hasChildren())
-                filterChildren(keyword, true, child);
-        } else {
-            visible = child->hasChildren() && filterChildren(keyword, false, child);
-            setHidden(child, !visible);
-            // Shown for a match below it: it opens so that the match is seen. A match
-            // itself stays as the operator left it.
-            if (visible)
-                m_pathNodes.append(child);
+        bool visible = false;
+        if (!(m_keepHidden && child->m_hidden)) {
+            const bool wasHidden = child->m_hidden;
+            visible = true;
+            if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
+                setHidden(child, false);
+                if (child->hasChildren())
+                    filterChildren(keyword, true, child);
+            } else {
+                visible = child->hasChildren() && filterChildren(keyword, false, child);
+                setHidden(child, !visible);
+                // Shown for a match below it: it opens so that the match is seen. A match
+                // itself stays as the operator left it.
+                if (visible)
+                    m_pathNodes.append(child);
+            }
+            if (visible && wasHidden && child->IsExpanded())
+                m_reopened.append(child);
         }
-        if (visible && child->hasChildren())
-            syncViewHidden(child);
+        if (!visible && !someHidden) {
+            someHidden = true;
+            shown.reserve(children.size());
+            for (int j = 0; j < i; ++j)
+                shown.append(children.at(j));
+        } else if (visible && someHidden) {
+            shown.append(child);
+        }
         anyVisible = anyVisible || visible;
     }
+    // Only a change of what shows is a change of the rows.
+    if (someHidden != parent->m_someHidden || (someHidden && shown != parent->m_shown))
+        m_shownChanges.push_back({parent, someHidden, std::move(shown)});
     // Parents checked while some children were hidden are repaired once all show again.
     if (keyword.IsEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent) &&
         !allVisibleChildrenChecked(parent))

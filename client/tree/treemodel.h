@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QString>
 
+#include <vector>
+
 class KeywordMatch;
 class ParentDelegate;
 class QTreeView;
@@ -17,8 +19,9 @@ class QTreeView;
 // The one item model behind every resource tree: one column over TreeItem nodes, bound to
 // one view for its whole life. Trees are rebuilt whole, never edited node by node:
 // BeginUpdate, AddItem / RemoveItem ..., EndUpdate, which carry expansion, checks, the
-// current node and the scroll positions across the rebuild. Rows are hidden only by
-// Filter, which keeps the hidden flags of the nodes in step with the view.
+// current node and the scroll positions across the rebuild. Nodes are hidden only by
+// Filter: the model then leaves them out of its rows, in one layout change a keystroke,
+// and keeps their checks, expansion and selection for when they show again.
 class TreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -93,8 +96,19 @@ private:
     void toggleMember(TreeItem* item);
     void updateParentCheck(TreeItem* item);
     void setHidden(TreeItem* item, bool hidden);
-    // Tells the view the rows under parent whose hidden flag it does not have yet.
-    void syncViewHidden(const TreeItem* parent);
+    // The children the model shows, and a shown node's row among them (-1 when hidden).
+    static const QList<TreeItem*>& shownChildren(const TreeItem* item)
+    {
+        return item->m_someHidden ? item->m_shown : item->m_children;
+    }
+    static int shownRow(const TreeItem* item);
+    // Whether no node from item up to the root is hidden by the filter.
+    bool isShown(const TreeItem* item) const;
+    bool boundView() const;
+    // Puts the shown children the last walk found in place, in one layout change.
+    void applyShown();
+    void rememberLeaving(const QModelIndexList& held);
+    void restoreSelection();
     void scheduleViewLayout();
     void expandPaths();
     void onViewCollapsed(const QModelIndex& index);
@@ -144,6 +158,22 @@ private:
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
     // Shown by the last filter for a match below them: opened once the walk ends.
     QVector<const TreeItem*> m_pathNodes;
+    // Shown again by the last filter, and open when they were hidden: opened again.
+    QVector<const TreeItem*> m_reopened;
+    // Found by the walk: the children each parent shows from now on.
+    struct ShownChange
+    {
+        TreeItem* parent;
+        bool someHidden;
+        QList<TreeItem*> shown;
+    };
+    std::vector<ShownChange> m_shownChanges;
+    // Selected, or current, when the filter hid them: selected again when they show, unless
+    // the operator chose something else meanwhile (the selection is then no longer
+    // m_selectionLeft, or there is a current node).
+    QList<TreeItem*> m_hiddenSelected;
+    QList<TreeItem*> m_selectionLeft;
+    TreeItem* m_hiddenCurrent = nullptr;
     // Closed by the operator while the filter narrowed from m_expandedFor: kept closed.
     QSet<TreeItemKey> m_collapsedWhileFiltered;
     QString m_expandedFor;

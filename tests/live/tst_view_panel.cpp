@@ -179,10 +179,9 @@ void TestViewPanel::rebuildsOnViewEventWithFilter()
     QVERIFY(!node(QStringLiteral("Lobby 2")));
     EventHelpers::Deliver();
     QVERIFY(node(QStringLiteral("Lobby 2")));
-    QVERIFY(!treeView()->isRowHidden(indexOf(QStringLiteral("Lobby 2")).row(),
-                                     indexOf(QStringLiteral("Lobby 2")).parent()));
-    QVERIFY(treeView()->isRowHidden(indexOf(QStringLiteral("Sequences")).row(),
-                                    indexOf(QStringLiteral("Sequences")).parent()));
+    // Shown: the filter leaves in the tree what matches and the path to it, nothing else.
+    QVERIFY(indexOf(QStringLiteral("Lobby 2")).isValid());
+    QVERIFY(!indexOf(QStringLiteral("Sequences")).isValid());
 }
 
 void TestViewPanel::selectedViewId()

@@ -62,3 +62,10 @@ inline QModelIndex IndexOf(TreeModel& model, qlonglong id)
 {
     return model.IndexOfItem(Find(model, id));
 }
+
+// Whether the operator finds the node in the tree: the filter leaves the nodes it hides, with
+// what is below them, out of the model's rows.
+inline bool Shown(TreeModel& model, qlonglong id)
+{
+    return model.IndexOfItem(Find(model, id)).isValid();
+}

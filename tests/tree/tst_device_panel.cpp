@@ -252,9 +252,10 @@ void TestDevicePanel::keywordSurvivesRebuildsUntilReset()
     edit->setFocus();
     edit->setText(QStringLiteral("mini"));
     QCOMPARE(m_panel->GetModel()->FilterText(), QStringLiteral("mini"));
+    // Hidden: the filter leaves the node out of the tree the operator sees.
     auto rowHidden = [this](qlonglong id, int type) {
-        const QModelIndex index = m_panel->GetModel()->IndexOfItem(m_panel->Node(id, type));
-        return m_panel->GetTreeView()->isRowHidden(index.row(), index.parent());
+        const TreeItem* node = m_panel->Node(id, type);
+        return node && !m_panel->GetModel()->IndexOfItem(node).isValid();
     };
     QVERIFY(rowHidden(2, TREE_NODE_ORG));
     QVERIFY(!rowHidden(kMiniNvr, TREE_NODE_DEVICE));

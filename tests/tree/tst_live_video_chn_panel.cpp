@@ -336,9 +336,12 @@ void TestLiveVideoChnPanel::doubleClicks()
     panel.DoubleClick(panel.Node(2, TREE_NODE_DEVICE));
     QCOMPARE(played, (std::list<CHN_ID>{MakeChannelId(2, 0), MakeChannelId(2, 1),
                                         MakeChannelId(2, 2), MakeChannelId(2, 3)}));
+    // An organisation whose channels are all filtered out leaves the tree: nothing plays.
+    const std::list<CHN_ID> before = played;
     panel.on_Filter(QStringLiteral("no such name"));
+    QVERIFY(!panel.GetModel()->IndexOfItem(panel.Node(1, TREE_NODE_ORG)).isValid());
     panel.DoubleClick(panel.Node(1, TREE_NODE_ORG));
-    QVERIFY(played.empty());
+    QCOMPARE(played, before);
 
     QModelIndex invalid;
     panel.onTreeItemDoubleClicked(invalid);

@@ -28,6 +28,8 @@ private slots:
     void filterResultsSurviveARebuild_data();
     void filterResultsSurviveARebuild();
     void keystrokesHideWhatOneFilterHides();
+    void filteredOutNodesKeepTheirState();
+    void choiceMadeWhileFilteredStays();
     void uncheckAllAndSignals();
     void editRoleReportsTextOnly();
     void previousChecksComeBack();
@@ -126,7 +128,8 @@ void TestTreeChecks::uncheckingOneChildUnchecksAncestors()
 void TestTreeChecks::filterLimitsWhatAParentChecks()
 {
     m_model->Filter(QStringLiteral("CAM"));
-    QVERIFY(m_view->isRowHidden(2, IndexOf(*m_model, 11))); // "Back door"
+    QVERIFY(!Shown(*m_model, kA3)); // "Back door"
+    QCOMPARE(m_model->rowCount(IndexOf(*m_model, 11)), 2);
     check(1);
     QCOMPARE(checked(TREE_NODE_VIDEO | TREE_NODE_DOOR), (QList<qlonglong>{kA1, kA2, kB1, kB2}));
     QCOMPARE(stateOf(11), Qt::Checked); // all its visible children are
@@ -167,8 +170,8 @@ void TestTreeChecks::setCheckedIdsEmptyResetsAndRefilters()
     m_model->SetCheckedIds({}, TREE_NODE_VIDEO, false);
     QVERIFY(checked().isEmpty());
     QCOMPARE(stateOf(kB1), Qt::Unchecked);
-    QVERIFY(m_view->isRowHidden(1, QModelIndex())); // the stored keyword applies again
-    QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
+    QVERIFY(!Shown(*m_model, 2)); // the stored keyword applies again
+    QVERIFY(Shown(*m_model, 12));
     QVERIFY(m_view->isExpanded(IndexOf(*m_model, 1)));
     QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // a match stays as it was left
 }
@@ -219,12 +222,17 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     m_view->collapse(IndexOf(*m_model, 2));
     m_model->Filter(QStringLiteral("OBBY"));
     // The path to the match shows, the matching device shows all its children.
-    QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
-    QVERIFY(m_view->isRowHidden(1, QModelIndex()));
-    QVERIFY(!m_view->isRowHidden(0, IndexOf(*m_model, 1)));
-    QVERIFY(m_view->isRowHidden(1, IndexOf(*m_model, 1))); // Gate NVR
-    for (int r = 0; r < 3; ++r)
-        QVERIFY(!m_view->isRowHidden(r, IndexOf(*m_model, 11)));
+    QVERIFY(Shown(*m_model, 1));
+    QVERIFY(!Shown(*m_model, 2));
+    QVERIFY(Shown(*m_model, 3));
+    QVERIFY(!Shown(*m_model, 12)); // Gate NVR
+    for (qlonglong id : {kA1, kA2, kA3})
+        QVERIFY(Shown(*m_model, id));
+    // The rows the view reads are the shown ones, each where its index says.
+    QCOMPARE(m_model->rowCount(), 1);
+    QCOMPARE(m_model->rowCount(IndexOf(*m_model, 1)), 1);
+    QCOMPARE(m_model->index(0, 0, m_model->index(0, 0)), IndexOf(*m_model, 3));
+    QCOMPARE(m_model->parent(IndexOf(*m_model, kA3)), IndexOf(*m_model, 11));
     // The path to the match opens; the match itself stays closed.
     QVERIFY(m_view->isExpanded(IndexOf(*m_model, 1)));
     QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
@@ -232,13 +240,15 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
     QCOMPARE(m_model->FilterText(), QStringLiteral("OBBY"));
 
     m_model->Filter(QStringLiteral("no such thing"));
-    QVERIFY(m_view->isRowHidden(0, QModelIndex()));
-    QVERIFY(m_view->isRowHidden(1, QModelIndex()));
+    QVERIFY(!Shown(*m_model, 1));
+    QVERIFY(!Shown(*m_model, 2));
+    QCOMPARE(m_model->rowCount(), 0);
 
     m_view->collapse(IndexOf(*m_model, 12));
     m_model->Filter(QString());
-    QVERIFY(!m_view->isRowHidden(0, QModelIndex()));
-    QVERIFY(!m_view->isRowHidden(1, IndexOf(*m_model, 1)));
+    QVERIFY(Shown(*m_model, 1));
+    QVERIFY(Shown(*m_model, 12));
+    QCOMPARE(m_model->rowCount(), 2);
     QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 12))); // the empty keyword leaves expansion
 
     // What the operator closed stays closed while the keyword narrows; a new search opens it.
@@ -257,11 +267,7 @@ void TestTreeChecks::filterKeepsMatchesAndPaths()
 namespace {
 bool shownInView(TreeModel& model, const TreeItem* node)
 {
-    for (const TreeItem* n = node; n && n->parent(); n = n->parent()) {
-        if (model.View()->isRowHidden(n->row(), model.IndexOfItem(n->parent())))
-            return false;
-    }
-    return true;
+    return model.IndexOfItem(node).isValid();
 }
 
 bool nameMatches(const TreeItem* node, const QString& keyword)
@@ -386,6 +392,59 @@ void TestTreeChecks::keystrokesHideWhatOneFilterHides()
         if (!stroke.isEmpty())
             QCOMPARE(closedPathIds(*m_model, stroke), QList<qlonglong>());
     }
+}
+
+// What the operator left on nodes that a keyword hides is there again when they show: their
+// checks, that they are open, the current node and the selection; persistent indexes of
+// the nodes that stay follow them to their new rows.
+void TestTreeChecks::filteredOutNodesKeepTheirState()
+{
+    m_view->show();
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->expand(IndexOf(*m_model, 2));
+    m_view->expand(IndexOf(*m_model, 12));
+    check(kB1);
+    m_view->setCurrentIndex(IndexOf(*m_model, kB2));
+    m_view->selectionModel()->select(IndexOf(*m_model, kC1), QItemSelectionModel::Select);
+    const QPersistentModelIndex annex(IndexOf(*m_model, 3));
+    const QPersistentModelIndex yard(IndexOf(*m_model, kB2));
+
+    m_model->Filter(QStringLiteral("hall"));
+    QVERIFY(!Shown(*m_model, 12));
+    QVERIFY(!Shown(*m_model, 2));
+    QVERIFY(!yard.isValid());
+    QCOMPARE(annex, QPersistentModelIndex(IndexOf(*m_model, 3)));
+    QCOMPARE(annex.row(), 0);
+    QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+    QCoreApplication::processEvents(); // the view lays out the shown rows
+    check(kA2, false); // a visible change while others are hidden
+    QCOMPARE(checked(TREE_NODE_VIDEO), (QList<qlonglong>{kB1}));
+
+    m_model->Filter(QStringLiteral("hal"));
+    m_model->Filter(QString());
+    QVERIFY(Shown(*m_model, 12));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 12)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 2)));
+    QCOMPARE(stateOf(kB1), Qt::Checked);
+    QCOMPARE(stateOf(kB2), Qt::Unchecked);
+    QCOMPARE(m_view->currentIndex(), IndexOf(*m_model, kB2));
+    QVERIFY(m_view->selectionModel()->isSelected(IndexOf(*m_model, kC1)));
+    QVERIFY(m_view->selectionModel()->isSelected(IndexOf(*m_model, kB2)));
+    QCOMPARE(annex.row(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(m_view->visualRect(IndexOf(*m_model, kB2)).isValid()); // laid out where it shows
+}
+
+// A node chosen while others were hidden stays chosen when they show again.
+void TestTreeChecks::choiceMadeWhileFilteredStays()
+{
+    m_view->show();
+    m_view->setCurrentIndex(IndexOf(*m_model, kB2));
+    m_model->Filter(QStringLiteral("hall"));
+    m_view->setCurrentIndex(IndexOf(*m_model, kA2));
+    m_model->Filter(QString());
+    QCOMPARE(m_view->currentIndex(), IndexOf(*m_model, kA2));
+    QVERIFY(!m_view->selectionModel()->isSelected(IndexOf(*m_model, kB2)));
 }
 
 void TestTreeChecks::uncheckAllAndSignals()

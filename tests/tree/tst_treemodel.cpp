@@ -167,10 +167,10 @@ void TestTreeModel::keepStateRebuildOfCheckableTreeClearsFilter()
     makeModel(true);
     Build(*m_model, bigTree(), false);
     m_model->Filter(QStringLiteral("north"));
-    QVERIFY(m_view->isRowHidden(1, QModelIndex()));
+    QVERIFY(!Shown(*m_model, 2));
     Build(*m_model, bigTree(), true);
     QCOMPARE(m_model->FilterText(), QString());
-    QVERIFY(!m_view->isRowHidden(1, QModelIndex()));
+    QVERIFY(Shown(*m_model, 2));
 }
 
 void TestTreeModel::clearOnEmptyTreeKeepsRememberedState()

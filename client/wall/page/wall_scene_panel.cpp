@@ -13,6 +13,8 @@
 #include <QCursor>
 #include <QToolTip>
 
+#include <algorithm>
+
 WallScenePanel::WallScenePanel(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::WallScenePanel)
@@ -129,8 +131,13 @@ void WallScenePanel::OnMouseOverTreeButton(int buttonId)
 
 void WallScenePanel::on_btnAdd_clicked()
 {
-    // Rows hidden by the filter count too.
-    emit add_scene(m_pTreeModel->rowCount());
+    // Scenes the filter hides count too: the model's rows are the shown ones alone.
+    QList<TreeItem*> all;
+    m_pTreeModel->GetAllItems(nullptr, all);
+    const int scenes = int(std::count_if(all.cbegin(), all.cend(), [this](const TreeItem* item) {
+        return m_pTreeModel->IsRoot(item->parent());
+    }));
+    emit add_scene(scenes);
 }
 
 bool WallScenePanel::currentSceneId(COMMON_ID& id) const

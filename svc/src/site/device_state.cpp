@@ -17,17 +17,44 @@
 
 namespace omnilo::svc {
 
+namespace {
+
+// Devices change state often: the statements are parsed once for the connection.
+bool DeviceStateExec(Store& store, const QString& sql, long long deviceId, int state)
+{
+    QSqlQuery& q = store.prepared(sql);
+    q.bindValue(0, state);
+    q.bindValue(1, deviceId);
+    const bool ok = q.exec();
+    q.finish();
+    return ok;
+}
+
+} // namespace
+
 int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
 {
+    bool decoder = false;
     {
         // Held across the write, so the channel index knows the change is this one alone.
         QMutexLocker lock(&core.store().mutex());
         const quint64 before = core.store().changes();
-        const int rc = WriteInTransaction(core.store(), [&](QSqlQuery& q) {
-            return RunStatement(q, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
-                                {state, deviceId})
-                   && RunStatement(q, QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
-                                   {state, deviceId});
+        const int rc = WriteInTransaction(core.store(), [&](QSqlQuery&) {
+            Store& store = core.store();
+            if (!DeviceStateExec(store, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
+                                 deviceId, state)
+                || !DeviceStateExec(store,
+                                    QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
+                                    deviceId, state))
+                return false;
+            // Whether decoder pages are to hear of it, read in the same transaction.
+            QSqlQuery& kind = store.prepared(QStringLiteral("SELECT dev_class FROM device WHERE id = ?"));
+            kind.bindValue(0, deviceId);
+            if (!kind.exec())
+                return false;
+            decoder = kind.next() && kind.value(0).toInt() == 1;
+            kind.finish();
+            return true;
         });
         if (rc)
             return rc;
@@ -42,7 +69,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
     if (!IsOnlineState(state))
         core.deviceOffline(deviceId);
     core.deviceStateChanged(deviceId);
-    if (IsDecoder(core.store(), deviceId))
+    if (decoder)
         RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
     return 0;
 }
