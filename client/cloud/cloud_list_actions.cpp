@@ -7,6 +7,16 @@
 #include "common/txt_err_code.h"
 #include "devcfg/c_dev_encode_cfg.h"
 
+#include <QPushButton>
+
+void CloudListActions::FitToolButtons(QWidget* toolBar)
+{
+    for (QPushButton* button : toolBar->findChildren<QPushButton*>()) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        button->setMinimumWidth(text + button->iconSize().width() + 14);
+    }
+}
+
 void CloudListActions::Failure(const QString& text)
 {
     PopInfo::Show(0, text);

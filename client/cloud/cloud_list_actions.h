@@ -35,6 +35,9 @@ public:
     // Adds a device to the account; true when one was added.
     static bool Add(QWidget* parent);
 
+    // Tool bar buttons as wide as their icon and text under the style sheet's padding.
+    static void FitToolButtons(QWidget* toolBar);
+
     static void Failure(const QString& text);
     static void FailureCode(int code);
 };

@@ -34,10 +34,13 @@ DevCloudMine::DevCloudMine(QWidget* parent)
     ui->oShareBtn->hide();
     ui->oRecordBtn->hide();
 
+    CloudListActions::FitToolButtons(ui->ToolPanel);
     m_model = new CloudDevModelEx(ui->oTableView, &m_devices, nullptr);
     ui->oTableView->setModel(m_model);
     ui->oTableView->setItemDelegate(new DecodeCloudDelegate(ui->oTableView));
-    const int widths[][2] = {{0, 25}, {1, 150}, {2, 150}, {3, 150}, {5, 120}, {7, 120}};
+    // Beyond the fixed widths, room for a configuration and an offline status with its cause.
+    const int widths[][2] = {{0, 25}, {1, 150}, {2, 150}, {3, 150}, {4, 150}, {5, 120},
+                             {6, 200}, {7, 120}};
     for (const auto& w : widths)
         ui->oTableView->setColumnWidth(w[0], w[1]);
     ui->oTableView->verticalHeader()->setDefaultSectionSize(36);

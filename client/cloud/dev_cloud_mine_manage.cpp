@@ -42,6 +42,7 @@ DevCloudMineManage::DevCloudMineManage(QWidget* parent)
     ui->filterBox->addItem(QIcon(), tr("Offline"));
     ui->filterBox->setView(new QListView(ui->filterBox));
 
+    CloudListActions::FitToolButtons(ui->ToolPanel);
     m_model = new CloudDevManageModelEx(ui->oTableView, &m_devices, nullptr);
     ui->oTableView->setModel(m_model);
     ui->oTableView->setItemDelegate(new CloudManageDelegate(ui->oTableView));

@@ -157,7 +157,8 @@ void TstDevCloudMine::timeSyncTakesTheOnlineOnes()
     QStringList args;
     QCOMPARE(syncCalls(&args), 2);
     QCOMPARE(args, (QStringList{QStringLiteral("800002"), QStringLiteral("800001")}));
-    QTRY_COMPARE(m_messages->Take(), QStringList{QStringLiteral("Time sync completed.")});
+    QTRY_VERIFY(!m_messages->texts.isEmpty());
+    QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Time sync completed.")});
 }
 
 void TstDevCloudMine::timeSyncReportsAFailure()
@@ -167,7 +168,8 @@ void TstDevCloudMine::timeSyncReportsAFailure()
     DialogDriver::Answer(true);
     m_list->on_btnTimeSync_clicked();
     QTRY_VERIFY(m_list->timeSyncThread()->isFinished());
-    QTRY_COMPARE(m_messages->Take(), QStringList{DevBatchResult::Text(1, 1)});
+    QTRY_VERIFY(!m_messages->texts.isEmpty());
+    QCOMPARE(m_messages->Take(), QStringList{DevBatchResult::Text(1, 1)});
 }
 
 void TstDevCloudMine::timeSyncOfOfflineOnlyAsksNothing()

@@ -14,6 +14,7 @@
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -126,7 +127,8 @@ void TstDevCloudMineManage::failingManageShowsItsText()
     list()->model()->ticks().tick(800001);
     list()->on_oBatchManageBtn_clicked();
     QTRY_VERIFY(!m_detail->IsBusy());
-    QTRY_COMPARE(m_messages->Take(), QStringList{TxtErrCode::GetInstance()->GetErrText(19)});
+    QTRY_VERIFY(!m_messages->texts.isEmpty());
+    QCOMPARE(m_messages->Take(), QStringList{TxtErrCode::GetInstance()->GetErrText(19)});
 }
 
 void TstDevCloudMineManage::stateFilterSurvivesUpdates()

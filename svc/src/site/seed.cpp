@@ -619,7 +619,8 @@ bool seedCloudOwnDevices(QSqlDatabase& db, bool demo)
         if (!q.exec(QString::fromUtf8(sql)))
             return false;
     }
-    return true;
+    return demo
+           || q.exec(QStringLiteral("INSERT INTO cloud_alias(id, alias) VALUES (800003, '后门 Back Door')"));
 }
 
 // Capabilities and owners: every camera records by a plan; alarm linkage is offered by most
