@@ -2157,6 +2157,103 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudListActions</name>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>确定立即重启设备吗？</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2497,6 +2594,255 @@ Data folder: %2</source>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloud</name>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation>云账号：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation>切换账号</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation>注册码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation>同步到云端</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation>请输入注册码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation>云登录</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation>申请新账号</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation>云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>已管理云设备数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3351,25 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevStatusText</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(报警绑定失败)</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
     <name>DevStatusViewDelegate</name>
     <message>
         <source>Online</source>
@@ -3117,22 +3482,6 @@ Data folder: %2</source>
     <message>
         <source>Operation</source>
         <translation>操作</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-    <message>
-        <source>Online(server mode)</source>
-        <translation>在线(服务器模式)</translation>
-    </message>
-    <message>
-        <source>Online(bind alarm fail)</source>
-        <translation>在线(报警绑定失败)</translation>
-    </message>
-    <message>
-        <source>Offline(%1)</source>
-        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>

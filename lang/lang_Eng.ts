@@ -2156,6 +2156,103 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CloudListActions</name>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2495,6 +2592,255 @@ Data folder: %2</source>
     <name>DevCapacity</name>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloud</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3004,6 +3350,25 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DevStatusText</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DevStatusViewDelegate</name>
     <message>
         <source>Online</source>
@@ -3115,22 +3480,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Online</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Online(server mode)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Online(bind alarm fail)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Offline(%1)</source>
         <translation type="unfinished" />
     </message>
 </context>

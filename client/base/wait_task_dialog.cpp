@@ -47,3 +47,10 @@ void WaitTaskDialog::OnTaskFinished()
 }
 
 void WaitTaskDialog::OnTaskFinished(int, TaskThread*) {}
+
+void WaitTaskDialog::reject()
+{
+    if (m_task)
+        return;
+    QDialog::reject();
+}

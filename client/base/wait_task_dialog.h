@@ -18,6 +18,8 @@ public:
     virtual void OnTaskFinished(int result, TaskThread* task);
 
 public slots:
+    // Escape or a close button while a task runs would lose what the task brings back.
+    void reject() override;
     void OnTaskFinished();
 
 protected:

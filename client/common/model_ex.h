@@ -35,6 +35,9 @@ public slots:
     void OnMouseLeaveView();
 
 protected:
+    // For a Filter of a derived model, so that Refresh applies its keyword again.
+    void StoreFilterKeyword(const QString& keyword) { m_filterKeyword = keyword; }
+
     QTableView* m_view; // not owned
     bool m_checkable = true;
     QStringList m_headerTexts;

@@ -11,7 +11,7 @@
 #include "devices/decoder_dev_model_ex.h"
 #include "devices/dev_add_dc_thread.h"
 #include "devices/dev_capacity.h"
-#include "devices/dev_batch_result.h"
+#include "common/dev_batch_result.h"
 #include "devices/dev_decoder_info.h"
 #include "devices/dev_search_form.h"
 #include "devices/search_divider.h"

@@ -8,11 +8,11 @@
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
 #include "devcfg/c_dev_encode_cfg.h"
-#include "devices/decode_delegate.h"
-#include "devices/decode_manager_view_ex.h"
+#include "common/decode_delegate.h"
+#include "common/decode_manager_view_ex.h"
 #include "devices/dev_capacity.h"
 #include "devices/dev_add_thread.h"
-#include "devices/dev_batch_result.h"
+#include "common/dev_batch_result.h"
 #include "devices/dev_delete_thread.h"
 #include "devices/dev_encode_info.h"
 #include "devices/dev_encode_manage_edit_dlg.h"
@@ -20,7 +20,7 @@
 #include "devices/dev_settings.h"
 #include "devices/encode_dev_model_ex.h"
 #include "devices/search_divider.h"
-#include "devices/time_sync_thread.h"
+#include "common/time_sync_thread.h"
 #include "tree/c_status_window.h"
 
 #include <QHeaderView>

@@ -6,7 +6,7 @@
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "devices/dev_add_thread.h"
-#include "devices/dev_batch_result.h"
+#include "common/dev_batch_result.h"
 #include "devices/dev_capacity.h"
 #include "devices/dev_select_group_dlg.h"
 #include "devices/dev_settings.h"

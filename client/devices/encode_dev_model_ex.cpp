@@ -1,6 +1,6 @@
 #include "devices/encode_dev_model_ex.h"
 
-#include "common/txt_err_code.h"
+#include "common/dev_status_text.h"
 
 #include "svc_types.h"
 
@@ -36,17 +36,12 @@ int EncodeDevModelEx::columnCount(const QModelIndex& parent) const
 
 QString EncodeDevModelEx::StatusText(int status)
 {
-    switch (status) {
-    case 0: return tr("Online");
-    case 2014: return tr("Online(server mode)");
-    case 5095: return tr("Online(bind alarm fail)");
-    default: return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrTextNoStop(status));
-    }
+    return DevStatusText::Text(status);
 }
 
 QColor EncodeDevModelEx::StatusColor(int status)
 {
-    return IsOnlineState(status) ? QColor(0xff, 0xff, 0xff) : QColor(0x93, 0x9f, 0xb1);
+    return DevStatusText::Color(status);
 }
 
 QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const

@@ -3,6 +3,7 @@
 #include "base/settings_file.h"
 
 #include "base/sys_log.h"
+#include "common/cloud_user_settings.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "common_util.h"
@@ -135,10 +136,7 @@ MapWidget::~MapWidget()
 
 QString MapWidget::ReadCloudUser()
 {
-    const QString file = QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini");
-    QSettings ini(SettingsFile::Usable(file), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    return ini.value(QStringLiteral("DevCloudUser/User")).toString();
+    return CloudUserSettings::Read().user;
 }
 
 void MapWidget::clearItems()

@@ -39,6 +39,11 @@ struct CDeviceBean
     int refreshState = 0;   // 1 while DevRefreshElements refreshes the device's channels
     // Face bits: 0x04 its cameras can run monitoring tasks, 0x08 they send face captures.
     int nFaceCapability = 0;
+    // Cloud devices only: the cloud's own view of the device (non-zero online), whether the
+    // client manages it (non-zero: it is a site device) and the code it was registered with.
+    int online = 0;
+    int managed = 0;
+    std::string registerCode;
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -51,7 +56,8 @@ struct CDeviceBean
                addressMode == o.addressMode && serial == o.serial &&
                channelCount == o.channelCount && orderNo == o.orderNo &&
                updateFlag == o.updateFlag && ownerKey == o.ownerKey
-               && refreshState == o.refreshState && nFaceCapability == o.nFaceCapability;
+               && refreshState == o.refreshState && nFaceCapability == o.nFaceCapability
+               && online == o.online && managed == o.managed && registerCode == o.registerCode;
     }
 };
 
@@ -83,6 +89,15 @@ enum DeviceKind {
     DEV_KIND_DECODE = 1, // device class 1
 };
 using tagDeviceType = DeviceKind;
+
+// The kinds of cloud device list (DevGetCloudDeviceList).
+enum DevCloudType {
+    DEV_CLOUD_OWN = 0,            // every own device of the account
+    DEV_CLOUD_SHARED = 1,         // devices other accounts share with it
+    DEV_CLOUD_OWN_MANAGED = 2,    // own devices the client manages
+    DEV_CLOUD_SHARED_MANAGED = 3, // shared devices the client manages
+};
+using tagDevCloudType = DevCloudType;
 
 // Channel types of CChannelBean::chnType.
 enum ChannelType {

@@ -11,8 +11,11 @@
 
 // Event type of group 0: a device's status changed; lParam1 the device, lParam2 the status.
 constexpr int EVT_DEVICE_STATUS = 0;
-// Event type of group 0: devices were added, changed or deleted.
+// Event type of group 0: devices were added, changed or deleted; a device that left the site
+// is told by one event each, lParam1 the device and lParam2 1.
 constexpr int EVT_DEVICE_LIST_CHANGED = 34;
+// Event type of group 0: the lists of the cloud account (MyCloudLogin) changed.
+constexpr int EVT_CLOUD_LISTS_CHANGED = 2;
 // Event type of group 0: no further channel may be bound.
 constexpr int EVT_CHANNELS_FULL = 94;
 // Event type of group 0: organisations, devices, channels or logic groups changed.

@@ -237,6 +237,32 @@ public:
     // The NAT type of the client's network towards the service area's cloud, 0 to 8.
     int GetNatType(int area, int& natType);
 
+    // ---- cloud devices: the cloud device page's own account ----
+    // Logs in to a cloud account apart from the server session: 2 without a name or
+    // password, 5012 unknown, 5013 a wrong password; then event 2 of group 0.
+    int MyCloudLogin(const char* user, const char* password);
+    int MyCloudLogout();
+    // Reads the account's devices again; event 2 of group 0. 2023 without an account.
+    int MyCloudRefresh();
+    int MyCloudGetLoginUser(std::string& user);
+    // Opens the sign-up (0) or password (1) page of the cloud; 2 for another page.
+    int MyCloudGotoWebUrl(int page);
+    // The cloud devices of a kind (tagDevCloudType), appended; 2023 without an account, 2 for
+    // a kind outside 0-3. The second form fills the four kinds in order from one reading.
+    int DevGetCloudDeviceList(tagDevCloudType kind, std::list<CDeviceBean>& devices);
+    int DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
+                              std::list<CDeviceBean>& ownManaged,
+                              std::list<CDeviceBean>& sharedManaged);
+    // Takes devices of the account's lists into (1) or out of (0) the site, all or none:
+    // 8 an id in no list, 19 past 64 managed devices (own and shared together).
+    int DevUpdateManageState(std::list<long long>& ids, int manage);
+    // The local name of a cloud device (its cloud name until renamed), from memory; empty
+    // for an unknown device.
+    std::string MyCloudGetAlias(long long deviceId);
+    // Gives an own device a local name; sync 1 renames it in the cloud too. 2 for an empty
+    // name or one of 64 or more characters, 8 for a device the account lacks.
+    int MyCloudRenameDevice(long long deviceId, const char* name, int sync);
+
     // ---- recordings ----
     // The days of a month on which the query's channels have recordings in its storage.
     int AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result);

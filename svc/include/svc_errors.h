@@ -11,6 +11,7 @@ enum SvcErrorCode {
     SVC_ERR_NOT_FOUND = 8,
     SVC_ERR_TIMEOUT = 9,
     SVC_ERR_NOT_MATCH = 10,
+    SVC_ERR_DEVICE_LIMIT = 19, // no more devices are allowed
     SVC_ERR_NO_DATA = 20,
     SVC_ERR_DB_CONNECT = 1000,
     SVC_ERR_DB_OPERATE = 1001,
@@ -32,6 +33,9 @@ enum SvcErrorCode {
     SVC_ERR_DECODER_OFFLINE = 2059,
     SVC_ERR_CHN_BOUND = 2071, // a decoding output is bound to a screen of another wall
     SVC_ERR_CONNECT_SERVER = 2035,
+    SVC_ERR_CLOUD_NAME_TAKEN = 2036,    // the account has a device of that name
+    SVC_ERR_REGISTER_CODE_UNKNOWN = 2037,
+    SVC_ERR_CLOUD_REGISTERED = 2038,    // the register code's device has an account
     SVC_ERR_USER_LOCKED = 2061,
     SVC_ERR_RECORD_OPENED = 2076,
     SVC_ERR_DISK_FULL = 2078,

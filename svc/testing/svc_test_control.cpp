@@ -9,6 +9,10 @@
 #include "recplan/plan_clock.h"
 #include "audio/voice_manager.h"
 #include "control_core.h"
+#include "core/store_transaction.h"
+#include "site/site_rows.h"
+#include "site/device_state.h"
+#include "site/cloud_own.h"
 #include "face/face_live.h"
 #include "record/download_tasks.h"
 #include "record/record_downloads.h"
@@ -59,6 +63,7 @@ bool ResetStore(Site site)
     c.clearCalls();
     c.clearLog();
     c.setSession({});
+    c.setMyCloudAccount({});
     PinClock(0);
     return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
 }
@@ -357,6 +362,49 @@ bool AddAdministrator(const std::string& name, const std::string& password)
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices)
 {
     return ReplaceCloudDevices(core().store(), account, devices);
+}
+
+bool SetCloudOwnDevices(const std::string& account, int n)
+{
+    const int rc = InTransaction(core().store(), [&](QSqlQuery& q) {
+        if (!RunStatement(q, QStringLiteral("DELETE FROM cloud_own_device WHERE account = ?"),
+                          {QString::fromStdString(account)}))
+            return int(SVC_ERR_DB_OPERATE);
+        for (int i = 0; i < n; ++i) {
+            if (!RunStatement(q,
+                              QStringLiteral("INSERT INTO cloud_own_device(id, account, order_no,"
+                                             " name, register_code, model, device_config, ip)"
+                                             " VALUES(?, ?, ?, ?, ?, 'OM-36867', '1CH/H.264', ?)"),
+                              {kFirstCloudDeviceId + 1 + i, QString::fromStdString(account), i,
+                               QStringLiteral("Cloud %1").arg(i + 1),
+                               QStringLiteral("OMCGEN%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("10.41.%1.%2").arg(i / 250).arg(i % 250 + 1)}))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return 0;
+    });
+    return rc == 0;
+}
+
+bool SetCloudDeviceStatus(long long deviceId, int status)
+{
+    if (WriteInTransaction(core().store(), [&](QSqlQuery& q) {
+            return RunStatement(q,
+                                QStringLiteral("UPDATE cloud_own_device SET state = ?, online = ?"
+                                               " WHERE id = ?"),
+                                {status, IsOnlineState(status) ? 1 : 0, deviceId});
+        }))
+        return false;
+    int onSite = 0;
+    SelectRows(core().store(), QStringLiteral("SELECT COUNT(*) FROM device WHERE id = ?"),
+               {deviceId}, [&onSite](const QSqlQuery& q) { onSite = q.value(0).toInt(); });
+    if (onSite)
+        return ChangeDeviceState(core(), deviceId, status) == 0;
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_DEVICE_STATUS;
+    event->lParam1 = deviceId;
+    event->lParam2 = status;
+    return core().dispatcher().post(EVT_GROUP_DEVICE, event);
 }
 
 } // namespace SvcTest

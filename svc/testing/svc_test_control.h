@@ -130,6 +130,12 @@ bool AddAdministrator(const std::string& name, const std::string& password);
 
 // Cloud accounts: replaces the devices an account lists, in this order.
 bool SetCloudDevices(const std::string& account, const std::list<CCloudDevBean>& devices);
+// The cloud device page's accounts: replaces the account's own devices by n devices outside
+// the site (ids from 800001, online, status 0, with the time-sync flag), named "Cloud %1".
+bool SetCloudOwnDevices(const std::string& account, int n);
+// Sets an own cloud device's status (and its online flag from it); a managed one changes on
+// the site too. Event 0 of group 0 with lParam1 the device and lParam2 the status.
+bool SetCloudDeviceStatus(long long deviceId, int status);
 
 // Organisations, devices and logic groups. Each change raises event 35 of group 0, as the
 // library's own changes do.

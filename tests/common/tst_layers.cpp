@@ -36,10 +36,10 @@ const QSet<QString>& allowedSideways()
     // multi-channel download window's channel tree is the playback page's, narrowed to the
     // channels that may be downloaded; the wall page lists and plays the live page's sequences
     // and floats the PTZ panel over a preview. The encoding device page opens a device's
-    // remote configuration.
+    // remote configuration, and so do the cloud device lists.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
-        QStringLiteral("devices>devcfg"),
+        QStringLiteral("devices>devcfg"), QStringLiteral("cloud>devcfg"),
         QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
         QStringLiteral("wall>playback"), QStringLiteral("download>playback"),
         QStringLiteral("wall>live"), QStringLiteral("wall>ptz")};

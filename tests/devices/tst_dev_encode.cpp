@@ -3,7 +3,7 @@
 // login, delete with the discovery pane's marks, time sync, the right on every path, and a
 // device added and deleted end to end with the resource tree.
 #include "devcfg/c_dev_encode_cfg.h"
-#include "devices/decode_manager_view_ex.h"
+#include "common/decode_manager_view_ex.h"
 #include "devices/dev_encode.h"
 #include "devices/dev_encode_info.h"
 #include "devices/dev_encode_manage_edit_dlg.h"
@@ -11,7 +11,7 @@
 #include "devices/dev_settings.h"
 #include "devices/encode_dev_model_ex.h"
 #include "devices/on_line_dev_model_ex.h"
-#include "devices/time_sync_thread.h"
+#include "common/time_sync_thread.h"
 #include "common/txt_err_code.h"
 #include "tree/device_panel.h"
 #include "tree/tree_item.h"

@@ -63,8 +63,8 @@ void TestDevManageForm::entriesBoundToTheirPages()
     QFETCH(QStringList, pages);
     CCustomizedInfo info;
     QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(CFG_CUSTOMIZED, info), 0);
-    // The demo site offers the keyboard, not the cloud devices.
-    QCOMPARE(info.cloudDevice, 0);
+    // The demo site offers the keyboard and the cloud devices.
+    QCOMPARE(info.cloudDevice, 1);
     QCOMPARE(info.networkKeyboard, 1);
     info.cloudDevice = cloud;
     info.networkKeyboard = keyboard;

@@ -1,8 +1,8 @@
 // The encoding device table: status texts and colours, the address column, the operation
 // buttons' hit ranges, hover and presses, checks following the selection and the header
 // toggle under a filter.
-#include "devices/decode_delegate.h"
-#include "devices/decode_manager_view_ex.h"
+#include "common/decode_delegate.h"
+#include "common/decode_manager_view_ex.h"
 #include "devices/encode_dev_model_ex.h"
 
 #include "common/txt_err_code.h"

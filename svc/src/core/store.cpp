@@ -306,6 +306,19 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS op_log_type ON op_log (fl_log_type, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_module ON op_log (fl_log_module, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_result ON op_log (fl_log_result, fl_log_time)",
+    // The cloud device page's accounts: their own devices (a managed one is also a site
+    // device of the same id), local names, and the register codes a device can join with.
+    "CREATE TABLE IF NOT EXISTS cloud_own_device (id INTEGER PRIMARY KEY, account TEXT NOT NULL,"
+    " order_no INTEGER NOT NULL, name TEXT NOT NULL, register_code TEXT NOT NULL,"
+    " dev_type INTEGER NOT NULL DEFAULT 36867, model TEXT NOT NULL DEFAULT '',"
+    " device_config TEXT NOT NULL DEFAULT '', ip TEXT NOT NULL DEFAULT '',"
+    " state INTEGER NOT NULL DEFAULT 0, online INTEGER NOT NULL DEFAULT 1,"
+    " time_sync INTEGER NOT NULL DEFAULT 1, channels INTEGER NOT NULL DEFAULT 1)",
+    "CREATE INDEX IF NOT EXISTS cloud_own_device_account ON cloud_own_device (account, order_no)",
+    "CREATE TABLE IF NOT EXISTS cloud_alias (id INTEGER PRIMARY KEY, alias TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cloud_register_code (code TEXT PRIMARY KEY, model TEXT NOT NULL,"
+    " device_config TEXT NOT NULL, ip TEXT NOT NULL, channels INTEGER NOT NULL DEFAULT 1,"
+    " owner TEXT NOT NULL DEFAULT '')",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -359,6 +359,42 @@ SessionState SvcCore::session() const
     return m_session;
 }
 
+std::string SvcCore::myCloudAccount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_myCloudAccount;
+}
+
+void SvcCore::setMyCloudAccount(const std::string& account)
+{
+    QMutexLocker lock(&m_mutex);
+    m_myCloudAccount = account;
+    if (account.empty())
+        m_myCloudNames.clear();
+}
+
+std::string SvcCore::myCloudName(long long deviceId) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_myCloudNames.find(deviceId);
+    return it == m_myCloudNames.end() ? std::string() : it->second;
+}
+
+void SvcCore::setMyCloudNames(std::map<long long, std::string> names)
+{
+    QMutexLocker lock(&m_mutex);
+    m_myCloudNames.swap(names);
+}
+
+void SvcCore::setMyCloudName(long long deviceId, const std::string& name)
+{
+    QMutexLocker lock(&m_mutex);
+    if (name.empty())
+        m_myCloudNames.erase(deviceId);
+    else
+        m_myCloudNames[deviceId] = name;
+}
+
 void SvcCore::setSession(const SessionState& s)
 {
     QMutexLocker lock(&m_mutex);

@@ -197,6 +197,14 @@ public:
     SessionState session() const;
     void setSession(const SessionState& s);
 
+    // The cloud device page's account (MyCloudLogin), apart from the server session, and the
+    // local names of its devices as last read, for MyCloudGetAlias.
+    std::string myCloudAccount() const;
+    void setMyCloudAccount(const std::string& account);
+    std::string myCloudName(long long deviceId) const;
+    void setMyCloudNames(std::map<long long, std::string> names);
+    void setMyCloudName(long long deviceId, const std::string& name);
+
     // The session's last counted alarm search (AlarmQueryElement with a total).
     AlarmSearch alarmSearch() const;
     void setAlarmSearch(const AlarmSearch& search);
@@ -276,6 +284,8 @@ private:
     std::vector<LogRecord> m_log;
     SessionState m_session;
     quint64 m_sessionSerial = 0;
+    std::string m_myCloudAccount;
+    std::map<long long, std::string> m_myCloudNames;
     AlarmSearch m_alarmSearch;
     LogSearch m_logSearch;
     std::map<int, bool> m_permissions;

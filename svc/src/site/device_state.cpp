@@ -84,6 +84,20 @@ void RaiseDeviceListChanged(SvcCore& core, bool decoder)
         RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
 }
 
+void RaiseDevicesLeftSite(SvcCore& core, const std::list<long long>& ids, bool decoder)
+{
+    for (long long id : ids) {
+        auto event = std::make_shared<CEventBean>();
+        event->eventType = EVT_DEVICE_LIST_CHANGED;
+        event->lParam1 = id;
+        event->lParam2 = 1;
+        core.dispatcher().post(EVT_GROUP_DEVICE, event);
+    }
+    RaiseDeviceTreeChanged(core.dispatcher());
+    if (decoder)
+        RaiseDecoderEvent(core.dispatcher(), EVT_DECODER_CHANGED);
+}
+
 int SimulatedDeviceState(const std::string& address, const std::string& password)
 {
     const QStringList octets = QString::fromStdString(address).split(QLatin1Char('.'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 
 namespace omnilo::svc {
@@ -14,6 +15,9 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state);
 // Devices were added, changed or deleted: 34 and 35 of group 0, and 40 of group 2 when a
 // decoder is among them.
 void RaiseDeviceListChanged(SvcCore& core, bool decoder);
+// Devices left the site: one 34 of group 0 each (lParam1 the device, lParam2 1), then 35,
+// and 40 of group 2 when a decoder is among them.
+void RaiseDevicesLeftSite(SvcCore& core, const std::list<long long>& ids, bool decoder);
 
 // The state the simulated site gives a device: offline (2005) at a last octet of 250 to 254,
 // a wrong password (2009) when it has none, else online.

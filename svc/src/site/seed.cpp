@@ -536,6 +536,93 @@ bool seedCloudAccounts(QSqlDatabase& db)
     return true;
 }
 
+// The cloud device page's accounts. The demo account owns the site's cloud recorder, cloud
+// IPC and cloud camera (managed) and seven devices outside the site; the fixture's owns three
+// outside it. Free register codes let a device join; one is registered elsewhere.
+bool seedCloudOwnDevices(QSqlDatabase& db, bool demo)
+{
+    const struct
+    {
+        long long id;
+        int type;
+        const char* name;
+        const char* code;
+        int state;
+        int online;
+        int timeSync;
+        int channels;
+    } demoDevices[] = {
+        {25, 36868, "Cloud NVR 云录像机", "OMC25NVR0001", 0, 1, 1, 4},
+        {26, 36869, "Cloud IPC", "OMC26IPC0002", 2005, 0, 1, 2},
+        {27, 36870, "Cloud Camera 云摄像机", "OMC27CAM0003", 0, 1, 1, 2},
+        {800001, 36867, "Lobby Cloud Cam 大堂", "OMC80LOB0004", 0, 1, 1, 1},
+        {800002, 36867, "Garage Cloud Cam", "OMC80GAR0005", 2014, 1, 1, 1},
+        {800003, 36867, "Gate Cloud Cam", "OMC80GAT0006", 5095, 1, 1, 1},
+        {800004, 36867, "Roof Cloud Cam", "OMC80ROO0007", 4, 0, 0, 1},
+        {800005, 36867, "Storage Cloud Cam 仓储", "OMC80STO0008", 5023, 1, 1, 2},
+        {800006, 36867, "Office Cloud Cam", "OMC80OFF0009", 0, 1, 0, 1},
+        {800007, 36867, "Backyard Cloud Cam", "OMC80BAC0010", 5023, 0, 1, 1},
+    },
+      fixtureDevices[] = {
+          {800001, 36867, "Cloud Cam A", "OMCFIXA00001", 0, 1, 1, 1},
+          {800002, 36867, "Cloud Cam B", "OMCFIXB00002", 2014, 1, 1, 1},
+          {800003, 36867, "Cloud Cam C", "OMCFIXC00003", 4, 0, 1, 1},
+      };
+    QSqlQuery q(db);
+    int order = 0;
+    const auto addDevice = [&](const auto& d) {
+        const QString ip = QStringLiteral("10.40.%1.%2").arg(d.id / 1000 % 256).arg(d.id % 256);
+        q.prepare(QStringLiteral("INSERT INTO cloud_own_device(id, account, order_no, name,"
+                                 " register_code, dev_type, model, device_config, ip, state,"
+                                 " online, time_sync, channels)"
+                                 " VALUES(?, 'demo@omnilo.cloud', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& v : QVariantList{d.id, ++order, QString::fromUtf8(d.name),
+                                               QString::fromLatin1(d.code), d.type,
+                                               QStringLiteral("OM-%1").arg(d.type),
+                                               QStringLiteral("%1CH/H.264").arg(d.channels), ip,
+                                               d.state, d.online, d.timeSync, d.channels})
+            q.addBindValue(v);
+        if (!q.exec())
+            return false;
+        q.prepare(QStringLiteral("INSERT INTO cloud_register_code(code, model, device_config, ip,"
+                                 " channels, owner) VALUES(?, ?, ?, ?, ?, 'demo@omnilo.cloud')"));
+        for (const QVariant& v : QVariantList{QString::fromLatin1(d.code),
+                                               QStringLiteral("OM-%1").arg(d.type),
+                                               QStringLiteral("%1CH/H.264").arg(d.channels), ip,
+                                               d.channels})
+            q.addBindValue(v);
+        return q.exec();
+    };
+    if (demo) {
+        for (const auto& d : demoDevices) {
+            if (!addDevice(d))
+                return false;
+        }
+    } else {
+        for (const auto& d : fixtureDevices) {
+            if (!addDevice(d))
+                return false;
+        }
+    }
+    const char* const statements[] = {
+        "INSERT INTO cloud_register_code(code, model, device_config, ip, channels, owner) VALUES"
+        " ('OMCFREE00001', 'OM-36867', '1CH/H.264', '10.40.90.1', 1, ''),"
+        " ('OMCFREE00002', 'OM-36867', '2CH/H.265', '10.40.90.2', 2, ''),"
+        " ('OMCFREE00003', 'OM-36867', '1CH/H.264', '10.40.90.3', 1, ''),"
+        " ('OMCTAKEN0001', 'OM-36867', '1CH/H.264', '10.40.90.4', 1, 'other@omnilo.cloud')",
+        "INSERT INTO cloud_alias(id, alias) VALUES (800002, '车库 Garage'),"
+        " (800006, 'Front Office 前台')",
+    };
+    for (const char* sql : statements) {
+        if (!demo && QByteArray(sql).contains("cloud_alias"))
+            continue;
+        if (!q.exec(QString::fromUtf8(sql)))
+            return false;
+    }
+    return demo
+           || q.exec(QStringLiteral("INSERT INTO cloud_alias(id, alias) VALUES (800003, '后门 Back Door')"));
+}
+
 // Capabilities and owners: every camera records by a plan; alarm linkage is offered by most
 // cameras and some devices (the thermal camera and the last camera of the NVR-32 have none;
 // the door controller has it but is no encoding device); the device rights of the encoders. The Beijing devices are recorded
@@ -997,6 +1084,7 @@ bool seedCustomization(QSqlDatabase& db)
     CCustomizedInfo info = DefaultCustomizedInfo();
     info.networkKeyboard = 1;
     info.smartCodecName = "Smart Encoding";
+    info.cloudDevice = 1;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO config(id, value) VALUES(?, ?)"));
     q.addBindValue(int(CFG_CUSTOMIZED));
@@ -1056,6 +1144,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
            && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
            && SeedDemoAlarmPlans(db) && SeedChannelSettings(db) && SeedDemoOperationLog(db)
+           && seedCloudOwnDevices(db, true)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1083,7 +1172,8 @@ bool SeedFixture(QSqlDatabase& db)
                            {{6, 0, 0, 0, 1, 0, 255, 0, ""}, {6, 1, 0, 0, 2, 1, 1, 0, ""}})
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
            && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
-           && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db);
+           && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db)
+           && seedCloudOwnDevices(db, false);
 }
 
 } // namespace omnilo::svc

@@ -1,6 +1,8 @@
 // Devices and channels of the site, and the channels of logic groups.
 #include "service_manager.h"
 
+#include "site/cloud_own.h"
+
 #include "site/decoder_rows.h"
 #include "site/device_refresh.h"
 #include "core/op_args.h"
@@ -133,8 +135,22 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
     SVC_ENTER("DevGetElement", deviceId);
     CDeviceBean parent;
     if (const int rc =
-            selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent))
-        return rc;
+            selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent)) {
+        // An own device of the cloud account that the site does not manage answers too.
+        CloudOwnRow row;
+        if (rc != SVC_ERR_NOT_FOUND || FindCloudOwnDevice(*m_core, DevIdOfChannel(deviceId), row))
+            return rc;
+        device = row.device;
+        return 0;
+    }
+    if (parent.deviceType >= 36867 && parent.deviceType <= 36871) {
+        CloudOwnRow row;
+        if (FindCloudOwnDevice(*m_core, parent.id, row) == 0) {
+            parent.managed = 1;
+            parent.online = row.device.online;
+            parent.registerCode = row.device.registerCode;
+        }
+    }
     if (ChannelIndexOf(deviceId) == 0) {
         device = parent;
         return 0;
@@ -259,8 +275,18 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
         });
     if (!ok)
         return SVC_ERR_DB_OPERATE;
-    if (!deviceFound && found.empty())
-        return SVC_ERR_NOT_FOUND;
+    if (!deviceFound && found.empty()) {
+        CloudOwnRow row;
+        if (FindCloudOwnDevice(*m_core, channelId, row))
+            return SVC_ERR_NOT_FOUND;
+        // The site does not manage it: the cloud answers for the device.
+        channel = CChannelBean();
+        channel.id = row.device.id;
+        channel.name = row.localName;
+        channel.state = row.device.status;
+        channel.capFlags = CHN_RIGHT_REMOTE_CONFIG | (row.timeSync ? CHN_RIGHT_TIME_SYNC : 0);
+        return 0;
+    }
     channel = found.front();
     channel.capFlags &= m_core->channelRightsMask(channelId) & m_core->deviceRightsMask(channelId);
     return FillPtzSettings(m_core->store(), channel);

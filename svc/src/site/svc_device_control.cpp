@@ -1,6 +1,7 @@
 // Commands sent to managed devices: restarting them and setting their clocks.
 #include "service_manager.h"
 
+#include "site/cloud_own.h"
 #include "site/device_restarts.h"
 #include "core/op_args.h"
 #include "site/site_rows.h"
@@ -31,6 +32,21 @@ int storedDeviceState(Store& store, long long deviceId, int& state)
     return found ? 0 : int(SVC_ERR_NOT_FOUND);
 }
 
+// The same, also for an own device of the cloud account that the site does not manage.
+int storedSiteOrCloudState(SvcCore& core, long long deviceId, int& state, bool& cloudOnly)
+{
+    cloudOnly = false;
+    const int rc = storedDeviceState(core.store(), deviceId, state);
+    if (rc != SVC_ERR_NOT_FOUND)
+        return rc;
+    CloudOwnRow row;
+    if (FindCloudOwnDevice(core, deviceId, row))
+        return rc;
+    state = row.device.status;
+    cloudOnly = true;
+    return 0;
+}
+
 } // namespace
 
 int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
@@ -46,11 +62,14 @@ int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
     std::vector<std::pair<long long, int>> online;
     for (long long id : ids) {
         int state = 0;
-        if (const int rc = storedDeviceState(m_core->store(), id, state))
+        bool cloudOnly = false;
+        if (const int rc = storedSiteOrCloudState(*m_core, id, state, cloudOnly))
             return rc;
         if (!IsOnlineState(state))
             return SVC_ERR_DEVICE_OFFLINE;
-        online.emplace_back(id, state);
+        // A device outside the site restarts in the cloud, unseen by the site.
+        if (!cloudOnly)
+            online.emplace_back(id, state);
     }
     for (const auto& [id, state] : online) {
         if (const int rc = DeviceRestarts::Start(*m_core, id, state))
@@ -65,7 +84,8 @@ int CServiceManager::DevSyncTime(long long deviceId)
     if (const int rc = m_core->requireDeviceRight(kDeviceTimeRight, deviceId))
         return rc;
     int state = 0;
-    if (const int rc = storedDeviceState(m_core->store(), deviceId, state))
+    bool cloudOnly = false;
+    if (const int rc = storedSiteOrCloudState(*m_core, deviceId, state, cloudOnly))
         return rc;
     return IsOnlineState(state) ? 0 : int(SVC_ERR_DEVICE_OFFLINE);
 }

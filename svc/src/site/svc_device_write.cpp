@@ -1,7 +1,9 @@
 // The device registry's writes: adding, changing and deleting managed devices.
 #include "service_manager.h"
 
+#include "site/cloud_own.h"
 #include "site/device_group_rows.h"
+#include "site/device_removal.h"
 #include "site/device_state.h"
 #include "core/op_args.h"
 #include "site/site_rows.h"
@@ -14,6 +16,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,7 @@ using namespace omnilo::svc;
 namespace {
 
 constexpr long long kDefaultGroupOfAdd = 1;
+constexpr int kCloudJoinType = 36867;
 constexpr int kDecoderOutputsOfAdd = 4;
 
 // What a new device becomes: its kind, type and channels.
@@ -131,6 +135,12 @@ int CServiceManager::doDevAddElement(CDeviceBean& device, long long group)
     SVC_ENTER("DevAddElement", device.name, device.address, group);
     if (const int rc = m_core->requireCatalogueRight(kDeviceManagementRight))
         return rc;
+    // A cloud device joins the cloud account by its register code; it has no address.
+    if (device.deviceType == kCloudJoinType) {
+        if (const int rc = refuseDeviceWrite(*m_core, device.deviceClass, device.deviceType))
+            return rc;
+        return JoinCloudDevice(*m_core, device);
+    }
     if (device.name.empty() || device.address.empty())
         return SVC_ERR_INVALID_PARAM;
     const std::optional<CDiscoveryBean> answer = m_core->network().deviceAt(device.address);
@@ -170,8 +180,8 @@ int CServiceManager::doDevAddElement(CDeviceBean& device, long long group)
         if (!RunStatement(q,
                           QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1, (SELECT id FROM org"
                                          " WHERE parent_id = 0 AND kind = 0 ORDER BY order_no,"
-                                         " id LIMIT 1) FROM device"),
-                          {})
+                                         " id LIMIT 1) FROM device WHERE id < ?"),
+                          {kFirstCloudDeviceId})
             || !q.next())
             return int(SVC_ERR_DB_OPERATE);
         added.id = q.value(0).toLongLong();
@@ -256,6 +266,16 @@ int CServiceManager::doDevDelElements(std::list<long long>& ids)
         return rc;
     if (ids.empty())
         return SVC_ERR_INVALID_PARAM;
+    // The cloud account's own devices leave the account as well as the site.
+    const std::string cloudAccount = m_core->myCloudAccount();
+    std::set<long long> cloudOwn;
+    if (!cloudAccount.empty()) {
+        const std::set<long long> all = CloudOwnIds(m_core->store(), cloudAccount);
+        for (long long id : ids) {
+            if (all.count(id))
+                cloudOwn.insert(id);
+        }
+    }
     // Each kind is checked before anything goes; unknown ids fail below.
     std::vector<std::pair<int, int>> kinds;
     for (long long id : ids) {
@@ -272,59 +292,39 @@ int CServiceManager::doDevDelElements(std::list<long long>& ids)
     }
     bool decoder = false;
     bool keyboardChanged = false;
+    std::set<long long> siteIds;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         for (long long id : ids) {
             if (!RunStatement(q, QStringLiteral("SELECT dev_class FROM device WHERE id = ?"), {id}))
                 return int(SVC_ERR_DB_OPERATE);
-            if (!q.next())
+            if (!q.next()) {
+                // An own device of the cloud account that the site does not manage.
+                if (cloudOwn.count(id))
+                    continue;
                 return int(SVC_ERR_NOT_FOUND);
+            }
+            siteIds.insert(id);
             decoder = decoder || q.value(0).toInt() == 1;
         }
-        // Sub-devices go with the device above them; group members and favourites are
-        // logic group channels of the devices.
-        const QString devices =
-            QStringLiteral("(SELECT id FROM device WHERE id = ? OR parent_id = ?)");
         for (long long id : ids) {
-            const QVariantList both = {id, id};
-            // The keyboard numbers of the devices' cameras go with them.
-            if (!RunStatement(q,
-                              QLatin1String("DELETE FROM netkb_camera WHERE (chn_id & 4294967295)"
-                                            " IN ")
-                                  + devices,
-                              both))
-                return int(SVC_ERR_DB_OPERATE);
-            keyboardChanged = keyboardChanged || q.numRowsAffected() > 0;
-            if (!RunStatement(q,
-                              QLatin1String("DELETE FROM logic_group_channel WHERE"
-                                            " (chn_id & 4294967295) IN ")
-                                  + devices,
-                              both)
-                || !RunStatement(q,
-                                 QLatin1String("DELETE FROM decode_output_mode WHERE chn_id IN"
-                                               " (SELECT id FROM channel WHERE dev_id IN ")
-                                     + devices + QLatin1Char(')'),
-                                 both)
-                || !RunStatement(q,
-                                 QLatin1String("DELETE FROM video_wall_bind WHERE chn_id IN"
-                                               " (SELECT id FROM channel WHERE dev_id IN ")
-                                     + devices + QLatin1Char(')'),
-                                 both)
-                || !RunStatement(q, QLatin1String("DELETE FROM channel WHERE dev_id IN ") + devices,
-                                 both)
-                || !RunStatement(q, QLatin1String("DELETE FROM adu_capability WHERE dev_id IN ")
-                                        + devices,
-                                 both)
-                || !RunStatement(q, QStringLiteral("DELETE FROM device WHERE id = ? OR parent_id = ?"),
-                                 both))
-                return int(SVC_ERR_DB_OPERATE);
+            if (!cloudOwn.count(id) || siteIds.count(id)) {
+                if (!RemoveSiteDevice(q, id, keyboardChanged))
+                    return int(SVC_ERR_DB_OPERATE);
+            }
         }
+        if (!DropCloudOwnRows(q, cloudOwn))
+            return int(SVC_ERR_DB_OPERATE);
         return 0;
     });
     if (rc)
         return rc;
     for (long long id : ids)
         m_core->deviceOffline(id);
-    RaiseDeviceListChanged(*m_core, decoder);
+    RaiseDevicesLeftSite(*m_core, std::list<long long>(siteIds.begin(), siteIds.end()), decoder);
+    for (long long id : cloudOwn)
+        m_core->setMyCloudName(id, std::string());
+    if (!cloudOwn.empty())
+        RaiseCloudListsChanged(*m_core);
     if (keyboardChanged)
         RaiseNetKBUpdate(m_core->dispatcher(), NETKB_UPDATE_CAMERA);
     return 0;

@@ -1,4 +1,4 @@
-#include "devices/decode_manager_view_ex.h"
+#include "common/decode_manager_view_ex.h"
 
 #include <QMouseEvent>
 

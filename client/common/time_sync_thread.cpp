@@ -1,4 +1,4 @@
-#include "devices/time_sync_thread.h"
+#include "common/time_sync_thread.h"
 
 #include "base/svc.h"
 

@@ -4,14 +4,14 @@
 
 class DecodeManagerViewEx;
 
-// Paints the device table: the status colour on selected rows and, in column 7, the four
-// operation buttons, remembering where they were drawn for the view's hit test.
+// Paints a device table: the status colour on selected rows and, in the operation column,
+// the four operation buttons, remembering where they were drawn for the view's hit test.
 class DecodeDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 
 public:
-    explicit DecodeDelegate(DecodeManagerViewEx* view);
+    explicit DecodeDelegate(DecodeManagerViewEx* view, int operationColumn = 7);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -21,4 +21,5 @@ public:
 
 private:
     DecodeManagerViewEx* m_view; // not owned
+    int m_operationColumn;
 };

@@ -1,12 +1,13 @@
-#include "devices/decode_delegate.h"
+#include "common/decode_delegate.h"
 
-#include "devices/decode_manager_view_ex.h"
+#include "common/decode_manager_view_ex.h"
 
 #include <QPainter>
 
-DecodeDelegate::DecodeDelegate(DecodeManagerViewEx* view)
+DecodeDelegate::DecodeDelegate(DecodeManagerViewEx* view, int operationColumn)
     : NoFocusDelegate(view)
     , m_view(view)
+    , m_operationColumn(operationColumn)
 {
 }
 
@@ -14,7 +15,7 @@ void DecodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                            const QModelIndex& index) const
 {
     NoFocusDelegate::paint(painter, option, index);
-    if (index.column() != 7 || !m_view)
+    if (index.column() != m_operationColumn || !m_view)
         return;
     const QRect& rect = option.rect;
     m_view->setRowButtonRect(rect, index);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cloud/cloud_list_model.h"
+
+// Every own cloud device: "√", "Added", cloud and local name, model, address and the cloud's
+// own online state; the state filter searches the Status column only.
+class CloudDevManageModelEx : public CloudListModel
+{
+    Q_OBJECT
+
+public:
+    CloudDevManageModelEx(QTableView* view, QList<CDeviceBean>* devices, QObject* parent);
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    void Filter(const QString& keyword) override;
+
+protected:
+    QVariant displayText(const CDeviceBean& device, int column) const override;
+    bool rowOnline(const CDeviceBean& device) const override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/svc.h"
+#include "base/task_thread.h"
+
+class DevCloudRefreshThread : public TaskThread
+{
+public:
+    int DoTask() override { return Svc()->MyCloudRefresh(); }
+};
