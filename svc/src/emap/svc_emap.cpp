@@ -195,7 +195,7 @@ int CServiceManager::EmapGetRelatedAlarm(long long elementId, std::list<long lon
     return 0;
 }
 
-int CServiceManager::EmapClearAlarm(long long elementId)
+int CServiceManager::doEmapClearAlarm(long long elementId)
 {
     SVC_ENTER("EmapClearAlarm", elementId);
     int cleared = 0;
