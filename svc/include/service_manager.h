@@ -1134,6 +1134,50 @@ private:
     int doPtzSetPreset(CHN_ID channel, const CResourceBean& preset);
     int doPtzDelPreset(CHN_ID channel, int preset);
     int doPtzGotoPreset(CHN_ID channel, int preset);
+    int doAlarmSetLink(long long id, std::string text, int alarmType,
+                       std::string alarmInputName, CAlarmLinkActCfg& cfg);
+    int doCopyAlarmCfg(std::list<long long>& ids, int alarmType, std::string alarmInputName,
+                       CAlarmLinkActCfg& cfg);
+    int doAlarmCheck(std::list<long long>& ids, const char* remark);
+    int doCopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag);
+    int doAvStopPlay(N_HWND handle);
+    int doAvFilePlay(N_HWND handle, const char* path);
+    int doAvPausePlay(N_HWND handle, int pause);
+    int doAvSnapshot(N_HWND handle, int manual, std::string& path);
+    int doAvStartRecord(N_HWND handle);
+    int doAvStopRecord(N_HWND handle);
+    int doAvStartManualRec(N_HWND handle);
+    int doAvStopManualRec(N_HWND handle);
+    int doAvRecordStartDownload(long long channel, tagRecordSrc source, tagRecordType type,
+                                int start, int end, tagDownloadSpeed speed);
+    int doBatchTaskStop(unsigned int taskId);
+    int doAvStartBroadcast(const std::list<long long>& channels);
+    int doAvStopBroadcast();
+    int doAvStartIntercom(N_HWND handle);
+    int doAvStartIntercom(CHN_ID channel);
+    int doAvStopIntercom();
+    int doPtzSetGuard(CHN_ID channel, CWatchBean& guard);
+    int doPtzAddCruise(CHN_ID channel, CCruiseBean& cruise);
+    int doPtzModifyCruise(CHN_ID channel, CCruiseBean& cruise);
+    int doPtzDelCruise(CHN_ID channel, int cruise);
+    int doPtzStartCruise(CHN_ID channel, int cruise);
+    int doPtzStopCruise(CHN_ID channel, int cruise);
+    int doPtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& track);
+    int doPtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBean& track);
+    int doPtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean& track);
+    int doPtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& track);
+    int doPtzRecordCruiseTrackDel(CHN_ID channel, CTrackCruiseBean& track);
+    int doDevSyncTime(long long deviceId);
+    int doVideoWallSubWndBindChn(WALL_ID wallId, int wndId, int paneIndex, CHN_ID channel,
+                                 int stream, int flag);
+    int doVideoWallSetLayout(WALL_ID wallId, int wndId, int layout);
+    int doVideoWallRealPlay(CVideoWallLiveParam& param);
+    int doVideoWallStartLive(CVideoWallLiveParam& param);
+    int doVideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex);
+    int doVideoWallStopLinkLive(WALL_ID wallId, int wndId, int paneIndex, unsigned int taskId);
+    int doEmapDelHotZones(std::list<CBatchTaskResult>& zones);
+    int doEmapDelHotPoints(std::list<CBatchTaskResult>& spots);
+    int doEmapClearAlarm(long long elementId);
 
     omnilo::svc::SvcCore* m_core; // owned
 };

@@ -55,6 +55,31 @@ private:
 
 using LogOp = std::function<int()>;
 
+constexpr N_HWND kLogHandle = 0x6101;
+// A fixed instant, so that no entry depends on the day or the hour the test runs.
+constexpr N_TIME_T kPinnedNow = 1773576000; // 2026-03-15, midday in most zones
+
+CAlarmLinkActCfg liveLinkage(long long target, int seconds)
+{
+    CAlarmLinkActCfg cfg;
+    cfg.m_mapLinkAct[target].m_llDevId = target;
+    cfg.m_mapLinkAct[target].m_nLiveSeconds = seconds;
+    return cfg;
+}
+
+std::list<CBatchTaskResult> logItems(long long id)
+{
+    CBatchTaskResult item;
+    item.m_llId = id;
+    return {item};
+}
+
+QString pinnedText()
+{
+    return QDateTime::fromSecsSinceEpoch(kPinnedNow)
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LogOp)
@@ -73,6 +98,7 @@ private slots:
     void pagesStayFixedAndNewestFirst();
     void operationsWriteTheirEntries_data();
     void operationsWriteTheirEntries();
+    void linkageLogsEachChangedAction();
     void loginEntriesNameTheUserAndNoPassword();
     void keepPurgesAndRaisesEvent32();
 };
@@ -279,6 +305,170 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         SvcTest::FailNext("PtzGotoPreset", 2);
         return Svc()->PtzGotoPreset(1, 3);
     }) << 63 << 2 << 8 << "Camera-Camera 1" << "3" << 2;
+
+    // Linkage and alarms. A textId of -1: the call writes no entry.
+    QTest::newRow("linkage of a camera") << LogOp([] {
+        SvcTest::FailNext("AlarmSetLink", 5070);
+        CAlarmLinkActCfg cfg = liveLinkage(1, 10);
+        return Svc()->AlarmSetLink(MakeChannelId(2, 1), "", 501, "", cfg);
+    }) << 21 << 1 << 3 << "Recorder-Camera 2" << "Camera" << 5070;
+    QTest::newRow("linkage copied to a device") << LogOp([] {
+        SvcTest::FailNext("CopyAlarmCfg", 5070);
+        CAlarmLinkActCfg cfg;
+        cfg.m_nSendMail = 1;
+        std::list<long long> ids{2};
+        return Svc()->CopyAlarmCfg(ids, 501, "", cfg);
+    }) << 33 << 1 << 3 << "Recorder" << "" << 5070;
+    QTest::newRow("linkage stored unchanged") << LogOp([] {
+        CAlarmLinkActCfg cfg;
+        return Svc()->AlarmSetLink(2, "", 501, "", cfg);
+    }) << -1 << 0 << 0 << "" << "" << 0;
+    QTest::newRow("acknowledge") << LogOp([] {
+        SvcTest::FailNext("AlarmCheck", 5070);
+        std::list<long long> ids{1};
+        return Svc()->AlarmCheck(ids, "seen");
+    }) << 20 << 2 << 3 << "" << "" << 5070;
+
+    // Storage.
+    QTest::newRow("plan copied") << LogOp([] {
+        SvcTest::FailNext("CopyRecplan", 5070);
+        CLocalRecordPlanBean plan;
+        std::list<long long> ids{MakeChannelId(2, 0)};
+        return Svc()->CopyRecplan(ids, plan, 0);
+    }) << 79 << 1 << 2 << "off" << "Recorder-Camera 1" << 5070;
+    QTest::newRow("download") << LogOp([] {
+        SvcTest::FailNext("AvRecordStartDownload", 2);
+        return Svc()->AvRecordStartDownload(1, REC_SRC_DEVICE, REC_TYPE_NORMAL, 100, 200,
+                                            DOWNLOAD_SPEED_NORMAL);
+    }) << 50 << 2 << 2 << "Camera-Camera 1" << "" << 2;
+    QTest::newRow("download stopped") << LogOp([] {
+        return Svc()->BatchTaskStop(9999);
+    }) << 51 << 2 << 2 << "" << "" << 8;
+    QTest::newRow("central recording stopped") << LogOp([] {
+        return Svc()->AvStopManualRec(kLogHandle);
+    }) << 56 << 2 << 2 << "" << "" << 8;
+
+    // What a handle plays.
+    QTest::newRow("idle handle stopped") << LogOp([] {
+        return Svc()->AvStopPlay(kLogHandle);
+    }) << -1 << 0 << 0 << "" << "" << 0;
+    QTest::newRow("live view stopped") << LogOp([] {
+        if (const int rc = Svc()->AvPlayLive(1, kLogHandle, STREAM_MAIN))
+            return rc;
+        return Svc()->AvStopPlay(kLogHandle);
+    }) << 44 << 2 << 0 << "" << "" << 0;
+    QTest::newRow("snapshot of live view") << LogOp([] {
+        if (const int rc = Svc()->AvPlayLive(1, kLogHandle, STREAM_MAIN))
+            return rc;
+        SvcTest::FailNext("AvSnapshot", 2079);
+        std::string path;
+        return Svc()->AvSnapshot(kLogHandle, 0, path);
+    }) << 52 << 2 << 0 << "Camera-Camera 1" << "" << 2079;
+    QTest::newRow("local recording") << LogOp([] {
+        if (const int rc = Svc()->AvPlayLive(1, kLogHandle, STREAM_MAIN))
+            return rc;
+        SvcTest::FailNext("AvStartRecord", 6);
+        return Svc()->AvStartRecord(kLogHandle);
+    }) << 53 << 2 << 0 << "Camera-Camera 1" << "" << 6;
+    QTest::newRow("file") << LogOp([] {
+        SvcTest::FailNext("AvFilePlay", 5009);
+        return Svc()->AvFilePlay(kLogHandle, "/tmp/clip, one.ts");
+    }) << 47 << 2 << 0 << "/tmp/clip, one.ts" << "" << 5009;
+
+    // Broadcast and two-way audio.
+    QTest::newRow("broadcast") << LogOp([] {
+        SvcTest::FailNext("AvStartBroadcast", 5070);
+        return Svc()->AvStartBroadcast({1});
+    }) << 57 << 2 << 0 << "Camera-Camera 1" << "" << 5070;
+    QTest::newRow("broadcast stopped") << LogOp([] {
+        SvcTest::SetBroadcast(true, {MakeChannelId(2, 2)});
+        return Svc()->AvStopBroadcast();
+    }) << 58 << 2 << 0 << "Recorder-Camera 3" << "" << 0;
+    QTest::newRow("two-way audio") << LogOp([] {
+        SvcTest::FailNext("AvStartIntercom", 5070);
+        return Svc()->AvStartIntercom(CHN_ID(1));
+    }) << 59 << 2 << 0 << "Camera-Camera 1" << "" << 5070;
+    QTest::newRow("no two-way audio to stop") << LogOp([] {
+        return Svc()->AvStopIntercom();
+    }) << -1 << 0 << 0 << "" << "" << 0;
+
+    // Patrols and guards.
+    QTest::newRow("guard") << LogOp([] {
+        SvcTest::FailNext("PtzSetGuard", 5070);
+        CWatchBean guard{1, 0, 3, 60};
+        return Svc()->PtzSetGuard(1, guard);
+    }) << 64 << 2 << 8 << "Camera-Camera 1" << "3" << 5070;
+    QTest::newRow("guard off") << LogOp([] {
+        SvcTest::FailNext("PtzSetGuard", 5070);
+        CWatchBean guard;
+        return Svc()->PtzSetGuard(1, guard);
+    }) << 65 << 2 << 8 << "Camera-Camera 1" << "" << 5070;
+    QTest::newRow("route deleted") << LogOp([] {
+        SvcTest::FailNext("PtzDelCruise", 5040);
+        return Svc()->PtzDelCruise(1, 2);
+    }) << 67 << 2 << 8 << "Camera-Camera 1" << "2" << 5040;
+    QTest::newRow("track recorded") << LogOp([] {
+        SvcTest::FailNext("PtzRecordCruiseTrackRec", 4);
+        CTrackCruiseBean track;
+        return Svc()->PtzRecordCruiseTrackRec(1, track);
+    }) << 68 << 2 << 8 << "Camera-Camera 1" << "0" << 4;
+    QTest::newRow("route started") << LogOp([] {
+        SvcTest::FailNext("PtzStartCruise", 2016);
+        return Svc()->PtzStartCruise(1, 1);
+    }) << 70 << 2 << 8 << "Camera-Camera 1" << "1" << 2016;
+
+    // Device time, at the library's pinned clock.
+    QTest::newRow("device time") << LogOp([] {
+        SvcTest::SetCurTime(kPinnedNow);
+        SvcTest::FailNext("DevSyncTime", 2005);
+        return Svc()->DevSyncTime(1);
+    }) << 75 << 1 << 1 << "Camera" << pinnedText() << 2005;
+
+    // Wall panes.
+    QTest::newRow("wall bind") << LogOp([] {
+        SvcTest::FailNext("VideoWallSubWndBindChn", 4);
+        return Svc()->VideoWallSubWndBindChn(1, 1, 0, 1, 0, 1);
+    }) << 87 << 1 << 9 << "DC Wall" << "" << 4;
+    QTest::newRow("wall unbind") << LogOp([] {
+        SvcTest::FailNext("VideoWallSubWndBindChn", 4);
+        return Svc()->VideoWallSubWndBindChn(2, 1, 0, 1, 0, 0);
+    }) << 88 << 1 << 9 << "DX Wall 拼接墙" << "" << 4;
+    QTest::newRow("wall layout") << LogOp([] {
+        SvcTest::FailNext("VideoWallSetLayout", 2);
+        return Svc()->VideoWallSetLayout(1, 1, 99);
+    }) << 89 << 1 << 9 << "DC Wall" << "" << 2;
+    QTest::newRow("wall live view") << LogOp([] {
+        SvcTest::FailNext("VideoWallStartLive", 2020);
+        CVideoWallLiveParam p;
+        p.wallId = 1;
+        p.wndId = 1;
+        p.chnId = 1;
+        return Svc()->VideoWallStartLive(p);
+    }) << 90 << 2 << 9 << "Camera-Camera 1" << "" << 2020;
+
+    // Maps.
+    QTest::newRow("map added") << LogOp([] {
+        SvcTest::FailNext("EmapAddElement", 2069);
+        CEmapPointBean map;
+        map.kind = 1;
+        map.name = "North";
+        return Svc()->EmapAddElement(map);
+    }) << 92 << 1 << 10 << "North" << "" << 2069;
+    QTest::newRow("map deleted") << LogOp([] {
+        auto items = logItems(1);
+        return Svc()->EmapDelHotZones(items);
+    }) << 93 << 1 << 10 << "Site Map" << "" << 0;
+    QTest::newRow("zone deleted") << LogOp([] {
+        auto items = logItems(2);
+        return Svc()->EmapDelHotZones(items);
+    }) << 100 << 1 << 10 << "Zone" << "" << 0;
+    QTest::newRow("spot deleted") << LogOp([] {
+        auto items = logItems(10);
+        return Svc()->EmapDelHotPoints(items);
+    }) << 96 << 1 << 10 << "Camera" << "" << 0;
+    QTest::newRow("a spot's alarms cleared") << LogOp([] {
+        return Svc()->EmapClearAlarm(10);
+    }) << 98 << 2 << 10 << "Camera" << "" << 0;
 }
 
 void TstSvcOpLog::operationsWriteTheirEntries()
@@ -291,7 +481,12 @@ void TstSvcOpLog::operationsWriteTheirEntries()
     QFETCH(QString, p2);
     QFETCH(int, result);
     QCOMPARE(TestSupport::LogIn("admin"), 0);
+    const int before = SvcTest::StoredOperationLogCount();
     QCOMPARE(op(), result);
+    if (textId < 0) {
+        QCOMPARE(SvcTest::StoredOperationLogCount(), before);
+        return;
+    }
     const CLogBean log = NewestLog();
     QCOMPARE(log.logTextId, textId);
     QCOMPARE(log.logType, type);
@@ -323,29 +518,67 @@ void TstSvcOpLog::loginEntriesNameTheUserAndNoPassword()
     }
 }
 
+void TstSvcOpLog::linkageLogsEachChangedAction()
+{
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    const long long source = MakeChannelId(2, 1);
+    CAlarmLinkActCfg cfg = liveLinkage(1, 10);
+    cfg.m_mapLinkAct[2].m_llDevId = 2;
+    cfg.m_mapLinkAct[2].m_nOutputNo = 0;
+    QCOMPARE(Svc()->AlarmSetLink(source, "", 501, "", cfg), 0);
+    std::vector<CLogBean> logs = SvcTest::NewestOperationLog(2);
+    QCOMPARE(logs.at(0).logTextId, 30); // the output of target 2, after target 1's live view
+    QCOMPARE(logs.at(0).logParam2, std::string("Recorder"));
+    QCOMPARE(logs.at(1).logTextId, 21);
+
+    // Live view changed, the output removed, the e-mail added; target 2 stays listed.
+    cfg.m_mapLinkAct[1].m_nLiveSeconds = 20;
+    cfg.m_mapLinkAct[2].m_nOutputNo = -1;
+    cfg.m_nSendMail = 1;
+    const int before = SvcTest::StoredOperationLogCount();
+    QCOMPARE(Svc()->AlarmSetLink(source, "", 501, "", cfg), 0);
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before + 3);
+    logs = SvcTest::NewestOperationLog(3);
+    QCOMPARE(logs.at(2).logTextId, 23);
+    QCOMPARE(logs.at(1).logTextId, 31);
+    QCOMPARE(logs.at(0).logTextId, 33);
+    for (const CLogBean& log : logs) {
+        QCOMPARE(log.logParam1, std::string("Recorder-Camera 2"));
+        QCOMPARE(log.logModule, 3);
+        QCOMPARE(log.logResult, 0);
+    }
+}
+
 void TstSvcOpLog::keepPurgesAndRaisesEvent32()
 {
-    TestSupport::FreshSite(SvcTest::Site::Demo);
+    // The library's clock is pinned, so the keep's today is the same on every run.
+    SvcTest::SetCurTime(kPinnedNow);
+    const QDate today = QDateTime::fromSecsSinceEpoch(kPinnedNow).date();
     QCOMPARE(TestSupport::LogIn("admin"), 0);
+    SvcTest::PostOperationLog(300, 7); // over the 20 days before the pinned instant
     LogEvents events;
     QCOMPARE(Svc()->AttachServiceEvent(&events, EVT_GROUP_LOG), 0);
     const int before = SvcTest::StoredOperationLogCount();
-    QVERIFY(before >= 300);
-    // Nothing of the demo's 20 days is past 60 days: no event.
-    QVERIFY(SvcTest::PruneLogs(QDate::currentDate()));
+    // Nothing of the 20 days is past 60 days: no event.
+    QVERIFY(SvcTest::PruneLogs(today));
     SvcTest::FlushEvents();
     QVERIFY(events.Take().isEmpty());
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before);
+
+    const QDateTime limit(today.addDays(-9), QTime(0, 0));
+    const QByteArray olderText = QStringLiteral("fl_log_time BETWEEN '0' AND '%1' ")
+                                     .arg(limit.toSecsSinceEpoch() - 1)
+                                     .toUtf8();
+    unsigned int older = 0;
+    QCOMPARE(Svc()->LogQueryElement(olderText.constData(), &older), 0);
+    QVERIFY2(older > 100 && older < 300, qPrintable(QString::number(older)));
+
     QCOMPARE(Svc()->SetSysConfig(CFG_LOG, CLogParam{0, 3}), 0); // 10 days
     SvcTest::FlushEvents();
     QCOMPARE(events.Take(), QList<int>{EVT_LOG_PURGED});
-    const int after = SvcTest::StoredOperationLogCount();
-    QVERIFY2(after < before - 100 && after > 100, qPrintable(QString::number(after)));
-    const QDateTime limit(QDate::currentDate().addDays(-9), QTime(0, 0));
-    unsigned int older = 1;
-    const QByteArray text = QStringLiteral("fl_log_time BETWEEN '0' AND '%1' ")
-                                .arg(limit.toSecsSinceEpoch() - 1)
-                                .toUtf8();
-    QCOMPARE(Svc()->LogQueryElement(text.constData(), &older), 0);
+    // Exactly the entries before the tenth day back went; the record's own entry stays.
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before + 1 - int(older));
+    QCOMPARE(Svc()->LogQueryElement(olderText.constData(), &older), 0);
     QCOMPARE(older, 0u);
     QCOMPARE(Svc()->DetachServiceEvent(&events, EVT_GROUP_LOG), 0);
 }

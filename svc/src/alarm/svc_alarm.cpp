@@ -92,7 +92,7 @@ QString nowText()
 
 } // namespace
 
-int CServiceManager::AlarmCheck(std::list<long long>& ids, const char* remark)
+int CServiceManager::doAlarmCheck(std::list<long long>& ids, const char* remark)
 {
     SVC_ENTER("AlarmCheck", ids);
     if (const int rc = m_core->requireCatalogueRight(kAlarmAckRight))

@@ -62,7 +62,7 @@ int CServiceManager::AlarmGetLink(long long id, std::string text, int alarmType,
     return 0;
 }
 
-int CServiceManager::AlarmSetLink(long long id, std::string text, int alarmType,
+int CServiceManager::doAlarmSetLink(long long id, std::string text, int alarmType,
                                   std::string alarmInputName, CAlarmLinkActCfg& cfg)
 {
     SVC_ENTER("AlarmSetLink", id, text, alarmType, alarmInputName);

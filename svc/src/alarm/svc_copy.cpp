@@ -102,7 +102,7 @@ int writeRows(Store& store,
 
 } // namespace
 
-int CServiceManager::CopyAlarmCfg(std::list<long long>& ids,
+int CServiceManager::doCopyAlarmCfg(std::list<long long>& ids,
                                   int alarmType,
                                   std::string alarmInputName,
                                   CAlarmLinkActCfg& cfg)
@@ -131,7 +131,7 @@ int CServiceManager::CopyAlarmCfg(std::list<long long>& ids,
     return 0;
 }
 
-int CServiceManager::CopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag)
+int CServiceManager::doCopyRecplan(std::list<long long>& ids, CLocalRecordPlanBean& plan, int flag)
 {
     SVC_ENTER("CopyRecplan", ids.size(), flag);
     Store& store = m_core->store();

@@ -28,7 +28,7 @@ constexpr int kBroadcastRight = 6;
 
 // ---- two-way audio ----
 
-int CServiceManager::AvStartIntercom(N_HWND handle)
+int CServiceManager::doAvStartIntercom(N_HWND handle)
 {
     SVC_ENTER("AvStartIntercom", handle);
     if (!handle)
@@ -38,7 +38,7 @@ int CServiceManager::AvStartIntercom(N_HWND handle)
     return m_core->streams().startIntercom(handle);
 }
 
-int CServiceManager::AvStartIntercom(CHN_ID channel)
+int CServiceManager::doAvStartIntercom(CHN_ID channel)
 {
     SVC_ENTER("AvStartIntercom", channel);
     if (channel <= 0)
@@ -48,7 +48,7 @@ int CServiceManager::AvStartIntercom(CHN_ID channel)
     return m_core->voice().startTalk(channel, 0);
 }
 
-int CServiceManager::AvStopIntercom()
+int CServiceManager::doAvStopIntercom()
 {
     SVC_ENTER("AvStopIntercom");
     return m_core->voice().stopTalk();
@@ -88,7 +88,7 @@ int CServiceManager::AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observ
 
 // ---- broadcast ----
 
-int CServiceManager::AvStartBroadcast(const std::list<long long>& channels)
+int CServiceManager::doAvStartBroadcast(const std::list<long long>& channels)
 {
     SVC_ENTER("AvStartBroadcast", channels);
     if (const int rc = voiceRight(*m_core, kBroadcastRight))
@@ -104,7 +104,7 @@ int CServiceManager::AvModifyBroadcast(const std::list<long long>& channels)
     return m_core->voice().modifyBroadcast(channels);
 }
 
-int CServiceManager::AvStopBroadcast()
+int CServiceManager::doAvStopBroadcast()
 {
     SVC_ENTER("AvStopBroadcast");
     return m_core->voice().stopBroadcast();

@@ -197,7 +197,7 @@ int CServiceManager::EmapGetRelatedAlarm(long long elementId, std::list<long lon
     return 0;
 }
 
-int CServiceManager::EmapClearAlarm(long long elementId)
+int CServiceManager::doEmapClearAlarm(long long elementId)
 {
     SVC_ENTER("EmapClearAlarm", elementId);
     // Clearing a map element's alarms acknowledges them.

@@ -155,7 +155,7 @@ int CServiceManager::doEmapAddElement(CEmapPointBean& element)
     return 0;
 }
 
-int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& zones)
+int CServiceManager::doEmapDelHotZones(std::list<CBatchTaskResult>& zones)
 {
     SVC_ENTER("EmapDelHotZones", emapBatchIds(zones));
     if (const int rc = m_core->requireCatalogueRight(kMapEditRight))
@@ -163,7 +163,7 @@ int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& zones)
     return deleteEmapElements(*m_core, zones, "kind <> 0", true);
 }
 
-int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& spots)
+int CServiceManager::doEmapDelHotPoints(std::list<CBatchTaskResult>& spots)
 {
     SVC_ENTER("EmapDelHotPoints", emapBatchIds(spots));
     if (const int rc = m_core->requireCatalogueRight(kMapEditRight))

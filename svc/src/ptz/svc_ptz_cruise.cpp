@@ -211,7 +211,7 @@ int CServiceManager::PtzGetCruise(CHN_ID channel, CCruiseBean& cruise)
     return 0;
 }
 
-int CServiceManager::PtzAddCruise(CHN_ID channel, CCruiseBean& cruise)
+int CServiceManager::doPtzAddCruise(CHN_ID channel, CCruiseBean& cruise)
 {
     SVC_ENTER("PtzAddCruise", channel, cruise.m_nId, cruise.m_strName, int(cruise.m_tracks.size()));
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -227,7 +227,7 @@ int CServiceManager::PtzAddCruise(CHN_ID channel, CCruiseBean& cruise)
     return writeCruise(store, channel, cruise);
 }
 
-int CServiceManager::PtzModifyCruise(CHN_ID channel, CCruiseBean& cruise)
+int CServiceManager::doPtzModifyCruise(CHN_ID channel, CCruiseBean& cruise)
 {
     SVC_ENTER("PtzModifyCruise", channel, cruise.m_nId, cruise.m_strName, int(cruise.m_tracks.size()));
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -243,7 +243,7 @@ int CServiceManager::PtzModifyCruise(CHN_ID channel, CCruiseBean& cruise)
     return writeCruise(store, channel, cruise);
 }
 
-int CServiceManager::PtzDelCruise(CHN_ID channel, int cruise)
+int CServiceManager::doPtzDelCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzDelCruise", channel, cruise);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -266,7 +266,7 @@ int CServiceManager::PtzDelCruise(CHN_ID channel, int cruise)
     return rc;
 }
 
-int CServiceManager::PtzStartCruise(CHN_ID channel, int cruise)
+int CServiceManager::doPtzStartCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzStartCruise", channel, cruise);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -293,7 +293,7 @@ int CServiceManager::PtzStartCruise(CHN_ID channel, int cruise)
     return 0;
 }
 
-int CServiceManager::PtzStopCruise(CHN_ID channel, int cruise)
+int CServiceManager::doPtzStopCruise(CHN_ID channel, int cruise)
 {
     SVC_ENTER("PtzStopCruise", channel, cruise);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -304,7 +304,7 @@ int CServiceManager::PtzStopCruise(CHN_ID channel, int cruise)
     return 0;
 }
 
-int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& track)
+int CServiceManager::doPtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackRec", channel, track.m_nId);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -318,7 +318,7 @@ int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID channel, CTrackCruiseBean& t
     return 0;
 }
 
-int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBean& track)
+int CServiceManager::doPtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackRecStop", channel, track.m_nId);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -338,7 +338,7 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID channel, CTrackCruiseBea
     });
 }
 
-int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean& track)
+int CServiceManager::doPtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackStart", channel, track.m_nId);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -354,7 +354,7 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID channel, CTrackCruiseBean&
     return 0;
 }
 
-int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& track)
+int CServiceManager::doPtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackStop", channel, track.m_nId);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -365,7 +365,7 @@ int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID channel, CTrackCruiseBean& 
     return 0;
 }
 
-int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID channel, CTrackCruiseBean& track)
+int CServiceManager::doPtzRecordCruiseTrackDel(CHN_ID channel, CTrackCruiseBean& track)
 {
     SVC_ENTER("PtzRecordCruiseTrackDel", channel, track.m_nId);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))
@@ -419,7 +419,7 @@ int CServiceManager::PtzGetGuard(CHN_ID channel, CWatchBean& guard)
     return 0;
 }
 
-int CServiceManager::PtzSetGuard(CHN_ID channel, CWatchBean& guard)
+int CServiceManager::doPtzSetGuard(CHN_ID channel, CWatchBean& guard)
 {
     SVC_ENTER("PtzSetGuard", channel, guard.m_nEnable, guard.m_nMode, guard.m_nTarget, guard.m_nIdleTime);
     if (const int rc = m_core->requireChannelRight(kPtzRight, channel))

@@ -10,7 +10,7 @@
 
 using namespace omnilo::svc;
 
-int CServiceManager::BatchTaskStop(unsigned int taskId)
+int CServiceManager::doBatchTaskStop(unsigned int taskId)
 {
     SVC_ENTER("BatchTaskStop", taskId);
     RecordDownloads& downloads = m_core->downloads();
@@ -49,7 +49,7 @@ int CServiceManager::queueDownload(CDownloadTaskBean task)
     return m_core->downloads().start(job) ? 0 : SVC_ERR_DB_OPERATE;
 }
 
-int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc source,
+int CServiceManager::doAvRecordStartDownload(long long channel, tagRecordSrc source,
                                            tagRecordType type, int start, int end,
                                            tagDownloadSpeed speed)
 {

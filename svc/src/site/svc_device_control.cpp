@@ -78,7 +78,7 @@ int CServiceManager::DevRebootSystem(const std::list<long long>& ids)
     return 0;
 }
 
-int CServiceManager::DevSyncTime(long long deviceId)
+int CServiceManager::doDevSyncTime(long long deviceId)
 {
     SVC_ENTER("DevSyncTime", deviceId);
     if (const int rc = m_core->requireDeviceRight(kDeviceTimeRight, deviceId))

@@ -55,7 +55,7 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND handle, int stream)
     return m_core->streams().changeStream(handle, stream);
 }
 
-int CServiceManager::AvStopPlay(N_HWND handle)
+int CServiceManager::doAvStopPlay(N_HWND handle)
 {
     SVC_ENTER("AvStopPlay", handle);
     if (!handle)
@@ -185,7 +185,7 @@ int CServiceManager::AvPlayTransByTime(N_HWND handle,
     return m_core->streams().recordPlay(handle, param);
 }
 
-int CServiceManager::AvFilePlay(N_HWND handle, const char* path)
+int CServiceManager::doAvFilePlay(N_HWND handle, const char* path)
 {
     SVC_ENTER_PLAY("AvFilePlay", handle, handle, path);
     if (!handle || !path || !*path)
@@ -225,7 +225,7 @@ int CServiceManager::AvGetPlaySrc(N_HWND handle, tagRecordSrc& source)
     return m_core->streams().playSource(handle, source);
 }
 
-int CServiceManager::AvPausePlay(N_HWND handle, int pause)
+int CServiceManager::doAvPausePlay(N_HWND handle, int pause)
 {
     SVC_ENTER("AvPausePlay", handle, pause);
     if (!handle || (pause != 0 && pause != 1))
@@ -279,7 +279,7 @@ int CServiceManager::AvGetVideoData(N_HWND handle, CVideoData& data)
     return 0;
 }
 
-int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
+int CServiceManager::doAvSnapshot(N_HWND handle, int manual, std::string& path)
 {
     SVC_ENTER("AvSnapshot", handle, manual);
     if (!handle)
@@ -302,7 +302,7 @@ int CServiceManager::AvSnapshot(N_HWND handle, int manual, std::string& path)
     return 0;
 }
 
-int CServiceManager::AvStartRecord(N_HWND handle)
+int CServiceManager::doAvStartRecord(N_HWND handle)
 {
     SVC_ENTER("AvStartRecord", handle);
     if (!handle)
@@ -316,7 +316,7 @@ int CServiceManager::AvStartRecord(N_HWND handle)
                                          param.localFormat == 0);
 }
 
-int CServiceManager::AvStopRecord(N_HWND handle)
+int CServiceManager::doAvStopRecord(N_HWND handle)
 {
     SVC_ENTER("AvStopRecord", handle);
     if (!handle)
@@ -351,7 +351,7 @@ int CServiceManager::QueryCpuUtilization(int* rate)
     return 0;
 }
 
-int CServiceManager::AvStartManualRec(N_HWND handle)
+int CServiceManager::doAvStartManualRec(N_HWND handle)
 {
     SVC_ENTER("AvStartManualRec", handle);
     if (!handle)
@@ -362,7 +362,7 @@ int CServiceManager::AvStartManualRec(N_HWND handle)
     return m_core->streams().startCentralRecord(handle);
 }
 
-int CServiceManager::AvStopManualRec(N_HWND handle)
+int CServiceManager::doAvStopManualRec(N_HWND handle)
 {
     SVC_ENTER("AvStopManualRec", handle);
     if (!handle)

@@ -311,7 +311,7 @@ void wallPlayFillDecode(Store& store,
 
 } // namespace
 
-int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
+int CServiceManager::doVideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SVC_ENTER("VideoWallRealPlay", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.stream, param.playKind, param.chnType);
@@ -323,7 +323,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
     return wallPlayLive(*m_core, param, task);
 }
 
-int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
+int CServiceManager::doVideoWallStartLive(CVideoWallLiveParam& param)
 {
     SVC_ENTER("VideoWallStartLive", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.stream, param.playKind, param.chnType);
@@ -338,7 +338,7 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
     return rc;
 }
 
-int CServiceManager::VideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex)
+int CServiceManager::doVideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex)
 {
     SVC_ENTER("VideoWallStopPlay", wallId, wndId, paneIndex);
     if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
@@ -346,7 +346,7 @@ int CServiceManager::VideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex)
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, nullptr);
 }
 
-int CServiceManager::VideoWallStopLinkLive(WALL_ID wallId,
+int CServiceManager::doVideoWallStopLinkLive(WALL_ID wallId,
                                            int wndId,
                                            int paneIndex,
                                            unsigned int taskId)
@@ -368,7 +368,7 @@ int CServiceManager::VideoWallStopPlayback(WALL_ID wallId,
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, &taskId);
 }
 
-int CServiceManager::VideoWallSubWndBindChn(WALL_ID wallId,
+int CServiceManager::doVideoWallSubWndBindChn(WALL_ID wallId,
                                             int wndId,
                                             int paneIndex,
                                             CHN_ID channel,
@@ -435,7 +435,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
     return 0;
 }
 
-int CServiceManager::VideoWallSetLayout(WALL_ID wallId, int wndId, int layout)
+int CServiceManager::doVideoWallSetLayout(WALL_ID wallId, int wndId, int layout)
 {
     SVC_ENTER("VideoWallSetLayout", wallId, wndId, layout);
     if (const int rc = m_core->requireCatalogueRight(kVideoWallRight))
