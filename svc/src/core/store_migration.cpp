@@ -62,6 +62,10 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     alarm-to-wall tasks with their windows and panes
         &StoreMigration::addDeclared, // 24: the video channels' image, stream and OSD settings
         &StoreMigration::addDeclared, // 25: the operation log and its indexes
+        // 26 and 27 stand for the neighbouring branches' steps until they are merged.
+        &StoreMigration::addDeclared, // 26
+        &StoreMigration::addDeclared, // 27
+        &StoreMigration::addDeclared, // 28: the bell channels' kinds
     };
     return steps;
 }
