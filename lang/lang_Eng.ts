@@ -569,6 +569,42 @@
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>AlarmConfigForm</name>
@@ -578,6 +614,29 @@
     </message>
     <message>
         <source>Alarm to Video Wall Task</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -689,6 +748,121 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkTab</name>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
@@ -743,6 +917,29 @@
     </message>
     <message>
         <source>Disabled</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of selected alarm sources reached the upper limit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7725,6 +7922,13 @@ Data folder: %2</source>
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -14,9 +14,12 @@ void PresetComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-// Whatever the library hands back is shown; a failed query leaves the blank item alone.
+// Whatever the library hands back is shown; a failed query leaves the blank item alone. The
+// preset current before the refill stays current when it is listed, so that opening the list
+// and closing it without a choice keeps it.
 void PresetComboBox::FillPresets()
 {
+    const QVariant kept = currentData();
     clear();
     std::list<CResourceBean> presets;
     CServiceManager::GetInstance()->PtzGetPresetList(m_channelId, presets);
@@ -27,6 +30,8 @@ void PresetComboBox::FillPresets()
                                                static_cast<int>(preset.m_strName.size()));
         addItem(ItemText(number, name), number);
     }
+    const int at = kept.isValid() ? findData(kept) : -1;
+    setCurrentIndex(at >= 0 ? at : 0);
 }
 
 QString PresetComboBox::ItemText(int number, const QString& name)

@@ -5,7 +5,8 @@
 #include <QComboBox>
 
 // The PTZ presets of one channel, asked afresh from the service library each time the list
-// opens. The item data of a preset is its number; the blank first item carries 0.
+// opens, the current preset kept when it is still listed. The item data of a preset is its
+// number; the blank first item carries 0.
 class PresetComboBox : public QComboBox
 {
     Q_OBJECT
@@ -19,8 +20,10 @@ public:
     // The item text of a preset: "number[name]", one blank for none (0).
     static QString ItemText(int number, const QString& name);
 
-private:
+    // Refills the list from the library, as opening it does.
     void FillPresets();
+
+private:
 
     CHN_ID m_channelId;
 };

@@ -178,6 +178,8 @@ struct CChannelBean
     int alarmPointState = 3;
     // Video channels: non-zero when the camera counts people.
     int peopleCount = 0;
+    // Bell channels (type 9): the make of the emergency bell, 0 or 1.
+    int bellKind = 0;
 
     virtual ~CChannelBean() = default;
     DEV_ID devId() const { return DevIdOfChannel(id); }
@@ -194,7 +196,7 @@ struct CChannelBean
                && frameStep == o.frameStep && linkedVideo == o.linkedVideo
                && doorState == o.doorState && alarmPointKind == o.alarmPointKind
                && alarmPointState == o.alarmPointState
-               && peopleCount == o.peopleCount; // the PTZ settings and layouts come with GetChnInfo alone
+               && peopleCount == o.peopleCount && bellKind == o.bellKind; // the PTZ settings and layouts come with GetChnInfo alone
     }
 };
 

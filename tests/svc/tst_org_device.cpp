@@ -94,9 +94,11 @@ void TestOrgDevice::organisations()
     std::list<CDeviceBean> devices;
     QCOMPARE(svc()->OrgGetDevList(2, devices), 0);
     QCOMPARE(ids(devices, [](const CDeviceBean& d) { return d.id; }),
-             (QList<long long>{1, 2, 51}));
+             (QList<long long>{1, 2, 51, 54}));
     QCOMPARE(std::next(devices.begin())->channelCount, 41);
-    QCOMPARE(devices.back().channelCount, 12); // the security panel's doors and alarm points
+    QCOMPARE(std::next(devices.begin(), 2)->channelCount, 12); // the security panel's doors
+                                                               // and alarm points
+    QCOMPARE(devices.back().channelCount, 2); // the emergency bells
 }
 
 void TestOrgDevice::channelsByType()

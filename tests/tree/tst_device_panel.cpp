@@ -85,9 +85,9 @@ void TestDevicePanel::showPanel()
 void TestDevicePanel::organisationsWithCounts()
 {
     // Building A: Lobby Camera 4/4, NVR-32 34/40 (the reserved channel has no node), the
-    // security panel 9/12, Parking with the offline gate camera 0/1.
+    // security panel 9/12, the emergency bells 2/2, Parking with the offline gate camera 0/1.
     QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(0/1)"));
-    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(47/57)"));
+    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(49/59)"));
     QVERIFY(m_panel->Name(1, TREE_NODE_ORG).startsWith(QStringLiteral("root(")));
     QVERIFY(!m_panel->Node(7, TREE_NODE_ORG)); // no devices, no sub-organisations
     QCOMPARE(m_panel->Node(9, TREE_NODE_GROUP)->parent(), m_panel->Node(1, TREE_NODE_ORG));

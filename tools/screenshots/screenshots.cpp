@@ -16,6 +16,7 @@
 #include "access/accessctrl_peopleform.h"
 #include "access/acs_person_view_ex.h"
 #include "access/alarmhost_chnform.h"
+#include "alarmplan/alarm_config_dialog.h"
 #include "access/alarmhost_form.h"
 #include "tree/device_panel.h"
 #include "tree/tree_item.h"
@@ -131,6 +132,26 @@ void chooseDevice(DevicePanel* panel, qlonglong id)
             return;
         }
     }
+}
+
+// The alarm plan wizard on "大堂 Lobby Intrusion", at its "Trigger Actions" step.
+bool saveAlarmPlanWizard(const QString& file)
+{
+    std::list<CAlarmPlanInfo> plans;
+    CServiceManager::GetInstance()->AlarmGetAllPlans(plans);
+    long long id = -1;
+    for (const CAlarmPlanInfo& plan : plans) {
+        if (plan.name == "大堂 Lobby Intrusion")
+            id = plan.id;
+    }
+    if (id < 0)
+        return false;
+    AlarmConfigDialog wizard(int(id), nullptr);
+    wizard.show();
+    settle(300);
+    wizard.SetStep(2);
+    settle(800);
+    return save(&wizard, file);
 }
 
 // The face library page over the demo site, which no window of the client shows yet: the
@@ -782,6 +803,7 @@ int main(int argc, char** argv)
         frame->OpenPage(TAB_PAGE_ALARM_PLAN);
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-plan.png"))) && ok;
+        ok = saveAlarmPlanWizard(out.filePath(QStringLiteral("alarm-plan-wizard.png"))) && ok;
         ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
         ok = saveAudioPage(*frame, out.filePath(QStringLiteral("audio.png")),
                            out.filePath(QStringLiteral("audio-recorder.png")))

@@ -39,7 +39,8 @@ const char* const kSchema[] = {
     " ptz_speed INTEGER NOT NULL DEFAULT 5, track_support INTEGER NOT NULL DEFAULT 1,"
     " alarm_out_state INTEGER NOT NULL DEFAULT 1, linked_video INTEGER NOT NULL DEFAULT 0,"
     " door_state INTEGER NOT NULL DEFAULT 1, alarm_point_kind INTEGER NOT NULL DEFAULT 0,"
-    " alarm_point_state INTEGER NOT NULL DEFAULT 3, people_count INTEGER NOT NULL DEFAULT 0)",
+    " alarm_point_state INTEGER NOT NULL DEFAULT 3, people_count INTEGER NOT NULL DEFAULT 0,"
+    " bell_kind INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS channel_dev ON channel(dev_id)",
     "CREATE INDEX IF NOT EXISTS channel_dev_type ON channel(dev_id, chn_type, chn_index)",
     "CREATE INDEX IF NOT EXISTS channel_name ON channel(name)",

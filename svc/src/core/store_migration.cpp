@@ -64,6 +64,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 25: the operation log and its indexes
         &StoreMigration::addDeclared, // 26: the cloud accounts' own devices, local names and
                                       //     register codes
+        &StoreMigration::addDeclared, // 27: the bell channels' kinds
     };
     return steps;
 }

@@ -1027,6 +1027,8 @@ bool seedAccessDemo(Seeder& s, QSqlDatabase& db)
          {{CHN_DOOR, 4, 0, 4, 0}, {CHN_ALARM_POINT, 8, 0, 4, 0}}},
         {52, 4, 7, 64, 0, "Door Controller B", "10.20.4.52", {}},
         {53, 6, 3, 64, 0, "Partition Host 分区主机", "10.10.6.53", {{CHN_ALARM_POINT, 3, 0, 0, 0}}},
+        // The external alarm group's emergency bells, one of each make.
+        {54, 2, 0, 8192, 0, "Emergency Bells 紧急报警柱", "192.168.1.54", {{CHN_RING, 2, 0, 0, 0}}},
     };
     for (const DeviceSeed& d : devices) {
         if (!s.device(d))
@@ -1056,6 +1058,7 @@ bool seedAccessDemo(Seeder& s, QSqlDatabase& db)
     set(7, 6, "alarm_point_kind = 1, alarm_point_state = 1");
     set(7, 7, "alarm_point_kind = 1, alarm_point_state = 1");
     set(5, 0, "door_state = 0");
+    set(54, 1, "bell_kind = 1");
     // Partitions carry their own names.
     statements << QStringLiteral("UPDATE channel SET name = REPLACE(name, '-Zone ', '-Partition ')"
                                  " WHERE chn_type = %1 AND alarm_point_kind <> 0")

@@ -36,11 +36,11 @@ const char kChannelColumns[] =
     " CASE WHEN c.chn_type <> 0 THEN 0 ELSE IFNULL((SELECT a.id FROM channel a"
     " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END,"
     " c.frame_step, c.linked_video, c.door_state, c.alarm_point_kind, c.alarm_point_state,"
-    " c.people_count";
+    " c.people_count, c.bell_kind";
 const char kChannelColumnsOfDevice[] =
     OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type")
     " 0, c.frame_step, c.linked_video, c.door_state, c.alarm_point_kind, c.alarm_point_state,"
-    " c.people_count";
+    " c.people_count, c.bell_kind";
 #undef OMNILO_CHANNEL_STREAMS
 #undef OMNILO_CHANNEL_OWN_COLUMNS
 

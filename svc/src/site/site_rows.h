@@ -53,6 +53,7 @@ void ReadChannelInto(const Row& row, int first, CChannelBean& c)
     c.alarmPointKind = int(row.integer(first + 15));
     c.alarmPointState = int(row.integer(first + 16));
     c.peopleCount = int(row.integer(first + 17));
+    c.bellKind = int(row.integer(first + 18));
 }
 
 class Store;
