@@ -306,6 +306,15 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS op_log_type ON op_log (fl_log_type, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_module ON op_log (fl_log_module, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_result ON op_log (fl_log_result, fl_log_time)",
+    // The doors' events, newest searched first: seconds since the epoch and the texts as the
+    // event had them, so a renamed door or person keeps its history.
+    "CREATE TABLE IF NOT EXISTS acs_log (id INTEGER PRIMARY KEY, event_code INTEGER NOT NULL,"
+    " event_time INTEGER NOT NULL, door_name TEXT NOT NULL DEFAULT '',"
+    " door_no TEXT NOT NULL DEFAULT '', card_no TEXT NOT NULL DEFAULT '',"
+    " person_name TEXT NOT NULL DEFAULT '', phone TEXT NOT NULL DEFAULT '',"
+    " department TEXT NOT NULL DEFAULT '', company TEXT NOT NULL DEFAULT '',"
+    " auth_period TEXT NOT NULL DEFAULT '', auth_locks TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS acs_log_time ON acs_log (event_time, id)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -62,6 +62,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     alarm-to-wall tasks with their windows and panes
         &StoreMigration::addDeclared, // 24: the video channels' image, stream and OSD settings
         &StoreMigration::addDeclared, // 25: the operation log and its indexes
+        &StoreMigration::addDeclared, // 27: the doors' events
     };
     return steps;
 }
