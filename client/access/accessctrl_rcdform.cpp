@@ -21,7 +21,9 @@
 namespace {
 
 const int kRcdTextMax = 20;
-const int kRcdColumnWidths[] = {20, 100, 100, 100, 100, 100, 100, 100, 150, 150, 200};
+// Wide enough for a whole date-time, an event's name and an 8-digit card in the theme's font;
+// the authorization takes what is left.
+const int kRcdColumnWidths[] = {20, 150, 70, 110, 130, 150, 100, 110, 130, 110, 200};
 
 } // namespace
 

@@ -262,6 +262,8 @@ bool saveAudioPage(Frame& frame, const QString& cameraFile, const QString& recor
     ok = save(&frame, recorderFile) && ok;
     page->onPageClosed();
     settle(800);
+    return ok;
+}
 
 // The people counting report: yesterday by hour as bars with the note over one slot, then
 // the last 45 days by day as lines with the scroll bar.
