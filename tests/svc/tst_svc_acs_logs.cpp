@@ -236,7 +236,8 @@ void TstSvcAcsLogs::doorCommandsAddEvents()
     std::list<CBatchTaskResult> close{{MakeChannelId(51, 1), -1}};
     QCOMPARE(svc()->DoorSetCommand(DOOR_ACTION_CLOSE, close), 0);
 
-    CAcsLogQueryInfo q = acsQuery({{2, 3, std::to_string(now)}}, 10);
+    // The demo's own events lie around the real day, not the pinned one.
+    CAcsLogQueryInfo q = acsQuery({{2, 3, std::to_string(now)}, {2, 4, std::to_string(now)}}, 10);
     std::list<CAcsLog> logs;
     int total = 0;
     QCOMPARE(svc()->FindACSLogs(q, logs, &total), 0);
