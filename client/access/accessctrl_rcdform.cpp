@@ -23,7 +23,7 @@ namespace {
 const int kRcdTextMax = 20;
 // Wide enough for a whole date-time, an event's name and an 8-digit card in the theme's font;
 // the authorization takes what is left.
-const int kRcdColumnWidths[] = {20, 150, 70, 110, 130, 150, 100, 110, 130, 110, 200};
+const int kRcdColumnWidths[] = {20, 190, 80, 120, 170, 180, 110, 130, 150, 120, 200};
 
 } // namespace
 
