@@ -313,6 +313,140 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlRcdForm</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>最近3个月</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>%1 Record(s)</source>
+        <translation>共%1条记录</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>有效期：</translation>
+    </message>
+    <message>
+        <source>Locks:</source>
+        <translation>门锁：</translation>
+    </message>
+    <message>
+        <source>Door Name</source>
+        <translation>门名称</translation>
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <source>Person Name</source>
+        <translation>人员姓名</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>授权</translation>
+    </message>
+</context>
+<context>
+    <name>AcsLogExport</name>
+    <message>
+        <source>No record(s).</source>
+        <translation>没有记录。</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
+    </message>
+    <message>
+        <source>Entry/exit records exported successfully.</source>
+        <translation>出入记录导出成功。</translation>
+    </message>
+</context>
+<context>
     <name>AcsPersonModelEx</name>
     <message>
         <source>Name</source>
@@ -7457,6 +7591,49 @@ Data folder: %2</source>
     <message>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RcdModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>授权</translation>
     </message>
 </context>
 <context>

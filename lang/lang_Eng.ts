@@ -313,6 +313,140 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlRcdForm</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Record(s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Locks:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Person Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AcsLogExport</name>
+    <message>
+        <source>No record(s).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry/exit records exported successfully.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AcsPersonModelEx</name>
     <message>
         <source>Name</source>
@@ -7455,6 +7589,49 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RcdModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Authorization</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,7 +1,7 @@
 #include "map_alarm_dlg.h"
 #include "ui_map_alarm_dlg.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "common/alarm_texts.h"
 #include "service_manager.h"
 
 #include <QTimer>
@@ -65,8 +65,8 @@ void MapAlarmDlg::setAlarmTxt()
         if (svc->AlarmGetElement(id, alarm) != 0)
             continue;
         lines << QStringLiteral("%1  %2").arg(QString::fromStdString(alarm.alarmTime),
-                                              AlarmRecordForm::AlarmTypeText(false, alarm.alarmType,
-                                                                             alarm.alarmSubType));
+                                              AlarmTexts::TypeText(false, alarm.alarmType,
+                                                                   alarm.alarmSubType));
     }
     while (lines.size() < kAlarmDlgLines)
         lines << QString();

@@ -6,6 +6,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/zevalarmconfig_form.h"
 #include "audio/audio_form.h"
+#include "common/alarm_texts.h"
 #include "common/my_messag_box.h"
 #include "common/pinyin_manager.h"
 #include "common/pop_info.h"
@@ -906,7 +907,7 @@ int Frame::GetAlarmVoiceFields(const CAlarmBean& alarm, AlarmVoiceFields& fields
     fields[1] = QString::fromUtf8(device.name.c_str());
     fields[2] = QString::fromUtf8(alarm.sourceName.c_str());
     fields[3] = QString::fromUtf8(alarm.alarmTime.c_str());
-    fields[4] = AlarmRecordForm::AlarmTypeText(true, alarm.alarmType, -1);
+    fields[4] = AlarmTexts::TypeText(true, alarm.alarmType, -1);
     return 0;
 }
 

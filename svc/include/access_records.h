@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 
 // What DoorSetCommand does with the doors.
@@ -74,3 +75,53 @@ enum tagACSPersonType : int {
 
 constexpr int kAcsPersonTextMax = 20;    // name, ID number, phone, company, department, card
 constexpr int kAcsPersonRemarksMax = 40;
+
+// One condition of a door event search: field 0 person name, 1 door name, 2 event time,
+// 3 card number; operator 3 the event time at least, 4 at most (decimal seconds since the
+// epoch), 5 the text contains the value, ignoring case (UTF-8, taken literally).
+struct CAcsLogQueryCond
+{
+    int field = 0;
+    int op = 0;
+    std::string value;
+
+    bool operator==(const CAcsLogQueryCond& o) const
+    {
+        return field == o.field && op == o.op && value == o.value;
+    }
+};
+
+// A door event search: at most count records from the index start (0 the newest match),
+// the conditions in the order added, condCount of them.
+struct CAcsLogQueryInfo
+{
+    int count = 0;
+    int start = 0;
+    int condCount = 0;
+    std::list<CAcsLogQueryCond> conds;
+};
+
+// One door event. Texts are UTF-8.
+struct CAcsLog
+{
+    unsigned int eventCode = 0; // the door's alarm sub type (100400 to 100999)
+    int eventTime = 0;          // seconds since the epoch
+    std::string doorName;
+    std::string doorNo;
+    std::string cardNo;
+    std::string personName;
+    std::string telephone;
+    std::string department;
+    std::string company;
+    std::string authPeriod;
+    std::string authLocks;
+
+    bool operator==(const CAcsLog& o) const
+    {
+        return eventCode == o.eventCode && eventTime == o.eventTime && doorName == o.doorName
+               && doorNo == o.doorNo && cardNo == o.cardNo && personName == o.personName
+               && telephone == o.telephone && department == o.department
+               && company == o.company && authPeriod == o.authPeriod
+               && authLocks == o.authLocks;
+    }
+};

@@ -650,7 +650,8 @@ public:
     // ---- doors and alarm points ----
     // Opens or closes each listed door (right 17): each item gets its own result, 8 for no
     // such channel, 2019 for no door, 2005 for an offline device, 2020 for an offline door.
-    // 2 for an empty list or another action.
+    // 2 for an empty list or another action. Each door set adds its event (100505 opened,
+    // 100506 closed) in the logged-in user's name.
     int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& items);
     // Arms or disarms partitions (right 14), bypasses or unbypasses zones (right 15), with
     // the codes of DoorSetCommand and 4 for an alarm point of the other kind.
@@ -673,6 +674,14 @@ public:
     int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
     // 8 for an unknown card.
     int DeleteACSPersonCardInfo(long long cardId);
+
+    // ---- door events ----
+    // The door events that match every condition (CAcsLogQueryCond), newest first, from the
+    // query's start, at most its count; *total all that match. Permission 16 (5070 without
+    // it, 2023 logged out); 2 for a count below 1, a start below 0, an unknown field, an
+    // operator the field does not take, a time that is no number or a condCount other than
+    // the list's size. A failure writes neither the list nor the total.
+    int FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& records, int* total);
 
     // ---- video walls: decoding on windows and panes ----
     // Every change below raises event 47 (modified) of group 7 for the window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access_records.h"
 #include "alarm_link_records.h"
 #include "batch_records.h"
 #include "channel_cfg_records.h"
@@ -283,6 +284,8 @@ void RestartDownloads();
 bool StoredAlarmLink(long long sourceId, int alarmType, const std::string& inputName,
                      CAlarmLinkActCfg& cfg);
 bool StoredRecPlan(long long channelId, CLocalRecordPlanBean& plan);
+// Replaces every door event of the store with these, in this order of row ids.
+bool SetAcsLogs(const std::vector<CAcsLog>& logs);
 // Pins the library's clock (CCommonUtil::GetCurTime) at an instant; 0 lets it run again.
 // ResetStore lets it run.
 void SetCurTime(N_TIME_T at);

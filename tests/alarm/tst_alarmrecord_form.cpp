@@ -1,5 +1,5 @@
 // The alarm texts of the alarm records page, and the page itself after a login. The alarm
-// type texts themselves are tested with the kit (tests/common/tst_alarm_texts.cpp).
+// type, group and bell texts are tested with the kit (tests/common/tst_alarm_texts.cpp).
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_model_ex.h"
@@ -48,10 +48,6 @@ void TstAlarmRecordForm::otherTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("logLine"); // empty: nothing logged
 
-    QTest::newRow("group 5000") << "group" << 5000 << "Device" << "";
-    QTest::newRow("group 5007") << "group" << 5007 << "External Alarm" << "";
-    QTest::newRow("group 4999") << "group" << 4999 << "" << "";
-    QTest::newRow("group 5009") << "group" << 5009 << "" << "";
     QTest::newRow("level 0") << "level" << 0 << "Level 1" << "";
     QTest::newRow("level 4") << "level" << 4 << "Level 5" << "";
     QTest::newRow("level 5") << "level" << 5 << "" << "Invalid alarm level [5]";
@@ -60,8 +56,6 @@ void TstAlarmRecordForm::otherTexts_data()
     QTest::newRow("picture 0") << "picture" << 0 << "None" << "";
     QTest::newRow("acknowledged") << "ack" << 1 << "Acknowledged" << "";
     QTest::newRow("not acknowledged") << "ack" << 0 << "Not Acknowledged" << "";
-    QTest::newRow("bell 1") << "bell" << 1 << "Hitec Emergency Bell" << "";
-    QTest::newRow("bell 2") << "bell" << 2 << "" << "";
 }
 
 void TstAlarmRecordForm::otherTexts()
@@ -73,16 +67,12 @@ void TstAlarmRecordForm::otherTexts()
 
     SvcTest::ClearLog();
     QString got;
-    if (kind == QLatin1String("group"))
-        got = AlarmRecordForm::AlarmGroupText(value);
-    else if (kind == QLatin1String("level"))
+    if (kind == QLatin1String("level"))
         got = AlarmRecordForm::AlarmLevelText(value);
     else if (kind == QLatin1String("picture"))
         got = AlarmRecordForm::PictureStateText(value);
-    else if (kind == QLatin1String("ack"))
-        got = AlarmRecordForm::AckStateText(value != 0);
     else
-        got = AlarmRecordForm::EmergencyBellText(value);
+        got = AlarmRecordForm::AckStateText(value != 0);
     QCOMPARE(got, text);
     if (logLine.isEmpty())
         QVERIFY(SvcTest::LogLines().empty());

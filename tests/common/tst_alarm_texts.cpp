@@ -12,6 +12,7 @@ private slots:
     void initTestCase();
     void alarmTypeText_data();
     void alarmTypeText();
+    void groupAndBellTexts_data();
     void groupAndBellTexts();
 };
 
@@ -55,12 +56,32 @@ void TstAlarmTexts::alarmTypeText()
     QCOMPARE(logged, text.isEmpty());
 }
 
+void TstAlarmTexts::groupAndBellTexts_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("group 5000") << true << 5000 << "Device";
+    QTest::newRow("group 5006") << true << 5006 << "Door Access Control";
+    QTest::newRow("group 5007") << true << 5007 << "External Alarm";
+    QTest::newRow("group 4999") << true << 4999 << "";
+    QTest::newRow("group 5009") << true << 5009 << "";
+    QTest::newRow("bell 0") << false << 0 << "Seho Emergency Bell";
+    QTest::newRow("bell 1") << false << 1 << "Hitec Emergency Bell";
+    QTest::newRow("bell 2") << false << 2 << "";
+    QTest::newRow("bell -1") << false << -1 << "";
+}
+
 void TstAlarmTexts::groupAndBellTexts()
 {
-    QCOMPARE(AlarmTexts::GroupText(5006), QStringLiteral("Door Access Control"));
-    QCOMPARE(AlarmTexts::GroupText(5009), QString());
-    QCOMPARE(AlarmTexts::EmergencyBellText(0), QStringLiteral("Seho Emergency Bell"));
-    QCOMPARE(AlarmTexts::EmergencyBellText(-1), QString());
+    QFETCH(bool, group);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+
+    SvcTest::ClearLog();
+    QCOMPARE(group ? AlarmTexts::GroupText(value) : AlarmTexts::EmergencyBellText(value), text);
+    QVERIFY(SvcTest::LogLines().empty());
 }
 
 QTEST_MAIN(TstAlarmTexts)

@@ -31,8 +31,7 @@ int layerOf(const QString& folder)
 const QSet<QString>& allowedSideways()
 {
     // The device management page hosts the cloud device and network keyboard pages; the map's
-    // playback dialog hosts a playback page, and its alarm pop-up names alarm types as the
-    // alarm page does; the wall's recording search shows the playback page's timeline; the
+    // playback dialog hosts a playback page; the wall's recording search shows the playback page's timeline; the
     // multi-channel download window's channel tree is the playback page's, narrowed to the
     // channels that may be downloaded; the wall page lists and plays the live page's sequences
     // and floats the PTZ panel over a preview. The encoding device page opens a device's
@@ -40,7 +39,7 @@ const QSet<QString>& allowedSideways()
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
         QStringLiteral("devices>devcfg"), QStringLiteral("cloud>devcfg"),
-        QStringLiteral("emap>playback"), QStringLiteral("emap>alarm"),
+        QStringLiteral("emap>playback"),
         QStringLiteral("wall>playback"), QStringLiteral("download>playback"),
         QStringLiteral("wall>live"), QStringLiteral("wall>ptz")};
     return allowed;

@@ -1,6 +1,6 @@
 // The map's dialogs on the fixture site: the hot-spot editor, the framed elements' list,
 // the playback dialog and the alarm pop-up.
-#include "alarm/alarmrecord_form.h"
+#include "common/alarm_texts.h"
 #include "base/dialog_title.h"
 #include "common/txt_err_code.h"
 #include "emap/map_alarm_dlg.h"
@@ -53,7 +53,7 @@ QString alarmLine(long long alarmId)
     CAlarmBean alarm;
     CServiceManager::GetInstance()->AlarmGetElement(alarmId, alarm);
     return QString::fromStdString(alarm.alarmTime) + QStringLiteral("  ")
-           + AlarmRecordForm::AlarmTypeText(false, alarm.alarmType, alarm.alarmSubType);
+           + AlarmTexts::TypeText(false, alarm.alarmType, alarm.alarmSubType);
 }
 
 } // namespace

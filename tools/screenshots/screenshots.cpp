@@ -14,6 +14,7 @@
 #include "audio/intercom_panel.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_peopleform.h"
+#include "access/accessctrl_rcdform.h"
 #include "access/acs_person_view_ex.h"
 #include "access/alarmhost_chnform.h"
 #include "alarmplan/alarm_config_dialog.h"
@@ -792,6 +793,25 @@ int main(int argc, char** argv)
         }
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("access-persons.png"))) && ok;
+        // "Entry/Exit Records" after a search of the last 30 days.
+        if (auto* access = qobject_cast<AccessCtrlForm*>(frame->Page(TAB_PAGE_ACCESS_CTRL))) {
+            AccessCtrlRcdForm* records = access->RcdForm();
+            access->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(records);
+            settle(300);
+            QWidget* last30 =
+                records->findChildren<QPushButton*>(QStringLiteral("rcdformLabel1")).value(1);
+            if (last30) {
+                // A press sets the range, the release clicks and marks the button.
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent click(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                                      Qt::NoModifier);
+                    QApplication::sendEvent(last30, &click);
+                }
+                records->on_btnQuery_clicked();
+            }
+        }
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("access-records.png"))) && ok;
         frame->OpenPage(TAB_PAGE_ALARM_HOST);
         if (auto* host = qobject_cast<AlarmHostForm*>(frame->Page(TAB_PAGE_ALARM_HOST))) {
             host->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(host->ChnForm());

@@ -1,6 +1,8 @@
 // Doors and the alarm points of alarm hosts: commands that set their states.
 #include "service_manager.h"
+#include "common_util.h"
 
+#include "access/acs_log_rows.h"
 #include "core/op_args.h"
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
@@ -59,7 +61,8 @@ int setAccessStates(SvcCore& core,
                     const char* column,
                     int value,
                     const std::function<int(const AccessCommandTarget&)>& accept,
-                    std::list<CBatchTaskResult>& items)
+                    std::list<CBatchTaskResult>& items,
+                    const std::function<bool(QSqlQuery&, long long)>& afterSet = {})
 {
     const QString update =
         QStringLiteral("UPDATE channel SET %1 = ? WHERE id = ?").arg(QLatin1String(column));
@@ -80,9 +83,27 @@ int setAccessStates(SvcCore& core,
                 continue;
             if (!RunStatement(q, update, {value, item.m_llId}))
                 return int(SVC_ERR_DB_OPERATE);
+            if (afterSet && !afterSet(q, item.m_llId))
+                return int(SVC_ERR_DB_OPERATE);
         }
         return 0;
     });
+}
+
+// The door's event of a command, in the user's name, at the library's clock.
+bool addDoorCommandLog(QSqlQuery& q, long long doorId, unsigned int code, const std::string& user)
+{
+    if (!RunStatement(q, QStringLiteral("SELECT name, chn_index FROM channel WHERE id = ?"), {doorId})
+        || !q.next())
+        return false;
+    CAcsLog log;
+    log.eventCode = code;
+    log.eventTime = static_cast<int>(CCommonUtil::GetCurTime());
+    log.doorName = q.value(0).toString().toUtf8().toStdString();
+    log.doorNo = std::to_string(q.value(1).toInt() + 1);
+    log.personName = user;
+    q.finish();
+    return InsertAcsLog(q, log);
 }
 
 } // namespace
@@ -104,7 +125,11 @@ int CServiceManager::DoorSetCommand(tagDoorAction action, std::list<CBatchTaskRe
         "door_state",
         state,
         [](const AccessCommandTarget&) { return 0; },
-        items);
+        items,
+        [code = action == DOOR_ACTION_OPEN ? 100505u : 100506u,
+         user = m_core->session().user.userName](QSqlQuery& q, long long id) {
+            return addDoorCommandLog(q, id, code, user);
+        });
 }
 
 int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action,

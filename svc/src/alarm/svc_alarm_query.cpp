@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "core/op_args.h"
+#include "core/query_where.h"
 #include "core/store.h"
 #include "core/svc_core.h"
 
@@ -14,99 +15,34 @@ using namespace omnilo::svc;
 
 namespace {
 
-QString alarmQueryText(const std::string& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
 std::string alarmQueryUtf8(const QVariant& v)
 {
     return v.toString().toUtf8().toStdString();
 }
 
-bool alarmQueryNumber(const std::string& text, qint64& out)
+// The alarm search's keys.
+const std::vector<QueryKey>& alarmQueryKeys()
 {
-    bool ok = false;
-    out = alarmQueryText(text).trimmed().toLongLong(&ok);
-    return ok;
-}
-
-// The stored time is local "yyyy-MM-dd HH:mm:ss", which orders as text.
-QString alarmQueryTimeText(qint64 seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    static const std::vector<QueryKey> keys = {
+        {1, "alarm_time", QueryKeyKind::Time},
+        {2, "type", QueryKeyKind::Number},
+        {3, "source_name", QueryKeyKind::Text},
+        {4, "level", QueryKeyKind::Number},
+        {5, "state", QueryKeyKind::Number},
+        {6, "ack_user", QueryKeyKind::Text},
+        {10, "sub_type", QueryKeyKind::Number},
+    };
+    return keys;
 }
 
 // The condition as a WHERE clause with bound values; false for an item it cannot take.
 bool alarmQueryWhere(const CAlarmQueryCond& cond, QString& where, QVariantList& binds)
 {
-    QStringList terms;
-    for (const CAlarmQueryCondItem& item : cond.items) {
-        const char* column = nullptr;
-        bool numeric = true;
-        switch (item.key) {
-        case 1: column = "alarm_time"; break;
-        case 2: column = "type"; break;
-        case 3: column = "source_name"; numeric = false; break;
-        case 4: column = "level"; break;
-        case 5: column = "state"; break;
-        case 6: column = "ack_user"; numeric = false; break;
-        case 10: column = "sub_type"; break;
-        default: return false;
-        }
-        const QString col = QLatin1String(column);
-        if (item.key == 1 && item.op == 7) {
-            if (!item.value.empty())
-                return false;
-            continue; // the order, which every search has
-        }
-        if (item.op == 9) {
-            QStringList marks;
-            for (const QString& part :
-                 alarmQueryText(item.value).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                qint64 n = 0;
-                if (numeric) {
-                    if (!alarmQueryNumber(part.toStdString(), n))
-                        return false;
-                    binds << n;
-                } else {
-                    binds << part;
-                }
-                marks << QStringLiteral("?");
-            }
-            // An empty list matches nothing.
-            terms << (marks.isEmpty() ? QStringLiteral("0")
-                                      : col + QStringLiteral(" IN (") + marks.join(',') + ')');
-            continue;
-        }
-        if (item.op == 5) {
-            if (numeric)
-                return false;
-            // instr() takes the text literally, "%" and "_" included.
-            terms << QStringLiteral("instr(%1, ?) > 0").arg(col);
-            binds << alarmQueryText(item.value);
-            continue;
-        }
-        const char* cmp = item.op == 0 ? "=" : item.op == 3 ? ">=" : item.op == 4 ? "<=" : nullptr;
-        if (!cmp)
-            return false;
-        if (item.key == 1) {
-            qint64 seconds = 0;
-            if (!alarmQueryNumber(item.value, seconds))
-                return false;
-            binds << alarmQueryTimeText(seconds);
-        } else if (numeric) {
-            qint64 n = 0;
-            if (!alarmQueryNumber(item.value, n))
-                return false;
-            binds << n;
-        } else {
-            binds << alarmQueryText(item.value);
-        }
-        terms << col + QLatin1Char(' ') + QLatin1String(cmp) + QStringLiteral(" ?");
-    }
-    where = terms.isEmpty() ? QStringLiteral("1") : terms.join(QStringLiteral(" AND "));
-    return true;
+    std::vector<QueryTerm> terms;
+    terms.reserve(cond.items.size());
+    for (const CAlarmQueryCondItem& item : cond.items)
+        terms.push_back({item.key, item.op, item.value});
+    return QueryWhere(alarmQueryKeys(), terms, where, binds);
 }
 
 const char kAlarmQueryColumns[] =

@@ -320,6 +320,15 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS cloud_register_code (code TEXT PRIMARY KEY, model TEXT NOT NULL,"
     " device_config TEXT NOT NULL, ip TEXT NOT NULL, channels INTEGER NOT NULL DEFAULT 1,"
     " owner TEXT NOT NULL DEFAULT '')",
+    // The doors' events, newest searched first: seconds since the epoch and the texts as the
+    // event had them, so a renamed door or person keeps its history.
+    "CREATE TABLE IF NOT EXISTS acs_log (id INTEGER PRIMARY KEY, event_code INTEGER NOT NULL,"
+    " event_time INTEGER NOT NULL, door_name TEXT NOT NULL DEFAULT '',"
+    " door_no TEXT NOT NULL DEFAULT '', card_no TEXT NOT NULL DEFAULT '',"
+    " person_name TEXT NOT NULL DEFAULT '', phone TEXT NOT NULL DEFAULT '',"
+    " department TEXT NOT NULL DEFAULT '', company TEXT NOT NULL DEFAULT '',"
+    " auth_period TEXT NOT NULL DEFAULT '', auth_locks TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS acs_log_time ON acs_log (event_time, id)",
 };
 
 const char kFileName[] = "omnilo.db";

@@ -65,6 +65,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 26: the cloud accounts' own devices, local names and
                                       //     register codes
         &StoreMigration::addDeclared, // 27: the bell channels' kinds
+        &StoreMigration::addDeclared, // 28: the doors' events
     };
     return steps;
 }

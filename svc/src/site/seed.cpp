@@ -4,6 +4,7 @@
 #include "core/password_hash.h"
 #include "core/user_rights.h"
 
+#include "access/acs_log_rows.h"
 #include "access/person_rows.h"
 #include "alarm/alarm_history_seed.h"
 #include "alarm/alarm_plan_seed.h"
@@ -18,6 +19,7 @@
 #include "wall/wall_seed.h"
 #include "log/op_log_seed.h"
 
+#include "common_util.h"
 #include "svc_types.h"
 #include "device_records.h"
 
@@ -1145,7 +1147,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && SeedDemoAlarmHistory(db) && seedPtzControl(db) && seedAlarmLinks(db)
            && seedAlarmInOut(db) && seedPlaybackDemo(s, db) && seedAudioKinds(db)
            && seedPeopleCounting(db) && SeedDemoFaces(db) && SeedRecPlans(db, true)
-           && seedAccessDemo(s, db) && SeedDemoPersons(db) && SeedDemoNetKB(db) && seedCustomization(db)
+           && seedAccessDemo(s, db) && SeedDemoPersons(db)
+           && SeedDemoAcsLogs(db, CCommonUtil::GetCurTime()) && SeedDemoNetKB(db) && seedCustomization(db)
            && SeedDemoAlarmPlans(db) && SeedChannelSettings(db) && SeedDemoOperationLog(db)
            && seedCloudOwnDevices(db, true)
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
@@ -1176,7 +1179,7 @@ bool SeedFixture(QSqlDatabase& db)
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
            && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
            && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db)
-           && seedCloudOwnDevices(db, false);
+           && seedCloudOwnDevices(db, false) && SeedFixtureAcsLogs(db);
 }
 
 } // namespace omnilo::svc

@@ -1,0 +1,7 @@
+#include "access/rcd_view_ex.h"
+
+RcdViewEx::RcdViewEx(QWidget* parent)
+    : TableViewEx(parent)
+{
+    setMouseTracking(true);
+}
