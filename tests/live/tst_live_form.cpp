@@ -330,7 +330,8 @@ void TestLiveForm::treesRebuildOncePerBurst()
     LiveForm second(2, nullptr);
     first.show();
     second.show();
-    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 2); // the trees' first builds
+    // The trees' first builds: two a tree, when made and when first shown.
+    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 4);
     SvcTest::SetVideoClock(true);
     SvcTest::ClearCalls();
     for (int i = 0; i < 4; ++i)
