@@ -10,7 +10,7 @@
 
 namespace {
 
-struct PickerItemSpec
+struct PickerItemDesc
 {
     const char* objectName;
     const char* caption;
@@ -18,7 +18,7 @@ struct PickerItemSpec
     void (PlayCtrlLayout::*slot)();
 };
 
-const PickerItemSpec kPickerItems[] = {
+const PickerItemDesc kPickerItems[] = {
     {"Screen1", "1", LAYOUT_1, &PlayCtrlLayout::OnBtn1Clicked},
     {"Screen2", "2", LAYOUT_2, &PlayCtrlLayout::OnBtn2Clicked},
     {"Screen3", "3", LAYOUT_3, &PlayCtrlLayout::OnBtn3Clicked},
@@ -94,11 +94,11 @@ void PlayCtrlLayout::buildItems()
 {
     m_custom = new LayoutItemWidget(QStringLiteral("M*N"), QStringLiteral("ScreenMN"), this);
     connect(m_custom->button(), &QPushButton::clicked, this, &PlayCtrlLayout::OnBtnMNClicked);
-    for (const PickerItemSpec& spec : kPickerItems) {
-        auto* item = new LayoutItemWidget(QString::fromLatin1(spec.caption),
-                                          QString::fromLatin1(spec.objectName), this);
-        connect(item->button(), &QPushButton::clicked, this, spec.slot);
-        m_items.insert(spec.layout, item);
+    for (const PickerItemDesc& desc : kPickerItems) {
+        auto* item = new LayoutItemWidget(QString::fromLatin1(desc.caption),
+                                          QString::fromLatin1(desc.objectName), this);
+        connect(item->button(), &QPushButton::clicked, this, desc.slot);
+        m_items.insert(desc.layout, item);
     }
 }
 

@@ -6,43 +6,43 @@
 #include <vector>
 
 // A compact description of a tree for the model and view tests.
-struct NodeSpec
+struct NodeDesc
 {
     qlonglong id;
     const char* name;
     int type;
-    std::vector<NodeSpec> children = {};
+    std::vector<NodeDesc> children = {};
     int status = 0;
     int sortKey = 0;
 };
 
-// The record of a node as its NodeSpec describes it.
-inline void SetSpec(TreeItem& tmpl, const NodeSpec& spec)
+// The record of a node as its NodeDesc describes it.
+inline void SetDesc(TreeItem& tmpl, const NodeDesc& desc)
 {
-    tmpl.bean.id = spec.id;
-    tmpl.bean.name = QString::fromUtf8(spec.name);
-    tmpl.bean.nodeType = spec.type;
-    tmpl.bean.status = spec.status;
-    tmpl.bean.sortKey = spec.sortKey;
+    tmpl.bean.id = desc.id;
+    tmpl.bean.name = QString::fromUtf8(desc.name);
+    tmpl.bean.nodeType = desc.type;
+    tmpl.bean.status = desc.status;
+    tmpl.bean.sortKey = desc.sortKey;
 }
 
-inline TreeItem* AddSpec(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
+inline TreeItem* AddDesc(TreeModel& model, const NodeDesc& desc, TreeItem* parent)
 {
     TreeItem tmpl(nullptr);
-    SetSpec(tmpl, spec);
+    SetDesc(tmpl, desc);
     TreeItem* node = model.AddItem(&tmpl, parent);
-    for (const NodeSpec& child : spec.children)
-        AddSpec(model, child, node);
+    for (const NodeDesc& child : desc.children)
+        AddDesc(model, child, node);
     return node;
 }
 
 // A whole rebuild through the model's protocol.
-inline void Build(TreeModel& model, const std::vector<NodeSpec>& top, bool keepState,
+inline void Build(TreeModel& model, const std::vector<NodeDesc>& top, bool keepState,
                   bool sort = false)
 {
     model.BeginUpdate(keepState);
-    for (const NodeSpec& spec : top)
-        AddSpec(model, spec, nullptr);
+    for (const NodeDesc& desc : top)
+        AddDesc(model, desc, nullptr);
     model.EndUpdate(sort, keepState);
 }
 

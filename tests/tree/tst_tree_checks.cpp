@@ -52,7 +52,7 @@ const qlonglong kB2 = MakeChannelId(12, 2);
 const qlonglong kC1 = MakeChannelId(21, 1);
 
 // Organisation 1 with a sub-organisation 3; doors beside the cameras; organisation 2.
-std::vector<NodeSpec> sampleTree()
+std::vector<NodeDesc> sampleTree()
 {
     return {{1, "North", TREE_NODE_ORG,
              {{3, "Annex", TREE_NODE_ORG,

@@ -38,7 +38,7 @@ private slots:
     void delegatesByType();
 
 private:
-    std::vector<NodeSpec> bigTree() const;
+    std::vector<NodeDesc> bigTree() const;
     void makeModel(bool checkable, bool horizontalScroll = false);
     QStringList describe(TreeModel& model, TreeViewEx& view) const;
 
@@ -74,14 +74,14 @@ void TestTreeModel::makeModel(bool checkable, bool horizontalScroll)
 }
 
 // Two organisations of devices with channels: far more rows than the view shows.
-std::vector<NodeSpec> TestTreeModel::bigTree() const
+std::vector<NodeDesc> TestTreeModel::bigTree() const
 {
-    std::vector<NodeSpec> top;
+    std::vector<NodeDesc> top;
     for (int o = 1; o <= 2; ++o) {
-        NodeSpec org{o, o == 1 ? "North" : "South", TREE_NODE_ORG};
+        NodeDesc org{o, o == 1 ? "North" : "South", TREE_NODE_ORG};
         for (int d = 1; d <= 5; ++d) {
             const qlonglong dev = o * 10 + d;
-            NodeSpec device{dev, "Device", TREE_NODE_DEVICE};
+            NodeDesc device{dev, "Device", TREE_NODE_DEVICE};
             for (int c = 0; c < 6; ++c)
                 device.children.push_back({MakeChannelId(dev, c + 1), "Camera", TREE_NODE_VIDEO});
             org.children.push_back(device);
@@ -147,7 +147,7 @@ void TestTreeModel::rebuildKeepsChecks()
     Build(*m_model, bigTree(), false);
     m_model->setData(IndexOf(*m_model, 12), Qt::Checked, Qt::CheckStateRole);
     m_model->setData(IndexOf(*m_model, MakeChannelId(21, 1)), Qt::Checked, Qt::CheckStateRole);
-    std::vector<NodeSpec> next = bigTree();
+    std::vector<NodeDesc> next = bigTree();
     next[0].children[1].children.push_back({MakeChannelId(12, 9), "New under checked", TREE_NODE_VIDEO});
     next[0].children[0].children.push_back({MakeChannelId(11, 9), "New under unchecked", TREE_NODE_VIDEO});
     Build(*m_model, next, true);
@@ -190,7 +190,7 @@ void TestTreeModel::rebuildWithoutRestore()
     makeModel(false, true);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    std::vector<NodeSpec> wide = bigTree();
+    std::vector<NodeDesc> wide = bigTree();
     wide[0].name = "A very long organisation name that needs a horizontal scroll bar to be read";
     Build(*m_model, wide, false);
     m_view->expand(IndexOf(*m_model, 11));
@@ -216,9 +216,9 @@ void TestTreeModel::prunedNodesAreForgotten()
     m_view->expand(IndexOf(*m_model, 11));
     m_model->setData(IndexOf(*m_model, 11), Qt::Checked, Qt::CheckStateRole);
     m_model->BeginUpdate(true);
-    for (const NodeSpec& spec : bigTree()) {
-        TreeItem* org = AddSpec(*m_model, spec, nullptr);
-        if (spec.id == 1)
+    for (const NodeDesc& desc : bigTree()) {
+        TreeItem* org = AddDesc(*m_model, desc, nullptr);
+        if (desc.id == 1)
             m_model->RemoveItem(org->child(0), org);
     }
     m_model->EndUpdate(false, true);
@@ -231,29 +231,29 @@ void TestTreeModel::prunedNodesAreForgotten()
 namespace {
 
 // A node as the panels add it: icon, overlays, buttons and hover icons from its status.
-TreeItem* addDressed(TreeModel& model, const NodeSpec& spec, TreeItem* parent)
+TreeItem* addDressed(TreeModel& model, const NodeDesc& desc, TreeItem* parent)
 {
     TreeItem tmpl(nullptr);
-    SetSpec(tmpl, spec);
-    tmpl.icon = QStringLiteral(":/icon/%1.png").arg(spec.status);
-    if (spec.status)
-        tmpl.overlays << QStringLiteral(":/overlay/%1.png").arg(spec.status);
+    SetDesc(tmpl, desc);
+    tmpl.icon = QStringLiteral(":/icon/%1.png").arg(desc.status);
+    if (desc.status)
+        tmpl.overlays << QStringLiteral(":/overlay/%1.png").arg(desc.status);
     QList<TreeItemButton> buttons;
-    for (int b = 0; b < spec.status % 3; ++b)
+    for (int b = 0; b < desc.status % 3; ++b)
         buttons.append({b, QStringLiteral(":/button/%1.png").arg(b)});
     tmpl.SetButtons(buttons);
-    tmpl.SetHoverIcons(QStringList(QStringLiteral(":/hover/%1.png").arg(spec.status)));
+    tmpl.SetHoverIcons(QStringList(QStringLiteral(":/hover/%1.png").arg(desc.status)));
     TreeItem* node = model.AddItem(&tmpl, parent);
-    for (const NodeSpec& child : spec.children)
+    for (const NodeDesc& child : desc.children)
         addDressed(model, child, node);
     return node;
 }
 
-void buildDressed(TreeModel& model, const std::vector<NodeSpec>& top)
+void buildDressed(TreeModel& model, const std::vector<NodeDesc>& top)
 {
     model.BeginUpdate(false);
-    for (const NodeSpec& spec : top)
-        addDressed(model, spec, nullptr);
+    for (const NodeDesc& desc : top)
+        addDressed(model, desc, nullptr);
     model.EndUpdate(false, false);
 }
 
@@ -303,8 +303,8 @@ void TestTreeModel::rebuildShowsWhatAFreshBuildShows()
     makeModel(true);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    std::vector<NodeSpec> before = bigTree();
-    NodeSpec& busy = before[0].children[2]; // device 13: more cameras than looked ahead
+    std::vector<NodeDesc> before = bigTree();
+    NodeDesc& busy = before[0].children[2]; // device 13: more cameras than looked ahead
     for (int c = 7; c <= 40; ++c)
         busy.children.push_back({MakeChannelId(13, c), "Camera", TREE_NODE_VIDEO});
     before[0].children[0].children[1].name = "Gate";
@@ -318,15 +318,15 @@ void TestTreeModel::rebuildShowsWhatAFreshBuildShows()
     m_model->Filter(QStringLiteral("gate"));
     QCoreApplication::processEvents();
 
-    std::vector<NodeSpec> after = before;
-    NodeSpec& north = after[0];
+    std::vector<NodeDesc> after = before;
+    NodeDesc& north = after[0];
     north.children[0].children[1].name = "走廊 Lobby";                  // renamed
     north.children[0].children[2].status = 5;                          // offline, new icon
     north.children[2].children.insert(north.children[2].children.begin(),
                                       {MakeChannelId(13, 99), "First", TREE_NODE_VIDEO});
     north.children.erase(north.children.begin() + 1);                  // device 12 gone
     north.children.insert(north.children.begin(), {10, "New", TREE_NODE_DEVICE, {}, 2}); // added
-    NodeSpec& south = after[1];
+    NodeDesc& south = after[1];
     south.children[1].children.push_back(south.children[0].children[0]); // camera moved
     south.children[0].children.erase(south.children[0].children.begin());
     south.children[3].children[0].type = TREE_NODE_AUDIO;              // same id, other type
@@ -357,7 +357,7 @@ void TestTreeModel::rebuildShowsWhatAFreshBuildShows()
 void TestTreeModel::rebuildFollowsNewReadings()
 {
     makeModel(false);
-    const std::vector<NodeSpec> tree{{1, "王 Hall", TREE_NODE_ORG, {{2, "王", TREE_NODE_VIDEO}}}};
+    const std::vector<NodeDesc> tree{{1, "王 Hall", TREE_NODE_ORG, {{2, "王", TREE_NODE_VIDEO}}}};
     Build(*m_model, tree, false);
     PinyinManager* pinyin = PinyinManager::GetInstance();
     const QByteArray wang = Find(*m_model, 2)->bean.pinyin;

@@ -51,7 +51,7 @@ const qlonglong kCam2 = MakeChannelId(11, 2);
 const qlonglong kOffline = MakeChannelId(11, 3);
 const qlonglong kDoor = MakeChannelId(11, 4);
 
-std::vector<NodeSpec> sampleTree()
+std::vector<NodeDesc> sampleTree()
 {
     return {{1, "Org", TREE_NODE_ORG,
              {{11, "NVR", TREE_NODE_DEVICE,
@@ -85,8 +85,8 @@ void TestTreeViewEx::makeView(bool checkable)
     m_model = new TreeModel(m_view, checkable, false, false, true, 0, nullptr);
     m_view->setModel(m_model);
     m_model->BeginUpdate(false);
-    for (const NodeSpec& spec : sampleTree())
-        AddSpec(*m_model, spec, nullptr);
+    for (const NodeDesc& desc : sampleTree())
+        AddDesc(*m_model, desc, nullptr);
     TreeItem* cam1 = Find(*m_model, kCam1);
     cam1->SetButtons({{0, QStringLiteral(":/a.png")}, {2, QStringLiteral(":/b.png")}});
     m_model->EndUpdate(false, false);

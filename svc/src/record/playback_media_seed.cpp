@@ -31,12 +31,12 @@ const SeedMediaCamera kSeedNvr = {MakeChannelId(2, 0), "NVR-32 主楼-Camera 1"}
 
 QImage seedPicture(const SeedMediaCamera& camera, const QDateTime& at)
 {
-    FrameSpec spec;
-    spec.size = kSeedMediaSize;
-    spec.channel = camera.channel;
-    spec.title = QString::fromUtf8(camera.name);
-    spec.clock = at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return PaintFrame(spec);
+    FrameDesc desc;
+    desc.size = kSeedMediaSize;
+    desc.channel = camera.channel;
+    desc.title = QString::fromUtf8(camera.name);
+    desc.clock = at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return PaintFrame(desc);
 }
 
 // A recording's end is read from its file's time, so the file is dated at its last frame.

@@ -339,17 +339,17 @@ void RecordDownloads::run(Job& job)
             if (end != End::Finished)
                 break;
             // One picture a second, as the engine draws a playback of that time.
-            FrameSpec spec;
-            spec.size = size;
-            spec.channel = task.channelId;
-            spec.title = job.title;
-            spec.stream = StreamName(STREAM_MAIN) + QStringLiteral(" %1x%2")
+            FrameDesc desc;
+            desc.size = size;
+            desc.channel = task.channelId;
+            desc.title = job.title;
+            desc.stream = StreamName(STREAM_MAIN) + QStringLiteral(" %1x%2")
                                                          .arg(size.width())
                                                          .arg(size.height());
-            spec.clock = QDateTime::fromSecsSinceEpoch(second).toString(
+            desc.clock = QDateTime::fromSecsSinceEpoch(second).toString(
                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-            spec.frame = (second - r.beginTime) * kTicksPerSecond;
-            picture = PaintFrame(spec);
+            desc.frame = (second - r.beginTime) * kTicksPerSecond;
+            picture = PaintFrame(desc);
             if (!writer.write(picture, (second - first) * kTicksPerSecond)) {
                 end = End::Failed;
                 code = QStorageInfo(folder).bytesAvailable() < kDiskLowBytes ? SVC_ERR_DISK_FULL

@@ -29,23 +29,23 @@ QColor backgroundOf(CHN_ID channel)
 // The marked cells of a smart-search area as a translucent grid over the picture.
 // The panorama around a PTZ camera, from its channel id: sky, ground and 24 blocks of
 // buildings, cut where the camera looks. 60 degrees wide and 34 high at zoom 1.
-static void paintPtzPanorama(QPainter& p, const FrameSpec& spec, int w, int h)
+static void paintPtzPanorama(QPainter& p, const FrameDesc& desc, int w, int h)
 {
-    const double zoom = std::max(1.0, spec.zoom);
+    const double zoom = std::max(1.0, desc.zoom);
     const double hFov = 60.0 / zoom;
     const double vFov = 34.0 / zoom;
-    const auto yOf = [&](double elevation) { return h / 2.0 - (elevation - spec.tilt) / vFov * h; };
+    const auto yOf = [&](double elevation) { return h / 2.0 - (elevation - desc.tilt) / vFov * h; };
     const double horizon = yOf(0);
     p.fillRect(QRectF(0, 0, w, std::clamp(horizon, 0.0, double(h))), QColor(96, 140, 190));
     if (horizon < h)
         p.fillRect(QRectF(0, std::max(0.0, horizon), w, h - std::max(0.0, horizon)), QColor(70, 84, 60));
-    quint64 seed = static_cast<quint64>(spec.channel) * 0x9E3779B97F4A7C15ULL + 1;
+    quint64 seed = static_cast<quint64>(desc.channel) * 0x9E3779B97F4A7C15ULL + 1;
     for (int i = 0; i < 24; ++i) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         const double centre = i * 15.0 + double(seed >> 60);
         const double width = 4.0 + double((seed >> 52) & 7);
         const double height = 4.0 + double((seed >> 44) & 15);
-        const double offset = std::fmod(centre - spec.pan + 540.0, 360.0) - 180.0;
+        const double offset = std::fmod(centre - desc.pan + 540.0, 360.0) - 180.0;
         const double left = (offset - width / 2) / hFov * w + w / 2.0;
         // Blocks stand on the ground down to 60 degrees below the horizon, near the camera.
         const QRectF block(left, yOf(height), width / hFov * w, yOf(-60) - yOf(height));
@@ -159,66 +159,66 @@ static void paintFrameFisheye(QPainter& p, int mode, int w, int h)
         p.drawLine(0, h * r / rows, w, h * r / rows);
 }
 
-static QImage paintWholeFrame(const FrameSpec& spec);
+static QImage paintWholeFrame(const FrameDesc& desc);
 
-QImage PaintFrame(const FrameSpec& spec)
+QImage PaintFrame(const FrameDesc& desc)
 {
-    if (spec.size.isEmpty())
+    if (desc.size.isEmpty())
         return QImage();
-    const QSize fitted = spec.keepAspect.isEmpty()
-                             ? spec.size
-                             : spec.keepAspect.scaled(spec.size, Qt::KeepAspectRatio);
-    if (fitted == spec.size || fitted.isEmpty())
-        return paintWholeFrame(spec);
+    const QSize fitted = desc.keepAspect.isEmpty()
+                             ? desc.size
+                             : desc.keepAspect.scaled(desc.size, Qt::KeepAspectRatio);
+    if (fitted == desc.size || fitted.isEmpty())
+        return paintWholeFrame(desc);
     // The stream's proportions kept: the picture in the middle, black bars beside it.
-    FrameSpec inner = spec;
+    FrameDesc inner = desc;
     inner.keepAspect = QSize();
     inner.size = fitted;
-    if (!spec.source.isNull())
-        inner.source = spec.source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int barBelow = (spec.size.height() - fitted.height()) / 2;
-    inner.coveredBottom = std::max(0, spec.coveredBottom - qRound(barBelow / spec.pixelRatio));
+    if (!desc.source.isNull())
+        inner.source = desc.source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int barBelow = (desc.size.height() - fitted.height()) / 2;
+    inner.coveredBottom = std::max(0, desc.coveredBottom - qRound(barBelow / desc.pixelRatio));
     QImage picture = paintWholeFrame(inner);
     picture.setDevicePixelRatio(1);
-    QImage out(spec.size, QImage::Format_RGB32);
+    QImage out(desc.size, QImage::Format_RGB32);
     out.fill(Qt::black);
     {
         QPainter p(&out);
-        p.drawImage(QPoint((spec.size.width() - fitted.width()) / 2, barBelow), picture);
+        p.drawImage(QPoint((desc.size.width() - fitted.width()) / 2, barBelow), picture);
     }
-    out.setDevicePixelRatio(spec.pixelRatio);
+    out.setDevicePixelRatio(desc.pixelRatio);
     return out;
 }
 
-static QImage paintWholeFrame(const FrameSpec& spec)
+static QImage paintWholeFrame(const FrameDesc& desc)
 {
     QImage image;
-    if (!spec.source.isNull() && spec.source.size() == spec.size)
-        image = spec.source.convertToFormat(QImage::Format_RGB32);
+    if (!desc.source.isNull() && desc.source.size() == desc.size)
+        image = desc.source.convertToFormat(QImage::Format_RGB32);
     else {
-        image = QImage(spec.size, QImage::Format_RGB32);
-        image.fill(spec.source.isNull() ? backgroundOf(spec.channel) : QColor(Qt::black));
+        image = QImage(desc.size, QImage::Format_RGB32);
+        image.fill(desc.source.isNull() ? backgroundOf(desc.channel) : QColor(Qt::black));
     }
-    image.setDevicePixelRatio(spec.pixelRatio);
-    const int w = qRound(spec.size.width() / spec.pixelRatio);
-    const int h = qRound(spec.size.height() / spec.pixelRatio);
+    image.setDevicePixelRatio(desc.pixelRatio);
+    const int w = qRound(desc.size.width() / desc.pixelRatio);
+    const int h = qRound(desc.size.height() / desc.pixelRatio);
 
     QPainter p(&image);
-    if (spec.ptz)
-        paintPtzPanorama(p, spec, w, h);
-    if (spec.source.isNull()) {
+    if (desc.ptz)
+        paintPtzPanorama(p, desc, w, h);
+    if (desc.source.isNull()) {
         const int barWidth = std::max(4, w / 40);
         const int x =
-            static_cast<int>((spec.frame % kSweepFrames) * (w - barWidth) / (kSweepFrames - 1));
+            static_cast<int>((desc.frame % kSweepFrames) * (w - barWidth) / (kSweepFrames - 1));
         p.fillRect(x, 0, barWidth, h, QColor(255, 255, 255, 70));
     }
-    paintFrameFisheye(p, spec.fisheyeMode, w, h);
-    paintSmartCells(p, spec.smartCells, w, h);
+    paintFrameFisheye(p, desc.fisheyeMode, w, h);
+    paintSmartCells(p, desc.smartCells, w, h);
     // Text needs the fonts of a GUI application; a run without one gets the picture alone.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         p.end();
-        image = frameAdjusted(std::move(image), spec.brightness, spec.contrast, spec.saturation);
-        return spec.infrared ? greyFrame(image) : image;
+        image = frameAdjusted(std::move(image), desc.brightness, desc.contrast, desc.saturation);
+        return desc.infrared ? greyFrame(image) : image;
     }
     QFont font;
     font.setPixelSize(std::clamp(h / 14, 8, 28));
@@ -227,27 +227,27 @@ static QImage paintWholeFrame(const FrameSpec& spec)
     const int margin = std::max(2, font.pixelSize() / 3);
     const int line = font.pixelSize() + margin;
     p.drawText(
-        QRect(margin, margin, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop, spec.title);
+        QRect(margin, margin, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop, desc.title);
     p.drawText(QRect(margin, margin + line, w - 2 * margin, line),
                Qt::AlignLeft | Qt::AlignTop,
-               spec.stream);
-    QString state = spec.clock;
-    if (!spec.speed.isEmpty())
-        state += QLatin1Char(' ') + spec.speed;
-    if (spec.paused)
+               desc.stream);
+    QString state = desc.clock;
+    if (!desc.speed.isEmpty())
+        state += QLatin1Char(' ') + desc.speed;
+    if (desc.paused)
         state += QStringLiteral(" Paused");
-    const int bottom = std::max(line, h - spec.coveredBottom - margin);
+    const int bottom = std::max(line, h - desc.coveredBottom - margin);
     p.drawText(
         QRect(margin, bottom - line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignBottom, state);
-    if (spec.ptz)
+    if (desc.ptz)
         p.drawText(QRect(margin, margin + 2 * line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("P %1° T %2° Z %3x")
-                       .arg(qRound(spec.pan))
-                       .arg(qRound(spec.tilt))
-                       .arg(spec.zoom, 0, 'f', 1));
+                       .arg(qRound(desc.pan))
+                       .arg(qRound(desc.tilt))
+                       .arg(desc.zoom, 0, 'f', 1));
     p.end();
-    image = frameAdjusted(std::move(image), spec.brightness, spec.contrast, spec.saturation);
-    return spec.infrared ? greyFrame(image) : image;
+    image = frameAdjusted(std::move(image), desc.brightness, desc.contrast, desc.saturation);
+    return desc.infrared ? greyFrame(image) : image;
 }
 
 QImage ZoomedFrame(const QImage& picture, const QRectF& part)

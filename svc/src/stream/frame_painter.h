@@ -11,7 +11,7 @@
 namespace omnilo::svc {
 
 // What one generated picture shows.
-struct FrameSpec
+struct FrameDesc
 {
     QSize size; // device pixels
     qreal pixelRatio = 1.0;
@@ -43,7 +43,7 @@ struct FrameSpec
 
 // Draws the picture. Runs on the render pool, the writer threads and for snapshots, never
 // on the GUI thread.
-QImage PaintFrame(const FrameSpec& spec);
+QImage PaintFrame(const FrameDesc& desc);
 // The part of a picture given in fractions of it (digital zoom), scaled back to the whole
 // picture's size; an empty part leaves the picture as it is.
 QImage ZoomedFrame(const QImage& picture, const QRectF& part);

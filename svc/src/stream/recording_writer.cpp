@@ -40,13 +40,13 @@ bool RecordingWriter::start()
     return true;
 }
 
-void RecordingWriter::push(FrameSpec spec)
+void RecordingWriter::push(FrameDesc desc)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_finishing)
             return;
-        m_queue.push_back(std::move(spec));
+        m_queue.push_back(std::move(desc));
     }
     m_wake.notify_one();
 }
@@ -71,19 +71,19 @@ void RecordingWriter::run()
     bool ok = true;
     long long frames = 0;
     for (;;) {
-        FrameSpec spec;
+        FrameDesc desc;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_finishing || !m_queue.empty(); });
             if (m_queue.empty())
                 break;
-            spec = std::move(m_queue.front());
+            desc = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        spec.size = m_size;
-        spec.pixelRatio = 1.0;
-        spec.coveredBottom = 0;
-        ok = m_encoder->writer.write(PaintFrame(spec)) && ok;
+        desc.size = m_size;
+        desc.pixelRatio = 1.0;
+        desc.coveredBottom = 0;
+        ok = m_encoder->writer.write(PaintFrame(desc)) && ok;
         ++frames;
     }
     ok = m_encoder->writer.close() && ok;

@@ -30,7 +30,7 @@ public:
     bool start();
     const QString& path() const { return m_path; }
     // Queues a picture; never blocks.
-    void push(FrameSpec spec);
+    void push(FrameDesc desc);
     // Asks the thread to write what is queued and close the file; done runs on the thread
     // when the file is complete, with false when it could not be written or held no frame
     // (then no file is left).
@@ -47,7 +47,7 @@ private:
     Done m_done;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<FrameSpec> m_queue;
+    std::deque<FrameDesc> m_queue;
     bool m_finishing = false;
     std::atomic<bool> m_closed{false};
     std::thread m_thread;

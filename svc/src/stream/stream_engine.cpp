@@ -522,20 +522,20 @@ std::function<void()> StreamEngine::frameJob(
             dueMs,
             toArea,
             area,
-            spec = frameSpec(handle, s),
+            desc = frameDesc(handle, s),
             zoomPart = s.zoomPart,
             generation = s.generation,
             file = s.file,
             position = s.clock.position(),
             recorder = s.recorder] {
         if (recorder) {
-            FrameSpec recorded = spec;
+            FrameDesc recorded = desc;
             if (file)
                 recorded.source = file->pictureAt(position, file->size());
             recorder->push(std::move(recorded));
         }
         if (toArea) {
-            FrameSpec shown = spec;
+            FrameDesc shown = desc;
             shown.size = area.size;
             shown.pixelRatio = area.ratio;
             if (file)
@@ -545,59 +545,59 @@ std::function<void()> StreamEngine::frameJob(
     };
 }
 
-FrameSpec StreamEngine::frameSpec(N_HWND handle, const Session& s) const
+FrameDesc StreamEngine::frameDesc(N_HWND handle, const Session& s) const
 {
-    FrameSpec spec;
-    spec.channel = s.status.channel;
-    spec.title = s.title;
+    FrameDesc desc;
+    desc.channel = s.status.channel;
+    desc.title = s.title;
     const QSize size = pictureSize(s);
     const QString dimensions = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     const qint64 position = s.clock.position();
     switch (s.kind) {
     case Kind::Live:
-        spec.stream = StreamName(s.status.stream) + QLatin1Char(' ') + dimensions;
-        spec.clock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        spec.frame = s.frames;
+        desc.stream = StreamName(s.status.stream) + QLatin1Char(' ') + dimensions;
+        desc.clock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        desc.frame = s.frames;
         if (m_ptz && (s.capability & PLAY_CAP_PTZ)) {
             const PtzPose pose = m_ptz->pose(s.status.channel);
-            spec.ptz = true;
-            spec.pan = pose.pan;
-            spec.tilt = pose.tilt;
-            spec.zoom = pose.zoom;
-            spec.infrared = (m_ptz->switches(s.status.channel) & PtzSim::kInfrared) != 0;
+            desc.ptz = true;
+            desc.pan = pose.pan;
+            desc.tilt = pose.tilt;
+            desc.zoom = pose.zoom;
+            desc.infrared = (m_ptz->switches(s.status.channel) & PtzSim::kInfrared) != 0;
         }
         break;
     case Kind::Record:
-        spec.stream = StreamName(STREAM_MAIN) + QLatin1Char(' ') + dimensions;
-        spec.clock = QDateTime::fromMSecsSinceEpoch(position).toString(
+        desc.stream = StreamName(STREAM_MAIN) + QLatin1Char(' ') + dimensions;
+        desc.clock = QDateTime::fromMSecsSinceEpoch(position).toString(
             QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         break;
     case Kind::File:
-        spec.stream = QStringLiteral("File ") + dimensions;
-        spec.clock =
+        desc.stream = QStringLiteral("File ") + dimensions;
+        desc.clock =
             QTime(0, 0).addMSecs(static_cast<int>(position)).toString(QStringLiteral("hh:mm:ss"));
         break;
     }
     if (s.kind != Kind::Live) {
         // The bar follows the play time, so it stands while paused and runs back backward.
-        spec.frame = position / kFrameMs;
-        spec.speed = SpeedText(s.status.playSpeed);
-        spec.paused = s.status.paused != 0;
+        desc.frame = position / kFrameMs;
+        desc.speed = SpeedText(s.status.playSpeed);
+        desc.paused = s.status.paused != 0;
     }
-    spec.brightness = s.brightness;
-    spec.contrast = s.contrast;
-    spec.saturation = s.saturation;
+    desc.brightness = s.brightness;
+    desc.contrast = s.contrast;
+    desc.saturation = s.saturation;
     if (capabilityLocked(handle) & PLAY_CAP_FISHEYE)
-        spec.fisheyeMode = s.fisheyePtz;
+        desc.fisheyeMode = s.fisheyePtz;
     if (s.status.displayRatio == 1)
-        spec.keepAspect = size;
+        desc.keepAspect = size;
     const auto settings = m_settings.find(handle);
     if (settings != m_settings.end()) {
-        spec.coveredBottom = qRound(settings->second.coveredBottom);
+        desc.coveredBottom = qRound(settings->second.coveredBottom);
         if (settings->second.smartStatus && settings->second.smartDraw)
-            spec.smartCells = settings->second.smartCells;
+            desc.smartCells = settings->second.smartCells;
     }
-    return spec;
+    return desc;
 }
 
 QSize StreamEngine::pictureSize(const Session& s) const

@@ -31,7 +31,7 @@ class RecordingWriter;
 class RenderPool;
 class Store;
 class VoiceManager;
-struct FrameSpec;
+struct FrameDesc;
 
 // The stand-in stream engine: what each window handle plays, its status and capability
 // word, the frame clock that drives every stream, and delivery of the pictures to the
@@ -231,7 +231,7 @@ private:
     // Clears the session's central recording and raises event 68 for it.
     void endCentralRecordLocked(N_HWND handle, Session& session);
     int areaWidth(N_HWND handle) const;
-    FrameSpec frameSpec(N_HWND handle, const Session& session) const;
+    FrameDesc frameDesc(N_HWND handle, const Session& session) const;
     QSize pictureSize(const Session& session) const;
     // The session of a handle that plays (not idle, not retrying), else null and code 4.
     const Session* findPlaying(N_HWND handle, int& code) const;

@@ -40,7 +40,7 @@ void raiseRecordSaved(Dispatcher& dispatcher, N_HWND handle, const QString& path
 
 int StreamEngine::picture(N_HWND handle, QImage& image)
 {
-    FrameSpec spec;
+    FrameDesc desc;
     std::shared_ptr<FileSource> file;
     qint64 position = 0;
     {
@@ -48,18 +48,18 @@ int StreamEngine::picture(N_HWND handle, QImage& image)
         const Session* s = find(handle);
         if (!s || s->status.playType == PLAY_TYPE_RETRY)
             return SVC_ERR_NOT_FOUND;
-        spec = frameSpec(handle, *s);
-        spec.size = pictureSize(*s);
-        spec.coveredBottom = 0;
-        spec.smartCells.clear(); // a snapshot is the picture alone
+        desc = frameDesc(handle, *s);
+        desc.size = pictureSize(*s);
+        desc.coveredBottom = 0;
+        desc.smartCells.clear(); // a snapshot is the picture alone
         file = s->file;
         position = s->clock.position();
     }
     // Drawn on the render pool: the caller is often the GUI thread.
     m_pool->runAll({[&] {
         if (file)
-            spec.source = file->pictureAt(position, spec.size);
-        image = PaintFrame(spec);
+            desc.source = file->pictureAt(position, desc.size);
+        image = PaintFrame(desc);
     }});
     return image.isNull() ? SVC_ERR_SNAPSHOT_FAILED : 0;
 }
