@@ -1,6 +1,7 @@
 // The cloud device page: the automatic login, the coalesced status refresh from device
 // events, the ticks dropped for removed devices and one task at a time.
 #include "cloud/cloud_dev_model_ex.h"
+#include "cloud/cloud_refresh_coalescer.h"
 #include "cloud/dev_cloud.h"
 #include "cloud/dev_cloud_mine.h"
 #include "common/cloud_user_settings.h"
@@ -76,6 +77,14 @@ private:
         QTRY_VERIFY(!m_page->IsBusy());
         EventHelpers::Deliver();
     }
+    // The login's own event has armed a refresh: wait until it has fired and its fetch ended.
+    void waitForLoginRefresh()
+    {
+        EventHelpers::Deliver();
+        auto* refresh = m_page->findChild<CloudRefreshCoalescer*>();
+        QVERIFY(refresh);
+        QTRY_VERIFY(!refresh->pending() && !m_page->IsBusy());
+    }
     DevCloudMine* mine() { return m_page->findChild<DevCloudMine*>(QStringLiteral("oMine")); }
 
     std::unique_ptr<MessageProbe> m_messages;
@@ -117,7 +126,7 @@ void TstDevCloud::burstOfEventsFetchesOnce()
 {
     makeLoggedIn();
     QTRY_COMPARE(m_page->detail() != nullptr, true);
-    QTest::qWait(600); // the login's own event settles first
+    waitForLoginRefresh();
     SvcTest::ClearCalls();
     QElapsedTimer clock;
     clock.start();
@@ -140,7 +149,7 @@ void TstDevCloud::burstOfEventsFetchesOnce()
 void TstDevCloud::otherEventsFetchNothing()
 {
     makeLoggedIn();
-    QTest::qWait(600);
+    waitForLoginRefresh();
     SvcTest::ClearCalls();
     CEventBean e;
     e.eventType = 5;
