@@ -60,16 +60,16 @@ bool seedPlanSite()
 void BM_OpenWizard(benchmark::State& state)
 {
     double cpu = 0;
-    for (auto _ : state) {
+    RunTimedSteps(state, [&cpu](int) {
         const double start = ThreadCpuMs();
         AlarmConfigDialog wizard(int(g_planId), nullptr);
         wizard.show();
         SettleWidgets();
         cpu += ThreadCpuMs() - start;
-    }
+    });
     state.counters["cpu_ms"] = cpu / state.iterations();
 }
-BENCHMARK(BM_OpenWizard)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenWizard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_ChangeSource(benchmark::State& state)
 {
@@ -84,15 +84,15 @@ void BM_ChangeSource(benchmark::State& state)
         sources.push_back(rule.src);
     size_t next = 1;
     double cpu = 0;
-    for (auto _ : state) {
+    RunTimedSteps(state, [&](int) {
         const double start = ThreadCpuMs();
         step->OnSelAlarmSrc(sources[next++ % sources.size()]);
         SettleWidgets();
         cpu += ThreadCpuMs() - start;
-    }
+    });
     state.counters["cpu_ms"] = cpu / state.iterations();
 }
-BENCHMARK(BM_ChangeSource)->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(BM_ChangeSource)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(16);
 
 void BM_FilterKeystroke(benchmark::State& state)
 {

@@ -21,13 +21,7 @@ DevCloudMineManage* ownList()
 
 void BM_CloudDetailsRefresh(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        g_detail->RefreshDevList();
-        SettleWidgets();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    RunTimedSteps(state, [](int) { g_detail->RefreshDevList(); });
     state.counters["rows"] = ownList()->devices().size();
 }
 BENCHMARK(BM_CloudDetailsRefresh)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -36,41 +30,23 @@ void BM_CloudDetailsStatusUpdate(benchmark::State& state)
 {
     std::list<CDeviceBean> own, shared, ownManaged, sharedManaged;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(own, shared, ownManaged, sharedManaged);
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        g_detail->UpdateDevList(own, shared, 0);
-        SettleWidgets();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    RunTimedSteps(state, [&](int) { g_detail->UpdateDevList(own, shared, 0); });
 }
 BENCHMARK(BM_CloudDetailsStatusUpdate)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_CloudDetailsSortByLocalName(benchmark::State& state)
 {
     auto* view = ownList()->findChild<QTableView*>(QStringLiteral("oTableView"));
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        view->sortByColumn(3, i++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
-        SettleWidgets();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    RunTimedSteps(state, [view](int i) {
+        view->sortByColumn(3, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
 }
 BENCHMARK(BM_CloudDetailsSortByLocalName)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_CloudDetailsOfflineFilter(benchmark::State& state)
 {
     auto* filter = ownList()->findChild<QComboBox*>(QStringLiteral("filterBox"));
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        filter->setCurrentIndex(i++ % 2 ? 0 : 2);
-        SettleWidgets();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    RunTimedSteps(state, [filter](int i) { filter->setCurrentIndex(i % 2 ? 0 : 2); });
     filter->setCurrentIndex(0);
 }
 BENCHMARK(BM_CloudDetailsOfflineFilter)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,24 @@ inline void SettleWidgets()
     QApplication::processEvents();
 }
 
+// Times each iteration's step with the widgets settled after it, as the iteration's time
+// (use with UseManualTime), and reports the worst beside the mean.
+inline void RunTimedSteps(benchmark::State& state, const std::function<void(int)>& step)
+{
+    int i = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        step(i++);
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+}
+
 // An operator types the keyword and takes it back, one keystroke an iteration; each
 // iteration's time is the filter's with the widgets settled. Reports the worst keystroke.
 inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
@@ -48,18 +66,7 @@ inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
         strokes << keyword.left(i);
     for (int i = keyword.size() - 1; i >= 0; --i)
         strokes << keyword.left(i);
-    int stroke = 0;
-    double worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        filter(strokes.at(stroke++ % strokes.size()));
-        SettleWidgets();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1e3);
-    }
-    state.counters["worst_ms"] = worst;
+    RunTimedSteps(state, [&](int i) { filter(strokes.at(i % strokes.size())); });
     filter(QString());
 }
 
