@@ -3882,6 +3882,57 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation>抓拍图片</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>底库照片</translation>
+    </message>
+</context>
+<context>
     <name>FaceBlackAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>
@@ -4058,6 +4109,37 @@ Data folder: %2</source>
     <message>
         <source>Please enter a name.</source>
         <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation>属性1</translation>
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation>属性2</translation>
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation>属性3</translation>
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation>属性4</translation>
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation>属性5</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
     </message>
 </context>
 <context>
@@ -4583,6 +4665,321 @@ Data folder: %2</source>
     <message>
         <source>Show Details</source>
         <translation>查看详情</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordBlack</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(Blacklist)</source>
+        <translation>报警记录(黑名单)</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordBlackDetail</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation>相似度</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation>抓拍图片</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>白名单</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPage</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation>导出通行记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation>通行记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordWhite</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(Whitelist)</source>
+        <translation>报警记录(白名单)</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordWhiteDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
     </message>
 </context>
 <context>
@@ -6459,6 +6856,10 @@ Data folder: %2</source>
     <message>
         <source>Alarm Plan</source>
         <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation>人脸识别</translation>
     </message>
 </context>
 <context>

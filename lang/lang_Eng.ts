@@ -3881,6 +3881,57 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FaceBlackAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>
@@ -4056,6 +4107,37 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Please enter a name.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4581,6 +4663,321 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Show Details</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordBlack</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records(Blacklist)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordBlackDetail</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Blacklist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordPage</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordWhite</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records(Whitelist)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FaceRecordWhiteDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6457,6 +6854,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Alarm Plan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face Recognition</source>
         <translation type="unfinished" />
     </message>
 </context>

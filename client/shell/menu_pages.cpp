@@ -3,6 +3,7 @@
 #include "access/accessctrl_form.h"
 #include "access/alarmhost_form.h"
 #include "alarmplan/alarm_config_form.h"
+#include "face/face_form.h"
 #include "shell/module_rules.h"
 
 #include "service_manager.h"
@@ -25,6 +26,7 @@ const MenuPageRule kMenuPages[] = {
     {TAB_PAGE_ALARM_HOST, {14, 15}, [] { return static_cast<PageForm*>(new AlarmHostForm); }},
     {TAB_PAGE_ALARM_PLAN, {}, [] { return static_cast<PageForm*>(new AlarmConfigForm); },
      PAGE_BTN_ALARM_CONFIG},
+    {TAB_PAGE_FACE, {21, 23}, [] { return static_cast<PageForm*>(new FaceForm); }},
 };
 
 const MenuPageRule* menuPageRuleOf(TAB_PAGE_E page)

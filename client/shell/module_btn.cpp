@@ -87,7 +87,7 @@ const char* const kPageTitles[TAB_PAGE_END] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "Access Control"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Host"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Plan"),
-    "",
+    QT_TRANSLATE_NOOP("ModuleBtn", "Face Recognition"),
     "",
 };
 

@@ -1023,6 +1023,21 @@ public:
     // none of that kind.
     int FaceGetAlarmDetial(long long id, int type, CFaceAlarmLogInfo& info);
 
+    // ---- face records ----
+    // Counts the records of the type (0 pass-through, 1 alarms) that match the condition and
+    // keeps the result, one a type, fixed at the newest record now. Keys: 1 time (3, 4 inclusive
+    // bounds), 3 source (5 contains, literally); for alarms also 2 type (0: 909 blacklist, 911
+    // whitelist), 11 name, 12 ID number, 14 birth date (5), 13 gender (0); (1, 7, "") orders
+    // newest first. 2 for a key or operator the type cannot take.
+    int FaceAlarmQueryElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                              int& count);
+    // The records offset to offset + count - 1 of the type's last count, with their
+    // pictures; the list is replaced. Before any count: 0 and an empty list.
+    int FaceAlarmGetElement(int offset, int count, const tagFaceRecordType& type,
+                            std::list<CFaceAlarmLogInfo>& list);
+    // Fills the pass-through record's snapshot by its id; 8 when there is no such record.
+    int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
+
     // ---- people counting ----
     // Starts a search of the channels' counts over the condition's span and writes its handle.
     int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);

@@ -2,11 +2,13 @@
 #include "svc_test_control.h"
 
 #include "control_core.h"
+#include "face/face_history.h"
 #include "face/face_live.h"
 #include "face/face_painter.h"
 #include "face/face_rows.h"
 #include "core/store_transaction.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
@@ -146,6 +148,14 @@ long long RaiseFaceCapture(long long channel, int time, long long memberId)
 long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int recordType)
 {
     return core().faceLive().storeRecord(record, recordType);
+}
+
+bool SeedFaceRecords(int captures, int alarms)
+{
+    return WriteInTransaction(core().store(), [&](QSqlQuery& q) {
+               return SeedFaceHistory(q, captures, alarms, QDateTime::currentSecsSinceEpoch());
+           })
+           == 0;
 }
 
 bool FaceCaptureDue(long long channel, long long second, bool subscribed)

@@ -331,6 +331,9 @@ long long RaiseFaceCapture(long long channel, int time, long long memberId);
 // Stores the record as given, an alarm (recordType 1) or a pass-through record (0), with its
 // pictures as files and no event; its id, or -1.
 long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int recordType);
+// Adds the face history the demo site has (face/face_history.h) with these numbers of
+// captures and alarms, in one transaction; false when it could not be stored.
+bool SeedFaceRecords(int captures, int alarms);
 // Whether the camera captures in that second, subscribed or not (the demo timer's rule).
 bool FaceCaptureDue(long long channel, long long second, bool subscribed);
 // Runs the demo timer's face detection for the second, as the running timer would.

@@ -126,12 +126,15 @@ void TstMenuPages::entriesFollowRights_data()
     QTest::addColumn<QStringList>("entries");
     const QString access = QStringLiteral("Access Control");
     const QString host = QStringLiteral("Alarm Host");
-    QTest::newRow("all") << QList<int>{} << QStringList{access, host};
-    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host};
-    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host};
-    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host};
-    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access};
-    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18} << QStringList{};
+    const QString face = QStringLiteral("Face Recognition");
+    QTest::newRow("all") << QList<int>{} << QStringList{access, host, face};
+    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host, face};
+    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host, face};
+    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host, face};
+    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access, face};
+    QTest::newRow("pass-through records only") << QList<int>{21} << QStringList{access, host, face};
+    QTest::newRow("no face rights") << QList<int>{21, 23} << QStringList{access, host};
+    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18, 21, 23} << QStringList{};
 }
 
 void TstMenuPages::entriesFollowRights()
@@ -154,9 +157,11 @@ void TstMenuPages::entriesFollowRights()
              entries.contains(QStringLiteral("Access Control")));
     QCOMPARE(m_frame->Page(TAB_PAGE_ALARM_HOST) != nullptr,
              entries.contains(QStringLiteral("Alarm Host")));
-    // Pages with no class yet stay out of reach.
     m_frame->OpenPage(TAB_PAGE_FACE);
-    QVERIFY(!m_frame->Page(TAB_PAGE_FACE));
+    QCOMPARE(m_frame->Page(TAB_PAGE_FACE) != nullptr, entries.contains(QStringLiteral("Face Recognition")));
+    // Pages with no class yet stay out of reach.
+    m_frame->OpenPage(TAB_PAGE_VEHICLE);
+    QVERIFY(!m_frame->Page(TAB_PAGE_VEHICLE));
 }
 
 void TstMenuPages::alarmPlanFollowsAlarmConfiguration_data()

@@ -59,7 +59,8 @@ bool QueryWhere(const std::vector<QueryKey>& keys,
             return false;
         const QString col = QLatin1String(key->column);
         const bool text = key->kind == QueryKeyKind::Text;
-        if (term.op == 7 && key->kind == QueryKeyKind::Time) {
+        if (term.op == 7
+            && (key->kind == QueryKeyKind::Time || key->kind == QueryKeyKind::Seconds)) {
             if (!term.value.empty())
                 return false;
             continue;

@@ -241,6 +241,10 @@ const char* const kSchema[] = {
     " prop5 TEXT)",
     "CREATE INDEX IF NOT EXISTS face_alarm_kind ON face_alarm (lib_type, time, id)",
     "CREATE INDEX IF NOT EXISTS face_alarm_capture ON face_alarm (capture_id)",
+    // The record searches' text filters read these instead of the rows.
+    "CREATE INDEX IF NOT EXISTS face_capture_search ON face_capture (time, id, alarm_src)",
+    "CREATE INDEX IF NOT EXISTS face_alarm_search ON face_alarm (lib_type, time, id, alarm_src,"
+    " name, id_no)",
     // The network keyboard's numbers of cameras and walls; the row id keeps the order added.
     "CREATE TABLE IF NOT EXISTS netkb_camera (id INTEGER PRIMARY KEY,"
     " keyboard_no INTEGER NOT NULL UNIQUE, stream_type INTEGER NOT NULL DEFAULT 0,"

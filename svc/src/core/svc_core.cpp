@@ -403,8 +403,10 @@ void SvcCore::setSession(const SessionState& s)
         m_logSearch = LogSearch();
     m_session = s;
     m_session.serial = ++m_sessionSerial;
-    if (s.status != 1)
+    if (s.status != 1) {
         m_alarmSearch = AlarmSearch(); // a search belongs to its session
+        m_faceSearch[0] = m_faceSearch[1] = AlarmSearch();
+    }
 }
 
 LogSearch SvcCore::logSearch() const
@@ -429,6 +431,19 @@ void SvcCore::setAlarmSearch(const AlarmSearch& search)
 {
     QMutexLocker lock(&m_mutex);
     m_alarmSearch = search;
+}
+
+AlarmSearch SvcCore::faceSearch(int recordType) const
+{
+    QMutexLocker lock(&m_mutex);
+    return recordType == 0 || recordType == 1 ? m_faceSearch[recordType] : AlarmSearch();
+}
+
+void SvcCore::setFaceSearch(int recordType, const AlarmSearch& search)
+{
+    QMutexLocker lock(&m_mutex);
+    if (recordType == 0 || recordType == 1)
+        m_faceSearch[recordType] = search;
 }
 
 void SvcCore::setPermissionOverride(int permission, std::optional<bool> granted)

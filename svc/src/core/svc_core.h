@@ -208,6 +208,9 @@ public:
     // The session's last counted alarm search (AlarmQueryElement with a total).
     AlarmSearch alarmSearch() const;
     void setAlarmSearch(const AlarmSearch& search);
+    // The face record searches, one a record type (0 pass-through, 1 alarms); the same rule.
+    AlarmSearch faceSearch(int recordType) const;
+    void setFaceSearch(int recordType, const AlarmSearch& search);
     // The session's last counted operation-log search (LogQueryElement); a logout or
     // another user forgets it.
     LogSearch logSearch() const;
@@ -287,6 +290,7 @@ private:
     std::string m_myCloudAccount;
     std::map<long long, std::string> m_myCloudNames;
     AlarmSearch m_alarmSearch;
+    AlarmSearch m_faceSearch[2];
     LogSearch m_logSearch;
     std::map<int, bool> m_permissions;
     std::map<int, bool> m_capabilities;

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "core/store_transaction.h"
 #include "face/face_painter.h"
+#include "face/face_record_rows.h"
 #include "face/face_rows.h"
 #include "service_manager.h"
 #include "site/site_rows.h"
@@ -60,14 +61,6 @@ QByteArray jpegOf(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 85);
     return bytes;
-}
-
-QByteArray readCaptureFile(const QString& relative)
-{
-    if (relative.isEmpty())
-        return QByteArray();
-    QFile file(DataDir() + relative);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Writes the bytes under the day's folder; the path relative to the data folder, empty
@@ -317,6 +310,25 @@ std::vector<FaceLive::TaskMatch> FaceLive::runningTasks(long long channel, int t
     return tasks;
 }
 
+void FaceLive::DrawCapture(long long channel, unsigned h, const QImage& face,
+                           CFaceAlarmLogInfo& record)
+{
+    const int faceWidth = 72 + int(h % 48);
+    const int faceHeight = faceWidth * 6 / 5;
+    const QRect at(16 + int((h >> 8) % unsigned(kCaptureSceneWidth - faceWidth - 32)),
+                   16 + int((h >> 16) % unsigned(kCaptureSceneHeight - faceHeight - 32)), faceWidth,
+                   faceHeight);
+    record.bySnapPic = jpegOf(drawScene(channel, face, at));
+    // One capture in ten comes without its face picture: clients cut it from the scene.
+    record.byFacePic.clear();
+    if ((h >> 24) % 10 != 0)
+        record.byFacePic = jpegOf(face);
+    record.nFaceLeft = at.left() * 10000 / kCaptureSceneWidth;
+    record.nFaceTop = at.top() * 10000 / kCaptureSceneHeight;
+    record.nFaceRight = at.right() * 10000 / kCaptureSceneWidth;
+    record.nFaceBottom = at.bottom() * 10000 / kCaptureSceneHeight;
+}
+
 long long FaceLive::capture(long long channel, int time, long long memberId)
 {
     std::string camera;
@@ -331,23 +343,11 @@ long long FaceLive::capture(long long channel, int time, long long memberId)
     if (!known || !drawPerson(memberId, h, person))
         return -1;
 
-    const int faceWidth = 72 + int(h % 48);
-    const int faceHeight = faceWidth * 6 / 5;
-    const QRect at(16 + int((h >> 8) % unsigned(kCaptureSceneWidth - faceWidth - 32)),
-                   16 + int((h >> 16) % unsigned(kCaptureSceneHeight - faceHeight - 32)), faceWidth,
-                   faceHeight);
     CFaceAlarmLogInfo record;
     record.nTime = time;
     record.nChnId = channel;
     record.strAlarmSrc = camera;
-    record.bySnapPic = jpegOf(drawScene(channel, person.face, at));
-    // One capture in ten comes without its face picture: clients cut it from the scene.
-    if ((h >> 24) % 10 != 0)
-        record.byFacePic = jpegOf(person.face);
-    record.nFaceLeft = at.left() * 10000 / kCaptureSceneWidth;
-    record.nFaceTop = at.top() * 10000 / kCaptureSceneHeight;
-    record.nFaceRight = at.right() * 10000 / kCaptureSceneWidth;
-    record.nFaceBottom = at.bottom() * 10000 / kCaptureSceneHeight;
+    DrawCapture(channel, h, person.face, record);
 
     const FaceFeature feature = FaceFeature::Of(person.face);
     std::vector<CFaceAlarmLogInfo> alarms;
@@ -485,57 +485,18 @@ long long FaceLive::storeRecord(const CFaceAlarmLogInfo& record, int recordType)
 int FaceLive::alarmDetail(long long id, int libType, CFaceAlarmLogInfo& out)
 {
     bool found = false;
-    QString snapFile, faceFile, libFile;
+    FaceRowFiles files;
     CFaceAlarmLogInfo a;
-    SelectRows(
-        m_store,
-        QStringLiteral("SELECT a.id, a.time, a.lib_type, a.chn_id, a.alarm_src, a.similarity,"
-                       " c.snap_name, c.snap_file, c.face_name, c.face_file, c.face_left,"
-                       " c.face_top, c.face_right, c.face_bottom, a.member_id, a.name, a.gender,"
-                       " a.birth, a.country, a.province, a.city, a.id_type, a.id_no, a.pic_name,"
-                       " a.lib_pic_file, a.prop1, a.prop2, a.prop3, a.prop4, a.prop5"
-                       " FROM face_alarm a LEFT JOIN face_capture c ON c.id = a.capture_id"
-                       " WHERE a.id = ? AND a.lib_type = ?"),
-        {id, libType},
-        [&](const QSqlQuery& q) {
-            found = true;
-            a.nId = q.value(0).toLongLong();
-            a.nTime = q.value(1).toInt();
-            a.nLibType = tagFaceLibType(q.value(2).toInt());
-            a.nChnId = q.value(3).toLongLong();
-            a.strAlarmSrc = q.value(4).toString().toStdString();
-            a.nSimilarity = q.value(5).toUInt();
-            a.strSnapPicName = q.value(6).toString().toStdString();
-            snapFile = q.value(7).toString();
-            a.strFacePicName = q.value(8).toString().toStdString();
-            faceFile = q.value(9).toString();
-            a.nFaceLeft = q.value(10).toInt();
-            a.nFaceTop = q.value(11).toInt();
-            a.nFaceRight = q.value(12).toInt();
-            a.nFaceBottom = q.value(13).toInt();
-            CFaceInfo& m = a.faceInfo;
-            m.nId = q.value(14).toLongLong();
-            m.strName = q.value(15).toString().toStdString();
-            m.nGender = q.value(16).toInt();
-            m.strBirth = q.value(17).toString().toStdString();
-            m.strCountry = q.value(18).toString().toStdString();
-            m.strProvince = q.value(19).toString().toStdString();
-            m.strCity = q.value(20).toString().toStdString();
-            m.nIdType = q.value(21).toInt();
-            m.strIdNo = q.value(22).toString().toStdString();
-            m.strLibPicName = q.value(23).toString().toLocal8Bit().toStdString();
-            libFile = q.value(24).toString();
-            for (int i = 1; i <= kFaceCustomPropertyCount; ++i) {
-                const QVariant value = q.value(24 + i);
-                if (!value.isNull())
-                    m.mapCustomProperty[i] = value.toString().toStdString();
-            }
-        });
+    SelectRows(m_store,
+               QLatin1String(kFaceAlarmSelect) + QStringLiteral("WHERE a.id = ? AND a.lib_type = ?"),
+               {id, libType},
+               [&](const QSqlQuery& q) {
+                   found = true;
+                   ReadFaceAlarmRow(q, a, files);
+               });
     if (!found)
         return SVC_ERR_NOT_FOUND;
-    a.bySnapPic = readCaptureFile(snapFile);
-    a.byFacePic = readCaptureFile(faceFile);
-    a.faceInfo.byLibPic = readCaptureFile(libFile);
+    LoadFacePictures(a, files);
     out = a;
     return 0;
 }
@@ -577,7 +538,8 @@ void FaceLive::prune(qint64 now)
     if (rc != 0)
         return;
     for (const QString& file : qAsConst(files)) {
-        if (!file.isEmpty())
+        // The seeded history's pictures are shared by many records: they stay.
+        if (file.startsWith(QLatin1String(kCaptureFolder)))
             QFile::remove(DataDir() + file);
     }
     QDir root(DataDir() + QLatin1String(kCaptureFolder));

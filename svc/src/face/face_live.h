@@ -34,6 +34,11 @@ public:
     // 2 to 5 minutes otherwise.
     static bool CaptureDue(long long channel, qint64 second, bool subscribed);
 
+    // A capture's scene of the channel's camera with the face placed by the hash, its face
+    // picture (none for one hash in ten) and its face box.
+    static void DrawCapture(long long channel, unsigned hash, const QImage& face,
+                            CFaceAlarmLogInfo& record);
+
     // The demo timer's second: every capture due since the last call (at most a minute
     // back) on the online face cameras, and once an hour the removal of old records.
     void tick(qint64 now);

@@ -1,5 +1,7 @@
 #include "face/face_rows.h"
 
+#include "face/face_history.h"
+
 #include "core/data_paths.h"
 #include "core/dispatcher.h"
 #include "face/face_import_sample.h"
@@ -459,7 +461,9 @@ bool SeedDemoFaces(QSqlDatabase& db)
                4000,
                faces)
            && seedDemoTasks(q) && seedFaceCapabilities(q) &&
-           WriteFaceImportSample(DataDir() + QStringLiteral("Face/ImportSample/"));
+           WriteFaceImportSample(DataDir() + QStringLiteral("Face/ImportSample/"))
+           && SeedFaceHistory(q, kDemoFaceCaptures, kDemoFaceAlarms,
+                              QDateTime::currentSecsSinceEpoch());
 }
 
 bool SeedFixtureFaces(QSqlDatabase& db)

@@ -45,7 +45,11 @@ void RaiseFacePropertyChanged(Dispatcher& dispatcher);
 void RaiseFaceMembersChanged(Dispatcher& dispatcher, const std::list<long long>& libIds);
 void RaiseFaceTaskChanged(Dispatcher& dispatcher);
 
-// The demo site's libraries, members, attributes and a monitoring task; the fixture's five
+// The demo site's stored face history.
+constexpr int kDemoFaceCaptures = 2000;
+constexpr int kDemoFaceAlarms = 600;
+
+// The demo site's libraries, members, attributes, a monitoring task and the history; the fixture's five
 // attributes. Both start from an empty photo folder.
 bool SeedDemoFaces(QSqlDatabase& db);
 bool SeedFixtureFaces(QSqlDatabase& db);

@@ -1,0 +1,429 @@
+// The face record pages: searching and paging through the service's count, the tile grids,
+// the detail panels beside them and the exports with their pictures.
+#include "face_fixture.h"
+#include "csv_read.h"
+
+#include "common/custom_edit.h"
+#include "common/face_show_pictrue_wdt.h"
+#include "common/pic_table_widget.h"
+#include "face/face_record_black.h"
+#include "face/face_record_passing.h"
+#include "face/face_record_passing_detial.h"
+#include "face/face_record_white.h"
+#include "ui_face_record_black.h"
+#include "ui_face_record_passing.h"
+#include "ui_face_record_passing_detial.h"
+#include "ui_face_record_white.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace FaceFixture;
+
+namespace {
+
+const int kNow = int(QDateTime::currentSecsSinceEpoch());
+
+QByteArray jpegOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// n records of the type, the newest first named "#1"; alarms of the list kind.
+void storeRecords(int n, int recordType, int libType = FACE_LIB_BLACK)
+{
+    for (int i = n; i >= 1; --i) {
+        CFaceAlarmLogInfo r;
+        r.nTime = kNow - 60 * i;
+        r.nLibType = tagFaceLibType(libType);
+        r.strAlarmSrc = "Cam " + std::to_string(i);
+        r.nSimilarity = 87;
+        r.faceInfo.strName = "#" + std::to_string(i);
+        r.faceInfo.nGender = 0;
+        r.bySnapPic = jpegOf(64, 36);
+        r.byFacePic = jpegOf(20, 24);
+        r.strSnapPicName = "s.jpg";
+        QVERIFY(SvcTest::StoreFaceRecord(r, recordType) > 0);
+    }
+}
+
+QStringList names(const QList<CFaceAlarmLogInfo>& records)
+{
+    QStringList out;
+    for (const CFaceAlarmLogInfo& r : records)
+        out << QString::fromStdString(r.faceInfo.strName);
+    return out;
+}
+
+int tileIdAt(PicTableWidget* grid, int row, int column)
+{
+    auto* tile = qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(row, column));
+    return tile ? tile->id() : -1;
+}
+
+void typePage(CustomEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+class TstFaceRecordPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void blackPaging();
+    void typedPageNumbers_data();
+    void typedPageNumbers();
+    void passingTotals();
+    void startEqualToEndIsRefused();
+    void grids();
+    void passingGridFollowsItsWidth();
+    void passingDetailKeepsTheClickedTile();
+    void passingDetailWithoutSnapshot();
+    void blacklistExport();
+    void emptyExport();
+    void exportWritesEveryPictureOnce();
+    void unopenableExport();
+    void pagingAfterAnExport();
+
+private:
+    QString exportTo(FaceRecordPage* page, const QString& name);
+
+    std::unique_ptr<MessageProbe> m_messages;
+    std::unique_ptr<Questions> m_questions;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstFaceRecordPages::init()
+{
+    TestSupport::FreshSite(SvcTest::Site::Fixture);
+    QCOMPARE(TestSupport::LogIn(), 0);
+    m_messages.reset(new MessageProbe);
+    m_questions.reset(new Questions);
+    m_dir.reset(new QTemporaryDir);
+}
+
+void TstFaceRecordPages::cleanup()
+{
+    PanePrompts::SetSaveFileChooser(nullptr);
+    m_questions.reset();
+    m_messages.reset();
+}
+
+QString TstFaceRecordPages::exportTo(FaceRecordPage* page, const QString& name)
+{
+    const QString path = m_dir->filePath(name);
+    PanePrompts::SetSaveFileChooser([path](QWidget*, const QString&, const QString&, const QString&) {
+        return path;
+    });
+    page->on_exportBtn_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsBusy(), 20000);
+    return path;
+}
+
+void TstFaceRecordPages::blackPaging()
+{
+    storeRecords(33, FACE_RECORD_ALARM);
+    FaceRecordBlack page;
+    Ui::FaceRecordBlack* ui = page.form();
+    page.on_queryBtn_clicked();
+    QCOMPARE(page.TotalCount(), 33);
+    QCOMPARE(ui->totalNumberLable->text(), QStringLiteral("/3"));
+    QCOMPARE(page.Records().size(), 16);
+    QCOMPARE(page.Records().first().faceInfo.strName, std::string("#1"));
+    QVERIFY(!ui->homeBtn->isEnabled() && !ui->prevBtn->isEnabled());
+    QVERIFY(ui->nextBtn->isEnabled() && ui->lastBtn->isEnabled());
+    page.on_lastBtn_clicked();
+    QCOMPARE(names(page.Records()), QStringList{"#33"});
+    QVERIFY(!ui->nextBtn->isEnabled());
+    // A per-page change loads page 1 without counting again.
+    SvcTest::ClearCalls();
+    ui->perPageNumberCombo->setCurrentIndex(2);
+    QCOMPARE(SvcTest::CountCalls("FaceAlarmQueryElement"), 0);
+    QCOMPARE(ui->totalNumberLable->text(), QStringLiteral("/2"));
+    QCOMPARE(ui->pageEdit->text(), QStringLiteral("1"));
+    QCOMPARE(page.Records().size(), 32);
+    // A search loads the page in the page box.
+    page.on_nextBtn_clicked();
+    page.on_queryBtn_clicked();
+    QCOMPARE(page.CurrentPage(), 2);
+    QCOMPARE(names(page.Records()), QStringList{"#33"});
+}
+
+void TstFaceRecordPages::typedPageNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("fetches");
+    QTest::newRow("0") << "0" << "1" << 0;
+    QTest::newRow("negative") << "-4" << "1" << 0;
+    QTest::newRow("99 of 3") << "99" << "3" << 1;
+    QTest::newRow("2") << "2" << "2" << 1;
+}
+
+void TstFaceRecordPages::typedPageNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(int, fetches);
+    storeRecords(33, FACE_RECORD_ALARM);
+    FaceRecordBlack page;
+    page.on_queryBtn_clicked();
+    SvcTest::ClearCalls();
+    typePage(page.form()->pageEdit, typed);
+    QCOMPARE(page.form()->pageEdit->text(), box);
+    QCOMPARE(SvcTest::CountCalls("FaceAlarmGetElement"), fetches);
+    QCOMPARE(page.CurrentPage(), box.toInt());
+}
+
+void TstFaceRecordPages::passingTotals()
+{
+    FaceRecordPassing page;
+    Ui::FaceRecordPassing* ui = page.form();
+    page.on_queryBtn_clicked();
+    QCOMPARE(ui->labelTotal->text(), QStringLiteral("Total 0"));
+    QCOMPARE(ui->totalNumberLable->text(), QStringLiteral("/1"));
+    for (QPushButton* b : {ui->homeBtn, ui->prevBtn, ui->nextBtn, ui->lastBtn})
+        QVERIFY(!b->isEnabled());
+
+    storeRecords(40, FACE_RECORD_PASS);
+    ui->pageEdit->setText(QStringLiteral("3"));
+    page.on_queryBtn_clicked(); // a search always shows page 1
+    QCOMPARE(ui->labelTotal->text(), QStringLiteral("1 - 16 Total 40"));
+    QCOMPARE(ui->totalNumberLable->text(), QStringLiteral("/3"));
+    page.on_lastBtn_clicked();
+    QCOMPARE(ui->labelTotal->text(), QStringLiteral("33 - 40 Total 40"));
+    QCOMPARE(page.Records().size(), 8);
+}
+
+void TstFaceRecordPages::startEqualToEndIsRefused()
+{
+    FaceRecordPassing passing;
+    passing.form()->oEndTimeEdit->setDateTime(passing.form()->oStartTimeEdit->dateTime());
+    FaceRecordWhite white;
+    white.form()->oTimeChk->setChecked(true);
+    white.form()->oEndTimeEdit->setDateTime(white.form()->oStartTimeEdit->dateTime());
+    SvcTest::ClearCalls();
+    passing.on_queryBtn_clicked();
+    white.on_queryBtn_clicked();
+    QCOMPARE(SvcTest::CountCalls("FaceAlarmQueryElement"), 0);
+    QCOMPARE(m_messages->TakeTyped(),
+             QStringList(2, QStringLiteral("0: The start time should be earlier than the end time.")));
+    // Without the time filter the whitelist page takes the two times as they are.
+    white.form()->oTimeChk->setChecked(false);
+    white.on_queryBtn_clicked();
+    QCOMPARE(SvcTest::CountCalls("FaceAlarmQueryElement"), 1);
+}
+
+void TstFaceRecordPages::grids()
+{
+    storeRecords(17, FACE_RECORD_ALARM);
+    FaceRecordBlack black;
+    black.on_queryBtn_clicked();
+    black.on_nextBtn_clicked();
+    PicTableWidget* grid = black.form()->tableWidget;
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(tileIdAt(grid, 0, 0), int(black.Records().first().nId));
+    QCOMPARE(tileIdAt(grid, 0, 1), -1);
+    // Face and member photo side by side, the tile wide enough for both.
+    QVERIFY(qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(0, 0))->width() >= 2 * 154);
+
+    FaceFixture::FreshLoggedIn(SvcTest::Site::Fixture);
+    storeRecords(10, FACE_RECORD_ALARM, FACE_LIB_WHITE);
+    FaceRecordWhite white;
+    white.on_queryBtn_clicked();
+    grid = white.form()->tableWidget;
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->columnCount(), 8);
+    QVERIFY(tileIdAt(grid, 0, 7) > 0);
+    QVERIFY(tileIdAt(grid, 1, 1) > 0);
+    QCOMPARE(tileIdAt(grid, 1, 2), -1);
+    // The clicked tile's record opens beside the grid.
+    white.OnCellClicked(tileIdAt(grid, 1, 0));
+    QVERIFY(!white.form()->frameDetail->isHidden());
+    white.OnCellClicked(123456789);
+    QVERIFY(white.form()->frameDetail->isHidden());
+}
+
+void TstFaceRecordPages::passingGridFollowsItsWidth()
+{
+    storeRecords(16, FACE_RECORD_PASS);
+    FaceRecordPassing page;
+    page.resize(1300, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.on_queryBtn_clicked();
+    PicTableWidget* grid = page.form()->tableWidget;
+    const int perRow = qMax(1, grid->width() / 246);
+    QVERIFY(perRow >= 4);
+    QCOMPARE(grid->columnCount(), perRow);
+    QCOMPARE(grid->rowCount(), (16 + perRow - 1) / perRow);
+    QCOMPARE(grid->columnWidth(0), 244);
+    QCOMPARE(grid->rowHeight(0), 294);
+    // Narrower than one column: still a tile a row.
+    page.resize(260, 900);
+    QTRY_COMPARE(grid->columnCount(), qMax(1, grid->width() / 246));
+    QCOMPARE(grid->rowCount(), 16 / grid->columnCount());
+}
+
+void TstFaceRecordPages::passingDetailKeepsTheClickedTile()
+{
+    storeRecords(16, FACE_RECORD_PASS);
+    FaceRecordPassing page;
+    page.resize(1400, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.on_queryBtn_clicked();
+    QVERIFY(page.form()->frameDetail->isHidden());
+    PicTableWidget* grid = page.form()->tableWidget;
+    const int wide = grid->columnCount();
+    const int id = tileIdAt(grid, 1, 1);
+    page.OnCellClicked(id);
+    QVERIFY(page.form()->frameDetail->isVisible());
+    QCOMPARE(page.CurrentId(), id);
+    QVERIFY(grid->columnCount() < wide);
+    QCOMPARE(tileIdAt(grid, grid->currentRow(), grid->currentColumn()), id);
+    QCOMPARE(page.form()->oDetailForm->findChild<QLineEdit*>("oAlarmSrc")->text(),
+             QString::fromStdString(page.Records().at(grid->currentRow() * grid->columnCount()
+                                                      + grid->currentColumn()).strAlarmSrc));
+    // The panel's scene came from the service at full size.
+    QCOMPARE(page.form()->oDetailForm->keptSnapshot().size(), QSize(64, 36));
+    // A page fetch closes it again.
+    page.on_homeBtn_clicked();
+    QVERIFY(page.form()->frameDetail->isHidden());
+    QCOMPARE(page.CurrentId(), -1);
+}
+
+void TstFaceRecordPages::passingDetailWithoutSnapshot()
+{
+    FaceRecordPassingDetial panel;
+    CFaceAlarmLogInfo r;
+    r.nId = 424242; // no such record: the call fails
+    r.strAlarmSrc = "Gate, North";
+    r.nTime = kNow;
+    SvcTest::ClearLog();
+    panel.setAlarmInfo(r);
+    QVERIFY(panel.keptSnapshot().isNull());
+    QVERIFY(panel.findChild<QPushButton*>("btnOk")->isHidden());
+    QVERIFY(SvcTest::HasLogLine(2, "Get face bigpic failed"));
+    QCOMPARE(panel.findChild<QLineEdit*>("oAlarmSrc")->text(), QStringLiteral("Gate, North"));
+    QVERIFY(!panel.findChild<QLineEdit*>("oTime")->text().isEmpty());
+}
+
+void TstFaceRecordPages::blacklistExport()
+{
+    CFaceAlarmLogInfo r;
+    r.nTime = kNow;
+    r.strAlarmSrc = "Gate 2, North";
+    r.faceInfo.strName = "Wang \"Big\" Wei, Jr";
+    r.faceInfo.nGender = 1;
+    r.faceInfo.strBirth = "1985/3/7";
+    r.faceInfo.strIdNo = "=110";
+    r.faceInfo.strLibPicName = "../lib.jpg";
+    r.faceInfo.byLibPic = jpegOf(10, 10);
+    r.bySnapPic = jpegOf(64, 36);
+    r.byFacePic = jpegOf(20, 24);
+    QVERIFY(SvcTest::StoreFaceRecord(r, FACE_RECORD_ALARM) > 0);
+    FaceRecordBlack page;
+    const QString path = exportTo(&page, "black.csv");
+    QCOMPARE(m_questions->Take(), QStringList{"2: Export finished."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = ReadCsv(bytes);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0),
+             (QStringList{"Alarm Time", "Alarm Source", "Name", "Gender", "Date of Birth", "ID No.",
+                          "Country", "Province", "City", "Snapshot Image", "Face Image",
+                          "Library Photo"}));
+    const QStringList& line = rows.at(1);
+    QCOMPARE(line.size(), 12);
+    QCOMPARE(line.at(1), QStringLiteral("Gate 2, North"));
+    QCOMPARE(line.at(2), QStringLiteral("Wang \"Big\" Wei, Jr"));
+    QCOMPARE(line.at(3), QStringLiteral("Male"));
+    QCOMPARE(line.at(5), QStringLiteral("'=110"));
+    const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
+    // The stored names became the files' names; the library photo kept no folder part.
+    QCOMPARE(line.at(11), image + QStringLiteral("lib.jpg"));
+    QVERIFY(QFileInfo(line.at(9)).isFile());
+    QVERIFY(QFileInfo(line.at(10)).isFile());
+    QVERIFY(QFileInfo(line.at(11)).isFile());
+}
+
+void TstFaceRecordPages::emptyExport()
+{
+    FaceRecordPassing page;
+    const QString path = exportTo(&page, "none.csv");
+    QCOMPARE(m_questions->Take(), QStringList{"2: Export finished."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(ReadCsv(file.readAll()),
+             (QList<QStringList>{{"Alarm Time", "Alarm Source", "Snapshot Image", "Face Image"}}));
+    const QDir image(QFileInfo(path).absolutePath() + QStringLiteral("/Image"));
+    QVERIFY(image.exists());
+    QVERIFY(image.isEmpty());
+}
+
+void TstFaceRecordPages::exportWritesEveryPictureOnce()
+{
+    storeRecords(2, FACE_RECORD_ALARM, FACE_LIB_WHITE); // both snapshots named "s.jpg"
+    FaceRecordWhite page;
+    const QString path = exportTo(&page, "white.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
+    QCOMPARE(rows.size(), 3);
+    const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
+    QCOMPARE(rows.at(1).at(2), image + QStringLiteral("s.jpg"));
+    QCOMPARE(rows.at(2).at(2), image + QStringLiteral("s_1.jpg"));
+    QVERIFY(QFileInfo(rows.at(2).at(2)).isFile());
+    // Face pictures without a name write no file.
+    QCOMPARE(rows.at(1).at(3), QString());
+}
+
+void TstFaceRecordPages::unopenableExport()
+{
+    storeRecords(1, FACE_RECORD_PASS);
+    FaceRecordPassing page;
+    exportTo(&page, "missing/folder/x.csv");
+    QCOMPARE(m_questions->Take(), QStringList());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Failed to open file."});
+    // A record that cannot be fetched is a failure too, with its code's text.
+    SvcTest::FailAlways("FaceAlarmGetElement", 1001);
+    exportTo(&page, "fails.csv");
+    QCOMPARE(m_questions->Take(), QStringList());
+    QCOMPARE(m_messages->Take().size(), 1);
+}
+
+void TstFaceRecordPages::pagingAfterAnExport()
+{
+    storeRecords(20, FACE_RECORD_ALARM);
+    FaceRecordBlack page;
+    page.on_queryBtn_clicked();
+    QCOMPARE(page.TotalCount(), 20);
+    // The export asks for Alarm Source "#1" alone.
+    page.form()->oNameChk->setChecked(true);
+    page.form()->oNameEdit->setText(QStringLiteral("#1"));
+    exportTo(&page, "one.csv");
+    page.on_nextBtn_clicked();
+    QCOMPARE(page.TotalCount(), 20);
+    QCOMPARE(names(page.Records()), (QStringList{"#17", "#18", "#19", "#20"}));
+}
+
+QTEST_MAIN(TstFaceRecordPages)
+#include "tst_face_record_pages.moc"
