@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QPushButton>
 
@@ -153,6 +154,12 @@ void FaceRecordPage::QueryPage()
     recordList.clear();
     for (const CFaceAlarmLogInfo& record : list)
         recordList << record;
+    if (m_page.frameDetail->isVisible()) {
+        m_page.frameDetail->hide();
+        // The grid takes the panel's room before the tiles are counted for its width.
+        if (layout())
+            layout()->activate();
+    }
     m_page.frameDetail->hide();
     PageReceived(offset);
     UpdatePageInfo();

@@ -36,6 +36,10 @@
 #include "wall/config/wall_add_wall_btn.h"
 #include "wall/page/wall_form.h"
 #include "wall/page/wall_operate_form.h"
+#include "common/face_show_pictrue_wdt.h"
+#include "common/pic_table_widget.h"
+#include "face/face_form.h"
+#include "face/face_record_passing.h"
 #include "face/face_config_dlg.h"
 #include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
@@ -218,6 +222,29 @@ bool saveFaceLive(const QString& file)
     page.ClosePage();
     settle(300);
     return ok;
+}
+
+// The face page as the system menu opens it: the pass-through records of the last 30 days,
+// the second one opened beside the grid.
+bool saveFaceRecords(Frame& frame, const QString& file)
+{
+    frame.OpenPage(TAB_PAGE_FACE);
+    auto* face = qobject_cast<FaceForm*>(frame.Page(TAB_PAGE_FACE));
+    if (!face)
+        return false;
+    FaceRecordPassing* passing = face->passingForm();
+    face->tabs()->setCurrentWidget(passing);
+    settle(500);
+    passing->on_btnLast1Month_clicked();
+    passing->on_queryBtn_clicked();
+    settle(500);
+    auto* grid = passing->findChild<PicTableWidget*>(QStringLiteral("tableWidget"));
+    auto* tile = grid ? qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(0, 1)) : nullptr;
+    if (!tile)
+        return false;
+    passing->OnCellClicked(tile->id());
+    settle(1000);
+    return save(&frame, file);
 }
 
 // The blacklist's monitoring tasks, and the dialog of the lobby's task with its cameras.
@@ -819,6 +846,7 @@ int main(int argc, char** argv)
         }
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-host.png"))) && ok;
+        ok = saveFaceRecords(*frame, out.filePath(QStringLiteral("face-records.png"))) && ok;
         // The alarm plan page with the demo's plans, as the system menu opens it.
         frame->OpenPage(TAB_PAGE_ALARM_PLAN);
         settle(1000);

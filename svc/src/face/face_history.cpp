@@ -129,7 +129,7 @@ std::vector<HistorySource> historySources(QSqlQuery& q)
     return sources;
 }
 
-struct CaptureRow
+struct HistoryCaptureRow
 {
     long long id;
     long long channel;
@@ -155,7 +155,7 @@ bool SeedFaceHistory(QSqlQuery& q, int captures, int alarms, qint64 now)
     const qint64 first = QDateTime(end.date().addDays(1 - kHistoryDays), QTime(0, 0)).toSecsSinceEpoch();
     const auto span = quint64(std::max<qint64>(1, now - first));
 
-    std::vector<CaptureRow> rows;
+    std::vector<HistoryCaptureRow> rows;
     rows.reserve(size_t(std::max(0, captures)));
     if (!q.prepare(QStringLiteral(
             "INSERT INTO face_capture(chn_id, time, alarm_src, snap_name, snap_file, face_name,"
@@ -164,7 +164,7 @@ bool SeedFaceHistory(QSqlQuery& q, int captures, int alarms, qint64 now)
         return false;
     for (int i = 0; i < captures; ++i) {
         const HistorySource& src = sources[random() % sources.size()];
-        CaptureRow row{0, src.channel, int(first + qint64(random() % span)), src.name,
+        HistoryCaptureRow row{0, src.channel, int(first + qint64(random() % span)), src.name,
                        int(random() % kHistoryPool), i % 97 != 11, i % 23 != 5};
         row.hasFace = row.hasFace && row.hasSnap;
         const HistoryPicture& p = pool[size_t(row.pool)];
@@ -194,9 +194,9 @@ bool SeedFaceHistory(QSqlQuery& q, int captures, int alarms, qint64 now)
     const int memberCount = int(sizeof(kHistoryMembers) / sizeof(kHistoryMembers[0]));
     for (int j = 0; j < alarms; ++j) {
         const bool fromCapture = !rows.empty();
-        const CaptureRow capture =
+        const HistoryCaptureRow capture =
             fromCapture ? rows[size_t(qint64(j) * qint64(rows.size()) / alarms)]
-                        : CaptureRow{0, sources[0].channel, int(first + qint64(random() % span)),
+                        : HistoryCaptureRow{0, sources[0].channel, int(first + qint64(random() % span)),
                                      sources[0].name, 0, false, false};
         const int k = int(random() % unsigned(memberCount));
         const HistoryMember& m = kHistoryMembers[k];
