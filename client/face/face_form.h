@@ -7,6 +7,7 @@ class FaceLibForm;
 class FaceLiveForm;
 class FaceRecordForm;
 class FaceRecordPassing;
+class QTabWidget;
 
 namespace Ui {
 class FaceForm;

@@ -131,7 +131,8 @@ QString TstFaceRecordPages::exportTo(FaceRecordPage* page, const QString& name)
         return path;
     });
     page->on_exportBtn_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->IsBusy(), 20000);
+    if (!QTest::qWaitFor([page] { return !page->IsBusy(); }, 20000))
+        return QString();
     return path;
 }
 

@@ -5,8 +5,9 @@
 #include "test_support.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <QtTest>
+
+#include <set>
 
 using Items = QList<CAlarmQueryCondItem>;
 Q_DECLARE_METATYPE(CAlarmQueryCondItem)
@@ -258,13 +259,13 @@ void TstSvcFaceRecords::demoHistory()
     int withoutFace = 0;
     int withoutAny = 0;
     int withComma = 0;
-    QSet<std::string> names;
+    std::set<std::string> names;
     int shared = 0;
     for (const CFaceAlarmLogInfo& r : list) {
         withoutFace += r.byFacePic.isNull() && !r.bySnapPic.isNull();
         withoutAny += r.byFacePic.isNull() && r.bySnapPic.isNull();
         withComma += r.strAlarmSrc.find(',') != std::string::npos;
-        if (!r.strSnapPicName.empty() && names.contains(r.strSnapPicName))
+        if (!r.strSnapPicName.empty() && names.count(r.strSnapPicName) != 0)
             ++shared;
         names.insert(r.strSnapPicName);
     }
