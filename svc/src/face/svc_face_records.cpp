@@ -87,9 +87,17 @@ int faceRecordRows(Store& store, int recordType, const AlarmSearch& search, int 
         QSqlQuery q(store.db());
         q.setForwardOnly(true);
         const bool alarm = recordType == FACE_RECORD_ALARM;
+        // The window's ids first, from the search's index alone: skipping to a late page
+        // then never joins the rows it passes.
+        const QString idColumn = QLatin1String(faceRecordIdColumn(recordType));
+        const QString ids = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT ? OFFSET ?")
+                                .arg(idColumn,
+                                     alarm ? QStringLiteral("face_alarm a")
+                                           : QStringLiteral("face_capture c"),
+                                     search.where, faceRecordOrder(recordType));
         const QString sql = QLatin1String(alarm ? kFaceAlarmSelect : kFaceCaptureSelect)
-                            + QStringLiteral("WHERE ") + search.where + faceRecordOrder(recordType)
-                            + QStringLiteral(" LIMIT ? OFFSET ?");
+                            + QStringLiteral("WHERE %1 IN (%2)").arg(idColumn, ids)
+                            + faceRecordOrder(recordType);
         if (!q.prepare(sql))
             return SVC_ERR_DB_OPERATE;
         for (const QVariant& v : search.binds)
