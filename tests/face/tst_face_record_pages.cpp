@@ -222,8 +222,8 @@ void TstFaceRecordPages::startEqualToEndIsRefused()
     passing.on_queryBtn_clicked();
     white.on_queryBtn_clicked();
     QCOMPARE(SvcTest::CountCalls("FaceAlarmQueryElement"), 0);
-    QCOMPARE(m_messages->TakeTyped(),
-             QStringList(2, QStringLiteral("0: The start time should be earlier than the end time.")));
+    const QString refused = QStringLiteral("0: The start time should be earlier than the end time.");
+    QCOMPARE(m_messages->TakeTyped(), (QStringList{refused, refused}));
     // Without the time filter the whitelist page takes the two times as they are.
     white.form()->oTimeChk->setChecked(false);
     white.on_queryBtn_clicked();
