@@ -4,6 +4,7 @@
 #include "access/alarmhost_form.h"
 #include "alarmplan/alarm_config_form.h"
 #include "shell/module_rules.h"
+#include "vehicle/vehicle_form.h"
 
 #include "service_manager.h"
 
@@ -25,6 +26,7 @@ const MenuPageRule kMenuPages[] = {
     {TAB_PAGE_ALARM_HOST, {14, 15}, [] { return static_cast<PageForm*>(new AlarmHostForm); }},
     {TAB_PAGE_ALARM_PLAN, {}, [] { return static_cast<PageForm*>(new AlarmConfigForm); },
      PAGE_BTN_ALARM_CONFIG},
+    {TAB_PAGE_VEHICLE, {24, 25, 26, 27}, [] { return static_cast<PageForm*>(new VehicleForm); }},
 };
 
 const MenuPageRule* menuPageRuleOf(TAB_PAGE_E page)

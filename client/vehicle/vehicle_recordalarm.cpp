@@ -1,0 +1,58 @@
+#include "vehicle/vehicle_recordalarm.h"
+
+#include "ui_vehicle_recordalarm.h"
+
+#include "vehicle/export_alarm_record_thread.h"
+#include "vehicle/vehicle_recordalarmdetail.h"
+
+VehicleRecordAlarm::VehicleRecordAlarm(QWidget* parent)
+    : VehicleRecordPage(parent)
+    , ui(new Ui::VehicleRecordAlarm)
+{
+    ui->setupUi(this);
+    InitPage({ui->oStartTimeEdit, ui->oEndTimeEdit, ui->btnToday, ui->btnLast7Days,
+              ui->btnLast1Month, ui->oNameEdit, ui->oplateBox, ui->oPlatelineEdit,
+              ui->oVehicleTypeBox, ui->oPlateCorBox, ui->oVehicleCorBox, ui->oConReasonBox,
+              ui->queryBtn, ui->resetBtn, ui->exportBtn, ui->tableWidget, ui->labelTotal,
+              ui->perPageNumberCombo, ui->homeBtn, ui->prevBtn, ui->nextBtn, ui->lastBtn,
+              ui->pageEdit, ui->totalNumberLable, ui->frameDetail, ui->frame, ui->downframe,
+              ui->btnShow},
+             {tr("Plate Image"), tr("Plate No."), tr("Plate Color"), tr("Plate Type"),
+              tr("Vehicle Type"), tr("Vehicle Color"), tr("Camera Name"), tr("Snapshot Time"),
+              tr("Cause"), tr("Speed")});
+}
+
+VehicleRecordAlarm::~VehicleRecordAlarm()
+{
+    delete ui;
+}
+
+VehicleRecordAlarmDetail* VehicleRecordAlarm::DetailForm() const
+{
+    return ui->oDetailForm;
+}
+
+void VehicleRecordAlarm::ShowDetail(CVehicleRecordLogInfo& record)
+{
+    ui->oDetailForm->SetRecordInfo(record);
+}
+
+void VehicleRecordAlarm::ClearDetail()
+{
+    ui->oDetailForm->ClearRecordInfo();
+}
+
+QStringList VehicleRecordAlarm::ExportPrompt() const
+{
+    return {tr("Export Alarm Records"), tr("Alarm Records"), tr("Alarm Records(*.csv)")};
+}
+
+TaskThread* VehicleRecordAlarm::MakeExport(const QString& path, int count) const
+{
+    return new ExportAlarmRecordThread(path, count);
+}
+
+bool VehicleRecordAlarm::IsExport(TaskThread* task) const
+{
+    return qobject_cast<ExportAlarmRecordThread*>(task) != nullptr;
+}
