@@ -10914,22 +10914,6 @@ Data folder: %2</source>
         <translation>每页</translation>
     </message>
     <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>车速</translation>
-    </message>
-    <message>
         <source>Export Alarm Records</source>
         <translation>导出报警记录</translation>
     </message>
@@ -11023,6 +11007,46 @@ Data folder: %2</source>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
     </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
 </context>
 <context>
     <name>VehicleRecordPassing</name>
@@ -11081,22 +11105,6 @@ Data folder: %2</source>
     <message>
         <source>Per Page</source>
         <translation>每页</translation>
-    </message>
-    <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>车速</translation>
     </message>
     <message>
         <source>Export Passing Records</source>

@@ -10913,22 +10913,6 @@ Data folder: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Plate Image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Export Alarm Records</source>
         <translation type="unfinished" />
     </message>
@@ -11022,6 +11006,46 @@ Data folder: %2</source>
         <source>Failed to open file.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>VehicleRecordPassing</name>
@@ -11079,22 +11103,6 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Per Page</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plate Image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Speed</source>
         <translation type="unfinished" />
     </message>
     <message>

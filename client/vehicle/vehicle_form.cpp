@@ -2,12 +2,15 @@
 
 #include "ui_vehicle_form.h"
 
-#include "common/permission_tabs.h"
 #include "vehicle/vehicle_codes.h"
 #include "vehicle/vehicle_config_form.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_recordalarm.h"
 #include "vehicle/vehicle_recordpassing.h"
+
+#include "service_manager.h"
+
+#include <functional>
 
 namespace {
 const int kLiveRight = 24;
@@ -43,16 +46,34 @@ VehicleForm::~VehicleForm()
 
 void VehicleForm::initPage()
 {
-    VehicleLiveForm* live = m_liveForm;
-    VehicleRecordPassing* passing = m_passingForm;
-    VehicleConfigForm* config = m_configForm;
-    VehicleRecordAlarm* alarm = m_alarmForm;
-    PermissionTabs::Rebuild(
-        ui->tabWidget,
-        {{kLiveRight, live, tr("Realtime Monitoring"), [live] { live->ResetPage(); }},
-         {kPassingRight, passing, tr("Pass-Thru Records"), [passing] { passing->ResetPage(); }},
-         {kTaskRight, config, tr("Vehicle Monitoring"), [config] { config->InitForm(); }},
-         {kAlarmRight, alarm, tr("Alarm Records"), [alarm] { alarm->ResetPage(); }}});
+    struct SubPage
+    {
+        int right;
+        QWidget* form;
+        QString title;
+        std::function<void()> reset;
+    };
+    const SubPage pages[] = {
+        {kLiveRight, m_liveForm, tr("Realtime Monitoring"), [this] { m_liveForm->ResetPage(); }},
+        {kPassingRight, m_passingForm, tr("Pass-Thru Records"),
+         [this] { m_passingForm->ResetPage(); }},
+        {kTaskRight, m_configForm, tr("Vehicle Monitoring"), [this] { m_configForm->InitForm(); }},
+        {kAlarmRight, m_alarmForm, tr("Alarm Records"), [this] { m_alarmForm->ResetPage(); }},
+    };
+    ui->tabWidget->clear(); // the sub-pages stay
+    // Every right is asked before any tab is added, in the fixed order.
+    bool granted[4] = {};
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int i = 0; i < 4; ++i)
+        granted[i] = svc->SessionQueryUserPermission(pages[i].right) != 0;
+    for (int i = 0; i < 4; ++i) {
+        pages[i].form->setVisible(granted[i]);
+        if (!granted[i])
+            continue;
+        pages[i].reset();
+        ui->tabWidget->addTab(pages[i].form, pages[i].title);
+    }
+    ui->tabWidget->setCurrentIndex(0);
 }
 
 void VehicleForm::onPageClosed()

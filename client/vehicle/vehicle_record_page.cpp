@@ -57,9 +57,15 @@ VehicleRecordPage::VehicleRecordPage(QWidget* parent)
 
 VehicleRecordPage::~VehicleRecordPage() = default;
 
-void VehicleRecordPage::InitPage(const Widgets& widgets, const QStringList& headers)
+void VehicleRecordPage::InitPage(const Widgets& widgets)
 {
     w = widgets;
+    QStringList headers{tr("Plate Image"),   tr("Plate No."),     tr("Plate Color"),
+                        tr("Plate Type"),    tr("Vehicle Type"),  tr("Vehicle Color"),
+                        tr("Camera Name"),   tr("Snapshot Time")};
+    if (w.causeBox)
+        headers << tr("Cause");
+    headers << tr("Speed");
     w.frameDetail->hide();
     // Style names; the form's slots were connected by the old names.
     w.queryBtn->setObjectName(QStringLiteral("btnFirst"));

@@ -90,8 +90,25 @@ protected:
         QFrame* downframe;
         QPushButton* btnShow;
     };
-    // Styles, limits, filter lists and the table; call once at the end of the constructor.
-    void InitPage(const Widgets& widgets, const QStringList& headers);
+    // The widgets of a page's form, which names them alike; the cause box is the page's own.
+    template<class Form>
+    static Widgets WidgetsOf(Form* ui, QComboBox* causeBox)
+    {
+        return {ui->oStartTimeEdit, ui->oEndTimeEdit,    ui->btnToday,
+                ui->btnLast7Days,   ui->btnLast1Month,   ui->oNameEdit,
+                ui->oplateBox,      ui->oPlatelineEdit,  ui->oVehicleTypeBox,
+                ui->oPlateCorBox,   ui->oVehicleCorBox,  causeBox,
+                ui->queryBtn,       ui->resetBtn,        ui->exportBtn,
+                ui->tableWidget,    ui->labelTotal,      ui->perPageNumberCombo,
+                ui->homeBtn,        ui->prevBtn,         ui->nextBtn,
+                ui->lastBtn,        ui->pageEdit,        ui->totalNumberLable,
+                ui->frameDetail,    ui->frame,           ui->downframe,
+                ui->btnShow};
+    }
+    // Styles, limits, filter lists and the table's columns: the plate thumbnail, the record's
+    // texts, the cause where the page has a cause box, the speed. Call once at the end of the
+    // constructor.
+    void InitPage(const Widgets& widgets);
 
     virtual tagVehicleRecordType Kind() const = 0;
     virtual void ShowDetail(CVehicleRecordLogInfo& record) = 0;

@@ -10,16 +10,7 @@ VehicleRecordAlarm::VehicleRecordAlarm(QWidget* parent)
     , ui(new Ui::VehicleRecordAlarm)
 {
     ui->setupUi(this);
-    InitPage({ui->oStartTimeEdit, ui->oEndTimeEdit, ui->btnToday, ui->btnLast7Days,
-              ui->btnLast1Month, ui->oNameEdit, ui->oplateBox, ui->oPlatelineEdit,
-              ui->oVehicleTypeBox, ui->oPlateCorBox, ui->oVehicleCorBox, ui->oConReasonBox,
-              ui->queryBtn, ui->resetBtn, ui->exportBtn, ui->tableWidget, ui->labelTotal,
-              ui->perPageNumberCombo, ui->homeBtn, ui->prevBtn, ui->nextBtn, ui->lastBtn,
-              ui->pageEdit, ui->totalNumberLable, ui->frameDetail, ui->frame, ui->downframe,
-              ui->btnShow},
-             {tr("Plate Image"), tr("Plate No."), tr("Plate Color"), tr("Plate Type"),
-              tr("Vehicle Type"), tr("Vehicle Color"), tr("Camera Name"), tr("Snapshot Time"),
-              tr("Cause"), tr("Speed")});
+    InitPage(WidgetsOf(ui, ui->oConReasonBox));
 }
 
 VehicleRecordAlarm::~VehicleRecordAlarm()

@@ -1,4 +1,4 @@
-#include "common/permission_tabs.h"
+#include "access/permission_tabs.h"
 
 #include "service_manager.h"
 
