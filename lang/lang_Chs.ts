@@ -3882,6 +3882,45 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ExportAlarmRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
     <name>ExportBRecordThread</name>
     <message>
         <source>Alarm Time</source>
@@ -3930,6 +3969,45 @@ Data folder: %2</source>
     <message>
         <source>Library Photo</source>
         <translation>底库照片</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPassingRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
     </message>
 </context>
 <context>
@@ -6860,6 +6938,10 @@ Data folder: %2</source>
     <message>
         <source>Face Recognition</source>
         <translation>人脸识别</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
     </message>
 </context>
 <context>
@@ -10965,6 +11047,520 @@ Data folder: %2</source>
     <message>
         <source>User Level</source>
         <translation>用户级别</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型汽车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型汽车</translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle</source>
+        <translation>使馆汽车</translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle</source>
+        <translation>领馆汽车</translation>
+    </message>
+    <message>
+        <source>Common Motorcycle</source>
+        <translation>普通摩托车</translation>
+    </message>
+    <message>
+        <source>Light Motorcycle</source>
+        <translation>轻便摩托车</translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle</source>
+        <translation>使馆摩托车</translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle</source>
+        <translation>领馆摩托车</translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle</source>
+        <translation>低速车</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>挂车</translation>
+    </message>
+    <message>
+        <source>Coach Vehicle</source>
+        <translation>教练汽车</translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle</source>
+        <translation>教练摩托车</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle</source>
+        <translation>临时入境汽车</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle</source>
+        <translation>临时入境摩托车</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle</source>
+        <translation>临时行驶车</translation>
+    </message>
+    <message>
+        <source>Police Vehicle</source>
+        <translation>警用汽车</translation>
+    </message>
+    <message>
+        <source>Police Motorcycle</source>
+        <translation>警用摩托车</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong)</source>
+        <translation>香港出入境车</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau)</source>
+        <translation>澳门出入境车</translation>
+    </message>
+    <message>
+        <source>Armed Police</source>
+        <translation>武警车</translation>
+    </message>
+    <message>
+        <source>Military</source>
+        <translation>军车</translation>
+    </message>
+    <message>
+        <source>Tricycle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>客车</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>过车记录</translation>
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation>车辆布控</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarm</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarmDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation>查看车辆照片</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Export Passing Records</source>
+        <translation>导出过车记录</translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation>过车记录</translation>
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation>过车记录(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassingDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
     </message>
 </context>
 <context>

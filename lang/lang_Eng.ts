@@ -3881,6 +3881,45 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>ExportAlarmRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ExportBRecordThread</name>
     <message>
         <source>Alarm Time</source>
@@ -3928,6 +3967,45 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Library Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExportPassingRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6858,6 +6936,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Face Recognition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -10963,6 +11045,520 @@ Data folder: %2</source>
     </message>
     <message>
         <source>User Level</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Embassy Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consulate Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Common Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Embassy Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consulate Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Speed Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coach Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coach Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temporary Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Police Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Police Motorcycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Armed Police</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Military</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tricycle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarm</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarmDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Passing Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassingDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "alarmplan/alarm_config_form.h"
 #include "face/face_form.h"
 #include "shell/module_rules.h"
+#include "vehicle/vehicle_form.h"
 
 #include "service_manager.h"
 
@@ -27,6 +28,7 @@ const MenuPageRule kMenuPages[] = {
     {TAB_PAGE_ALARM_PLAN, {}, [] { return static_cast<PageForm*>(new AlarmConfigForm); },
      PAGE_BTN_ALARM_CONFIG},
     {TAB_PAGE_FACE, {21, 23}, [] { return static_cast<PageForm*>(new FaceForm); }},
+    {TAB_PAGE_VEHICLE, {24, 25, 26, 27}, [] { return static_cast<PageForm*>(new VehicleForm); }},
 };
 
 const MenuPageRule* menuPageRuleOf(TAB_PAGE_E page)

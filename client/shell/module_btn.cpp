@@ -88,7 +88,7 @@ const char* const kPageTitles[TAB_PAGE_END] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Host"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Alarm Plan"),
     QT_TRANSLATE_NOOP("ModuleBtn", "Face Recognition"),
-    "",
+    QT_TRANSLATE_NOOP("ModuleBtn", "Vehicle"),
 };
 
 QString translated(const char* text)

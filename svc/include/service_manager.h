@@ -27,6 +27,7 @@
 #include "status_records.h"
 #include "traffic_records.h"
 #include "user_records.h"
+#include "vehicle_records.h"
 #include "wall_records.h"
 
 #include <list>
@@ -1037,6 +1038,22 @@ public:
                             std::list<CFaceAlarmLogInfo>& list);
     // Fills the pass-through record's snapshot by its id; 8 when there is no such record.
     int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
+
+    // ---- vehicle records ----
+    // Counts the kind's records (tagVehicleRecordType) that match and keeps them, newest
+    // first, for the kind's fetches until its next count. 2 for an item of no vehicle key.
+    int VehicleRecordQueryElement(const CAlarmQueryCond& cond, tagVehicleRecordType kind,
+                                  int& total);
+    // Replaces out by up to count kept records from start, plate pictures filled; nothing
+    // past the end or before a count.
+    int VehicleRecordGetElement(int start, int count, tagVehicleRecordType kind,
+                                std::list<CVehicleRecordLogInfo>& out);
+    // Fills the record's bigPic (8 unknown record, 5009 no snapshot).
+    int VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record);
+    // Fills an alarm's conPic, the matched task's photo (8 no alarm, 5009 none or task gone).
+    int VehicleGetConPicSingle(CVehicleRecordLogInfo& record);
+    // The plate provinces' abbreviations, UTF-8, in display order.
+    int VehicleGetPlateProvince(std::list<std::string>& provinces);
 
     // ---- people counting ----
     // Starts a search of the channels' counts over the condition's span and writes its handle.

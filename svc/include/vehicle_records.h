@@ -1,5 +1,7 @@
 #pragma once
 
+#include "svc_types.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 struct CVehicleRecordLogInfo
 {
     uint32_t kind = 0; // 1 passing capture, 2 alarm; both may be set
-    uint32_t channelId = 0;
+    CHN_ID channelId = 0;
     uint32_t recordId = 0;
     int32_t snapTime = 0;
     std::string cameraName;
@@ -39,4 +41,32 @@ struct CVehicleRecordLogInfo
                && platePic == o.platePic && bigPicName == o.bigPicName && bigPic == o.bigPic
                && conPicName == o.conPicName && conPic == o.conPic;
     }
+};
+
+// One vehicle monitoring task: a watched plate with its period, cause and photo.
+struct CVehicleTaskInfo
+{
+    int32_t id = -1; // -1 for a task to add
+    int32_t state = 1; // 1 enabled, 0 disabled
+    std::string name;
+    int32_t startTime = 0;
+    int32_t endTime = 0;
+    int32_t cause = 0; // 0 to 4; 65535 any other
+    std::string remarks;
+    std::string reserved; // the library's own; the client sends back what it read
+    QByteArray photo;     // .jpg, .png or .bmp bytes, at most 2 MiB; empty for none
+    std::string plateNo;  // province character, then the plate characters
+
+    bool operator==(const CVehicleTaskInfo& o) const
+    {
+        return id == o.id && state == o.state && name == o.name && startTime == o.startTime
+               && endTime == o.endTime && cause == o.cause && remarks == o.remarks
+               && reserved == o.reserved && photo == o.photo && plateNo == o.plateNo;
+    }
+};
+
+// The record kinds of the vehicle searches.
+enum tagVehicleRecordType {
+    VEHICLE_RECORD_PASSING = 0, // every capture
+    VEHICLE_RECORD_ALARM = 1,   // captures that matched a monitoring task
 };

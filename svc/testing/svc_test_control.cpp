@@ -8,6 +8,7 @@
 #include "site/device_restarts.h"
 #include "recplan/plan_clock.h"
 #include "audio/voice_manager.h"
+#include "vehicle/vehicle_live.h"
 #include "control_core.h"
 #include "core/store_transaction.h"
 #include "site/site_rows.h"
@@ -52,6 +53,7 @@ bool ResetStore(Site site)
     c.screenPower().reset();
     c.smartSubscriptions().clear();
     c.faceLive().reset();
+    c.vehicleLive().reset();
     c.dispatcher().flush();
     c.clearFaults();
     c.clearLatencies();

@@ -9,6 +9,7 @@
 #include "discovery_records.h"
 #include "event_records.h"
 #include "face_records.h"
+#include "vehicle_records.h"
 #include "log_records.h"
 #include "patrol_records.h"
 #include "play_records.h"
@@ -344,6 +345,18 @@ int FacePhotoSimilarity(long long memberId, long long otherId);
 int FaceCaptureSimilarity(long long memberId, unsigned seed, long long photoOf);
 // Removes the face records older than 30 days before the time, with their files.
 void PruneFaceRecords(long long now);
+
+// Vehicle records. One capture of the plate on the channel at the time (seconds), as the
+// demo timer makes it: stored, an alarm when an enabled task watches the plate then; the
+// record's id, or 0 when the channel is no plate camera's.
+unsigned RaisePlateCapture(long long channel, long long time, const std::string& plate);
+// Replaces the provinces VehicleGetPlateProvince answers (until ResetStore).
+void SetPlateProvinces(const std::list<std::string>& provinces);
+// Adds n captures over the 30 days before now on the site's plate cameras, in one
+// transaction, as a busy site has them; the number stored.
+int SeedVehicleRecords(int n);
+// Stores a monitoring task as given (its id when positive); its id, or 0.
+int AddVehicleTask(const CVehicleTaskInfo& task);
 
 // Network keyboard. Gives the camera the number and stream as the keyboard's own programming
 // does (the camera's entry and the number's entry replaced, no range checked) and raises

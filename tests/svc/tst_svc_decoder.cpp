@@ -36,7 +36,8 @@ void TestSvcDecoder::deviceListByKind()
     QCOMPARE(ids, (std::list<long long>{8, 9, 24, 31, 32, 33, 34}));
     QCOMPARE(svc()->DevGetDeviceList(DEV_KIND_ENCODE, ids), 0);
     QCOMPARE(ids.front(), 1LL);
-    QVERIFY(std::find(ids.begin(), ids.end(), 6LL) != ids.end()); // class 5
+    QVERIFY(std::find(ids.begin(), ids.end(), 6LL) != ids.end()); // class 4
+    QVERIFY(std::find(ids.begin(), ids.end(), 41LL) != ids.end()); // class 5
     QVERIFY(std::find(ids.begin(), ids.end(), 5LL) == ids.end()); // a door controller
     QVERIFY(std::find(ids.begin(), ids.end(), 8LL) == ids.end());
     // A refused kind leaves the list as it was.

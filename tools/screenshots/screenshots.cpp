@@ -66,6 +66,8 @@
 #include "playback/timeline_geometry.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
+#include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_recordpassing.h"
 #include "shell/login_dlg.h"
 #include "shell/pane_dialogs.h"
 #include "video/manual_snap.h"
@@ -110,6 +112,15 @@ void settle(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A press sets a quick range, the release clicks and marks the button.
+void pressAndRelease(QWidget* button)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &click);
+    }
 }
 
 bool save(QWidget* widget, const QString& file)
@@ -828,17 +839,28 @@ int main(int argc, char** argv)
             QWidget* last30 =
                 records->findChildren<QPushButton*>(QStringLiteral("rcdformLabel1")).value(1);
             if (last30) {
-                // A press sets the range, the release clicks and marks the button.
-                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    QMouseEvent click(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                                      Qt::NoModifier);
-                    QApplication::sendEvent(last30, &click);
-                }
+                pressAndRelease(last30);
                 records->on_btnQuery_clicked();
             }
         }
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("access-records.png"))) && ok;
+        // The vehicle page's passing records of the last 30 days, the newest opened in the panel.
+        frame->OpenPage(TAB_PAGE_VEHICLE);
+        if (auto* vehicle = qobject_cast<VehicleForm*>(frame->Page(TAB_PAGE_VEHICLE))) {
+            VehicleRecordPassing* passing = vehicle->PassingForm();
+            vehicle->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(passing);
+            settle(300);
+            QWidget* last30 =
+                passing->findChildren<QPushButton*>(QStringLiteral("rcdformLabel1")).value(2);
+            if (last30) {
+                pressAndRelease(last30);
+                passing->on_queryBtn_clicked();
+                passing->OnCellClicked(0, 1);
+            }
+        }
+        settle(1000);
+        ok = save(frame.get(), out.filePath(QStringLiteral("vehicle-records.png"))) && ok;
         frame->OpenPage(TAB_PAGE_ALARM_HOST);
         if (auto* host = qobject_cast<AlarmHostForm*>(frame->Page(TAB_PAGE_ALARM_HOST))) {
             host->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentWidget(host->ChnForm());

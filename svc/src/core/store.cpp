@@ -333,6 +333,24 @@ const char* const kSchema[] = {
     " department TEXT NOT NULL DEFAULT '', company TEXT NOT NULL DEFAULT '',"
     " auth_period TEXT NOT NULL DEFAULT '', auth_locks TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS acs_log_time ON acs_log (event_time, id)",
+    // Plate captures, newest searched first, with what the capture saw; pictures are drawn
+    // from the row. pic_state: 0 all pictures, 1 no plate picture, 2 a spoiled plate picture,
+    // 3 no snapshot. An alarm keeps the task it matched and that task's cause.
+    "CREATE TABLE IF NOT EXISTS vehicle_capture (id INTEGER PRIMARY KEY, chn_id INTEGER NOT NULL,"
+    " snap_time INTEGER NOT NULL, camera_name TEXT NOT NULL DEFAULT '',"
+    " plate_no TEXT NOT NULL DEFAULT '', plate_color INTEGER NOT NULL DEFAULT 0,"
+    " plate_type INTEGER NOT NULL DEFAULT 0, vehicle_type INTEGER NOT NULL DEFAULT 0,"
+    " vehicle_color INTEGER NOT NULL DEFAULT 0, speed INTEGER NOT NULL DEFAULT 0,"
+    " speed_unit INTEGER NOT NULL DEFAULT 0, pic_name TEXT NOT NULL DEFAULT '',"
+    " pic_state INTEGER NOT NULL DEFAULT 0, alarm INTEGER NOT NULL DEFAULT 0,"
+    " cause INTEGER NOT NULL DEFAULT 0, task_id INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS vehicle_capture_time ON vehicle_capture (snap_time, id)",
+    "CREATE INDEX IF NOT EXISTS vehicle_capture_alarm ON vehicle_capture (alarm, snap_time, id)",
+    "CREATE TABLE IF NOT EXISTS vehicle_task (id INTEGER PRIMARY KEY,"
+    " state INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL DEFAULT '',"
+    " start_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0,"
+    " cause INTEGER NOT NULL DEFAULT 0, remarks TEXT NOT NULL DEFAULT '',"
+    " reserved TEXT NOT NULL DEFAULT '', photo BLOB, plate_no TEXT NOT NULL DEFAULT '')",
 };
 
 const char kFileName[] = "omnilo.db";

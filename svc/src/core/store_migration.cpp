@@ -67,6 +67,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 27: the bell channels' kinds
         &StoreMigration::addDeclared, // 28: the doors' events
         &StoreMigration::addDeclared, // 29: the face record searches' indexes
+        &StoreMigration::addDeclared, // 30: plate captures and vehicle monitoring tasks
     };
     return steps;
 }

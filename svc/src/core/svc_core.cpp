@@ -10,6 +10,7 @@
 #include "stream/stream_engine.h"
 #include "audio/voice_manager.h"
 #include "face/face_live.h"
+#include "vehicle/vehicle_live.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -68,7 +69,10 @@ SvcCore::SvcCore()
     });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
-    m_activity.setDetectionHook([this](qint64 now) { faceLive().tick(now); });
+    m_activity.setDetectionHook([this](qint64 now) {
+        faceLive().tick(now);
+        vehicleLive().tick(now);
+    });
     std::lock_guard<std::mutex> lock(g_liveMutex);
     g_live = this;
 }
@@ -99,6 +103,7 @@ SvcCore::~SvcCore()
     m_screenPower.reset();
     m_downloads.reset();
     m_faceLive.reset();
+    m_vehicleLive.reset();
     // The voice manager's thread calls into the engine: it ends first.
     if (m_streams)
         m_streams->setVoice(nullptr);
@@ -140,6 +145,13 @@ FaceLive& SvcCore::faceLive()
         m_faceLive = std::make_unique<FaceLive>(store(), m_dispatcher, m_smart);
     });
     return *m_faceLive;
+}
+
+VehicleLive& SvcCore::vehicleLive()
+{
+    std::call_once(m_vehicleLiveMade,
+                   [this] { m_vehicleLive = std::make_unique<VehicleLive>(store(), m_smart); });
+    return *m_vehicleLive;
 }
 
 VoiceManager& SvcCore::voice()

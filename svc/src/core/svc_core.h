@@ -38,6 +38,7 @@ class RecordDownloads;
 class VoiceManager;
 class ScreenPower;
 class FaceLive;
+class VehicleLive;
 
 // The permission number of the configuration writes, exports and imports.
 constexpr int kClientConfigurationRight = 32;
@@ -155,6 +156,8 @@ public:
     SmartSubscriptions& smartSubscriptions() { return m_smart; }
     // The face cameras' captures and alarms, made on first use.
     FaceLive& faceLive();
+    // The plate cameras' captures and the vehicle searches, made on first use.
+    VehicleLive& vehicleLive();
     // The PTZ cameras' poses and patrols.
     PtzSim& ptz() { return m_ptz; }
     // The devices that discovery probes reach.
@@ -263,6 +266,8 @@ private:
     SmartSubscriptions m_smart;
     std::once_flag m_faceLiveMade;
     std::unique_ptr<FaceLive> m_faceLive;
+    std::once_flag m_vehicleLiveMade;
+    std::unique_ptr<VehicleLive> m_vehicleLive;
     std::once_flag m_voiceMade;
     std::unique_ptr<VoiceManager> m_voice;
     std::once_flag m_downloadsMade;

@@ -18,6 +18,7 @@
 
 #include "wall/wall_seed.h"
 #include "log/op_log_seed.h"
+#include "vehicle/vehicle_seed.h"
 
 #include "common_util.h"
 #include "svc_types.h"
@@ -1122,7 +1123,7 @@ bool SeedDemoSite(QSqlDatabase& db)
          {{CHN_VIDEO, 64, 16, 7, 0}, {CHN_ALARM_IN, 8, 0, 0, 0}}},
         {4, 5, 0, 0, kOffline, "Gate Camera", "192.168.1.40", {{CHN_VIDEO, 1, 0, 0, 0}}},
         {5, 4, 7, 0, 0, "Door Controller", "10.20.4.50", {{CHN_DOOR, 4, 0, 0, 0}}},
-        {6, 4, 5, 0, 0, "Intercom 对讲", "10.20.4.60",
+        {6, 4, 4, 0, 0, "Intercom 对讲", "10.20.4.60",
          {{CHN_VIDEO, 1, 0, 0, 0}, {CHN_RING, 1, 0, 0, 0}, {CHN_AUDIO, 1, 0, 0, 0}}},
         {7, 6, 6, 2, 2014, "Alarm Host 报警主机", "10.10.6.70", {{CHN_ALARM_POINT, 8, 0, 3, 0}}},
         {8, 1, 1, 129, 0, "Decoder D1", "192.168.1.80",
@@ -1130,6 +1131,10 @@ bool SeedDemoSite(QSqlDatabase& db)
         {9, 1, 1, 128, 0, "ADU-01", "192.168.1.90",
          {{CHN_DECODE, 8, 0, 0, 0}, {CHN_ADU_ENC, 2, 0, 0, 0}}},
         {10, 6, 0, 0, 5095, "Warehouse PTZ", "10.10.6.100", {{CHN_VIDEO, 1, 1, 0, 0}}},
+        // The plate cameras of the car park.
+        {41, 5, 5, 2, 0, "Gate, North 北门", "192.168.1.41", {{CHN_VIDEO, 1, 0, 0, 0}}},
+        {42, 5, 5, 16, 0, "Toll Station 收费站", "192.168.1.42", {{CHN_VIDEO, 4, 0, 0, 0}}},
+        {43, 5, 5, 2, kOffline, "Gate, South 南门", "192.168.1.43", {{CHN_VIDEO, 1, 0, 0, 0}}},
     };
     for (const DeviceSeed& d : devices) {
         if (!s.device(d))
@@ -1150,7 +1155,7 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAccessDemo(s, db) && SeedDemoPersons(db)
            && SeedDemoAcsLogs(db, CCommonUtil::GetCurTime()) && SeedDemoNetKB(db) && seedCustomization(db)
            && SeedDemoAlarmPlans(db) && SeedChannelSettings(db) && SeedDemoOperationLog(db)
-           && seedCloudOwnDevices(db, true)
+           && seedCloudOwnDevices(db, true) && SeedDemoVehicles(db, CCommonUtil::GetCurTime())
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1162,6 +1167,7 @@ bool SeedFixture(QSqlDatabase& db)
     const DeviceSeed devices[] = {
         {1, 1, 0, 0, 0, "Camera", "127.0.0.2", {{CHN_VIDEO, 1, 1, 0, 0}}},
         {2, 2, 0, 1, 0, "Recorder", "127.0.0.3", {{CHN_VIDEO, 4, 0, 4, 0}}},
+        {3, 1, 5, 2, 0, "Gate, North 北门", "127.0.0.5", {{CHN_VIDEO, 2, 0, 0, 0}}},
     };
     for (const DeviceSeed& d : devices) {
         if (!s.device(d))
@@ -1179,7 +1185,8 @@ bool SeedFixture(QSqlDatabase& db)
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
            && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
            && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db)
-           && seedCloudOwnDevices(db, false) && SeedFixtureAcsLogs(db);
+           && seedCloudOwnDevices(db, false) && SeedFixtureAcsLogs(db)
+           && SeedFixtureVehicles(db);
 }
 
 } // namespace omnilo::svc
