@@ -1219,6 +1219,14 @@ private:
     int doEmapDelHotZones(std::list<CBatchTaskResult>& zones);
     int doEmapDelHotPoints(std::list<CBatchTaskResult>& spots);
     int doEmapClearAlarm(long long elementId);
+    int doAvModifyBroadcast(const std::list<long long>& channels);
+    int doAvRecordReDownload(CDownloadTaskBean& task);
+    int doAvPlayTransByTime(N_HWND handle, long long channel, N_TIME_T begin, N_TIME_T end,
+                            unsigned int source, unsigned int transcode);
+    int doAvPlayTransByWnd(N_HWND handle, WALL_ID wallId, int wndId, int paneIndex,
+                           unsigned int& taskId);
+    int doVideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    int doVideoWallStopPlayback(WALL_ID wallId, int wndId, int paneIndex, unsigned int taskId);
 
     omnilo::svc::SvcCore* m_core; // owned
 };

@@ -10,7 +10,9 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,7 @@ private slots:
     void operationsWriteTheirEntries();
     void linkageLogsEachChangedAction();
     void loginEntriesNameTheUserAndNoPassword();
+    void nothingIsWrittenForNobody();
     void keepPurgesAndRaisesEvent32();
 };
 
@@ -223,6 +226,24 @@ void TstSvcOpLog::pagesStayFixedAndNewestFirst()
         QVERIFY2(time <= before, qPrintable(time));
         before = time;
     }
+    // Pages past the middle are read from the oldest end: each is still its slice of the
+    // whole, also for a name list, whose matches an index gives out of time order.
+    for (const char* text : {"", "fl_log_user IN ('admin','op1','op2','guard')"}) {
+        QCOMPARE(Svc()->LogQueryElement(text, &count), 0);
+        std::list<CLogBean> all;
+        QCOMPARE(Svc()->LogGetElement(0, 0, all), 0);
+        QCOMPARE(int(all.size()), int(count));
+        const std::vector<CLogBean> whole(all.begin(), all.end());
+        for (int start = 0; start <= int(count) + 7; start += 7) {
+            std::list<CLogBean> page;
+            QCOMPARE(Svc()->LogGetElement(start, 7, page), 0);
+            const int first = std::min(start, int(count));
+            const int last = std::min(start + 7, int(count));
+            const std::vector<CLogBean> slice(whole.begin() + first, whole.begin() + last);
+            QVERIFY2(std::vector<CLogBean>(page.begin(), page.end()) == slice,
+                     qPrintable(QStringLiteral("%1 at %2").arg(text).arg(start)));
+        }
+    }
     // Another user's session forgets the result.
     QCOMPARE(TestSupport::LogIn("op1"), 0);
     QCOMPARE(Svc()->LogGetElement(0, 10, logs), SVC_ERR_INVALID_PARAM);
@@ -341,6 +362,13 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         return Svc()->AvRecordStartDownload(1, REC_SRC_DEVICE, REC_TYPE_NORMAL, 100, 200,
                                             DOWNLOAD_SPEED_NORMAL);
     }) << 50 << 2 << 2 << "Camera-Camera 1" << "" << 2;
+    QTest::newRow("download again") << LogOp([] {
+        SvcTest::FailNext("AvRecordReDownload", 5070);
+        CDownloadTaskBean task;
+        task.taskId = 9999;
+        task.channelId = 1;
+        return Svc()->AvRecordReDownload(task);
+    }) << 50 << 2 << 2 << "Camera-Camera 1" << "" << 5070;
     QTest::newRow("download stopped") << LogOp([] {
         return Svc()->BatchTaskStop(9999);
     }) << 51 << 2 << 2 << "" << "" << 8;
@@ -370,6 +398,14 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         SvcTest::FailNext("AvStartRecord", 6);
         return Svc()->AvStartRecord(kLogHandle);
     }) << 53 << 2 << 0 << "Camera-Camera 1" << "" << 6;
+    QTest::newRow("playback by transcoding") << LogOp([] {
+        SvcTest::FailNext("AvPlayTransByTime", 5070);
+        return Svc()->AvPlayTransByTime(kLogHandle, 1, 1700000000, 1700003600, 0, 0);
+    }) << 45 << 2 << 0 << "Camera-Camera 1/s1700000000/e1700003600" << "" << 5070;
+    QTest::newRow("resuming writes nothing") << LogOp([] {
+        SvcTest::FailNext("AvPausePlay", 4);
+        return Svc()->AvPausePlay(kLogHandle, 0);
+    }) << -1 << 0 << 0 << "" << "" << 4;
     QTest::newRow("file") << LogOp([] {
         SvcTest::FailNext("AvFilePlay", 5009);
         return Svc()->AvFilePlay(kLogHandle, "/tmp/clip, one.ts");
@@ -384,6 +420,11 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         SvcTest::SetBroadcast(true, {MakeChannelId(2, 2)});
         return Svc()->AvStopBroadcast();
     }) << 58 << 2 << 0 << "Recorder-Camera 3" << "" << 0;
+    QTest::newRow("broadcast members changed") << LogOp([] {
+        SvcTest::SetBroadcast(true, {MakeChannelId(2, 2)});
+        SvcTest::FailNext("AvModifyBroadcast", 5070);
+        return Svc()->AvModifyBroadcast({1});
+    }) << 58 << 2 << 0 << "Recorder-Camera 3" << "" << 5070;
     QTest::newRow("two-way audio") << LogOp([] {
         SvcTest::FailNext("AvStartIntercom", 5070);
         return Svc()->AvStartIntercom(CHN_ID(1));
@@ -445,6 +486,22 @@ void TstSvcOpLog::operationsWriteTheirEntries_data()
         p.chnId = 1;
         return Svc()->VideoWallStartLive(p);
     }) << 90 << 2 << 9 << "Camera-Camera 1" << "" << 2020;
+    QTest::newRow("window to wall") << LogOp([] {
+        if (const int rc = Svc()->AvPlayLive(1, kLogHandle, STREAM_MAIN))
+            return rc;
+        SvcTest::FailNext("AvPlayTransByWnd", 2020);
+        unsigned int task = 0;
+        return Svc()->AvPlayTransByWnd(kLogHandle, 1, 1, 0, task);
+    }) << 90 << 2 << 9 << "Camera-Camera 1" << "" << 2020;
+    QTest::newRow("wall playback") << LogOp([] {
+        SvcTest::FailNext("VideoWallPlaybackByTime", 2020);
+        CVideoWallPlaybackParam p{1, 1, 0, 1, 1700000000, 1700003600};
+        return Svc()->VideoWallPlaybackByTime(p);
+    }) << 45 << 2 << 9 << "Camera-Camera 1/s1700000000/e1700003600" << "" << 2020;
+    QTest::newRow("wall playback stopped") << LogOp([] {
+        SvcTest::FailNext("VideoWallStopPlayback", 4);
+        return Svc()->VideoWallStopPlayback(1, 1, 0, 7);
+    }) << 46 << 2 << 9 << "" << "" << 4;
 
     // Maps.
     QTest::newRow("map added") << LogOp([] {
@@ -516,6 +573,19 @@ void TstSvcOpLog::loginEntriesNameTheUserAndNoPassword()
         QVERIFY(l.logParam1.find("secret") == std::string::npos);
         QVERIFY(l.logParam2.find(TestSupport::PasswordOf("op1")) == std::string::npos);
     }
+}
+
+void TstSvcOpLog::nothingIsWrittenForNobody()
+{
+    // No user did it: neither this user nor the next is named for it.
+    const int before = SvcTest::StoredOperationLogCount();
+    QCOMPARE(Svc()->AvPlayLive(1, kLogHandle, STREAM_MAIN), 0);
+    QCOMPARE(Svc()->AvStopPlay(kLogHandle), 0);
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before);
+    QCOMPARE(TestSupport::LogIn("op1"), 0);
+    const CLogBean log = NewestLog();
+    QCOMPARE(log.logTextId, 0);
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before + 1);
 }
 
 void TstSvcOpLog::linkageLogsEachChangedAction()

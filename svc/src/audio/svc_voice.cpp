@@ -96,7 +96,7 @@ int CServiceManager::doAvStartBroadcast(const std::list<long long>& channels)
     return m_core->voice().startBroadcast(channels);
 }
 
-int CServiceManager::AvModifyBroadcast(const std::list<long long>& channels)
+int CServiceManager::doAvModifyBroadcast(const std::list<long long>& channels)
 {
     SVC_ENTER("AvModifyBroadcast", channels);
     if (const int rc = voiceRight(*m_core, kBroadcastRight))

@@ -69,6 +69,8 @@ bool LogKeeper::prune(const QDate& today)
                            if (!q.exec())
                                return false;
                            removed = q.numRowsAffected();
+                           if (removed > 0)
+                               ++m_opLogRemovals;
                            return true;
                        })
                        == 0;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -29,6 +30,9 @@ public:
     bool prune(const QDate& today);
     // Called after a prune that removed operation-log entries.
     void setOnOpLogPurged(std::function<void()> fn) { m_onOpLogPurged = std::move(fn); }
+    // Counts the prunes that removed operation-log entries; read under the store's mutex,
+    // it tells a search whether its rows are still all there.
+    unsigned opLogRemovals() const { return m_opLogRemovals.load(); }
     // Prunes now and then after each midnight, on a thread of its own.
     void start();
     void stop();
@@ -38,6 +42,7 @@ private:
 
     Store& m_store; // not owned
     std::function<void()> m_onOpLogPurged;
+    std::atomic<unsigned> m_opLogRemovals{0};
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_quit = false;

@@ -20,6 +20,10 @@ OpLogEntry OpLogStart(SvcCore& core, int textId, int type, int module)
 
 int OpLogDone(SvcCore& core, OpLogEntry entry, int result)
 {
+    // Each entry names the user who did the operation; one run while nobody was logged in
+    // is no user's, and naming the next user would blame him for it: it is not written.
+    if (entry.user.empty())
+        return result;
     entry.result = result;
     core.opLog().post(std::move(entry));
     return result;

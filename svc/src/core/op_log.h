@@ -11,7 +11,8 @@ class SvcCore;
 // The entry of an operation that starts now: the time, the session's user, its template,
 // type and module. Taken before the operation runs, so that a logout still names its user.
 OpLogEntry OpLogStart(SvcCore& core, int textId, int type, int module);
-// Writes the entry with the operation's result through the queue; returns the result.
+// Writes the entry with the operation's result through the queue, unless it names no user;
+// returns the result.
 int OpLogDone(SvcCore& core, OpLogEntry entry, int result);
 
 } // namespace omnilo::svc

@@ -98,13 +98,17 @@ struct AlarmSearch
 };
 
 // An operation-log search fixed by its count: the filter as SQL with its values (the
-// session's level restriction included), and the newest entry id it saw.
+// session's level restriction included), the newest entry id it saw, its count and the
+// keep's removals then, which tell whether the count still holds.
 struct LogSearch
 {
     bool valid = false;
     QString where;
     QVariantList binds;
     long long maxId = 0;
+    long long total = 0;
+    long long span = 0; // entry ids from the oldest to the newest then
+    unsigned removals = 0;
 };
 
 // The library's inner state behind the facade.

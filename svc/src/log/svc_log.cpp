@@ -5,9 +5,13 @@
 #include "core/svc_core.h"
 #include "log/log_filter.h"
 
-#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
 
 using namespace omnilo::svc;
 
@@ -28,13 +32,25 @@ void logLevelRestriction(const CUserBean& user, QString& where, QVariantList& bi
     binds << me;
 }
 
+// Local "yyyy-MM-dd hh:mm:ss" by the C library: QDateTime's local conversion costs some
+// microseconds an entry, most of an export of the whole log.
+std::string logTimeText(long long seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm))
+        return std::string();
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return text;
+}
+
 CLogBean logRow(const QSqlQuery& q)
 {
     CLogBean log;
     log.logId = q.value(0).toLongLong();
-    log.logTime = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong())
-                      .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                      .toStdString();
+    log.logTime = logTimeText(q.value(1).toLongLong());
     log.logType = q.value(2).toInt();
     log.logModule = q.value(3).toInt();
     log.logResult = q.value(4).toInt();
@@ -43,6 +59,18 @@ CLogBean logRow(const QSqlQuery& q)
     log.logParam1 = q.value(7).toString().toStdString();
     log.logParam2 = q.value(8).toString().toStdString();
     return log;
+}
+
+// Whether a page is read walking the time order rather than as SQLite would choose: an
+// index of another column gives the matches out of time order (a name list does), and
+// sorting them all for each page costs more than walking the rows before the page, unless
+// the matches are few among many.
+bool logByTime(const LogSearch& search, long long offset, long long limit)
+{
+    if (limit < 0 || search.total <= 0)
+        return false;
+    const double walked = double(offset + limit) * double(search.span) / double(search.total);
+    return walked <= 4.0 * double(search.total);
 }
 
 } // namespace
@@ -63,9 +91,12 @@ int CServiceManager::LogQueryElement(const char* condition, unsigned int* count)
     Store& store = m_core->store();
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
-    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM op_log")) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT (SELECT COALESCE(MAX(id), 0) FROM op_log),"
+                               " (SELECT COALESCE(MIN(id), 0) FROM op_log)"))
+        || !q.next())
         return SVC_ERR_DB_OPERATE;
     search.maxId = q.value(0).toLongLong();
+    search.span = search.maxId - q.value(1).toLongLong() + 1;
     search.where = search.where.isEmpty() ? QStringLiteral("id <= ?")
                                           : QStringLiteral("(%1) AND id <= ?").arg(search.where);
     search.binds << search.maxId;
@@ -74,6 +105,8 @@ int CServiceManager::LogQueryElement(const char* condition, unsigned int* count)
         || !q.next())
         return SVC_ERR_DB_OPERATE;
     *count = q.value(0).toUInt();
+    search.total = q.value(0).toLongLong();
+    search.removals = m_core->logKeeper().opLogRemovals();
     search.valid = true;
     m_core->setLogSearch(search);
     return 0;
@@ -88,22 +121,47 @@ int CServiceManager::LogGetElement(int start, unsigned int count, std::list<CLog
     const LogSearch search = m_core->logSearch();
     if (!search.valid || start < 0)
         return SVC_ERR_INVALID_PARAM;
-    QVariantList binds = search.binds;
-    // LIMIT -1: every entry from start on.
-    binds << (count == 0 ? qint64(-1) : qint64(count)) << start;
     Store& store = m_core->store();
     QMutexLocker lock(&store.mutex());
+    // LIMIT -1: every entry from start on.
+    long long limit = count == 0 ? -1 : static_cast<long long>(count);
+    long long offset = start;
+    bool oldestFirst = false;
+    // While the search's rows are all there its count places a page from either end; a page
+    // past the middle is read from the oldest entry on, so that no deep OFFSET is walked.
+    if (count != 0 && m_core->logKeeper().opLogRemovals() == search.removals) {
+        if (start >= search.total)
+            return 0;
+        const long long end = std::min(search.total, offset + limit);
+        const long long older = search.total - end;
+        if (older < offset) {
+            oldestFirst = true;
+            limit = end - offset;
+            offset = older;
+        }
+    }
+    QVariantList binds = search.binds;
+    binds << limit << offset;
+    tzset(); // the zone as it is now, as QDateTime would take it
     QSqlQuery q(store.db());
     q.setForwardOnly(true);
+    const QString order = oldestFirst ? QStringLiteral(" ORDER BY fl_log_time, id")
+                                      : QStringLiteral(" ORDER BY fl_log_time DESC, id DESC");
     if (!RunStatement(q,
                          QStringLiteral("SELECT id, fl_log_time, fl_log_type, fl_log_module,"
                                         " fl_log_result, fl_log_user, text_id, param1, param2"
-                                        " FROM op_log WHERE ")
-                             + search.where
-                             + QStringLiteral(" ORDER BY fl_log_time DESC, id DESC LIMIT ? OFFSET ?"),
+                                        " FROM op_log")
+                             + (logByTime(search, offset, limit) ? QStringLiteral(" INDEXED BY op_log_time")
+                                                                 : QString())
+                             + QStringLiteral(" WHERE ") + search.where + order
+                             + QStringLiteral(" LIMIT ? OFFSET ?"),
                          binds))
         return SVC_ERR_DB_OPERATE;
-    while (q.next())
-        logs.push_back(logRow(q));
+    while (q.next()) {
+        if (oldestFirst)
+            logs.push_front(logRow(q));
+        else
+            logs.push_back(logRow(q));
+    }
     return 0;
 }

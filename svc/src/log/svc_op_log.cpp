@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +92,15 @@ OpLogEntry handleEntry(SvcCore& core, int textId, int module, N_HWND handle)
     if (status.channel > 0)
         return channelEntry(core, textId, kLogOperation, module, status.channel);
     return OpLogStart(core, textId, kLogOperation, module);
+}
+
+// "name/s<start>/e<end>": the log page splits it into the name and the span.
+OpLogEntry playbackEntry(SvcCore& core, int module, long long channel, long long begin,
+                         long long end)
+{
+    OpLogEntry e = channelEntry(core, 45, kLogOperation, module, channel);
+    e.param1 += "/s" + std::to_string(begin) + "/e" + std::to_string(end);
+    return e;
 }
 
 OpLogEntry ptzEntry(SvcCore& core, int textId, long long channel, int number)
@@ -328,10 +338,17 @@ int CServiceManager::AvPlayLive(long long channel, N_HWND handle, int stream)
 
 int CServiceManager::AvRecordPlay(N_HWND handle, CVideoRecordParam& param)
 {
-    OpLogEntry e = channelEntry(*m_core, 45, kLogOperation, kModPlay, param.channel);
-    // "name/s<start>/e<end>": the log page splits it into the name and the span.
-    e.param1 += "/s" + std::to_string(param.windowBegin) + "/e" + std::to_string(param.windowEnd);
+    OpLogEntry e = playbackEntry(*m_core, kModPlay, param.channel, param.windowBegin,
+                                 param.windowEnd);
     return OpLogDone(*m_core, std::move(e), doAvRecordPlay(handle, param));
+}
+
+int CServiceManager::AvPlayTransByTime(N_HWND handle, long long channel, N_TIME_T begin,
+                                       N_TIME_T end, unsigned int source, unsigned int transcode)
+{
+    OpLogEntry e = playbackEntry(*m_core, kModPlay, channel, begin, end);
+    return OpLogDone(*m_core, std::move(e),
+                     doAvPlayTransByTime(handle, channel, begin, end, source, transcode));
 }
 
 // ---- devices and groups ----
@@ -556,6 +573,14 @@ int CServiceManager::AvRecordStartDownload(long long channel, tagRecordSrc sourc
                      doAvRecordStartDownload(channel, source, type, start, end, speed));
 }
 
+int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
+{
+    const std::string stored = OpLogColumn(*m_core, "download_task", "chn_id", task.taskId);
+    const long long channel = stored.empty() ? task.channelId : std::strtoll(stored.c_str(), nullptr, 10);
+    OpLogEntry e = channelEntry(*m_core, 50, kLogOperation, kModStorage, channel);
+    return OpLogDone(*m_core, std::move(e), doAvRecordReDownload(task));
+}
+
 int CServiceManager::BatchTaskStop(unsigned int taskId)
 {
     OpLogEntry e = OpLogStart(*m_core, 51, kLogOperation, kModStorage);
@@ -603,7 +628,7 @@ int CServiceManager::AvFilePlay(N_HWND handle, const char* path)
 
 int CServiceManager::AvPausePlay(N_HWND handle, int pause)
 {
-    if (pause != 1) // only pausing has a template
+    if (pause != 1) // no template tells of resuming: "pause play" would say the opposite
         return doAvPausePlay(handle, pause);
     OpLogEntry e = handleEntry(*m_core, 49, kModPlay, handle);
     e.param1.clear();
@@ -648,6 +673,28 @@ int CServiceManager::AvStopBroadcast()
             entries.push_back(channelEntry(*m_core, 58, kLogOperation, kModPlay, member.first));
     }
     return doneAll(*m_core, entries, doAvStopBroadcast());
+}
+
+// The channels a new member list adds start their broadcast, those it leaves out stop it.
+int CServiceManager::AvModifyBroadcast(const std::list<long long>& channels)
+{
+    const CVoiceStateInfo voice = m_core->voice().state();
+    std::set<long long> before;
+    if (voice.broadcastActive) {
+        for (const CBroadcastMember& member : voice.broadcastChannels)
+            before.insert(member.first);
+    }
+    const std::set<long long> after(channels.begin(), channels.end());
+    std::vector<OpLogEntry> entries;
+    for (long long channel : channels) {
+        if (!before.count(channel))
+            entries.push_back(channelEntry(*m_core, 57, kLogOperation, kModPlay, channel));
+    }
+    for (const CBroadcastMember& member : voice.broadcastChannels) {
+        if (voice.broadcastActive && !after.count(member.first))
+            entries.push_back(channelEntry(*m_core, 58, kLogOperation, kModPlay, member.first));
+    }
+    return doneAll(*m_core, entries, doAvModifyBroadcast(channels));
 }
 
 int CServiceManager::AvStartIntercom(N_HWND handle)
@@ -789,6 +836,31 @@ int CServiceManager::VideoWallStopPlay(WALL_ID wallId, int wndId, int paneIndex)
     const long long channel = OpLogPaneChannel(*m_core, wallId, wndId, paneIndex);
     OpLogEntry e = channelEntry(*m_core, 91, kLogOperation, kModWall, channel);
     return OpLogDone(*m_core, std::move(e), doVideoWallStopPlay(wallId, wndId, paneIndex));
+}
+
+int CServiceManager::AvPlayTransByWnd(N_HWND handle, WALL_ID wallId, int wndId, int paneIndex,
+                                      unsigned int& taskId)
+{
+    OpLogEntry e = handleEntry(*m_core, 90, kModWall, handle);
+    return OpLogDone(*m_core, std::move(e),
+                     doAvPlayTransByWnd(handle, wallId, wndId, paneIndex, taskId));
+}
+
+int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
+{
+    OpLogEntry e =
+        playbackEntry(*m_core, kModWall, param.chnId, param.beginTime, param.endTime);
+    return OpLogDone(*m_core, std::move(e), doVideoWallPlaybackByTime(param));
+}
+
+int CServiceManager::VideoWallStopPlayback(WALL_ID wallId, int wndId, int paneIndex,
+                                           unsigned int taskId)
+{
+    const long long channel = OpLogPaneChannel(*m_core, wallId, wndId, paneIndex);
+    OpLogEntry e = channelEntry(*m_core, 46, kLogOperation, kModWall, channel);
+    e.param1.clear(); // "stop playback" names nothing
+    return OpLogDone(*m_core, std::move(e),
+                     doVideoWallStopPlayback(wallId, wndId, paneIndex, taskId));
 }
 
 int CServiceManager::VideoWallStopLinkLive(WALL_ID wallId, int wndId, int paneIndex,

@@ -73,7 +73,7 @@ int CServiceManager::doAvRecordStartDownload(long long channel, tagRecordSrc sou
     return queueDownload(task);
 }
 
-int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
+int CServiceManager::doAvRecordReDownload(CDownloadTaskBean& task)
 {
     SVC_ENTER("AvRecordReDownload", task.taskId, task.fileName);
     std::optional<CDownloadTaskBean> stored = ReadDownloadTask(m_core->store(), task.taskId);

@@ -164,7 +164,7 @@ int CServiceManager::doAvRecordPlay(N_HWND handle, CVideoRecordParam& param)
     return m_core->streams().recordPlay(handle, param);
 }
 
-int CServiceManager::AvPlayTransByTime(N_HWND handle,
+int CServiceManager::doAvPlayTransByTime(N_HWND handle,
                                        long long channel,
                                        N_TIME_T begin,
                                        N_TIME_T end,

@@ -357,7 +357,7 @@ int CServiceManager::doVideoWallStopLinkLive(WALL_ID wallId,
     return wallPlayStop(*m_core, wallId, wndId, paneIndex, &taskId);
 }
 
-int CServiceManager::VideoWallStopPlayback(WALL_ID wallId,
+int CServiceManager::doVideoWallStopPlayback(WALL_ID wallId,
                                            int wndId,
                                            int paneIndex,
                                            unsigned int taskId)
@@ -396,7 +396,7 @@ int CServiceManager::doVideoWallSubWndBindChn(WALL_ID wallId,
     return 0;
 }
 
-int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
+int CServiceManager::doVideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SVC_ENTER("VideoWallPlaybackByTime", param.wallId, param.wndId, param.paneIndex, param.chnId,
               param.beginTime, param.endTime, param.recordType, param.recordSrc);
@@ -666,7 +666,7 @@ int CServiceManager::AduGetLayoutItems(long long deviceId, std::list<tagVideoLay
     return 0;
 }
 
-int CServiceManager::AvPlayTransByWnd(N_HWND handle,
+int CServiceManager::doAvPlayTransByWnd(N_HWND handle,
                                       WALL_ID wallId,
                                       int wndId,
                                       int paneIndex,
