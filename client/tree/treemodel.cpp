@@ -81,7 +81,9 @@ QModelIndex TreeModel::indexOf(const TreeItem* item) const
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (!hasIndex(row, column, parent))
+    // The view asks this of every shown row when it lays out: the bounds are checked here
+    // rather than through hasIndex's calls of rowCount and columnCount.
+    if (row < 0 || column != 0 || parent.column() > 0)
         return QModelIndex();
     const TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
     if (!parentItem)
@@ -1079,11 +1081,12 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
     QList<TreeItem*> shown; // made only once a child is hidden
     const QList<TreeItem*>& children = parent->m_children;
     for (int i = 0; i < children.size(); ++i) {
-        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn.
+        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn,
+        // far enough for a miss to arrive before the node's turn on a busy machine.
+        if (i + 8 < children.size())
+            __builtin_prefetch(children.at(i + 8));
         if (i + 4 < children.size())
-            __builtin_prefetch(&children.at(i + 4)->m_filterName);
-        if (i + 2 < children.size())
-            KeywordMatch::Prefetch(children.at(i + 2)->m_filterName);
+            KeywordMatch::Prefetch(children.at(i + 4)->m_filterName);
         TreeItem* child = children.at(i);
         bool visible = false;
         if (!(m_keepHidden && child->m_hidden)) {
