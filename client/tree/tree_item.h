@@ -17,12 +17,14 @@ class alignas(64) TreeItem
 {
     // Kept by the model: the children (owned), the name as the filter last read it, the row
     // among the shown children of the parent, hidden by the filter, and whether the model
-    // shows only some of the children (m_shown).
+    // shows only some of the children (m_shown), and whether the last walk through the node
+    // left every node below it shown (false: not known).
     QList<TreeItem*> m_children;
     KeywordMatch::Name m_filterName;
     mutable int m_shownRow = -1;
     bool m_hidden = false;
     bool m_someHidden = false;
+    bool m_allShown = false;
 
 public:
     // An empty node; it does not add itself to the parent's children.
