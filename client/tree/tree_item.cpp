@@ -57,6 +57,7 @@ void TreeItem::reuse(TreeItem* parent)
     m_row = -1;
     m_hidden = false;
     m_someHidden = false;
+    m_allShown = false;
     m_shown.clear();
     m_shownRow = -1;
     m_removed = false;

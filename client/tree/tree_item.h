@@ -10,9 +10,22 @@
 #include <QStringList>
 #include <QVariant>
 
-// One node of a resource tree. Owned by its parent; the root by its TreeModel.
-class TreeItem
+// One node of a resource tree. Owned by its parent; the root by its TreeModel. A filter
+// keystroke reads every node and the view's layout every shown one: what they read stands
+// first, with the name, on the node's first cache line.
+class alignas(64) TreeItem
 {
+    // Kept by the model: the children (owned), the name as the filter last read it, the row
+    // among the shown children of the parent, hidden by the filter, and whether the model
+    // shows only some of the children (m_shown), and whether the last walk through the node
+    // left every node below it shown (false: not known).
+    QList<TreeItem*> m_children;
+    KeywordMatch::Name m_filterName;
+    mutable int m_shownRow = -1;
+    bool m_hidden = false;
+    bool m_someHidden = false;
+    bool m_allShown = false;
+
 public:
     // An empty node; it does not add itself to the parent's children.
     explicit TreeItem(TreeItem* parent);
@@ -70,7 +83,6 @@ private:
     void resetBean(const CTreeItemBean& record);
 
     TreeItem* m_parent; // not owned
-    QList<TreeItem*> m_children; // owned
     QList<TreeItemButton> m_buttons;
     QStringList m_hoverIcons;
     bool m_expanded = false;
@@ -78,19 +90,13 @@ private:
     int m_buttonsLeft = 0;
     int m_hoverButton = -1;
 
-    // Kept by the model: the row as last seen, hidden by the filter, entries in the
-    // checked set, and removal while a rebuild runs.
+    // Kept by the model: the row as last seen, the shown children while the filter hides
+    // some, entries in the checked set, and removal while a rebuild runs.
     mutable int m_row = -1;
-    bool m_hidden = false;
-    // What the model shows of the children: all of them, or, while the filter hides some,
-    // the shown ones in order (m_shown, each knowing its place there in m_shownRow).
-    bool m_someHidden = false;
     QList<TreeItem*> m_shown;
-    mutable int m_shownRow = -1;
     int m_checkRefs = 0;
     quint32 m_checkGeneration = 0;
     bool m_removed = false;
-    KeywordMatch::Name m_filterName; // the name as the filter last read it
     QString m_pinyinOf;             // the name the pinyin was made from
     quint32 m_pinyinReadings = 0;   // the pinyin manager's readings it was made with
 

@@ -81,7 +81,9 @@ QModelIndex TreeModel::indexOf(const TreeItem* item) const
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (!hasIndex(row, column, parent))
+    // The view asks this of every shown row when it lays out: the bounds are checked here
+    // rather than through hasIndex's calls of rowCount and columnCount.
+    if (row < 0 || column != 0 || parent.column() > 0)
         return QModelIndex();
     const TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
     if (!parentItem)
@@ -1058,6 +1060,9 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
         return false;
     m_pathNodes.clear();
     m_reopened.clear();
+    // The walk may hide nodes below the nodes above it, which then no longer show whole.
+    for (TreeItem* above = item->m_parent; above; above = above->m_parent)
+        above->m_allShown = false;
     const bool visible = filterChildren(KeywordMatch(keyword), parentMatched, item);
     if (item != m_root && item->m_hidden) {
         // Below a hidden node nothing shows in the model: the walk's rows wait for it.
@@ -1076,14 +1081,19 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
 {
     bool anyVisible = false;
     bool someHidden = false;
+    bool allShown = true; // no node below parent hidden
+    // Under a match, a subtree the last walk left shown whole would only be shown again: it
+    // is not walked, unless clearing the keyword may have checked parents in it to repair.
+    const bool skipShown = !keyword.IsEmpty() || m_checked.IsEmpty();
     QList<TreeItem*> shown; // made only once a child is hidden
     const QList<TreeItem*>& children = parent->m_children;
     for (int i = 0; i < children.size(); ++i) {
-        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn.
+        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn,
+        // far enough for a miss to arrive before the node's turn on a busy machine.
+        if (i + 8 < children.size())
+            __builtin_prefetch(children.at(i + 8));
         if (i + 4 < children.size())
-            __builtin_prefetch(&children.at(i + 4)->m_filterName);
-        if (i + 2 < children.size())
-            KeywordMatch::Prefetch(children.at(i + 2)->m_filterName);
+            KeywordMatch::Prefetch(children.at(i + 4)->m_filterName);
         TreeItem* child = children.at(i);
         bool visible = false;
         if (!(m_keepHidden && child->m_hidden)) {
@@ -1091,7 +1101,7 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
             visible = true;
             if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
                 setHidden(child, false);
-                if (child->hasChildren())
+                if (child->hasChildren() && !(skipShown && child->m_allShown))
                     filterChildren(keyword, true, child);
             } else {
                 visible = child->hasChildren() && filterChildren(keyword, false, child);
@@ -1104,6 +1114,8 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
             if (visible && wasHidden && child->IsExpanded())
                 m_reopened.append(child);
         }
+        if (visible && !child->m_allShown && child->hasChildren())
+            allShown = false;
         if (!visible && !someHidden) {
             someHidden = true;
             shown.reserve(children.size());
@@ -1114,6 +1126,7 @@ bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, 
         }
         anyVisible = anyVisible || visible;
     }
+    parent->m_allShown = allShown && !someHidden;
     // Only a change of what shows is a change of the rows.
     if (someHidden != parent->m_someHidden || (someHidden && shown != parent->m_shown))
         m_shownChanges.push_back({parent, someHidden, std::move(shown)});

@@ -373,12 +373,18 @@ void TestTreeChecks::filterResultsSurviveARebuild()
 // the whole keyword hides; so it does after a part of the tree was filtered apart.
 void TestTreeChecks::keystrokesHideWhatOneFilterHides()
 {
-    // "#" filters below the root only, apart from the keyword.
+    // "#" filters below the root only, "^" below Annex only, apart from the keyword; a match
+    // of North after that shows all below it again.
     const QStringList strokes =
-        QStringLiteral("c|ca|cam|ca|c||d|do|doo|door|dock|o|ob|#gate|obb|obby|o").split('|');
+        QStringLiteral("c|ca|cam|ca|c||d|do|doo|door|dock|o|ob|#gate|obb|obby|o|nor|^cam|nor|")
+            .split('|');
     for (const QString& stroke : strokes) {
         if (stroke.startsWith(QLatin1Char('#'))) {
             m_model->FilterChildren(stroke.mid(1), false, QModelIndex());
+            continue;
+        }
+        if (stroke.startsWith(QLatin1Char('^'))) {
+            m_model->FilterChildren(stroke.mid(1), false, IndexOf(*m_model, 3));
             continue;
         }
         m_model->Filter(stroke);
