@@ -128,5 +128,11 @@ BENCHMARK(BM_AlarmViewFlood)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] { return SvcTest::ResetStore(SvcTest::Site::Demo); });
+    // The linkage is stored by a logged-in user.
+    return RunWidgetBenchmarks(argc, argv, [] {
+        return SvcTest::ResetStore(SvcTest::Site::Demo)
+               && CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin",
+                                                               "admin123")
+                      == 0;
+    });
 }
