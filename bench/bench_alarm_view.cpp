@@ -1,6 +1,6 @@
 // A flood of alarms, 1000 a second, every one with a live-view linkage of 16 cameras, into the
-// shown alarm view: how often it lays out, the longest stall of the UI thread and the resident
-// memory.
+// shown alarm view: how often it lays out, the longest stall of the UI thread beside the mean
+// lateness of a 10 ms tick (goal: no stall of 50 ms) and the resident memory.
 #include "alarm/alarm_view_widget.h"
 
 #include "bench_site.h"
@@ -69,6 +69,12 @@ void BM_AlarmViewFlood(benchmark::State& state)
         std::atomic<long long> raised{0};
         qint64 worstLateMs = 0;
         int lateTicks = 0;
+        double lateSum = 0;
+        int ticks = 0;
+        // The UI thread's own time between two ticks: what a stall costs without the waits
+        // for a core of a loaded machine.
+        double worstCpuMs = 0;
+        double cpuAtTick = ThreadCpuMs();
         double rssAtQuarter = 0;
         QElapsedTimer clock;
         QElapsedTimer tick;
@@ -80,6 +86,11 @@ void BM_AlarmViewFlood(benchmark::State& state)
             const qint64 late = tick.restart() - 10;
             lateTicks += late > 100 ? 1 : 0;
             worstLateMs = qMax(worstLateMs, late);
+            lateSum += double(qMax<qint64>(late, 0));
+            ++ticks;
+            const double cpu = ThreadCpuMs();
+            worstCpuMs = qMax(worstCpuMs, cpu - cpuAtTick);
+            cpuAtTick = cpu;
             if (rssAtQuarter == 0 && clock.elapsed() >= seconds * 250)
                 rssAtQuarter = ResidentMb();
             if (clock.elapsed() >= seconds * 1000)
@@ -87,6 +98,7 @@ void BM_AlarmViewFlood(benchmark::State& state)
         });
         clock.start();
         tick.start();
+        cpuAtTick = ThreadCpuMs();
         probe.start();
         std::thread raiser(RaiseLinkedAlarms, 1000, std::ref(stop), std::ref(raised));
         loop.exec();
@@ -100,6 +112,9 @@ void BM_AlarmViewFlood(benchmark::State& state)
         state.counters["shown_panes"] = view.shownChannels().size();
         state.counters["refreshes_per_s"] = double(refreshes) / seconds;
         state.counters["worst_stall_ms"] = double(worstLateMs);
+        state.counters["mean_late_ms"] = ticks ? lateSum / ticks : 0;
+        state.counters["worst_stall_cpu_ms"] = worstCpuMs;
+        state.counters["goal_ms"] = 50;
         state.counters["stalls_over_100ms"] = lateTicks;
         state.counters["rss_quarter_mb"] = rssAtQuarter;
         state.counters["rss_end_mb"] = rssAtEnd;
@@ -113,5 +128,11 @@ BENCHMARK(BM_AlarmViewFlood)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] { return SvcTest::ResetStore(SvcTest::Site::Demo); });
+    // The linkage is stored by a logged-in user.
+    return RunWidgetBenchmarks(argc, argv, [] {
+        return SvcTest::ResetStore(SvcTest::Site::Demo)
+               && CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin",
+                                                               "admin123")
+                      == 0;
+    });
 }

@@ -1,6 +1,6 @@
 // The live page on a large site (2,000 devices of 32 channels): a double click on the root
 // organisation hands 64,000 channels to the grid, a default-sequence step reads groups of
-// 5,000 channels, 64 panes starting at once rebuild each live tree once, and the page with 32
+// 5,000 channels and plays the next 16, 64 panes starting at once rebuild each live tree once, and the page with 32
 // playing panes goes full screen and back.
 #include "live/live_form.h"
 #include "tree/live_video_chn_panel.h"
@@ -85,8 +85,12 @@ void BM_DoubleClickRootOrganisation(benchmark::State& state)
 }
 BENCHMARK(BM_DoubleClickRootOrganisation)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A step of the default sequence running on the page's grid: the channels of the next page
+// read from the groups and started in its 16 panes, with the widgets settled.
 void BM_DefaultSequenceStep(benchmark::State& state)
 {
+    LiveForm& page = Page();
+    LiveVideoManager* grid = page.Grid();
     // Two groups of 2,500 channels each.
     SvcTest::ClearLogicGroups();
     for (int g = 0; g < 2; ++g) {
@@ -100,22 +104,29 @@ void BM_DefaultSequenceStep(benchmark::State& state)
             ids.push_back(MakeChannelId(1 + (g * 2500 + i) / kChannels, (g * 2500 + i) % kChannels));
         SvcTest::SetLogicGroup(group, ids);
     }
-    DefaultVideoSeqDisplay seq;
+    size_t stepped = 0;
+    const auto counting = QObject::connect(
+        grid->DefaultSeq(), &DefaultVideoSeqDisplay::defalutseq_play_chnlist, grid,
+        [&stepped](const CViewBean&, const std::list<CHN_ID>& ids) { stepped = ids.size(); });
     CViewBean view;
     view.layout = LAYOUT_16;
     view.kind = 0;
-    seq.Start(view, 5);
-    size_t page = 0;
-    QObject::connect(&seq, &DefaultVideoSeqDisplay::defalutseq_play_chnlist, &seq,
-                     [&page](const CViewBean&, const std::list<CHN_ID>& ids) { page = ids.size(); });
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        seq.Next();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-    }
-    seq.Stop();
-    state.counters["page"] = double(page);
+    // A long dwell: only the benchmark steps.
+    grid->OnPlayDefaultViewSeq(view, 3600);
+    WaitMs(500);
+    const double cpu = ThreadCpuMs();
+    RunTimedSteps(state, [grid](int) { grid->SeqNext(); });
+    const double cpuMs = (ThreadCpuMs() - cpu) / double(state.iterations());
+    int playing = 0;
+    for (int i = 0; i < 16; ++i)
+        playing += grid->Pane(i) && grid->Pane(i)->LiveChannel() != 0 ? 1 : 0;
+    QObject::disconnect(counting);
+    grid->StopViewSeq();
+    grid->CloseAll();
+    WaitMs(500);
+    state.counters["page"] = double(stepped);
+    state.counters["playing"] = playing;
+    state.counters["ui_cpu_ms"] = cpuMs;
     state.counters["goal_ms"] = 100;
 }
 BENCHMARK(BM_DefaultSequenceStep)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "base/wait_widget.h"
 
+#include "base/shown_movie.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,8 +30,7 @@ void WaitWidget::SetAnimation(const QString& file)
 {
     QMovie* old = m_movie;
     m_movie = new QMovie(file, QByteArray(), this);
-    m_label->setMovie(m_movie);
-    m_movie->start();
+    ShownMovie::Attach(m_label, m_movie);
     delete old;
 }
 

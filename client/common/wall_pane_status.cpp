@@ -1,5 +1,7 @@
 #include "common/wall_pane_status.h"
 
+#include "base/shown_movie.h"
+
 #include "ui_wall_pane_status.h"
 
 #include <QEvent>
@@ -20,12 +22,11 @@ WallPaneStatus::WallPaneStatus(QWidget* parent)
         setObjectName(name);
     ui->btnAlarm->setObjectName(QStringLiteral("AlarmChannel"));
     ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
-    ui->labelAlarming->setMovie(m_pMovie);
-    m_pMovie->start();
     ui->btnClose->hide();
     ui->labelStatus->hide();
     ui->btnAlarm->hide();
     ui->labelAlarming->hide();
+    ShownMovie::Attach(ui->labelAlarming, m_pMovie);
     ui->btnClose->installEventFilter(this);
 }
 

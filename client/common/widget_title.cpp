@@ -1,5 +1,7 @@
 #include "common/widget_title.h"
 
+#include "base/shown_movie.h"
+
 #include "ui_widget_title.h"
 
 #include <QMouseEvent>
@@ -19,8 +21,7 @@ WidgetTitle::WidgetTitle(QWidget* parent)
     connect(ui->FrameMaxRestore, &QPushButton::clicked, this, &WidgetTitle::on_videoMaxBtn_clicked);
     connect(ui->FrameClose, &QPushButton::clicked, this, &WidgetTitle::on_closeBtn_clicked);
     ui->lblAlarm->hide();
-    ui->lblAlarm->setMovie(m_movie);
-    m_movie->start();
+    ShownMovie::Attach(ui->lblAlarm, m_movie);
 }
 
 WidgetTitle::~WidgetTitle()

@@ -1,4 +1,7 @@
 #include "shell/frame_statue.h"
+
+#include "base/shown_movie.h"
+
 #include "ui_frame_statue.h"
 
 #include "common/pop_info.h"
@@ -30,11 +33,9 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_multiDownload = new MultiDownloadWindow(this);
     m_multiDownload->hide();
 
-    // The animation keeps running while its label is hidden.
     m_downloading = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
-    ui->lblDownloading->setMovie(m_downloading);
-    m_downloading->start();
     ui->lblDownloading->hide();
+    ShownMovie::Attach(ui->lblDownloading, m_downloading);
     ui->lblDownloading->installEventFilter(this);
 
     UpdateUserName();

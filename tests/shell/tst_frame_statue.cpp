@@ -79,7 +79,8 @@ void TstFrameStatue::builtWithUserName()
     QVERIFY(!Button("InfoBtn")->isVisible());
     QVERIFY(Animation()->isHidden());
     QVERIFY(Animation()->movie());
-    QCOMPARE(Animation()->movie()->state(), QMovie::Running);
+    // Hidden, it does not wake the UI thread.
+    QCOMPARE(Animation()->movie()->state(), QMovie::NotRunning);
     QVERIFY(m_bar->GetTaskWindow()->isHidden());
     QVERIFY(m_bar->GetTaskWindow()->isWindow());
     QVERIFY(m_bar->GetMultiDownloadWindow()->isHidden());
@@ -238,6 +239,7 @@ void TstFrameStatue::animationStandsInForTaskButton()
     for (const auto& step : steps) {
         SetTask(step.id, step.state);
         QCOMPARE(Animation()->isVisible(), step.animation);
+        QCOMPARE(Animation()->movie()->state() == QMovie::Running, step.animation);
         QCOMPARE(task->isVisible(), !step.animation);
     }
 }
@@ -250,8 +252,10 @@ void TstFrameStatue::hiddenMainWindowStillFollowsDownloads()
     SetTask(1, TASK_STATE_WAITING);
     QVERIFY(task->isHidden());
     QVERIFY(!Animation()->isHidden());
+    QCOMPARE(Animation()->movie()->state(), QMovie::NotRunning);
     m_window->show();
     QVERIFY(Animation()->isVisible());
+    QCOMPARE(Animation()->movie()->state(), QMovie::Running);
     QVERIFY(task->isHidden());
 
     // Downloads that stop while the window is hidden (a logout) end the animation at once.

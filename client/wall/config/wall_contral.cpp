@@ -1,5 +1,7 @@
 #include "wall/config/wall_contral.h"
 
+#include "base/shown_movie.h"
+
 #include "ui_wall_contral.h"
 
 #include "common/pop_info.h"
@@ -32,8 +34,7 @@ WallContral::WallContral(WALL_ID wallId, QWidget* parent)
     ui->setupUi(this);
     ui->pop_delayclose->hide();
     connect(m_delayTimer, &QTimer::timeout, this, &WallContral::OnDelayTimeOut);
-    ui->icon->setMovie(m_movie);
-    m_movie->start();
+    ShownMovie::Attach(ui->icon, m_movie);
     initControls();
     ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->oDelayTime->SetNumberRange(720, 1, nullptr);

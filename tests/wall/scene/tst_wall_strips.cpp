@@ -52,7 +52,7 @@ void TestWallStrips::paneStatusStartsHiddenWithAnimation()
     QVERIFY(strip.findChild<QPushButton*>(QStringLiteral("CloseBtn3"))->isHidden());
     QVERIFY(alarming->movie());
     QCOMPARE(alarming->movie()->fileName(), QStringLiteral(":/pic/gif/alarm.gif"));
-    QCOMPARE(alarming->movie()->state(), QMovie::Running);
+    QCOMPARE(alarming->movie()->state(), QMovie::NotRunning);
 }
 
 void TestWallStrips::showItems_data()
@@ -84,7 +84,12 @@ void TestWallStrips::showItems()
     QCOMPARE(strip.width(), width);
     QCOMPARE(strip.findChild<QPushButton*>(QStringLiteral("CloseBtn3"))->isVisible(), close);
     QCOMPARE(strip.findChild<QLabel*>(QStringLiteral("labelStatus"))->isVisible(), status);
-    QCOMPARE(strip.findChild<QLabel*>(QStringLiteral("labelAlarming"))->isVisible(), alarming);
+    const auto* animation = strip.findChild<QLabel*>(QStringLiteral("labelAlarming"));
+    QCOMPARE(animation->isVisible(), alarming);
+    // The animation runs only while it is seen.
+    QCOMPARE(animation->movie()->state() == QMovie::Running, alarming);
+    pane.hide();
+    QCOMPARE(animation->movie()->state(), QMovie::NotRunning);
     QVERIFY(strip.findChild<QPushButton*>(QStringLiteral("AlarmChannel"))->isHidden());
 }
 
