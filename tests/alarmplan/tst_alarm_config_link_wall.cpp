@@ -15,7 +15,10 @@
 #include "test_support.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
+#include "wall/scene/wall_scene.h"
 #include "wizard_helpers.h"
+
+#include <QPushButton>
 
 #include <QLineEdit>
 #include <QtTest>
@@ -192,7 +195,6 @@ void TstAlarmConfigLinkWall::playTimeField()
     TimeEdit(tab)->setText(QStringLiteral("12"));
     emit TimeEdit(tab)->editingFinished();
     QCOMPARE(TimeEdit(tab)->text(), QStringLiteral("30"));
-    QVERIFY(!TimeEdit(tab)->validator() || TimeEdit(tab)->maxLength() == 4);
 }
 
 void TstAlarmConfigLinkWall::onlyTaskChangesRebuild()

@@ -135,8 +135,8 @@ private slots:
     void okChecksNameAndWall();
     void startingLayoutOfAWall();
     void editingShowsTheTask();
-    void playOnScreenAndOnWall();
     void thirdStreamOnTwoStreams();
+    void playOnScreenAndOnWall();
     void playNeedsAWindow();
     void splicedAndDrawnWindowsNeverShareAnId();
     void savesWindowsByNumberAndRetriesAfterAFailure();
@@ -291,25 +291,25 @@ void TstAlarmConfigWallDlg::thirdStreamOnTwoStreams()
     AlarmConfigWallDlg dlg(-1, kD1, nullptr);
     WallScene* canvas = dlg.canvas();
     canvas->setScene(FourByFour());
-    QList<TreeItem*> all;
-    Cameras(dlg)->GetModel()->GetAllItems(nullptr, all);
     qlonglong twoStreams = 0;
-    for (TreeItem* item : all) {
+    for (qlonglong id : CheckCameras(dlg, 64)) {
         CChannelBean info;
-        if (item->bean.nodeType == TREE_NODE_VIDEO &&
-            Svc()->GetChnInfo(item->bean.IdValue(), info) == 0 && info.streamCount == 2) {
-            twoStreams = item->bean.IdValue();
+        if (Svc()->GetChnInfo(id, info) == 0 && info.streamCount == 2) {
+            twoStreams = id;
             break;
         }
     }
     QVERIFY(twoStreams > 0);
+    Cameras(dlg)->UncheckAll();
     Cameras(dlg)->SetCheckedIds({twoStreams}, TREE_NODE_VIDEO, false);
-    SelectPane(canvas, 1, 0);
-    PickStream(2);
+    QList<qlonglong> checked;
+    QVERIFY(Cameras(dlg)->GetCheckedChannels(checked, false));
+    QCOMPARE(checked, QList<qlonglong>{twoStreams});
+    SelectPane(canvas, 2, 1);
+    PickStream(2); // "Third"
     dlg.OnPlayToSelScreen();
-    const CVideoWallSceneSubWndInfo pane = WindowNo(canvas, 1)->getWndInfo().panes.at(0);
-    QCOMPARE(pane.chnId, twoStreams);
-    QCOMPARE(pane.stream, 1);
+    QCOMPARE(PaneChannels(canvas, 2), (QList<qlonglong>{0, twoStreams, 0, 0}));
+    QCOMPARE(WindowNo(canvas, 2)->getWndInfo().panes.at(1).stream, 1);
 }
 
 void TstAlarmConfigWallDlg::playNeedsAWindow()
