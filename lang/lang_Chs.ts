@@ -997,6 +997,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
@@ -1105,6 +1116,95 @@
     <message>
         <source>Add Alarm Type</source>
         <translation>添加报警类型</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation>删除任务可能会影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation>报警上墙任务信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>播放到窗口</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>

@@ -997,6 +997,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
@@ -1104,6 +1115,95 @@
     </message>
     <message>
         <source>Add Alarm Type</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Wall</source>
         <translation type="unfinished" />
     </message>
 </context>

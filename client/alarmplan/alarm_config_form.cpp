@@ -18,8 +18,7 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent)
     m_tasks = new AlarmConfigWall(ui->tabWidget);
     ui->tabWidget->addTab(m_plans, tr("Alarm Plan"));
     ui->tabWidget->addTab(m_tasks, tr("Alarm to Video Wall Task"));
-    m_plans->LoadPlans();
-    m_tasks->LoadTasks();
+    m_plans->LoadPlans(); // the task list reads its tasks itself
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVT_GROUP_ALARM_PLAN);
 }
 

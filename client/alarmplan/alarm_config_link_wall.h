@@ -6,20 +6,32 @@
 
 #include <list>
 
-// The "Alarm to Video Wall" tab of the trigger actions step. It edits nothing yet: it gives
-// back the wall actions it was given, so that saving a plan keeps them.
+class AlarmTaskPanel;
+
+namespace Ui {
+class AlarmConfigLinkWall;
+}
+
+// The "Alarm to Video Wall" tab of the trigger actions step: the walls with their tasks, one
+// chosen task a wall, and the seconds every chosen task of the source stays on its wall.
 class AlarmConfigLinkWall : public QWidget
 {
     Q_OBJECT
 public:
     explicit AlarmConfigLinkWall(QWidget* parent = nullptr);
+    ~AlarmConfigLinkWall() override;
 
-    void SetLinkActions(const std::list<CLinkWallBean>& actions) { m_actions = actions; }
-    void GetLinkActions(std::list<CLinkWallBean>& actions) const { actions = m_actions; }
+    // Shows a source's wall actions; the last record's play time is shown, and an empty list
+    // keeps the time shown before.
+    void SetLinkActions(const std::list<CLinkWallBean>& actions);
+    // One record a wall with a chosen task, in ascending wall id, all with the shown play time.
+    void GetLinkActions(std::list<CLinkWallBean>& actions) const;
+
+    AlarmTaskPanel* taskPanel() const;
 
 signals:
     void link_wall_changed(qint32& lOtherActionCount);
 
 private:
-    std::list<CLinkWallBean> m_actions;
+    Ui::AlarmConfigLinkWall* ui; // owned
 };

@@ -3,13 +3,12 @@
 
 #include "alarmplan/alarm_config_dialog.h"
 #include "alarmplan/alarm_config_plan_model.h"
+#include "alarmplan/check_table_tools.h"
 #include "base/svc.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
-#include "common/txt_err_code.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     : QWidget(parent)
@@ -17,23 +16,14 @@ AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     , m_model(nullptr)
 {
     ui->setupUi(this);
-    const QList<QPair<CustomIconBtn*, QString>> icons = {{ui->btnAdd, QStringLiteral("add")},
-                                                         {ui->btnEdit, QStringLiteral("edit")},
-                                                         {ui->btnDel, QStringLiteral("del")},
-                                                         {ui->btnEnable, QStringLiteral("enable")},
-                                                         {ui->btnDisable, QStringLiteral("disable")}};
-    for (const auto& icon : icons) {
-        const QString base = QStringLiteral(":/pic/button/") + icon.second;
-        icon.first->SetIcons(base + QStringLiteral("_normal.png"),
-                             base + QStringLiteral("_active.png"), QString());
-    }
-    ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
     m_model = new AlarmConfigPlanModel(ui->oTableView, &m_plans, nullptr);
     ui->oTableView->setModel(m_model);
-    ui->oTableView->setColumnWidth(0, 20);
-    ui->oTableView->setColumnWidth(1, 150);
-    ui->oTableView->setColumnWidth(2, 150);
-    ui->oTableView->horizontalHeader()->setStretchLastSection(true);
+    CheckTableTools::SetupTools({{ui->btnAdd, QStringLiteral("add")},
+                                 {ui->btnEdit, QStringLiteral("edit")},
+                                 {ui->btnDel, QStringLiteral("del")},
+                                 {ui->btnEnable, QStringLiteral("enable")},
+                                 {ui->btnDisable, QStringLiteral("disable")}},
+                                ui->ToolPanel, ui->oTableView, {20, 150, 150});
     connect(ui->oTableView, &QTableView::entered, this, &AlarmConfigPlan::mouseEnterEncView);
     connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
@@ -49,18 +39,10 @@ AlarmConfigPlan::~AlarmConfigPlan()
 
 void AlarmConfigPlan::LoadPlans()
 {
-    const int scroll = ui->oTableView->verticalScrollBar()->value();
     std::list<CAlarmPlanInfo> read;
     const int rc = Svc()->AlarmGetAllPlans(read);
     // A failed read empties the table as well as the list, so no row stands for no plan.
-    m_model->SetPlans(rc == 0 ? QList<CAlarmPlanInfo>(read.begin(), read.end())
-                              : QList<CAlarmPlanInfo>());
-    if (rc != 0) {
-        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    ui->oTableView->doItemsLayout();
-    ui->oTableView->verticalScrollBar()->setValue(scroll);
+    CheckTableTools::ShowRead(rc, read, m_model, ui->oTableView);
 }
 
 void AlarmConfigPlan::onAlarmTableViewHeaderClicked(int column)
@@ -112,25 +94,17 @@ void AlarmConfigPlan::OpenWizard(int planId)
 
 bool AlarmConfigPlan::CheckedItems(std::list<CBatchTaskResult>& items)
 {
-    const QList<int>& checked = m_model->CheckedIds();
-    if (checked.isEmpty()) {
+    if (m_model->CheckedIds().isEmpty()) {
         PopInfo::Show(0, tr("Please select at least one item."));
         return false;
     }
-    for (int id : checked) {
-        CBatchTaskResult item;
-        item.m_llId = id;
-        items.push_back(item);
-    }
+    items = CheckTableTools::BatchItems(m_model->CheckedIds());
     return true;
 }
 
 void AlarmConfigPlan::ShowBatchOutcome(int rc, std::list<CBatchTaskResult>& items)
 {
-    if (rc != 0)
-        PopInfo::Show(0, TxtErrCode::GetInstance()->GetErrText(rc));
-    else
-        PopInfo::GetInstance()->ShowBatchResult(items, false);
+    CheckTableTools::ShowBatchOutcome(rc, items);
     LoadPlans();
 }
 

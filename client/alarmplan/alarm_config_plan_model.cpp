@@ -4,33 +4,20 @@
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans,
                                            QObject* parent)
-    : IdCheckModel(view, parent)
-    , m_plans(plans)
+    : RecordCheckModel(view, plans, parent)
 {
     m_headerTexts =
         QStringList{QStringLiteral("√"), tr("Name"), tr("Time Template"), tr("Status")};
 }
 
-int AlarmConfigPlanModel::rowCount(const QModelIndex& parent) const
+int AlarmConfigPlanModel::RecordId(const CAlarmPlanInfo& plan) const
 {
-    return parent.isValid() || !m_plans ? 0 : m_plans->size();
+    return static_cast<int>(plan.id);
 }
 
-int AlarmConfigPlanModel::columnCount(const QModelIndex&) const
+QVariant AlarmConfigPlanModel::CellText(const CAlarmPlanInfo& plan, int column) const
 {
-    return 4;
-}
-
-QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    if (role == Qt::CheckStateRole)
-        return CheckData(index, role);
-    if (role != Qt::DisplayRole)
-        return ModelEx::data(index, role);
-    const CAlarmPlanInfo& plan = m_plans->at(index.row());
-    switch (index.column()) {
+    switch (column) {
     case 1: return QString::fromUtf8(plan.name.c_str());
     case 2: {
         CPlanTemplateInfo tmpl;
@@ -39,22 +26,6 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
         return QString::fromUtf8(tmpl.name.c_str());
     }
     case 3: return plan.enable != 0 ? tr("Enabled") : tr("Disabled");
-    case 0: return QString();
     default: return {};
     }
-}
-
-void AlarmConfigPlanModel::SetPlans(const QList<CAlarmPlanInfo>& plans)
-{
-    ReloadList(m_plans, plans);
-}
-
-int AlarmConfigPlanModel::IdAt(int row) const
-{
-    return static_cast<int>(m_plans->at(row).id);
-}
-
-void AlarmConfigPlanModel::SwapRows(int a, int b)
-{
-    m_plans->swapItemsAt(a, b);
 }

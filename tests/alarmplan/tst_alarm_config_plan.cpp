@@ -5,6 +5,7 @@
 #include "alarmplan/alarm_config_plan.h"
 #include "alarmplan/alarm_config_plan_model.h"
 #include "alarmplan/alarm_config_wall.h"
+#include "alarmplan/alarm_config_wall_model.h"
 #include "base/svc.h"
 #include "common/search_edit.h"
 #include "event_helpers.h"
@@ -107,7 +108,7 @@ void TstAlarmConfigPlan::listsTheDemoPlans()
     QCOMPARE(model->index(RowOf(list, QStringLiteral("Legacy")), 2).data().toString(), QString());
     QCOMPARE(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Time Template"));
-    QCOMPARE(page.taskList()->loadCount(), 1);
+    QCOMPARE(page.taskList()->model()->rowCount(), 3);
 }
 
 void TstAlarmConfigPlan::eventsReloadTheirList()
@@ -117,18 +118,18 @@ void TstAlarmConfigPlan::eventsReloadTheirList()
     SvcTest::InjectEvent(EVT_GROUP_ALARM_PLAN, PlanEvent(73));
     EventHelpers::Deliver();
     QCOMPARE(CallsOf("AlarmGetAllPlans"), 0);
-    QCOMPARE(page.taskList()->loadCount(), 1);
+    QCOMPARE(CallsOf("AlarmGetAllTasks"), 0);
 
     SvcTest::InjectEvent(EVT_GROUP_ALARM_PLAN, PlanEvent(EVT_ALARM_TASK_CHANGED));
     EventHelpers::Deliver();
     QCOMPARE(CallsOf("AlarmGetAllPlans"), 0);
-    QCOMPARE(page.taskList()->loadCount(), 2);
+    QCOMPARE(CallsOf("AlarmGetAllTasks"), 1);
 
     SvcTest::InjectEvent(EVT_GROUP_ALARM_PLAN, PlanEvent(EVT_ALARM_PLAN_ADDED));
     SvcTest::InjectEvent(EVT_GROUP_ALARM_PLAN, PlanEvent(EVT_ALARM_PLAN_CHANGED));
     EventHelpers::Deliver();
     QCOMPARE(CallsOf("AlarmGetAllPlans"), 2);
-    QCOMPARE(page.taskList()->loadCount(), 2);
+    QCOMPARE(CallsOf("AlarmGetAllTasks"), 1);
 
     // A change by another client shows up; no check survives the reload.
     AlarmConfigPlan& list = *page.planList();

@@ -35,13 +35,15 @@ const QSet<QString>& allowedSideways()
     // multi-channel download window's channel tree is the playback page's, narrowed to the
     // channels that may be downloaded; the wall page lists and plays the live page's sequences
     // and floats the PTZ panel over a preview. The encoding device page opens a device's
-    // remote configuration, and so do the cloud device lists.
+    // remote configuration, and so do the cloud device lists. The alarm-to-wall task editor
+    // lays a task out on the wall page's canvas, with its control bar and splice dialog.
     static const QSet<QString> allowed = {
         QStringLiteral("devices>cloud"), QStringLiteral("devices>keyboard"),
         QStringLiteral("devices>devcfg"), QStringLiteral("cloud>devcfg"),
         QStringLiteral("emap>playback"),
         QStringLiteral("wall>playback"), QStringLiteral("download>playback"),
-        QStringLiteral("wall>live"), QStringLiteral("wall>ptz")};
+        QStringLiteral("wall>live"), QStringLiteral("wall>ptz"),
+        QStringLiteral("alarmplan>wall")};
     return allowed;
 }
 

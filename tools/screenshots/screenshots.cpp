@@ -18,6 +18,7 @@
 #include "access/acs_person_view_ex.h"
 #include "access/alarmhost_chnform.h"
 #include "alarmplan/alarm_config_dialog.h"
+#include "alarmplan/alarm_config_wall_dlg.h"
 #include "access/alarmhost_form.h"
 #include "tree/device_panel.h"
 #include "tree/tree_item.h"
@@ -168,6 +169,24 @@ bool saveAlarmPlanWizard(const QString& file)
     wizard.SetStep(2);
     settle(800);
     return save(&wizard, file);
+}
+
+// The alarm-to-wall task editor on "DX Wall D1": the task "Lobby on D1" with its cameras.
+bool saveAlarmTaskEditor(const QString& file)
+{
+    std::list<CVideoWallSceneInfo> tasks;
+    CServiceManager::GetInstance()->AlarmGetAllTasks(tasks);
+    long long id = -1;
+    for (const CVideoWallSceneInfo& task : tasks) {
+        if (task.name == "Lobby on D1")
+            id = task.sceneId;
+    }
+    if (id < 0)
+        return false;
+    AlarmConfigWallDlg editor(id, -1, nullptr);
+    editor.show();
+    settle(800);
+    return save(&editor, file);
 }
 
 // The face library page over the demo site, which no window of the client shows yet: the
@@ -874,6 +893,7 @@ int main(int argc, char** argv)
         settle(1000);
         ok = save(frame.get(), out.filePath(QStringLiteral("alarm-plan.png"))) && ok;
         ok = saveAlarmPlanWizard(out.filePath(QStringLiteral("alarm-plan-wizard.png"))) && ok;
+        ok = saveAlarmTaskEditor(out.filePath(QStringLiteral("alarm-task-editor.png"))) && ok;
         ok = savePassengerPage(*frame, out.filePath(QStringLiteral("people-counting.png"))) && ok;
         ok = saveAudioPage(*frame, out.filePath(QStringLiteral("audio.png")),
                            out.filePath(QStringLiteral("audio-recorder.png")))

@@ -25,12 +25,16 @@ namespace {
 
 const char kWallSceneLog[] = "wall_scene";
 
-// Windows recorded without the service library get ids of their own, one counter for
-// windows opened one at a time and one for splits; both live as long as the process.
+// Windows recorded without the service library take their ids from one counter of the
+// process, so that no two new windows of a task share an id, however they were made.
 int g_wallSceneLocalWndId = 0;
-int g_wallSceneLocalSplitId = 0;
 
 } // namespace
+
+int WallScene::NextLocalWndId()
+{
+    return --g_wallSceneLocalWndId;
+}
 
 WallScene::WallScene(bool followScene, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
@@ -435,7 +439,7 @@ WallScreen* WallScene::openWnd(QRect rect, long long output, bool snap)
     wnd.wndNo = WallSceneRules::FreeWndNo(used);
     wnd.layer = m_nNextLayer++;
     if (m_nMode == ModeAlarmTask) {
-        wnd.wndId = --g_wallSceneLocalWndId;
+        wnd.wndId = NextLocalWndId();
     } else {
         const int rc = CServiceManager::GetInstance()->VideoWallAddSceneWnd(m_wallInfo.wallId, wnd);
         if (rc != 0) {
@@ -693,7 +697,7 @@ void WallScene::splitScene(VIDEO_LAYOUT_E layout)
     }
     if (m_nMode == ModeAlarmTask) {
         for (CVideoWallSceneWndInfo& w : wnds)
-            w.wndId = --g_wallSceneLocalSplitId;
+            w.wndId = NextLocalWndId();
     } else {
         const int rc = CServiceManager::GetInstance()->VideoWallAddSceneWnds(m_wallInfo.wallId, wnds);
         if (rc != 0) {

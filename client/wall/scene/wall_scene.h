@@ -43,6 +43,8 @@ public:
     enum Mode { ModeSelect = 0, ModeOperate = 1, ModeAlarmTask = 2 };
 
     WallScene(bool followScene, QWidget* parent);
+    // The next id of a window made in the alarm task mode: -1, -2, ... for the whole process.
+    static int NextLocalWndId();
     ~WallScene() override;
 
     void setWallInfo(const CVideoWallInfo& wall, const CADUCapability& cap);

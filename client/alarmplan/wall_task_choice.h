@@ -1,0 +1,31 @@
+#pragma once
+
+#include "wall_records.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <list>
+#include <map>
+
+// The tasks an alarm source puts on walls: at most one a wall, kept by ascending wall id.
+class WallTaskChoice
+{
+public:
+    // Replaces the choice by the given task ids in order, each under its task's wall: an id
+    // the tasks do not hold is dropped, and so is a second id of one wall.
+    void Set(const QList<qint64>& taskIds, const std::list<CVideoWallSceneInfo>& tasks);
+    // A press on a task of a wall: the chosen one clears the wall's choice, another takes it.
+    void Press(qint64 wallId, qint64 taskId);
+    // Drops every choice that the tasks no longer hold under its wall, so a deleted task is
+    // not saved into a plan.
+    void Prune(const std::list<CVideoWallSceneInfo>& tasks);
+    void Clear() { m_choice.clear(); }
+
+    bool IsChosen(qint64 wallId, qint64 taskId) const;
+    // The chosen task of each wall, in ascending wall id.
+    QList<qint64> Tasks() const;
+
+private:
+    std::map<qint64, qint64> m_choice; // wall id -> task id
+};
