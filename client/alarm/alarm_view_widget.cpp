@@ -5,6 +5,7 @@
 #include "alarm/alarm_src_dev_model_ex.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -59,6 +60,8 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->destDevTable->setModel(m_linkModel);
     ui->destDevTable->setColumnWidth(0, 100);
     ui->destDevTable->setShowGrid(true);
+    ColumnFit::Install(ui->srcDevTable, {0, 1, 2});
+    ColumnFit::Install(ui->destDevTable, {0, 1});
     connect(ui->srcDevTable, &QTableView::clicked, this, &AlarmViewWidget::RefreshWindow);
 
     ui->label_2->setStyleSheet(QLatin1String(kAlarmViewSeparatorStyle));
