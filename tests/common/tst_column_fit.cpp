@@ -75,9 +75,10 @@ void TstColumnFit::fitsAtFirstShowWhateverTheDelegateSays()
     view.resize(400, 300);
     view.setColumnWidth(0, 30);
     view.setColumnWidth(1, 30);
+    const int narrow = view.columnWidth(0); // the header's minimum may hold it above 30
     ColumnFit::Install(&view, {0, 1});
     model.appendRow(Row(QStringLiteral("192.168.100.200"), QStringLiteral("Online")));
-    QCOMPARE(view.columnWidth(0), 30);
+    QCOMPARE(view.columnWidth(0), narrow);
 
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -16,8 +16,10 @@
 #include <QtSql>
 #include <QtTest>
 
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
