@@ -27,6 +27,10 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     , ui(new Ui::AlarmViewWidget)
     , m_playTimer(new QTimer(this))
 {
+    // Its kind before the grid's native windows exist: changed afterwards, the window is made
+    // again and the server destroys them with the old one while Qt goes on drawing into them.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::WindowModal);
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
     ui->ckRefresh->setText(tr("Lock Current Live View"));
@@ -72,8 +76,6 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->btnFullScreen->setCheckable(true);
     setWindowTitle(tr("Alarm Triggered Live Video"));
 
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
 
     ui->titleWidget->SetTitle(tr("Alarm-triggered View"));
     connect(ui->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
