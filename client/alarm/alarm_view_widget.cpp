@@ -5,6 +5,7 @@
 #include "alarm/alarm_src_dev_model_ex.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -26,6 +27,10 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     , ui(new Ui::AlarmViewWidget)
     , m_playTimer(new QTimer(this))
 {
+    // Its kind before the grid's native windows exist: changed afterwards, the window is made
+    // again and the server destroys them with the old one while Qt goes on drawing into them.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::WindowModal);
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
     ui->ckRefresh->setText(tr("Lock Current Live View"));
@@ -59,6 +64,8 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->destDevTable->setModel(m_linkModel);
     ui->destDevTable->setColumnWidth(0, 100);
     ui->destDevTable->setShowGrid(true);
+    ColumnFit::Install(ui->srcDevTable, {0, 1, 2});
+    ColumnFit::Install(ui->destDevTable, {0, 1});
     connect(ui->srcDevTable, &QTableView::clicked, this, &AlarmViewWidget::RefreshWindow);
 
     ui->label_2->setStyleSheet(QLatin1String(kAlarmViewSeparatorStyle));
@@ -69,8 +76,6 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->btnFullScreen->setCheckable(true);
     setWindowTitle(tr("Alarm Triggered Live Video"));
 
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
 
     ui->titleWidget->SetTitle(tr("Alarm-triggered View"));
     connect(ui->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);

@@ -191,12 +191,11 @@ void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 time)
         OMNILO_LOG(4, QStringLiteral("pPlayWdt is null"));
         m_previews.remove(sourceId);
     }
-    auto* window = new WidgetForm(live, nullptr);
+    auto* window = new WidgetForm(live, m_view, Qt::Tool | Qt::WindowStaysOnTopHint);
     if (live)
         window->GetPlayDlg()->PlayLive(sourceId);
     else
         window->GetPlayDlg()->PlayRecord(sourceId, begin, end, records);
-    window->setParent(m_view, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->SetTitle(QString::fromUtf8(device.name.c_str()));
     window->lId = sourceId;
     connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolTip>
 
@@ -19,6 +21,7 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
     , m_columns(columns)
 {
     view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
     if (QAbstractItemModel* model = view->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::FitOnce);
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::FitOnce);
@@ -28,7 +31,8 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
 
 void ColumnFit::FitOnce()
 {
-    if (m_fitted || !m_view->model() || m_view->model()->rowCount() == 0)
+    // Before the first show the style sheet's font and padding are not the table's yet.
+    if (m_fitted || !m_view->isVisible() || !m_view->model() || m_view->model()->rowCount() == 0)
         return;
     m_fitted = true;
     QHeaderView* header = m_view->horizontalHeader();
@@ -36,11 +40,42 @@ void ColumnFit::FitOnce()
         if (m_view->isColumnHidden(column)
             || header->sectionResizeMode(column) != QHeaderView::Interactive)
             continue;
-        const QAbstractItemView* view = m_view; // the table's own override is protected
-        const int content = qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        const int content = ContentWidth(*m_view, column);
         if (content > m_view->columnWidth(column))
             m_view->setColumnWidth(column, content);
     }
+}
+
+int ColumnFit::ContentWidth(const QTableView& view, int column)
+{
+    // Enough rows to be representative; a table of thousands is not walked whole.
+    const int kMaxRows = 500;
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return 0;
+    // The table's delegate may size cells by the view (a fixed row, the cell's own rectangle):
+    // a plain delegate tells what the text, icon and check box need under the view's style.
+    const QStyledItemDelegate plain;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.widget = &view;
+    const int icon = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon, icon);
+    option.rect = QRect();
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    int width = view.horizontalHeader()->sectionSizeHint(column);
+    const int rows = qMin(model->rowCount(view.rootIndex()), kMaxRows);
+    for (int row = 0; row < rows; ++row) {
+        if (view.isRowHidden(row))
+            continue;
+        const QModelIndex index = model->index(row, column, view.rootIndex());
+        width = qMax(width, plain.sizeHint(option, index).width() + 2 * margin);
+        if (QWidget* cell = view.indexWidget(index))
+            width = qMax(width, cell->sizeHint().width());
+    }
+    return width;
 }
 
 bool ColumnFit::IsCut(const QAbstractItemView& view, const QModelIndex& index)
@@ -56,6 +91,11 @@ bool ColumnFit::IsCut(const QAbstractItemView& view, const QModelIndex& index)
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view) {
+        if (event->type() == QEvent::Show)
+            FitOnce();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);

@@ -295,8 +295,7 @@ void MapGraphicsItem::preview()
             PopInfo::Show(0, tr("Up to %1 channels of live video are allowed.").arg(kMapMaxLive));
             return;
         }
-        m_liveWindow = new WidgetForm(true, nullptr);
-        m_liveWindow->setParent(m_view, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_liveWindow = new WidgetForm(true, m_view, Qt::Tool | Qt::WindowStaysOnTopHint);
         connect(m_liveWindow, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(m_liveWindow, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }

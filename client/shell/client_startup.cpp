@@ -9,6 +9,7 @@
 #include "shell/pane_dialogs.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "shell/term_signal.h"
 #include "video/manual_snap_opener.h"
 
 #include "common_util.h"
@@ -145,6 +146,15 @@ int ClientStartup::RunInstance()
     if (ReadStyleSheet(StyleSheetPath(), sheet))
         qApp->setStyleSheet(sheet);
 
+    // SIGTERM before the main window runs ends the login like its close button; afterwards it
+    // quits as "Exit" does, without the question.
+    // A SIGTERM read while no loop runs is kept, or the next loop would not see it.
+    TermSignal term;
+    bool terminated = false;
+    QObject::connect(&term, &TermSignal::received, qApp, [&terminated] {
+        terminated = true;
+        QCoreApplication::exit(0);
+    });
     auto splash = std::make_unique<SplashScreen>(nullptr);
     paintNow(splash.get());
     if (const int rc = svc->StartupService()) {
@@ -164,7 +174,7 @@ int ClientStartup::RunInstance()
         single->setActivationWindow(login);
     if (!LoginDlg::AutoLogin()) {
         splash->hide();
-        if (login->exec() != QDialog::Accepted) {
+        if (terminated || login->exec() != QDialog::Accepted) {
             frame.reset();
             svc->CleanupService();
             CServiceManager::DelInstance();
@@ -185,7 +195,12 @@ int ClientStartup::RunInstance()
     frame->show();
     if (single)
         single->setActivationWindow(frame.get());
-    QApplication::exec();
+    QObject::disconnect(&term, &TermSignal::received, qApp, nullptr);
+    QObject::connect(&term, &TermSignal::received, frame.get(), &Frame::OnTerminate);
+    if (terminated)
+        frame->OnTerminate();
+    else
+        QApplication::exec();
 
     frame.reset(); // detaches its service events first
     svc->CleanupService();

@@ -737,6 +737,11 @@ void Frame::OnExit()
         Quit();
 }
 
+void Frame::OnTerminate()
+{
+    Quit();
+}
+
 void Frame::closeEvent(QCloseEvent* event)
 {
     if (!ConfirmQuit()) {

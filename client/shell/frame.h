@@ -98,6 +98,8 @@ public slots:
     void OnLocateChnOnMap(qint64 channel);
     void OnDragTabOut(TAB_PAGE_E page);
     void OnDeleteAuxScreen(quintptr window);
+    // The system asks the client to end: it quits as "Exit" does, without the question.
+    void OnTerminate();
 
     // ---- service events, alarm sound and picture thumbnails ----
 public:

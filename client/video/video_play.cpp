@@ -156,6 +156,7 @@ void VideoPlay::CreateParts()
 void VideoPlay::ConnectParts()
 {
     connect(m_statusStrip, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
+    connect(m_ctrlBar, &VideoPlayCtrl::bar_tick, this, &VideoPlay::DropStaleHover);
     connect(m_seekBar, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     ConnectActions();
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);

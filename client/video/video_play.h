@@ -299,6 +299,12 @@ private:
     void RestoreHover();
     CHN_ID PaneChannel() const;
     bool PointerInside() const;
+    // Edge pixels included: onto a child the pointer is still over the pane.
+    bool PointerOnPane() const;
+    // The bar and hover strip go when the pointer is off the pane.
+    void LeaveHover();
+    // A leave the pane never got (from a native child or a window above) keeps no bar up.
+    void DropStaleHover();
     void SetUpPointer();
     static QPoint CursorPos();
     bool HasContent() const;

@@ -39,6 +39,7 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, QWidget* parent)
     m_camInfoTimer = new QTimer(this);
     m_camInfoTimer->setSingleShot(false);
     connect(m_camInfoTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
+    connect(m_camInfoTimer, &QTimer::timeout, this, &VideoPlayCtrl::bar_tick);
 
     connect(m_speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
     connect(ui->btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
@@ -111,6 +112,11 @@ void VideoPlayCtrl::HideBar()
     HidePopups();
     hide();
     m_barHidden = true;
+}
+
+bool VideoPlayCtrl::PopupShown() const
+{
+    return m_speakerPopup->isVisible() || m_micPopup->isVisible() || m_speedPopup->isVisible();
 }
 
 void VideoPlayCtrl::HidePopups()

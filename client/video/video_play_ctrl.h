@@ -29,6 +29,8 @@ public:
     void HideBar();
     // True from construction and after HideBar: the bar takes no room over the picture.
     bool IsBarHidden() const { return m_barHidden; }
+    // A volume or speed popup of the bar is open.
+    bool PopupShown() const;
     // A play speed value 3 to 7 on the speed button and in its pop-up; others change nothing.
     void ShowPlaySpeed(int speed);
     QPushButton* Button(BarButton button) const;
@@ -43,6 +45,8 @@ signals:
     void set_sound(bool on);
     void set_intercom(bool on);
     void setPlaySpeed(int speed);
+    // Every cam-info tick while the bar is shown.
+    void bar_tick();
 
 public slots:
     void OnSoundClicked(bool on);

@@ -16,9 +16,11 @@ VideoPlayDlg::VideoPlayDlg(bool live, QWidget* parent)
     , ui(new Ui::VideoPlayDlg)
 {
     ui->setupUi(this);
+    // Flags before the pane: changed after its native windows exist, the window is made again
+    // and the server destroys them with the old one, while Qt goes on drawing into them.
+    setWindowFlags(Qt::FramelessWindowHint);
     m_pane = new VideoPlay(live, 0, kPopupPlayerScreen, this, 3);
     m_pane->setAcceptDrops(false);
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 VideoPlayDlg::~VideoPlayDlg()

@@ -128,15 +128,33 @@ void VideoPlay::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     if (m_status->playStatus.playType == PLAY_TYPE_IDLE)
         return;
-    // Onto a child the pointer is still over the pane; its edge pixels count as inside, the
-    // next pane's first pixel does not, or the bar would stay where the pointer left.
-    const QRect global(mapToGlobal(QPoint(0, 0)), size());
-    if (!global.contains(CursorPos())) {
+    LeaveHover();
+}
+
+bool VideoPlay::PointerOnPane() const
+{
+    // The next pane's first pixel is not this one's, or the bar would stay where the pointer
+    // left.
+    return QRect(mapToGlobal(QPoint(0, 0)), size()).contains(CursorPos());
+}
+
+void VideoPlay::LeaveHover()
+{
+    if (!PointerOnPane()) {
         m_ctrlBar->HideBar();
         m_statusStrip->SetHover(false);
     }
     m_ptz->Leave();
     OnSetCtrlPanel();
+}
+
+void VideoPlay::DropStaleHover()
+{
+    // Not while the operator works a popup, a menu or a drag that holds the pointer.
+    if (m_ctrlBar->IsBarHidden() || m_ctrlBar->PopupShown() || QWidget::mouseGrabber()
+        || QApplication::activePopupWidget() || PointerOnPane())
+        return;
+    LeaveHover();
 }
 
 void VideoPlay::SetSmartSearch(bool on, SmartAreaGrid* grid)

@@ -6,15 +6,16 @@
 
 #include <QPushButton>
 
-WidgetForm::WidgetForm(bool live, QWidget* parent)
-    : QWidget(parent)
+WidgetForm::WidgetForm(bool live, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , ui(new Ui::WidgetForm)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
+    // The window's final kind before the pane's native windows exist (see VideoPlayDlg).
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_playDlg = new VideoPlayDlg(live, this);
     ui->verticalLayout->addWidget(m_playDlg);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_playDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);

@@ -14,7 +14,8 @@ class WidgetForm : public QWidget
 {
     Q_OBJECT
 public:
-    WidgetForm(bool live, QWidget* parent = nullptr);
+    // flags: the window's kind, given here because it cannot change once the pane plays.
+    WidgetForm(bool live, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~WidgetForm() override;
 
     VideoPlayDlg* GetPlayDlg() const { return m_playDlg; }

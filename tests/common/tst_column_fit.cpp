@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
 
@@ -11,9 +12,21 @@ class TstColumnFit : public QObject
     Q_OBJECT
 private slots:
     void fitsOnceThenKeepsTheOperatorsWidth();
+    void fitsAtFirstShowWhateverTheDelegateSays();
 };
 
 namespace {
+// Sizes every cell by the view, as the tables' row delegate does.
+class FixedDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), 100};
+    }
+};
+
 QList<QStandardItem*> Row(const QString& time, const QString& name)
 {
     return {new QStandardItem(time), new QStandardItem(name)};
@@ -46,6 +59,33 @@ void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
     model.appendRow(Row(QStringLiteral("2026-12-14 00:00:00"), QStringLiteral("Door")));
     QCOMPARE(view.columnWidth(0), narrow);
     QVERIFY(ColumnFit::IsCut(view, time));
+    QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
+}
+
+void TstColumnFit::fitsAtFirstShowWhateverTheDelegateSays()
+{
+    // Rows filled while hidden, a delegate that knows no content, and a style sheet font
+    // that only the shown table has: the shown address is still whole.
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("IP Address"), QStringLiteral("Status")});
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new FixedDelegate(&view));
+    view.setStyleSheet(QStringLiteral("QTableView { font-size: 40px; }"));
+    view.resize(400, 300);
+    view.setColumnWidth(0, 30);
+    view.setColumnWidth(1, 30);
+    const int narrow = view.columnWidth(0); // the header's minimum may hold it above 30
+    ColumnFit::Install(&view, {0, 1});
+    model.appendRow(Row(QStringLiteral("192.168.100.200"), QStringLiteral("Online")));
+    QCOMPARE(view.columnWidth(0), narrow);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString address = model.index(0, 0).data().toString();
+    QVERIFY(view.columnWidth(0) > view.fontMetrics().horizontalAdvance(address));
+    QVERIFY(view.fontMetrics().height() >= 40);
+    QVERIFY(!ColumnFit::IsCut(view, model.index(0, 0)));
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
 }
 

@@ -11,12 +11,15 @@
 #include <QDirIterator>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtSql>
 #include <QtTest>
 
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -162,6 +165,8 @@ private slots:
     void unusableStoreIsReported_data();
     void unusableStoreIsReported();
     void runsWithoutStyleSheet();
+    void terminateQuitsCleanly_data();
+    void terminateQuitsCleanly();
 
 private:
     // Starts a client; it is killed in cleanup whatever the test did.
@@ -209,7 +214,7 @@ void TstClientProcess::cleanup()
 {
     for (QProcess* process : qAsConst(m_clients)) {
         if (process->state() != QProcess::NotRunning) {
-            process->kill(); // every signal but this one is blocked in the client
+            process->kill();
             process->waitForFinished(10000);
         }
     }
@@ -344,5 +349,37 @@ void TstClientProcess::runsWithoutStyleSheet()
     QVERIFY(!LogText().contains(QLatin1String("service starup failed")));
 }
 
+
+void TstClientProcess::terminateQuitsCleanly_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("at the login dialog") << false;
+    QTest::newRow("logged in") << true;
+}
+
+void TstClientProcess::terminateQuitsCleanly()
+{
+    QFETCH(bool, loggedIn);
+    if (!loggedIn)
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_STARTUP, CStartupParam()), 0);
+    const QString name = UniqueName("term");
+    QProcess* client = Start(ClientPath(), name);
+    QVERIFY(AnswersWithin(name, kStartTimeoutMs));
+    if (!loggedIn)
+        QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("Auto-login is false")),
+                                 kStartTimeoutMs);
+
+    // Ctrl+C stays without effect; SIGTERM ends the client as "Exit" does.
+    QCOMPARE(::kill(pid_t(client->processId()), SIGINT), 0);
+    QVERIFY(Answers(name, kStartTimeoutMs));
+    QCOMPARE(client->state(), QProcess::Running);
+    client->terminate();
+    QVERIFY(client->waitForFinished(kStartTimeoutMs));
+    QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client->exitCode(), 0);
+    // Logged in, whenever the signal came, the user's pages were saved as on "Exit".
+    QSettings config(TestSupport::DataDir() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    QCOMPARE(config.childGroups().contains(QStringLiteral("127.0.0.1_admin")), loggedIn);
+}
 QTEST_MAIN(TstClientProcess)
 #include "tst_client_process.moc"

@@ -394,6 +394,15 @@ void TestPanePointer::hoverFollowsThePointer()
     QVERIFY(!strip->IsHover());
     QVERIFY(pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
 
+    // A leave that never comes (the pointer went off through a native child or a window
+    // above): the bar still goes once the pointer is off the pane.
+    g_fakeCursor = pane.mapToGlobal(QPoint(5, 5));
+    QApplication::sendEvent(&pane, &enter);
+    QVERIFY(!pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
+    g_fakeCursor = pane.mapToGlobal(QPoint(-1, 5));
+    QTRY_VERIFY(pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
+    QVERIFY(!strip->IsHover());
+
     VideoPlay& intercom = NewPane(true, 6);
     MakeStreaming(intercom);
     QApplication::sendEvent(&intercom, &enter);

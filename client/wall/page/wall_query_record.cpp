@@ -40,7 +40,9 @@ WallQueryRecord::WallQueryRecord(QWidget* parent)
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->timeEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
 
-    m_pVideoPlay = new VideoPlay(false, 0, -1, nullptr, 3);
+    // A child from the start: placed later, its picture area's native window would be made
+    // again and the handle it plays into lost.
+    m_pVideoPlay = new VideoPlay(false, 0, -1, this, 3);
     m_pVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->MainLayout->insertWidget(1, m_pVideoPlay);
 

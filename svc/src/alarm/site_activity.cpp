@@ -198,6 +198,12 @@ bool SiteActivity::raiseLinkedAlarm(std::uint32_t seed)
     return true;
 }
 
+bool SiteActivity::isLinkedRound(unsigned int round)
+{
+    const unsigned int kLaterEvery = 16;
+    return round == 0 || round == 2 || (round > 2 && round % kLaterEvery == 0);
+}
+
 bool SiteActivity::toggleDevice(std::uint32_t seed)
 {
     if (!m_setState)
@@ -236,7 +242,7 @@ void SiteActivity::run()
         if (m_detect)
             m_detect(QDateTime::currentSecsSinceEpoch());
         if (std::chrono::steady_clock::now() >= nextAlarm) {
-            if (round % 2 != 0 || !raiseLinkedAlarm(random()))
+            if (!isLinkedRound(round) || !raiseLinkedAlarm(random()))
                 raiseAlarm(random());
             if (++round % 3 == 0)
                 toggleDevice(random());

@@ -12,9 +12,9 @@ namespace omnilo::svc {
 class AlarmStore;
 class Store;
 
-// The demo site's own activity: every 10 to 40 seconds an alarm of an online source (every
-// other one, the first included, an alarm that has a linkage, so that its linked video comes
-// up), and every third time an online encoding device goes offline and back; every second the
+// The demo site's own activity: every 10 to 40 seconds an alarm of an online source (the
+// first and third ones, then one in sixteen, an alarm that has a linkage: its linked video
+// comes up early without covering the operator's page every minute), and every third time an online encoding device goes offline and back; every second the
 // face cameras' captures that are due. One timer for all site activity; the application
 // starts it, tests leave it off.
 class SiteActivity
@@ -32,6 +32,8 @@ public:
     bool raiseAlarm(std::uint32_t seed);
     // One alarm now whose source and type have a linkage, the source online; false when none.
     bool raiseLinkedAlarm(std::uint32_t seed);
+    // Whether the timer's round (0 first) raises an alarm that has a linkage.
+    static bool isLinkedRound(unsigned int round);
     // How a device's state is changed, with its events; set once by the library's core.
     void setDeviceStateHook(std::function<int(long long, int)> hook) { m_setState = std::move(hook); }
     // Runs every second of the timer with the time in seconds: the face cameras' captures.
