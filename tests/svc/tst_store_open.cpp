@@ -356,8 +356,9 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since28{QStringLiteral("index.face_capture_search"),
                               QStringLiteral("index.face_alarm_search")};
     const QStringList since29{QStringLiteral("vehicle_capture"), QStringLiteral("vehicle_task")};
-    const QStringList after19 = since19 + since20 + since21 + since22 + since23 + since24 + since25
-                                + since26 + since27 + since28 + since29;
+    // The indexes of step 28 go before the tables they index.
+    const QStringList after19 = since28 + since19 + since20 + since21 + since22 + since23 + since24
+                                + since25 + since26 + since27 + since29;
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
         << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
@@ -399,7 +400,7 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::newRow("version 19, without the network keyboard's numbers")
         << QString() << 19 << after19;
     QTest::newRow("version 20, without the face captures and alarms")
-        << QString() << 20 << since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29;
+        << QString() << 20 << since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29;
     QTest::newRow("version 21, without the access control persons and cards")
         << QString() << 21 << since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29;
     QTest::newRow("version 22, without the alarm plans and alarm-to-wall tasks")
