@@ -126,12 +126,16 @@ void TstMenuPages::entriesFollowRights_data()
     QTest::addColumn<QStringList>("entries");
     const QString access = QStringLiteral("Access Control");
     const QString host = QStringLiteral("Alarm Host");
-    QTest::newRow("all") << QList<int>{} << QStringList{access, host};
-    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host};
-    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host};
-    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host};
-    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access};
-    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18} << QStringList{};
+    const QString vehicle = QStringLiteral("Vehicle");
+    QTest::newRow("all") << QList<int>{} << QStringList{access, host, vehicle};
+    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host, vehicle};
+    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host, vehicle};
+    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host, vehicle};
+    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access, vehicle};
+    QTest::newRow("alarm records of vehicles only")
+        << QList<int>{24, 25, 26} << QStringList{access, host, vehicle};
+    QTest::newRow("no vehicle rights") << QList<int>{24, 25, 26, 27} << QStringList{access, host};
+    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18, 24, 25, 26, 27} << QStringList{};
 }
 
 void TstMenuPages::entriesFollowRights()
@@ -154,6 +158,8 @@ void TstMenuPages::entriesFollowRights()
              entries.contains(QStringLiteral("Access Control")));
     QCOMPARE(m_frame->Page(TAB_PAGE_ALARM_HOST) != nullptr,
              entries.contains(QStringLiteral("Alarm Host")));
+    m_frame->OpenPage(TAB_PAGE_VEHICLE);
+    QCOMPARE(m_frame->Page(TAB_PAGE_VEHICLE) != nullptr, entries.contains(QStringLiteral("Vehicle")));
     // Pages with no class yet stay out of reach.
     m_frame->OpenPage(TAB_PAGE_FACE);
     QVERIFY(!m_frame->Page(TAB_PAGE_FACE));
