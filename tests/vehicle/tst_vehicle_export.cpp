@@ -4,9 +4,9 @@
 #include "vehicle/vehicle_recordpassing.h"
 #include "common/txt_err_code.h"
 #include "video/pane_prompts.h"
-#include "../tree/panel_probe.h"
 #include "csv_read.h"
 #include "vehicle_fixture.h"
+#include "../tree/panel_probe.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "vehicle/vehicle_recordalarm.h"
 #include "vehicle/vehicle_recordpassing.h"
 #include "common/txt_err_code.h"
-#include "../tree/panel_probe.h"
 #include "vehicle_fixture.h"
+#include "../tree/panel_probe.h"
 
 #include <QComboBox>
 #include <QLabel>
