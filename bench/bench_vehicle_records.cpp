@@ -5,6 +5,8 @@
 
 #include "vehicle/vehicle_recordpassing.h"
 
+#include "common_util.h"
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>

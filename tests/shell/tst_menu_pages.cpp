@@ -127,14 +127,19 @@ void TstMenuPages::entriesFollowRights_data()
     const QString access = QStringLiteral("Access Control");
     const QString host = QStringLiteral("Alarm Host");
     const QString face = QStringLiteral("Face Recognition");
-    QTest::newRow("all") << QList<int>{} << QStringList{access, host, face};
-    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host, face};
-    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host, face};
-    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host, face};
-    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access, face};
-    QTest::newRow("pass-through records only") << QList<int>{21} << QStringList{access, host, face};
-    QTest::newRow("no face rights") << QList<int>{21, 23} << QStringList{access, host};
-    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18, 21, 23} << QStringList{};
+    const QString vehicle = QStringLiteral("Vehicle");
+    QTest::newRow("all") << QList<int>{} << QStringList{access, host, face, vehicle};
+    QTest::newRow("records only") << QList<int>{17, 18} << QStringList{access, host, face, vehicle};
+    QTest::newRow("no door rights") << QList<int>{16, 17, 18} << QStringList{host, face, vehicle};
+    QTest::newRow("zones only") << QList<int>{14} << QStringList{access, host, face, vehicle};
+    QTest::newRow("no host rights") << QList<int>{14, 15} << QStringList{access, face, vehicle};
+    QTest::newRow("pass-through records only")
+        << QList<int>{21} << QStringList{access, host, face, vehicle};
+    QTest::newRow("no face rights") << QList<int>{21, 23} << QStringList{access, host, vehicle};
+    QTest::newRow("alarm records of vehicles only")
+        << QList<int>{24, 25, 26} << QStringList{access, host, face, vehicle};
+    QTest::newRow("no vehicle rights") << QList<int>{24, 25, 26, 27} << QStringList{access, host, face};
+    QTest::newRow("none") << QList<int>{14, 15, 16, 17, 18, 21, 23, 24, 25, 26, 27} << QStringList{};
 }
 
 void TstMenuPages::entriesFollowRights()
@@ -157,11 +162,10 @@ void TstMenuPages::entriesFollowRights()
              entries.contains(QStringLiteral("Access Control")));
     QCOMPARE(m_frame->Page(TAB_PAGE_ALARM_HOST) != nullptr,
              entries.contains(QStringLiteral("Alarm Host")));
+    m_frame->OpenPage(TAB_PAGE_VEHICLE);
+    QCOMPARE(m_frame->Page(TAB_PAGE_VEHICLE) != nullptr, entries.contains(QStringLiteral("Vehicle")));
     m_frame->OpenPage(TAB_PAGE_FACE);
     QCOMPARE(m_frame->Page(TAB_PAGE_FACE) != nullptr, entries.contains(QStringLiteral("Face Recognition")));
-    // Pages with no class yet stay out of reach.
-    m_frame->OpenPage(TAB_PAGE_VEHICLE);
-    QVERIFY(!m_frame->Page(TAB_PAGE_VEHICLE));
 }
 
 void TstMenuPages::alarmPlanFollowsAlarmConfiguration_data()

@@ -176,7 +176,7 @@ void TstVehicleRecords::slicesAndPlatePictures()
     QVERIFY(!QImage::fromData(rows[2].platePic).isNull());
     QCOMPARE(rows[3].speed, 3000000000u);
     QCOMPARE(rows[4].speedUnit, 2);
-    QCOMPARE(rows[2].platePicName, std::string("浙D5X7Y9_") + QDateTime::fromSecsSinceEpoch(
+    QCOMPARE(rows[2].platePicName, std::string("苏E13579_") + QDateTime::fromSecsSinceEpoch(
                                            kMarch1 + 97 * 3600).toString("yyyyMMddhhmmss").toStdString()
                                        + ".jpg");
     QVERIFY(rows[0].bigPic.isEmpty() && rows[2].conPic.isEmpty());

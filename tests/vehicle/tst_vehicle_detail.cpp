@@ -117,15 +117,15 @@ void TstVehicleDetail::alarmPanelParts()
     CVehicleRecordLogInfo alarm = record(79);
     panel.SetRecordInfo(alarm);
     QCOMPARE(hidden(), (QList<bool>{false, false, false}));
-    QCOMPARE(panel.SnapLabel()->pixmap()->size(), QSize(260, 146));
-    QCOMPARE(panel.VehicleLabel()->pixmap()->width(), 160);
+    QCOMPARE(panel.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(260, 146));
+    QCOMPARE(panel.VehicleLabel()->pixmap(Qt::ReturnByValue).width(), 160);
     QVERIFY(!alarm.bigPic.isEmpty() && !alarm.conPic.isEmpty());
     // A capture without snapshot and no alarm: both fetches fail and are logged.
     SvcTest::ClearLog();
     CVehicleRecordLogInfo bare = record(98);
     panel.SetRecordInfo(bare);
     QCOMPARE(hidden(), (QList<bool>{true, true, true}));
-    QCOMPARE(panel.SnapLabel()->pixmap()->width(), 260);
+    QCOMPARE(panel.SnapLabel()->pixmap(Qt::ReturnByValue).width(), 260);
     QVERIFY(SvcTest::HasLogLine(2, "Get bigpic failed"));
     QVERIFY(SvcTest::HasLogLine(2, "Get conpic failed"));
     // A task photo that does not decode: the frame with the fallback, no button.
@@ -139,13 +139,13 @@ void TstVehicleDetail::alarmPanelParts()
     CVehicleRecordLogInfo spoiled = record(id);
     panel.SetRecordInfo(spoiled);
     QCOMPARE(hidden(), (QList<bool>{false, false, true}));
-    QCOMPARE(panel.VehicleLabel()->pixmap()->width(), 160);
+    QCOMPARE(panel.VehicleLabel()->pixmap(Qt::ReturnByValue).width(), 160);
     // Clearing empties the texts and keeps the parts.
     panel.ClearRecordInfo();
     QCOMPARE(hidden(), (QList<bool>{false, false, true}));
     for (QLabel* label : panel.findChildren<QLabel*>(QStringLiteral("OptionValueLabel")))
         QVERIFY(label->text().isEmpty());
-    QVERIFY(panel.SnapLabel()->pixmap() == nullptr || panel.SnapLabel()->pixmap()->isNull());
+    QVERIFY(panel.SnapLabel()->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TstVehicleDetail::passingPanel()

@@ -4,9 +4,9 @@
 #include "vehicle/vehicle_recordpassing.h"
 #include "common/txt_err_code.h"
 #include "video/pane_prompts.h"
-#include "../tree/panel_probe.h"
 #include "csv_read.h"
 #include "vehicle_fixture.h"
+#include "../tree/panel_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +122,7 @@ void TstVehicleExport::fileAndPictures()
     QCOMPARE(picture.readAll(), first.front().platePic);
     // No plate picture: an empty first field; unit 2: the bare number.
     QCOMPARE(rows.at(2).at(0), QString());
-    QCOMPARE(rows.at(4).at(8), QStringLiteral("3000000000km/h"));
+    QCOMPARE(rows.at(5).at(8), QStringLiteral("3000000000km/h"));
     QVERIFY(!rows.at(6).at(8).isEmpty());
     bool ok = false;
     rows.at(6).at(8).toUInt(&ok);
@@ -175,6 +175,8 @@ void TstVehicleExport::failedFetch()
 
 void TstVehicleExport::pagingAfterExportReadsTheSearch()
 {
+    VehicleFixture::Open();
+    QCOMPARE(TestSupport::LogIn(), 0);
     VehicleRecordPassing page;
     VehicleFixture::CoverAll(&page);
     page.on_queryBtn_clicked();

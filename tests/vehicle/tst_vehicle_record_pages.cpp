@@ -2,8 +2,8 @@
 #include "vehicle/vehicle_recordalarm.h"
 #include "vehicle/vehicle_recordpassing.h"
 #include "common/txt_err_code.h"
-#include "../tree/panel_probe.h"
 #include "vehicle_fixture.h"
+#include "../tree/panel_probe.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -290,8 +290,8 @@ void TstVehicleRecordPages::tableRows()
     QCOMPARE(table->item(4, 8)->text(), QString::number(unitless.speed));
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Gate, North 北门-Camera 2"));
     // A click on any cell opens the row's record in the panel.
-    m_passing->OnCellClicked(2, 5);
-    QVERIFY(!std::next(m_passing->Records().begin(), 2)->bigPic.isEmpty());
+    m_passing->OnCellClicked(3, 5);
+    QVERIFY(!std::next(m_passing->Records().begin(), 3)->bigPic.isEmpty());
 }
 
 QTEST_MAIN(TstVehicleRecordPages)

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -25,6 +26,12 @@ QColor textColorOn(const QColor& back)
     return back.lightness() > 140 ? Qt::black : Qt::white;
 }
 
+// Text needs the fonts of a GUI application; a run without one draws the shapes alone.
+bool canDrawText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 QByteArray jpegOf(const QImage& image)
 {
     QByteArray bytes;
@@ -40,6 +47,8 @@ void drawPlate(QPainter& p, const QRect& r, const QString& plate, int plateColor
     p.setPen(QPen(textColorOn(back), 3));
     p.setBrush(back);
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 6, 6);
+    if (!canDrawText())
+        return;
     QFont font = p.font();
     font.setPixelSize(r.height() * 6 / 10);
     font.setBold(true);
@@ -82,6 +91,10 @@ QByteArray DrawSnapshotJpeg(const VehicleScene& scene)
     p.drawEllipse(body.right() - 100, body.top() + 200, 70, 50);
     drawPlate(p, QRect(body.center().x() - 120, body.bottom() - 110, 240, 64), scene.plate,
               scene.plateColor);
+    if (!canDrawText()) {
+        p.end();
+        return jpegOf(image);
+    }
     // The camera's caption.
     QFont font = p.font();
     font.setPixelSize(28);
