@@ -66,6 +66,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     register codes
         &StoreMigration::addDeclared, // 27: the bell channels' kinds
         &StoreMigration::addDeclared, // 28: the doors' events
+        &StoreMigration::addDeclared, // 29: the cloud devices' shares and their permission
+                                      //     choices
     };
     return steps;
 }

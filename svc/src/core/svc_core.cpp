@@ -4,6 +4,7 @@
 #include "svc_errors.h"
 #include "log_records.h"
 #include "service_manager.h"
+#include "site/cloud_share.h"
 #include "site/device_state.h"
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
@@ -68,7 +69,10 @@ SvcCore::SvcCore()
     });
     m_activity.setDeviceStateHook(
         [this](long long id, int state) { return ChangeDeviceState(*this, id, state); });
-    m_activity.setDetectionHook([this](qint64 now) { faceLive().tick(now); });
+    m_activity.setDetectionHook([this](qint64 now) {
+        faceLive().tick(now);
+        EndExpiredCloudShares(*this);
+    });
     std::lock_guard<std::mutex> lock(g_liveMutex);
     g_live = this;
 }
