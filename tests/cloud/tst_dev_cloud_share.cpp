@@ -13,6 +13,7 @@
 #include "../tree/panel_probe.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 

@@ -12,6 +12,7 @@
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 #include <QtTest>
