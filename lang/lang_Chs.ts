@@ -2683,6 +2683,104 @@ Data folder: %2</source>
         <source>The device is offline.</source>
         <translation>设备离线。</translation>
     </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>已管理云设备数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>CollectPanel</name>
@@ -3185,22 +3283,6 @@ Data folder: %2</source>
         <source>My Cloud Device(Added %1)</source>
         <translation>我的云设备(已添加 %1)</translation>
     </message>
-    <message>
-        <source>Please select one or more devices.</source>
-        <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Time sync is in progress.</source>
-        <translation>正在校时。</translation>
-    </message>
-    <message>
-        <source>The device time will sync with your PC. Continue?</source>
-        <translation>设备时间将与本机同步，是否继续？</translation>
-    </message>
-    <message>
-        <source>Time sync completed.</source>
-        <translation>校时完成。</translation>
-    </message>
 </context>
 <context>
     <name>DevCloudMineManage</name>
@@ -3264,16 +3346,173 @@ Data folder: %2</source>
         <source>The number of cloud devices reached the upper limit.</source>
         <translation>云设备数量已达上限。</translation>
     </message>
+</context>
+<context>
+    <name>DevCloudShare</name>
     <message>
-        <source>The number of managed cloud devices reached the upper limit.</source>
-        <translation>已管理云设备数量已达上限。</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>分享的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>确定取消分享该设备吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareInfo</name>
+    <message>
+        <source>Share My Cloud Device</source>
+        <translation>分享我的云设备</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the username to share with.</source>
+        <translation>请输入要分享的用户名。</translation>
+    </message>
+    <message>
+        <source>Please select the user rights.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation>分享到期时间不能早于当前时间。</translation>
     </message>
 </context>
 <context>
     <name>DevCloudShareList</name>
     <message>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
         <source>Shared Cloud Device(%1)</source>
         <translation>分享的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>确定取消分享该设备吗？</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,8 @@
 #include "cloud/cloud_dev_manage_model_ex.h"
 
-#include <QTableView>
-
 CloudDevManageModelEx::CloudDevManageModelEx(QTableView* view, QList<CDeviceBean>* devices,
                                              QObject* parent)
-    : CloudListModel(view, devices, parent)
+    : CloudListModelOf<CDeviceBean>(view, devices, parent)
 {
     m_headerTexts << QStringLiteral("√") << tr("Added") << tr("Cloud Name") << tr("Local Name")
                   << tr("Model") << tr("IP Address") << tr("Status");
@@ -18,19 +16,12 @@ int CloudDevManageModelEx::columnCount(const QModelIndex& parent) const
 
 void CloudDevManageModelEx::Filter(const QString& keyword)
 {
-    if (!m_view)
-        return;
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const bool match =
-            displayText(m_devices->at(row), 6).toString().contains(keyword, Qt::CaseInsensitive);
-        m_view->setRowHidden(row, !match);
-    }
-    StoreFilterKeyword(keyword);
+    FilterColumn(keyword, 6);
 }
 
-QVariant CloudDevManageModelEx::displayText(const CDeviceBean& device, int column) const
+QVariant CloudDevManageModelEx::displayText(int row, int column) const
 {
+    const CDeviceBean& device = deviceAt(row);
     switch (column) {
     case 0: return QString();
     case 1: return device.managed ? tr("Yes") : tr("No");

@@ -4,7 +4,7 @@
 
 // Every own cloud device: "√", "Added", cloud and local name, model, address and the cloud's
 // own online state; the state filter searches the Status column only.
-class CloudDevManageModelEx : public CloudListModel
+class CloudDevManageModelEx : public CloudListModelOf<CDeviceBean>
 {
     Q_OBJECT
 
@@ -15,6 +15,6 @@ public:
     void Filter(const QString& keyword) override;
 
 protected:
-    QVariant displayText(const CDeviceBean& device, int column) const override;
+    QVariant displayText(int row, int column) const override;
     bool rowOnline(const CDeviceBean& device) const override;
 };

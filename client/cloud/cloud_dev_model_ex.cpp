@@ -3,7 +3,7 @@
 #include "common/dev_status_text.h"
 
 CloudDevModelEx::CloudDevModelEx(QTableView* view, QList<CDeviceBean>* devices, QObject* parent)
-    : CloudListModel(view, devices, parent)
+    : CloudListModelOf<CDeviceBean>(view, devices, parent)
 {
     m_headerTexts << QStringLiteral("√") << tr("Cloud Name") << tr("Local Name") << tr("Model")
                   << tr("Device Configuration") << tr("IP Address") << tr("Status")
@@ -21,8 +21,9 @@ QString CloudDevModelEx::StatusText(int status)
     return DevStatusText::Text(status == 4 ? 5023 : status);
 }
 
-QVariant CloudDevModelEx::displayText(const CDeviceBean& device, int column) const
+QVariant CloudDevModelEx::displayText(int row, int column) const
 {
+    const CDeviceBean& device = deviceAt(row);
     switch (column) {
     case 0: return QString();
     case 1: return QString::fromUtf8(device.name.c_str());

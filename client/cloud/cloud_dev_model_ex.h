@@ -4,7 +4,7 @@
 
 // The own managed cloud devices: "√", cloud and local name, model, configuration, address,
 // status and the operation column.
-class CloudDevModelEx : public CloudListModel
+class CloudDevModelEx : public CloudListModelOf<CDeviceBean>
 {
     Q_OBJECT
 
@@ -18,6 +18,6 @@ public:
     static QString StatusText(int status);
 
 protected:
-    QVariant displayText(const CDeviceBean& device, int column) const override;
+    QVariant displayText(int row, int column) const override;
     bool rowOnline(const CDeviceBean& device) const override;
 };

@@ -2,19 +2,20 @@
 
 #include "base/svc.h"
 
+#include "common_util.h"
+
 #include <QColor>
 #include <QTableView>
 
-CloudListModel::CloudListModel(QTableView* view, QList<CDeviceBean>* devices, QObject* parent)
+CloudListModel::CloudListModel(QTableView* view, QObject* parent)
     : ModelEx(view, parent)
-    , m_devices(devices)
 {
     connect(this, &ModelEx::changePos, this, &CloudListModel::OnChangePos);
 }
 
 int CloudListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_devices ? 0 : m_devices->size();
+    return parent.isValid() ? 0 : deviceCount();
 }
 
 QString CloudListModel::localName(qint64 id)
@@ -22,14 +23,19 @@ QString CloudListModel::localName(qint64 id)
     return QString::fromUtf8(Svc()->MyCloudGetAlias(id).c_str());
 }
 
+QString CloudListModel::expiryText(const CloudShareDevItem& item)
+{
+    return QString::fromUtf8(CCommonUtil::GetLocalTimeString(N_TIME_T(item.share.expiry)).c_str());
+}
+
 QVariant CloudListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !m_devices || index.row() >= m_devices->size())
+    if (!index.isValid() || index.row() >= deviceCount())
         return QVariant();
-    const CDeviceBean& device = m_devices->at(index.row());
+    const CDeviceBean& device = deviceAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(device, index.column());
+        return displayText(index.row(), index.column());
     case Qt::ForegroundRole:
         return rowOnline(device) ? QColor(0xff, 0xff, 0xff) : QColor(0x93, 0x9f, 0xb1);
     case Qt::CheckStateRole:
@@ -44,10 +50,10 @@ QVariant CloudListModel::data(const QModelIndex& index, int role) const
 
 bool CloudListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || !m_devices)
+    if (!index.isValid())
         return false;
-    if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_devices->size()) {
-        const qint64 id = m_devices->at(index.row()).id;
+    if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < deviceCount()) {
+        const qint64 id = deviceAt(index.row()).id;
         if (value.toInt() == Qt::Unchecked) {
             m_ticks.untick(id);
             emit dataChanged(index, index);
@@ -62,16 +68,39 @@ bool CloudListModel::setData(const QModelIndex& index, const QVariant& value, in
 void CloudListModel::ToggleCheckAll()
 {
     QList<qint64> visible;
-    for (int row = 0; m_devices && row < m_devices->size(); ++row) {
+    for (int row = 0; row < deviceCount(); ++row) {
         if (!m_view || !m_view->isRowHidden(row))
-            visible.append(m_devices->at(row).id);
+            visible.append(deviceAt(row).id);
     }
-    m_ticks.toggleAll(m_devices ? m_devices->size() : 0, visible);
+    m_ticks.toggleAll(deviceCount(), visible);
     Refresh();
+}
+
+int CloudListModel::singleRow(bool& oneTicked) const
+{
+    oneTicked = m_ticks.size() == 1;
+    if (!oneTicked)
+        return -1;
+    for (int row = 0; row < deviceCount(); ++row) {
+        if (deviceAt(row).id == m_ticks.ids().front())
+            return row;
+    }
+    return -1;
+}
+
+void CloudListModel::FilterColumn(const QString& keyword, int column)
+{
+    if (!m_view)
+        return;
+    for (int row = 0; row < deviceCount(); ++row) {
+        const bool match = displayText(row, column).toString().contains(keyword, Qt::CaseInsensitive);
+        m_view->setRowHidden(row, !match);
+    }
+    StoreFilterKeyword(keyword);
 }
 
 void CloudListModel::OnChangePos(int a, int b)
 {
-    if (m_devices && a >= 0 && b >= 0 && a < m_devices->size() && b < m_devices->size())
-        m_devices->swapItemsAt(a, b);
+    if (a >= 0 && b >= 0 && a < deviceCount() && b < deviceCount())
+        swapRows(a, b);
 }

@@ -19,18 +19,6 @@ void CloudTickList::toggleAll(int deviceCount, const QList<qint64>& visibleIds)
         m_ids = visibleIds;
 }
 
-int CloudTickList::singleRow(const QList<CDeviceBean>& devices, bool& oneTicked) const
-{
-    oneTicked = m_ids.size() == 1;
-    if (!oneTicked)
-        return -1;
-    for (int row = 0; row < devices.size(); ++row) {
-        if (devices.at(row).id == m_ids.front())
-            return row;
-    }
-    return -1;
-}
-
 QList<qint64> CloudTickList::syncChoice(const std::function<bool(qint64)>& qualifies) const
 {
     QList<qint64> chosen;

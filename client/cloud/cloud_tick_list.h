@@ -21,9 +21,6 @@ public:
     // are compared, not the contents), in which case none.
     void toggleAll(int deviceCount, const QList<qint64>& visibleIds);
 
-    // The single-device rule: the row of the one ticked device; -1 when not exactly one is
-    // ticked (oneTicked false) or when no row has it (oneTicked true).
-    int singleRow(const QList<CDeviceBean>& devices, bool& oneTicked) const;
     // The devices a time sync takes, in ticking order: those qualify says yes to.
     QList<qint64> syncChoice(const std::function<bool(qint64)>& qualifies) const;
     // The managed lists' limit: the managed count plus the ticked ids stays within limit.

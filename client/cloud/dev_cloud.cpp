@@ -36,13 +36,13 @@ DevCloud::DevCloud(QWidget* parent)
     EnterLoggedOut();
     SetShareListVisible(true);
 
-    connect(ui->oShare, &DevCloudShareList::click_title, this, &DevCloud::on_pushButton_clicked);
+    connect(ui->oShare, &DevCloudShare::click_title, this, &DevCloud::on_pushButton_clicked);
     connect(this, &DevCloud::update_sig, this, &DevCloud::OnUpdate);
     connect(ui->oMine, &DevCloudMine::click_AddBtn, this, &DevCloud::OnAddElement);
     connect(ui->oMine, &DevCloudMine::devManage_sig, this, &DevCloud::OnDevManage);
-    connect(ui->oShare, &DevCloudShareList::devManage_sig, this, &DevCloud::OnDevManage);
+    connect(ui->oShare, &DevCloudShare::devManage_sig, this, &DevCloud::OnDevManage);
     connect(this, &DevCloud::devDelete_sig, ui->oMine, &DevCloudMine::upateCheckedList);
-    connect(this, &DevCloud::devDelete_sig, ui->oShare, &DevCloudShareList::upateCheckedList);
+    connect(this, &DevCloud::devDelete_sig, ui->oShare, &DevCloudShare::upateCheckedList);
     // devDelete_sig crosses from the library's thread.
     qRegisterMetaType<qlonglong>("CHN_ID");
     Svc()->AttachServiceEvent(this, EVT_GROUP_DEVICE);

@@ -15,10 +15,10 @@ DevCloudDetail::DevCloudDetail(QWidget* parent)
     ui->widgetTitle->SetTitle(tr("Device Details"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     SetShareListVisible(true);
-    connect(ui->oShareM, &DevCloudShareList::click_title, this,
+    connect(ui->oShareM, &DevCloudShareManage::click_title, this,
             &DevCloudDetail::on_pushButton_clicked);
     connect(ui->oMineM, &DevCloudMineManage::devManage_sig, this, &DevCloudDetail::OnDevManage);
-    connect(ui->oShareM, &DevCloudShareList::devManage_sig, this, &DevCloudDetail::OnDevManage);
+    connect(ui->oShareM, &DevCloudShareManage::devManage_sig, this, &DevCloudDetail::OnDevManage);
     connect(ui->widgetTitle, &DialogTitle::closeWdtSig, this, &QWidget::close);
     connect(ui->widgetTitle, &DialogTitle::maxWdtSig, this, &DevCloudDetail::showMax);
 }

@@ -6,13 +6,8 @@
 #include "cloud/cloud_list_actions.h"
 #include "cloud/cloud_time_sync_thread.h"
 #include "cloud/decode_cloud_delegate.h"
-#include "common/dev_batch_result.h"
-#include "common/my_messag_box.h"
-#include "common/pop_info.h"
 
 #include <QHeaderView>
-
-#include <algorithm>
 
 DevCloudMine::DevCloudMine(QWidget* parent)
     : QWidget(parent)
@@ -98,7 +93,7 @@ void DevCloudMine::on_oAddBtn_clicked()
 
 void DevCloudMine::on_oModifyBtn_clicked()
 {
-    if (CloudListActions::Rename(this, m_devices, m_model->ticks()))
+    if (CloudListActions::Rename(this, *m_model))
         RefreshDevList();
 }
 
@@ -110,10 +105,16 @@ void DevCloudMine::on_oDelBtn_clicked()
     }
 }
 
-// Hidden here; the share and records dialogs come with the shared devices.
-void DevCloudMine::on_oShareBtn_clicked() {}
+void DevCloudMine::on_oShareBtn_clicked()
+{
+    if (CloudListActions::Share(this, *m_model))
+        RefreshDevList();
+}
 
-void DevCloudMine::on_oRecordBtn_clicked() {}
+void DevCloudMine::on_oRecordBtn_clicked()
+{
+    CloudListActions::ShareRecords(this);
+}
 
 void DevCloudMine::on_oCancelManageBtn_clicked()
 {
@@ -129,7 +130,7 @@ void DevCloudMine::mouseEnterView(const QModelIndex& index)
 
 void DevCloudMine::doRemoteConfig()
 {
-    CloudListActions::RemoteConfig(m_devices, m_model->ticks());
+    CloudListActions::RemoteConfig(*m_model);
 }
 
 void DevCloudMine::doRestart()
@@ -139,7 +140,7 @@ void DevCloudMine::doRestart()
 
 void DevCloudMine::doConfig()
 {
-    CloudListActions::Configure(m_devices, m_model->ticks());
+    CloudListActions::Configure(*m_model);
 }
 
 void DevCloudMine::onTableViewHeaderClicked(int column)
@@ -161,40 +162,12 @@ void DevCloudMine::on_oTableView_doubleClicked(const QModelIndex&)
 
 void DevCloudMine::on_btnTimeSync_clicked()
 {
-    CloudTickList& ticks = m_model->ticks();
-    if (ticks.size() == 0) {
-        CloudListActions::Failure(tr("Please select one or more devices."));
-        return;
-    }
-    if (m_timeSync->isRunning()) {
-        CloudListActions::Failure(tr("Time sync is in progress."));
-        return;
-    }
-    const QList<qint64> chosen = ticks.syncChoice([](qint64 id) {
-        CDeviceBean device;
-        if (Svc()->DevGetElement(id, device) != 0)
-            return false;
-        CChannelBean channel;
-        Svc()->GetChnInfo(static_cast<quint32>(id), channel);
-        return (channel.capFlags & CHN_RIGHT_TIME_SYNC) && IsCloudOnline(device.status);
-    });
-    if (!chosen.isEmpty()
-        && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"))
-               == 1) {
-        m_timeSync->SetDevList(chosen);
-        m_timeSync->start(QThread::InheritPriority);
-    }
-    ticks.clear();
+    CloudListActions::TimeSync(m_model->ticks(), m_timeSync);
 }
 
 void DevCloudMine::TimeSyncfinished(const QList<int>& results)
 {
-    const int failed = static_cast<int>(
-        std::count_if(results.cbegin(), results.cend(), [](int rc) { return rc != 0; }));
-    if (failed == 0)
-        PopInfo::Show(1, tr("Time sync completed."));
-    else
-        PopInfo::Show(0, DevBatchResult::Text(results.size() - failed, failed));
+    CloudListActions::TimeSyncReport(results);
 }
 
 void DevCloudMine::upateCheckedList(CHN_ID id)

@@ -8,16 +8,13 @@
 #include "common/pop_info.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QHeaderView>
 #include <QListView>
-#include <QMenu>
 
 #include <memory>
 
 namespace {
 constexpr int kOwnCloudDeviceLimit = 1024;
-constexpr int kManagedCloudDeviceLimit = 64;
 } // namespace
 
 DevCloudMineManage::DevCloudMineManage(QWidget* parent)
@@ -102,7 +99,7 @@ void DevCloudMineManage::on_oAddBtn_clicked()
 
 void DevCloudMineManage::on_oModifyBtn_clicked()
 {
-    if (CloudListActions::Rename(this, m_devices, m_model->ticks()))
+    if (CloudListActions::Rename(this, *m_model))
         RefreshDevList();
 }
 
@@ -114,23 +111,24 @@ void DevCloudMineManage::on_oDelBtn_clicked()
     }
 }
 
-// The share and records dialogs come with the shared devices.
-void DevCloudMineManage::on_oShareBtn_clicked() {}
+void DevCloudMineManage::on_oShareBtn_clicked()
+{
+    if (CloudListActions::Share(this, *m_model))
+        RefreshDevList();
+}
 
-void DevCloudMineManage::on_oRecordBtn_clicked() {}
+void DevCloudMineManage::on_oRecordBtn_clicked()
+{
+    CloudListActions::ShareRecords(this);
+}
 
 void DevCloudMineManage::on_oBatchManageBtn_clicked()
 {
-    CloudTickList& ticks = m_model->ticks();
     std::list<DEV_ID> ids;
-    if (!CloudListActions::SeveralIds(ticks, ids))
+    if (!CloudListActions::ManageIds(m_model->ticks(), m_managedCount, ids))
         return;
-    if (!ticks.fitsManagedLimit(m_managedCount, kManagedCloudDeviceLimit)) {
-        PopInfo::Show(1, tr("The number of managed cloud devices reached the upper limit."));
-        return;
-    }
     emit devManage_sig(ids, true);
-    ticks.clear();
+    m_model->ticks().clear();
 }
 
 void DevCloudMineManage::on_oCancelManageBtn_clicked()
@@ -149,18 +147,13 @@ void DevCloudMineManage::mouseEnterView(const QModelIndex& index)
 
 void DevCloudMineManage::show_ViewContextMenu(const QPoint&)
 {
-    const int row = ui->oTableView->currentIndex().row();
-    if (row < 0 || row >= m_devices.size() || !IsCloudOnline(m_devices.at(row).status))
-        return;
-    QMenu menu;
-    menu.addAction(m_configAction);
-    menu.addAction(m_restartAction);
-    menu.exec(QCursor::pos());
+    CloudListActions::ContextMenu(*m_model, ui->oTableView->currentIndex().row(), m_configAction,
+                                  m_restartAction);
 }
 
 void DevCloudMineManage::doRemoteConfig()
 {
-    CloudListActions::RemoteConfig(m_devices, m_model->ticks());
+    CloudListActions::RemoteConfig(*m_model);
 }
 
 void DevCloudMineManage::doRestart()

@@ -1,62 +1,82 @@
 #include "cloud/dev_cloud_share_list.h"
+#include "ui_dev_cloud_share_list.h"
 
 #include "base/svc.h"
-#include "common/table_view_ex.h"
+#include "cloud/cloud_list_actions.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "common_util.h"
 
-DevCloudShareList::DevCloudShareList(tagDevCloudType kind, QWidget* parent)
-    : QWidget(parent)
-    , m_kind(kind)
-    , m_title(new QPushButton(this))
-    , m_table(new TableViewEx(this))
+#include <QHeaderView>
+
+namespace {
+constexpr int kCancelColumn = 5;
+
+QTableWidgetItem* textItem(const std::string& text)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_title->setObjectName(QStringLiteral("btnShareTitle"));
-    m_title->setFlat(true);
-    m_table->setObjectName(QStringLiteral("oTableView"));
-    m_table->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(m_title, 0, Qt::AlignLeft);
-    layout->addWidget(m_table, 1);
-    connect(m_title, &QPushButton::clicked, this, &DevCloudShareList::click_title);
-    ShowCount();
+    return new QTableWidgetItem(QString::fromUtf8(text.c_str()));
+}
+} // namespace
+
+DevCloudShareList::DevCloudShareList(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::DevCloudShareList)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QTableWidget* table = ui->tableWidget;
+    table->setColumnCount(6);
+    table->setHorizontalHeaderLabels({tr("Device Name"), tr("Share To"), tr("User Permissions"),
+                                      tr("Valid Until"), tr("Description"), tr("Operation")});
+    const int widths[] = {100, 80, 110, 125, 120};
+    for (int column = 0; column < 5; ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMouseTracking(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->btnClose->setObjectName(QStringLiteral("btnPublic"));
+    loadShareList();
 }
 
-void DevCloudShareList::ShowCount()
+DevCloudShareList::~DevCloudShareList()
 {
-    m_title->setText(tr("Shared Cloud Device(%1)").arg(m_devices.size()));
+    delete ui;
 }
 
-void DevCloudShareList::RefreshDevList()
+void DevCloudShareList::loadShareList()
 {
-    m_ticks.clear();
-    m_devices.clear();
-    Svc()->DevGetCloudDeviceList(m_kind, m_devices);
-    ShowCount();
+    QTableWidget* table = ui->tableWidget;
+    table->clearContents();
+    table->setRowCount(0);
+    m_shares.clear();
+    std::list<CShareDevInfo> shares;
+    Svc()->MyCloudGetShareList(shares);
+    for (const CShareDevInfo& share : shares) {
+        const int row = table->rowCount();
+        table->setRowCount(row + 1);
+        table->setItem(row, 0, textItem(share.deviceName));
+        table->setItem(row, 1, textItem(share.sharedTo));
+        table->setItem(row, 2, textItem(share.permission));
+        table->setItem(row, 4, textItem(share.description));
+        table->setItem(row, 3, textItem(CCommonUtil::GetLocalTimeString(N_TIME_T(share.expiry))));
+        auto* cancel = new QTableWidgetItem(tr("Cancel Sharing"));
+        cancel->setForeground(QColor(0x33, 0x66, 0xcc));
+        table->setItem(row, kCancelColumn, cancel);
+        m_shares.push_back(share);
+    }
 }
 
-void DevCloudShareList::UpdateDevList(const std::list<CDeviceBean>& devices, bool clearChecks)
+void DevCloudShareList::on_btnClose_clicked()
 {
-    if (clearChecks)
-        m_ticks.clear();
-    m_devices = devices;
-    ShowCount();
+    reject();
 }
 
-void DevCloudShareList::SetTableVisible(bool visible)
+void DevCloudShareList::on_tableWidget_cellClicked(int row, int column)
 {
-    m_table->setVisible(visible);
-}
-
-bool DevCloudShareList::IsTableVisible() const
-{
-    return !m_table->isHidden();
-}
-
-void DevCloudShareList::upateCheckedList(CHN_ID id)
-{
-    m_ticks.untick(id);
+    if (column != kCancelColumn || row < 0 || row >= static_cast<int>(m_shares.size()))
+        return;
+    if (const int rc = Svc()->MyCloudUnShareDevice(m_shares.at(static_cast<size_t>(row))))
+        CloudListActions::FailureCode(rc);
+    else
+        loadShareList();
 }

@@ -1,47 +1,32 @@
 #pragma once
 
-#include "cloud/cloud_tick_list.h"
+#include "base/dialog_ex.h"
 
 #include "device_records.h"
-#include "svc_types.h"
 
-#include <QWidget>
+#include <vector>
 
-#include <list>
+namespace Ui {
+class DevCloudShareList;
+}
 
-class QLabel;
-class QPushButton;
-class QTableView;
-
-// What the shared cloud device lists offer their page and dialog: a title that folds the
-// table, the count of the devices of their kind, and the ticks. The shared device lists
-// themselves grow from it.
-class DevCloudShareList : public QWidget
+// "My Sharing Records": the cloud account's shares of its own devices; a click on a row's
+// "Cancel Sharing" withdraws that share at once.
+class DevCloudShareList : public DialogEx
 {
     Q_OBJECT
 
 public:
-    DevCloudShareList(tagDevCloudType kind, QWidget* parent);
+    explicit DevCloudShareList(QWidget* parent = nullptr);
+    ~DevCloudShareList() override;
 
-    void RefreshDevList();
-    void UpdateDevList(const std::list<CDeviceBean>& devices, bool clearChecks);
-    void SetTableVisible(bool visible);
-    bool IsTableVisible() const;
-    int deviceCount() const { return static_cast<int>(m_devices.size()); }
-
-signals:
-    void click_title();
-    void devManage_sig(const std::list<DEV_ID>& ids, bool manage);
+    void loadShareList();
 
 public slots:
-    void upateCheckedList(CHN_ID id);
+    void on_btnClose_clicked();
+    void on_tableWidget_cellClicked(int row, int column);
 
 private:
-    void ShowCount();
-
-    const tagDevCloudType m_kind;
-    std::list<CDeviceBean> m_devices;
-    CloudTickList m_ticks;
-    QPushButton* m_title; // child
-    QTableView* m_table;  // child: oTableView
+    Ui::DevCloudShareList* ui; // owned
+    std::vector<CShareDevInfo> m_shares; // row r is element r
 };

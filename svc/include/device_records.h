@@ -2,6 +2,7 @@
 
 #include "svc_types.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct CDeviceBean
     int online = 0;
     int managed = 0;
     std::string registerCode;
+    // Shared cloud devices: the account that shares it and the end of the share (seconds
+    // since 1970 UTC). Own cloud devices: the permission choices they offer a share,
+    // ";"-separated.
+    std::string owner;
+    int expiry = 0;
+    std::string sharePermissions;
 
     bool operator==(const CDeviceBean& o) const
     {
@@ -57,7 +64,27 @@ struct CDeviceBean
                channelCount == o.channelCount && orderNo == o.orderNo &&
                updateFlag == o.updateFlag && ownerKey == o.ownerKey
                && refreshState == o.refreshState && nFaceCapability == o.nFaceCapability
-               && online == o.online && managed == o.managed && registerCode == o.registerCode;
+               && online == o.online && managed == o.managed && registerCode == o.registerCode
+               && owner == o.owner && expiry == o.expiry
+               && sharePermissions == o.sharePermissions;
+    }
+};
+
+// One share of an own cloud device with another account. Texts are UTF-8.
+struct CShareDevInfo
+{
+    std::string deviceName;
+    std::string shareKey; // the library's: finds the share again
+    std::string sharedTo;
+    std::string permission;
+    std::uint32_t expiry = 0; // seconds since 1970 UTC
+    std::string description;
+
+    bool operator==(const CShareDevInfo& o) const
+    {
+        return deviceName == o.deviceName && shareKey == o.shareKey && sharedTo == o.sharedTo
+               && permission == o.permission && expiry == o.expiry
+               && description == o.description;
     }
 };
 

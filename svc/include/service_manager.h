@@ -249,7 +249,8 @@ public:
     // Opens the sign-up (0) or password (1) page of the cloud; 2 for another page.
     int MyCloudGotoWebUrl(int page);
     // The cloud devices of a kind (tagDevCloudType), appended; 2023 without an account, 2 for
-    // a kind outside 0-3. The second form fills the four kinds in order from one reading.
+    // a kind outside 0-3. Shared devices carry their owner and the share's expiry. The second
+    // form fills the four kinds in order from one reading.
     int DevGetCloudDeviceList(tagDevCloudType kind, std::list<CDeviceBean>& devices);
     int DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
                               std::list<CDeviceBean>& ownManaged,
@@ -260,9 +261,19 @@ public:
     // The local name of a cloud device (its cloud name until renamed), from memory; empty
     // for an unknown device.
     std::string MyCloudGetAlias(long long deviceId);
-    // Gives an own device a local name; sync 1 renames it in the cloud too. 2 for an empty
-    // name or one of 64 or more characters, 8 for a device the account lacks.
+    // Gives an own or shared device a local name; sync 1 renames an own one in the cloud too.
+    // 2 for an empty name or one of 64 or more characters, 8 for a device the account lacks.
     int MyCloudRenameDevice(long long deviceId, const char* name, int sync);
+    // Shares an own device with another account: 8 not an own device; 2 an empty user, a
+    // permission the device does not offer, an expiry not after now; 5012 an unknown account,
+    // 2052 the account itself. Sharing again with the same user replaces the share.
+    int MyCloudShareDevice(long long deviceId, const CShareDevInfo& share);
+    // The account's shares of its own devices in the order made.
+    int MyCloudGetShareList(std::list<CShareDevInfo>& shares);
+    // Withdraws one of the account's shares by its shareKey; 8 unknown or ended.
+    int MyCloudUnShareDevice(const CShareDevInfo& share);
+    // Ends the share of a device with the account; 8 when none.
+    int MyCloudUnShareDevice(long long deviceId);
 
     // ---- recordings ----
     // The days of a month on which the query's channels have recordings in its storage.

@@ -25,6 +25,7 @@ enum SvcErrorCode {
     SVC_ERR_NO_DEVICE_PERMISSION = 2026,
     SVC_ERR_IP_EXISTS = 2032,
     SVC_ERR_NAME_IN_USE = 2033,
+    SVC_ERR_SHARE_SELF = 2052, // a cloud account shares a device with itself
     SVC_ERR_NETKB_CAMERA_NO = 2053, // a camera's keyboard number out of range or taken
     SVC_ERR_NETKB_DECODER_NO = 2054, // a wall's keyboard number out of range, taken or none left
     SVC_ERR_NETKB_WINDOW_NO = 2055,

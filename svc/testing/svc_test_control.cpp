@@ -388,6 +388,47 @@ bool SetCloudOwnDevices(const std::string& account, int n)
     return rc == 0;
 }
 
+bool SetCloudSharedDevices(const std::string& owner, const std::string& sharedTo, int n)
+{
+    const QString from = QString::fromStdString(owner);
+    const int rc = InTransaction(core().store(), [&](QSqlQuery& q) {
+        if (!RunStatement(q, QStringLiteral("DELETE FROM cloud_share WHERE owner = ?"), {from})
+            || !RunStatement(q, QStringLiteral("DELETE FROM cloud_own_device WHERE account = ?"),
+                             {from}))
+            return int(SVC_ERR_DB_OPERATE);
+        for (int i = 0; i < n; ++i) {
+            const long long id = 900001 + i;
+            const QString name = QStringLiteral("Shared %1").arg(i + 1);
+            if (!RunStatement(q,
+                              QStringLiteral("INSERT INTO cloud_own_device(id, account, order_no,"
+                                             " name, register_code, model, device_config, ip)"
+                                             " VALUES(?, ?, ?, ?, ?, 'OM-36867', '1CH/H.264', ?)"),
+                              {id, from, i, name,
+                               QStringLiteral("OMCSHR%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("10.43.%1.%2").arg(i / 250).arg(i % 250 + 1)})
+                || !RunStatement(q,
+                                 QStringLiteral("INSERT INTO cloud_share(owner, dev_id, shared_to,"
+                                                " device_name, permission, expiry)"
+                                                " VALUES(?, ?, ?, ?, 'Live View', 2100000000)"),
+                                 {from, id, QString::fromStdString(sharedTo), name}))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return 0;
+    });
+    return rc == 0;
+}
+
+bool SetCloudShareExpiry(long long deviceId, const std::string& sharedTo, long long expiry)
+{
+    return WriteInTransaction(core().store(), [&](QSqlQuery& q) {
+               return RunStatement(q,
+                                   QStringLiteral("UPDATE cloud_share SET expiry = ?"
+                                                  " WHERE dev_id = ? AND shared_to = ?"),
+                                   {expiry, deviceId, QString::fromStdString(sharedTo)});
+           })
+           == 0;
+}
+
 bool SetCloudDeviceStatus(long long deviceId, int status)
 {
     if (WriteInTransaction(core().store(), [&](QSqlQuery& q) {

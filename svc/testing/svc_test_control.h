@@ -138,6 +138,11 @@ bool SetCloudOwnDevices(const std::string& account, int n);
 // Sets an own cloud device's status (and its online flag from it); a managed one changes on
 // the site too. Event 0 of group 0 with lParam1 the device and lParam2 the status.
 bool SetCloudDeviceStatus(long long deviceId, int status);
+// Replaces the own devices of owner by n devices outside the site (ids from 900001, online,
+// named "Shared %1"), each shared with sharedTo until 2036.
+bool SetCloudSharedDevices(const std::string& owner, const std::string& sharedTo, int n);
+// Sets the expiry (seconds since 1970) of the shares of a device with an account.
+bool SetCloudShareExpiry(long long deviceId, const std::string& sharedTo, long long expiry);
 
 // Organisations, devices and logic groups. Each change raises event 35 of group 0, as the
 // library's own changes do.

@@ -136,7 +136,7 @@ void TstMyCloud::listsNeedTheAccount()
     QCOMPARE(svc()->MyCloudLogout(), 2023);
     QCOMPARE(svc()->MyCloudLogin(kAccount, "Cloud1234"), 0);
     QCOMPARE(listed(DEV_CLOUD_OWN), (QList<long long>{800001, 800002, 800003}));
-    QCOMPARE(listed(DEV_CLOUD_SHARED), QList<long long>());
+    QCOMPARE(listed(DEV_CLOUD_SHARED), QList<long long>{900001});
     QCOMPARE(listed(DEV_CLOUD_OWN_MANAGED), QList<long long>());
     QCOMPARE(listed(DEV_CLOUD_SHARED_MANAGED), QList<long long>());
     QCOMPARE(svc()->MyCloudGotoWebUrl(0), 0);
@@ -156,7 +156,8 @@ void TstMyCloud::demoAccount()
     QCOMPARE(svc()->DevGetCloudDeviceList(own, shared, ownManaged, sharedManaged), 0);
     QCOMPARE(int(own.size()), 10);
     QCOMPARE(idsOf(ownManaged), (QList<long long>{25, 26, 27}));
-    QVERIFY(shared.empty() && sharedManaged.empty());
+    QCOMPARE(int(shared.size()), 6);
+    QCOMPARE(int(sharedManaged.size()), 1);
     QSet<int> statuses;
     int onlineWithTimeout = 0;
     for (const CDeviceBean& d : own) {

@@ -318,8 +318,16 @@ const char* const kSchema[] = {
     " dev_type INTEGER NOT NULL DEFAULT 36867, model TEXT NOT NULL DEFAULT '',"
     " device_config TEXT NOT NULL DEFAULT '', ip TEXT NOT NULL DEFAULT '',"
     " state INTEGER NOT NULL DEFAULT 0, online INTEGER NOT NULL DEFAULT 1,"
-    " time_sync INTEGER NOT NULL DEFAULT 1, channels INTEGER NOT NULL DEFAULT 1)",
+    " time_sync INTEGER NOT NULL DEFAULT 1, channels INTEGER NOT NULL DEFAULT 1,"
+    " share_permissions TEXT NOT NULL DEFAULT 'Live View;Playback;Configuration')",
     "CREATE INDEX IF NOT EXISTS cloud_own_device_account ON cloud_own_device (account, order_no)",
+    // Shares of own cloud devices with other accounts, in the order made; the owner is the
+    // device's account when it was shared. Expiry in seconds since 1970 UTC.
+    "CREATE TABLE IF NOT EXISTS cloud_share (id INTEGER PRIMARY KEY, owner TEXT NOT NULL,"
+    " dev_id INTEGER NOT NULL, shared_to TEXT NOT NULL, device_name TEXT NOT NULL DEFAULT '',"
+    " permission TEXT NOT NULL, expiry INTEGER NOT NULL, description TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS cloud_share_to ON cloud_share (shared_to, id)",
+    "CREATE INDEX IF NOT EXISTS cloud_share_expiry ON cloud_share (expiry)",
     "CREATE TABLE IF NOT EXISTS cloud_alias (id INTEGER PRIMARY KEY, alias TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS cloud_register_code (code TEXT PRIMARY KEY, model TEXT NOT NULL,"
     " device_config TEXT NOT NULL, ip TEXT NOT NULL, channels INTEGER NOT NULL DEFAULT 1,"

@@ -68,6 +68,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 28: the doors' events
         &StoreMigration::addDeclared, // 29: the face record searches' indexes
         &StoreMigration::addDeclared, // 30: plate captures and vehicle monitoring tasks
+        &StoreMigration::addDeclared, // 31: the cloud devices' shares and their permission
+                                      //     choices
     };
     return steps;
 }

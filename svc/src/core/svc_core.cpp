@@ -4,6 +4,7 @@
 #include "svc_errors.h"
 #include "log_records.h"
 #include "service_manager.h"
+#include "site/cloud_share.h"
 #include "site/device_state.h"
 #include "record/record_downloads.h"
 #include "wall/screen_power.h"
@@ -72,6 +73,7 @@ SvcCore::SvcCore()
     m_activity.setDetectionHook([this](qint64 now) {
         faceLive().tick(now);
         vehicleLive().tick(now);
+        EndExpiredCloudShares(*this);
     });
     std::lock_guard<std::mutex> lock(g_liveMutex);
     g_live = this;

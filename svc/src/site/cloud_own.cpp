@@ -5,6 +5,7 @@
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
 
+#include "common_util.h"
 #include "service_manager.h"
 
 #include <QSqlQuery>
@@ -17,30 +18,38 @@ namespace omnilo::svc {
 
 namespace {
 
-const char kCloudOwnSelect[] =
-    "SELECT c.id, c.name, c.ip, COALESCE(d.state, c.state), c.online, d.id IS NOT NULL,"
-    " c.model, c.device_config, c.register_code, c.dev_type, c.channels,"
-    " COALESCE(a.alias, c.name), c.time_sync, COALESCE(d.lookup_key, ''), d.org_id"
-    " FROM cloud_own_device c LEFT JOIN device d ON d.id = c.id"
+// The columns of a cloud device row; own and shared rows differ in what follows FROM.
+const char kCloudColumns[] =
+    "SELECT c.id, %1, c.ip, COALESCE(d.state, c.state), c.online, d.id IS NOT NULL,"
+    " c.model, c.device_config, %2, c.dev_type, c.channels,"
+    " COALESCE(a.alias, c.name), c.time_sync, COALESCE(d.lookup_key, ''), d.org_id, %3,"
+    " c.share_permissions FROM ";
+
+const char kOwnFrom[] =
+    "cloud_own_device c LEFT JOIN device d ON d.id = c.id"
     " LEFT JOIN cloud_alias a ON a.id = c.id WHERE c.account = ?";
+
+// A shared device reads under its local name: the owner's cloud name stays the owner's.
+const char kSharedFrom[] =
+    "cloud_share s JOIN cloud_own_device c ON c.id = s.dev_id"
+    " LEFT JOIN device d ON d.id = c.id LEFT JOIN cloud_alias a ON a.id = c.id"
+    " WHERE s.shared_to = ? AND s.expiry > ?";
 
 std::string cloudText(const QSqlQuery& q, int column)
 {
     return q.value(column).toString().toUtf8().toStdString();
 }
 
-} // namespace
-
-bool ReadCloudOwnRows(Store& store, const std::string& account, long long id,
-                      std::list<CloudOwnRow>& rows)
+bool readCloudRows(Store& store, QString sql, QVariantList binds, long long id,
+                   std::list<CloudOwnRow>& rows)
 {
-    QString sql = QLatin1String(kCloudOwnSelect);
-    QVariantList binds{QString::fromUtf8(account.c_str())};
     if (id != 0) {
         sql += QLatin1String(" AND c.id = ?");
         binds.append(id);
     }
-    sql += QLatin1String(" ORDER BY c.order_no, c.id");
+    // Own devices in the account's order, shared ones in the order shared.
+    sql += sql.contains(QLatin1String("cloud_share s")) ? QLatin1String(" ORDER BY s.id")
+                                                        : QLatin1String(" ORDER BY c.order_no, c.id");
     return SelectRows(store, sql, binds, [&rows](const QSqlQuery& q) {
         CloudOwnRow row;
         CDeviceBean& d = row.device;
@@ -59,8 +68,36 @@ bool ReadCloudOwnRows(Store& store, const std::string& account, long long id,
         row.timeSync = q.value(12).toInt() != 0;
         d.lookupKey = cloudText(q, 13);
         d.orgId = q.value(14).toLongLong();
+        d.owner = cloudText(q, 15);
+        d.expiry = q.value(16).toInt();
+        d.sharePermissions = cloudText(q, 17);
         rows.push_back(row);
     });
+}
+
+} // namespace
+
+bool ReadCloudOwnRows(Store& store, const std::string& account, long long id,
+                      std::list<CloudOwnRow>& rows)
+{
+    const QString sql = QLatin1String(kCloudColumns)
+                            .arg(QLatin1String("c.name"), QLatin1String("c.register_code"),
+                                 QLatin1String("'', 0"))
+                        + QLatin1String(kOwnFrom);
+    return readCloudRows(store, sql, {QString::fromUtf8(account.c_str())}, id, rows);
+}
+
+bool ReadCloudSharedRows(Store& store, const std::string& account, long long id,
+                         std::list<CloudOwnRow>& rows)
+{
+    const QString sql = QLatin1String(kCloudColumns)
+                            .arg(QLatin1String("COALESCE(a.alias, c.name)"), QLatin1String("''"),
+                                 QLatin1String("s.owner, s.expiry"))
+                        + QLatin1String(kSharedFrom);
+    return readCloudRows(store, sql,
+                         {QString::fromUtf8(account.c_str()),
+                          static_cast<qlonglong>(CCommonUtil::GetCurTime())},
+                         id, rows);
 }
 
 std::set<long long> CloudOwnIds(Store& store, const std::string& account)
@@ -72,13 +109,14 @@ std::set<long long> CloudOwnIds(Store& store, const std::string& account)
     return ids;
 }
 
-int FindCloudOwnDevice(SvcCore& core, long long id, CloudOwnRow& row)
+int FindCloudDevice(SvcCore& core, long long id, CloudOwnRow& row)
 {
     const std::string account = core.myCloudAccount();
     if (account.empty())
         return SVC_ERR_USER_OFFLINE;
     std::list<CloudOwnRow> rows;
-    if (!ReadCloudOwnRows(core.store(), account, id, rows))
+    if (!ReadCloudOwnRows(core.store(), account, id, rows)
+        || (rows.empty() && !ReadCloudSharedRows(core.store(), account, id, rows)))
         return SVC_ERR_DB_OPERATE;
     if (rows.empty())
         return SVC_ERR_NOT_FOUND;
@@ -176,6 +214,7 @@ bool DropCloudOwnRows(QSqlQuery& q, const std::set<long long>& ids)
                                          " WHERE id = ?)"),
                           {id})
             || !RunStatement(q, QStringLiteral("DELETE FROM cloud_alias WHERE id = ?"), {id})
+            || !RunStatement(q, QStringLiteral("DELETE FROM cloud_share WHERE dev_id = ?"), {id})
             || !RunStatement(q, QStringLiteral("DELETE FROM cloud_own_device WHERE id = ?"), {id}))
             return false;
     }

@@ -19,7 +19,7 @@ constexpr long long kFirstCloudDeviceId = 800000;
 constexpr int kCloudOwnLimit = 1024;
 constexpr int kCloudManagedLimit = 64;
 
-// One own device of a cloud account, as the cloud device lists show it.
+// One own or shared device of a cloud account, as the cloud device lists show it.
 struct CloudOwnRow
 {
     CDeviceBean device;    // a managed device carries the site's status and lookup key
@@ -31,10 +31,14 @@ struct CloudOwnRow
 // the store fails.
 bool ReadCloudOwnRows(Store& store, const std::string& account, long long id,
                       std::list<CloudOwnRow>& rows);
+// The unexpired devices other accounts share with the account, in the order shared (only
+// one when id is not 0); false when the store fails.
+bool ReadCloudSharedRows(Store& store, const std::string& account, long long id,
+                         std::list<CloudOwnRow>& rows);
 // The ids of the account's own devices.
 std::set<long long> CloudOwnIds(Store& store, const std::string& account);
-// One own device of the logged-in account: 0, 2023 without an account, 8 not its own.
-int FindCloudOwnDevice(SvcCore& core, long long id, CloudOwnRow& row);
+// One own or shared device of the logged-in account: 0, 2023 without an account, 8 neither.
+int FindCloudDevice(SvcCore& core, long long id, CloudOwnRow& row);
 // Reads the account's local names into memory (MyCloudGetAlias).
 void RememberCloudNames(SvcCore& core, const std::list<CloudOwnRow>& rows);
 // Adds the register code's device to the logged-in account, unmanaged (DevAddElement of a

@@ -1,4 +1,5 @@
 #include "site/seed.h"
+#include "site/cloud_share_seed.h"
 #include "site/channel_settings.h"
 #include "core/password_cipher.h"
 #include "core/password_hash.h"
@@ -488,7 +489,8 @@ bool seedLiveDemo(Seeder& s, QSqlDatabase& db)
 bool seedCloudAccounts(QSqlDatabase& db)
 {
     const char* const accounts[][2] = {{"demo@omnilo.cloud", "Cloud1234"},
-                                       {"empty@omnilo.cloud", "Cloud1234"}};
+                                       {"empty@omnilo.cloud", "Cloud1234"},
+                                       {"partner@omnilo.cloud", "Cloud1234"}};
     for (const auto& a : accounts) {
         QSqlQuery q(db);
         const StoredPassword h = seedHash(a[0], a[1]);
@@ -1155,7 +1157,8 @@ bool SeedDemoSite(QSqlDatabase& db)
            && seedAccessDemo(s, db) && SeedDemoPersons(db)
            && SeedDemoAcsLogs(db, CCommonUtil::GetCurTime()) && SeedDemoNetKB(db) && seedCustomization(db)
            && SeedDemoAlarmPlans(db) && SeedChannelSettings(db) && SeedDemoOperationLog(db)
-           && seedCloudOwnDevices(db, true) && SeedDemoVehicles(db, CCommonUtil::GetCurTime())
+           && seedCloudOwnDevices(db, true) && SeedCloudShares(db, true, CCommonUtil::GetCurTime())
+           && SeedDemoVehicles(db, CCommonUtil::GetCurTime())
            && seedUsers(s) && seedDemoUsers(s); // last: an operator's rights list every camera
 }
 
@@ -1185,8 +1188,8 @@ bool SeedFixture(QSqlDatabase& db)
            && SeedFixtureWalls(db) && SeedFixtureMaps(db) && SeedFixtureFaces(db)
            && SeedRecPlans(db, false) && SeedFixtureNetKB(db) && SeedFixturePersons(db)
            && SeedFixtureAlarmPlans(db) && SeedFixtureOperationLog(db)
-           && seedCloudOwnDevices(db, false) && SeedFixtureAcsLogs(db)
-           && SeedFixtureVehicles(db);
+           && seedCloudOwnDevices(db, false) && SeedCloudShares(db, false, 0)
+           && SeedFixtureAcsLogs(db) && SeedFixtureVehicles(db);
 }
 
 } // namespace omnilo::svc

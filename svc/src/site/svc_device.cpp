@@ -138,17 +138,19 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
             selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent)) {
         // An own device of the cloud account that the site does not manage answers too.
         CloudOwnRow row;
-        if (rc != SVC_ERR_NOT_FOUND || FindCloudOwnDevice(*m_core, DevIdOfChannel(deviceId), row))
+        if (rc != SVC_ERR_NOT_FOUND || FindCloudDevice(*m_core, DevIdOfChannel(deviceId), row))
             return rc;
         device = row.device;
         return 0;
     }
     if (parent.deviceType >= 36867 && parent.deviceType <= 36871) {
         CloudOwnRow row;
-        if (FindCloudOwnDevice(*m_core, parent.id, row) == 0) {
+        if (FindCloudDevice(*m_core, parent.id, row) == 0) {
             parent.managed = 1;
             parent.online = row.device.online;
             parent.registerCode = row.device.registerCode;
+            parent.owner = row.device.owner;
+            parent.expiry = row.device.expiry;
         }
     }
     if (ChannelIndexOf(deviceId) == 0) {
@@ -277,7 +279,7 @@ int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
         return SVC_ERR_DB_OPERATE;
     if (!deviceFound && found.empty()) {
         CloudOwnRow row;
-        if (FindCloudOwnDevice(*m_core, channelId, row))
+        if (FindCloudDevice(*m_core, channelId, row))
             return SVC_ERR_NOT_FOUND;
         // The site does not manage it: the cloud answers for the device.
         channel = CChannelBean();

@@ -40,7 +40,7 @@ int storedSiteOrCloudState(SvcCore& core, long long deviceId, int& state, bool& 
     if (rc != SVC_ERR_NOT_FOUND)
         return rc;
     CloudOwnRow row;
-    if (FindCloudOwnDevice(core, deviceId, row))
+    if (FindCloudDevice(core, deviceId, row))
         return rc;
     state = row.device.status;
     cloudOnly = true;

@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "site/cloud_own.h"
+#include "site/cloud_share.h"
 #include "site/device_removal.h"
 #include "site/device_state.h"
 #include "site/site_rows.h"
@@ -27,15 +28,24 @@ constexpr int kCloudManageRight = 605;
 constexpr long long kCloudOrg = 9;
 constexpr int kCloudNameLimit = 64;
 
-// The account's own devices, read once; 2023 without an account.
-int readOwnRows(SvcCore& core, std::list<CloudOwnRow>& rows)
+// The account's own devices and, when asked, those shared with it, read once; 2023 without an
+// account. Shares whose expiry has come end first.
+int readOwnRows(SvcCore& core, std::list<CloudOwnRow>& rows,
+                std::list<CloudOwnRow>* shared = nullptr)
 {
     const std::string account = core.myCloudAccount();
     if (account.empty())
         return SVC_ERR_USER_OFFLINE;
-    if (!ReadCloudOwnRows(core.store(), account, 0, rows))
+    EndExpiredCloudShares(core);
+    std::list<CloudOwnRow> sharedRows;
+    if (!ReadCloudOwnRows(core.store(), account, 0, rows)
+        || !ReadCloudSharedRows(core.store(), account, 0, sharedRows))
         return SVC_ERR_DB_OPERATE;
-    RememberCloudNames(core, rows);
+    std::list<CloudOwnRow> named = rows;
+    named.insert(named.end(), sharedRows.begin(), sharedRows.end());
+    RememberCloudNames(core, named);
+    if (shared)
+        shared->swap(sharedRows);
     return 0;
 }
 
@@ -138,14 +148,13 @@ int CServiceManager::DevGetCloudDeviceList(tagDevCloudType kind, std::list<CDevi
     SVC_ENTER("DevGetCloudDeviceList", int(kind));
     if (kind < DEV_CLOUD_OWN || kind > DEV_CLOUD_SHARED_MANAGED)
         return SVC_ERR_INVALID_PARAM;
-    std::list<CloudOwnRow> rows;
-    if (const int rc = readOwnRows(*m_core, rows))
+    std::list<CloudOwnRow> own, shared;
+    if (const int rc = readOwnRows(*m_core, own, &shared))
         return rc;
-    // No account shares devices with this one yet.
-    if (kind == DEV_CLOUD_SHARED || kind == DEV_CLOUD_SHARED_MANAGED)
-        return 0;
-    for (const CloudOwnRow& r : rows) {
-        if (kind == DEV_CLOUD_OWN || r.device.managed)
+    const bool sharedKind = kind == DEV_CLOUD_SHARED || kind == DEV_CLOUD_SHARED_MANAGED;
+    const bool managedOnly = kind == DEV_CLOUD_OWN_MANAGED || kind == DEV_CLOUD_SHARED_MANAGED;
+    for (const CloudOwnRow& r : sharedKind ? shared : own) {
+        if (!managedOnly || r.device.managed)
             devices.push_back(r.device);
     }
     return 0;
@@ -157,15 +166,18 @@ int CServiceManager::DevGetCloudDeviceList(std::list<CDeviceBean>& own,
                                            std::list<CDeviceBean>& sharedManaged)
 {
     SVC_ENTER("DevGetCloudDeviceList");
-    (void)shared;
-    (void)sharedManaged;
-    std::list<CloudOwnRow> rows;
-    if (const int rc = readOwnRows(*m_core, rows))
+    std::list<CloudOwnRow> ownRows, sharedRows;
+    if (const int rc = readOwnRows(*m_core, ownRows, &sharedRows))
         return rc;
-    for (const CloudOwnRow& r : rows) {
+    for (const CloudOwnRow& r : ownRows) {
         own.push_back(r.device);
         if (r.device.managed)
             ownManaged.push_back(r.device);
+    }
+    for (const CloudOwnRow& r : sharedRows) {
+        shared.push_back(r.device);
+        if (r.device.managed)
+            sharedManaged.push_back(r.device);
     }
     return 0;
 }
@@ -175,9 +187,11 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& ids, int manage)
     SVC_ENTER("DevUpdateManageState", ids, manage);
     if (const int rc = m_core->requireCatalogueRight(kCloudManageRight))
         return rc;
-    std::list<CloudOwnRow> rows;
-    if (const int rc = readOwnRows(*m_core, rows))
+    // Shared devices count toward the limit with the own ones.
+    std::list<CloudOwnRow> rows, shared;
+    if (const int rc = readOwnRows(*m_core, rows, &shared))
         return rc;
+    rows.splice(rows.end(), shared);
     if (ids.empty())
         return SVC_ERR_INVALID_PARAM;
     std::map<long long, const CloudOwnRow*> byId;
@@ -238,14 +252,15 @@ int CServiceManager::MyCloudRenameDevice(long long deviceId, const char* name, i
     if (text.isEmpty() || text.size() >= kCloudNameLimit)
         return SVC_ERR_INVALID_PARAM;
     CloudOwnRow row;
-    if (const int rc = FindCloudOwnDevice(*m_core, deviceId, row))
+    if (const int rc = FindCloudDevice(*m_core, deviceId, row))
         return rc;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         const bool ok =
             RunStatement(q,
                          QStringLiteral("INSERT OR REPLACE INTO cloud_alias(id, alias) VALUES(?, ?)"),
                          {deviceId, text})
-            && (!sync
+            // A shared device's cloud name is its owner's.
+            && (!sync || !row.device.owner.empty()
                 || RunStatement(q, QStringLiteral("UPDATE cloud_own_device SET name = ? WHERE id = ?"),
                                 {text, deviceId}))
             // One name everywhere: the site's record of a managed device follows.
