@@ -5,7 +5,7 @@
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_peopleform.h"
 #include "access/accessctrl_rcdform.h"
-#include "access/permission_tabs.h"
+#include "common/permission_tabs.h"
 
 namespace {
 const int kAccessRecordRight = 16;

@@ -4,7 +4,7 @@
 
 #include "access/alarmhost_chnform.h"
 #include "access/alarmhost_groupform.h"
-#include "access/permission_tabs.h"
+#include "common/permission_tabs.h"
 
 namespace {
 const int kAlarmHostPartitionRight = 14;

@@ -1,5 +1,7 @@
 #include "face/face_form.h"
 
+#include "common/permission_tabs.h"
+
 #include "face/face_config_form.h"
 #include "face/face_libform.h"
 #include "face/face_live_form.h"
@@ -66,29 +68,16 @@ void FaceForm::InitCustomPropertyNames()
 
 void FaceForm::initPage()
 {
-    ui->tabWidget->clear();
     InitCustomPropertyNames();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const bool live = svc->SessionQueryUserPermission(kFaceLiveRight) != 0;
-    const bool passing = svc->SessionQueryUserPermission(kFacePassingRight) != 0;
+    // The library, task and black/whitelist record forms stay made but out of sight.
     m_libForm->hide();
     m_configForm->hide();
-    if (live) {
-        m_liveForm->show();
-        m_liveForm->ClearPage();
-        ui->tabWidget->addTab(m_liveForm, tr("Realtime Monitoring"));
-    } else {
-        m_liveForm->hide();
-    }
     m_recordForm->hide();
-    if (passing) {
-        m_passingForm->show();
-        m_passingForm->ClearPage();
-        ui->tabWidget->addTab(m_passingForm, tr("Pass-Thru Records"));
-    } else {
-        m_passingForm->hide();
-    }
-    ui->tabWidget->setCurrentIndex(0);
+    PermissionTabs::Rebuild(
+        ui->tabWidget,
+        {{kFaceLiveRight, m_liveForm, tr("Realtime Monitoring"), [this] { m_liveForm->ClearPage(); }},
+         {kFacePassingRight, m_passingForm, tr("Pass-Thru Records"),
+          [this] { m_passingForm->ClearPage(); }}});
 }
 
 void FaceForm::onPageClosed()

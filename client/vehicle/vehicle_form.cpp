@@ -1,5 +1,7 @@
 #include "vehicle/vehicle_form.h"
 
+#include "common/permission_tabs.h"
+
 #include "ui_vehicle_form.h"
 
 #include "vehicle/vehicle_codes.h"
@@ -10,7 +12,6 @@
 
 #include "service_manager.h"
 
-#include <functional>
 
 namespace {
 const int kLiveRight = 24;
@@ -46,34 +47,13 @@ VehicleForm::~VehicleForm()
 
 void VehicleForm::initPage()
 {
-    struct SubPage
-    {
-        int right;
-        QWidget* form;
-        QString title;
-        std::function<void()> reset;
-    };
-    const SubPage pages[] = {
-        {kLiveRight, m_liveForm, tr("Realtime Monitoring"), [this] { m_liveForm->ResetPage(); }},
-        {kPassingRight, m_passingForm, tr("Pass-Thru Records"),
-         [this] { m_passingForm->ResetPage(); }},
-        {kTaskRight, m_configForm, tr("Vehicle Monitoring"), [this] { m_configForm->InitForm(); }},
-        {kAlarmRight, m_alarmForm, tr("Alarm Records"), [this] { m_alarmForm->ResetPage(); }},
-    };
-    ui->tabWidget->clear(); // the sub-pages stay
-    // Every right is asked before any tab is added, in the fixed order.
-    bool granted[4] = {};
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (int i = 0; i < 4; ++i)
-        granted[i] = svc->SessionQueryUserPermission(pages[i].right) != 0;
-    for (int i = 0; i < 4; ++i) {
-        pages[i].form->setVisible(granted[i]);
-        if (!granted[i])
-            continue;
-        pages[i].reset();
-        ui->tabWidget->addTab(pages[i].form, pages[i].title);
-    }
-    ui->tabWidget->setCurrentIndex(0);
+    PermissionTabs::Rebuild(
+        ui->tabWidget,
+        {{kLiveRight, m_liveForm, tr("Realtime Monitoring"), [this] { m_liveForm->ResetPage(); }},
+         {kPassingRight, m_passingForm, tr("Pass-Thru Records"),
+          [this] { m_passingForm->ResetPage(); }},
+         {kTaskRight, m_configForm, tr("Vehicle Monitoring"), [this] { m_configForm->InitForm(); }},
+         {kAlarmRight, m_alarmForm, tr("Alarm Records"), [this] { m_alarmForm->ResetPage(); }}});
 }
 
 void VehicleForm::onPageClosed()

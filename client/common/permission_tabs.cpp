@@ -1,4 +1,4 @@
-#include "access/permission_tabs.h"
+#include "common/permission_tabs.h"
 
 #include "service_manager.h"
 
