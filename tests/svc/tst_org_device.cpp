@@ -4,6 +4,7 @@
 #include "svc_errors.h"
 #include "test_support.h"
 
+#include <QtSql>
 #include <QtTest>
 
 #include <algorithm>
@@ -48,6 +49,25 @@ QList<long long> channelIds(const std::list<CChannelBean>& channels)
     return ids(channels, [](const CChannelBean& c) { return c.id; });
 }
 
+// Renames a channel behind the library's back, through a connection of the test's own: the
+// library's lists show it only once they read the site again.
+bool RenameOutside(long long channelId, const QString& name)
+{
+    const QString connection = QStringLiteral("outside");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(TestSupport::DataDir() + QStringLiteral("omnilo.db"));
+        QSqlQuery q(db);
+        ok = db.open() && q.prepare(QStringLiteral("UPDATE channel SET name = ? WHERE id = ?"));
+        q.addBindValue(name);
+        q.addBindValue(channelId);
+        ok = ok && q.exec() && q.numRowsAffected() == 1;
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 } // namespace
 
 class TestOrgDevice : public QObject
@@ -69,6 +89,7 @@ private slots:
     void logicGroups();
     void changesRaiseTheTreeEvent();
     void siteListsFollowEveryChange();
+    void channelListsKeptOverOtherWrites();
     void largeSite();
 
 private:
@@ -401,6 +422,44 @@ void TestOrgDevice::siteListsFollowEveryChange()
     QCOMPARE(videoStates(4), QList<int>{int(SVC_ERR_NOT_FOUND)});
     QCOMPARE(videoStates(3), (QList<int>{0, 0, 0}));
     QCOMPARE(deviceStates(100), (QList<long long>{0, 1, 0, 2, 0, 3, 0}));
+}
+
+// Logins and the operation log write all the time: only a change to a device or a channel
+// makes the next query read the site again, and a state change is taken over in place.
+void TestOrgDevice::channelListsKeptOverOtherWrites()
+{
+    auto video = [this]() {
+        std::list<CChannelBean> channels;
+        const int rc = svc()->DevGetChannelList(4, CHN_VIDEO, 0, channels);
+        QStringList out{QString::number(rc)};
+        for (const CChannelBean& c : channels)
+            out << QString::fromStdString(c.name) + QLatin1Char('/') + QString::number(c.state);
+        return out;
+    };
+    const QStringList before = video();
+    QCOMPARE(before.size(), 3);
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(4, CHN_VIDEO, 0, channels), 0);
+    QVERIFY(RenameOutside(channels.back().id, QStringLiteral("renamed outside")));
+
+    // A login writes the users' tables and an operation-log line.
+    const size_t logged = SvcTest::NewestOperationLog(100).size();
+    QCOMPARE(TestSupport::LogIn(), 0);
+    QVERIFY(SvcTest::NewestOperationLog(100).size() > logged);
+    QCOMPARE(video(), before);
+
+    QVERIFY(SvcTest::SetDeviceState(4, 2005));
+    QStringList offline = before;
+    for (int i = 1; i < offline.size(); ++i)
+        offline[i] = offline[i].section(QLatin1Char('/'), 0, 0) + QStringLiteral("/2005");
+    QCOMPARE(video(), offline);
+
+    // Any write to a device's row refreshes the lists.
+    CDeviceBean device;
+    QCOMPARE(svc()->DevGetElement(4, device), 0);
+    device.name = "Renamed gate";
+    QCOMPARE(svc()->DevModifyElement(device), 0);
+    QVERIFY(video().last().startsWith(QStringLiteral("renamed outside/")));
 }
 
 void TestOrgDevice::largeSite()

@@ -447,6 +447,11 @@ quint64 Store::userChanges() const
     return m_connections->userChanges();
 }
 
+quint64 Store::deviceChanges() const
+{
+    return m_connections->deviceChanges();
+}
+
 int Store::open()
 {
     QMutexLocker lock(&m_mutex);

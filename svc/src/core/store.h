@@ -49,6 +49,8 @@ public:
     quint64 changes() const;
     // The same for the rows of the users' tables only (and every close).
     quint64 userChanges() const;
+    // The same for the rows of the device and channel tables only (and every close).
+    quint64 deviceChanges() const;
     // A store that refuses every write, as a read-only or full disk does (test controls).
     void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
     bool writesRefused() const { return m_refuseWrites; }
@@ -70,15 +72,21 @@ private:
 };
 
 // What a copy of some of the store's rows was read at: the copy is current while the
-// store's count of changes stays. Used under the store's lock.
+// store's count of changes stays, by default of every change, or the count given of the
+// tables the copy reads. Used under the store's lock.
 class StoreReading
 {
 public:
-    bool current(const Store& store) const { return m_changes == store.changes() + 1; }
-    // Whether the copy was read at that count of changes.
+    using Count = quint64 (Store::*)() const;
+    explicit StoreReading(Count count = &Store::changes) : m_count(count) {}
+
+    // The count this copy follows, now.
+    quint64 count(const Store& store) const { return (store.*m_count)(); }
+    bool current(const Store& store) const { return m_changes == count(store) + 1; }
+    // Whether the copy was read at that count().
     bool currentAt(quint64 changes) const { return m_changes == changes + 1; }
     // The copy was read now.
-    void taken(const Store& store) { m_changes = store.changes() + 1; } // never 0, unread
+    void taken(const Store& store) { m_changes = count(store) + 1; } // never 0, unread
     // Reads the copy again with read() when the store changed since: 0, or read()'s failure.
     template<class Read>
     int refresh(const Store& store, Read read)
@@ -92,6 +100,7 @@ public:
     }
 
 private:
+    Count m_count;
     quint64 m_changes = 0;
 };
 

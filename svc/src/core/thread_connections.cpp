@@ -122,8 +122,13 @@ int ThreadConnections::countCommit(void* connections)
 void ThreadConnections::countRowChange(void* connections, int, const char*, const char* table,
                                        long long)
 {
-    if (table && (qstrcmp(table, "usr") == 0 || qstrncmp(table, "user_", 5) == 0))
-        ++static_cast<ThreadConnections*>(connections)->m_userChanges;
+    if (!table)
+        return;
+    auto* self = static_cast<ThreadConnections*>(connections);
+    if (qstrcmp(table, "usr") == 0 || qstrncmp(table, "user_", 5) == 0)
+        ++self->m_userChanges;
+    else if (qstrcmp(table, "device") == 0 || qstrcmp(table, "channel") == 0)
+        ++self->m_deviceChanges;
 }
 
 QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
@@ -147,6 +152,7 @@ void ThreadConnections::removeAll()
     m_connections.clear();
     ++m_changes; // the next connection may open another file
     ++m_userChanges;
+    ++m_deviceChanges;
 }
 
 void ThreadConnections::threadEnded(quint64 serial)

@@ -38,6 +38,9 @@ public:
     // Grows with every row written to the users' tables ("usr", "user_..."), and as the
     // connections are all removed: what is resolved from a user's rights stays while it stays.
     quint64 userChanges() const { return m_userChanges.load(); }
+    // The same for the devices' and channels' tables ("device", "channel"): the site's
+    // lists stay while it stays, whatever else is written (logins, the operation log).
+    quint64 deviceChanges() const { return m_deviceChanges.load(); }
 
 private:
     friend struct ThreadMark;
@@ -60,6 +63,7 @@ private:
     QHash<quint64, Connection> m_connections; // by thread serial
     std::atomic<quint64> m_changes{0};
     std::atomic<quint64> m_userChanges{0};
+    std::atomic<quint64> m_deviceChanges{0};
 };
 
 } // namespace omnilo::svc

@@ -13,7 +13,8 @@
 namespace omnilo::svc {
 
 // The channels of every device of the site by type, read with one query and kept while the
-// store does not change: a tree asks for every channel type of every device on each rebuild.
+// device and channel tables do not change: a tree asks for every channel type of every device
+// on each rebuild, and other writes (a login, each line of the operation log) come between.
 class ChannelIndex
 {
 public:
@@ -22,9 +23,9 @@ public:
     // SVC_ERR_DB_OPERATE when the store cannot be read. Takes the store's lock.
     int
     channels(Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out);
-    // The store's one change since `before` set the state of every channel of the device:
-    // the copy takes it over instead of reading the site again. The caller holds the store's
-    // lock from before the change, so no other change came between.
+    // The store's one write since `before` (its deviceChanges() then) set the state of every
+    // channel of the device: the copy takes it over instead of reading the site again. The
+    // caller holds the store's lock from before the write, so no other change came between.
     void deviceStateChanged(Store& store, quint64 before, long long deviceId, int state);
 
 private:
@@ -35,7 +36,7 @@ private:
 
     int readSite(Store& store);
 
-    StoreReading m_read;
+    StoreReading m_read{&Store::deviceChanges};
     std::vector<CChannelBean> m_channels; // as the table lists them
     std::vector<quint32> m_order; // m_channels by device, type and channel index
     std::unordered_map<long long, quint32> m_devices; // the device's entry in m_ranges

@@ -12,8 +12,9 @@
 
 namespace omnilo::svc {
 
-// The devices of every organisation, read with one query and kept while the store does not
-// change: a tree asks for the devices of every organisation on each rebuild.
+// The devices of every organisation, read with one query and kept while the device and
+// channel tables do not change: a tree asks for the devices of every organisation on each
+// rebuild.
 class DeviceIndex
 {
 public:
@@ -24,7 +25,7 @@ public:
 private:
     int readSite(Store& store);
 
-    StoreReading m_read;
+    StoreReading m_read{&Store::deviceChanges};
     std::vector<CDeviceBean> m_devices; // by organisation, order number and id
     std::unordered_map<long long, std::pair<quint32, quint32>> m_orgs; // first, end
 };

@@ -38,7 +38,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
     {
         // Held across the write, so the channel index knows the change is this one alone.
         QMutexLocker lock(&core.store().mutex());
-        const quint64 before = core.store().changes();
+        const quint64 before = core.store().deviceChanges();
         const int rc = WriteInTransaction(core.store(), [&](QSqlQuery&) {
             Store& store = core.store();
             if (!DeviceStateExec(store, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
