@@ -4,6 +4,7 @@
 #include "batch_records.h"
 #include "face_records.h"
 #include "svc_types.h"
+#include "vehicle_records.h"
 
 #include <list>
 #include <string>
@@ -110,6 +111,11 @@ constexpr int EVT_FACE_ALARM = 84;
 constexpr long long FACE_LIB_CHANGED = 0;
 constexpr long long FACE_LIB_REMOVED = 1;
 
+// Vehicle events. Group 24: 85 a plate capture or vehicle alarm of a channel subscribed for
+// vehicles (vehicleRecord). Group 25: 86 the monitoring tasks changed.
+constexpr int EVT_VEHICLE_CAPTURE = 85;
+constexpr int EVT_VEHICLE_TASK_CHANGED = 86;
+
 // Access control persons, group 17: 77 persons changed (lParam2 the WALL_OP_... operation,
 // items one per person, its id the person id); 78 the cards of the person lParam1 changed
 // (the person also as the one item).
@@ -202,6 +208,7 @@ struct CEventBean
     std::list<long long> faceLibIds; // the face libraries whose members changed (81)
     CFaceSnapLogInfo faceSnap;       // a face capture (83)
     CFaceAlarmLogInfo faceAlarm;     // a face alarm (84)
+    CVehicleRecordLogInfo vehicleRecord; // a plate capture or vehicle alarm (85)
 
     bool operator==(const CEventBean& o) const
     {
@@ -210,6 +217,7 @@ struct CEventBean
                && downloadTask == o.downloadTask && items == o.items
                && liveLinks == o.liveLinks && alarmTrap == o.alarmTrap && deviceIds == o.deviceIds
                && subRecplan == o.subRecplan && faceLibIds == o.faceLibIds
-               && faceSnap == o.faceSnap && faceAlarm == o.faceAlarm;
+               && faceSnap == o.faceSnap && faceAlarm == o.faceAlarm
+               && vehicleRecord == o.vehicleRecord;
     }
 };

@@ -70,6 +70,8 @@ enum EventGroup {
     EVT_GROUP_FACE_TASK = 21, // face libraries 79, monitoring tasks 82
     EVT_GROUP_LINKAGE = 22,
     EVT_GROUP_PUSH = 23,
+    EVT_GROUP_VEHICLE_LIVE = 24, // plate captures and vehicle alarms 85
+    EVT_GROUP_VEHICLE_TASK = 25, // vehicle monitoring tasks 86
     EVT_GROUP_LOG = 26,       // operation log: 32 entries past the keep removed
 };
 
@@ -1065,6 +1067,16 @@ public:
     int VehicleGetConPicSingle(CVehicleRecordLogInfo& record);
     // The plate provinces' abbreviations, UTF-8, in display order.
     int VehicleGetPlateProvince(std::list<std::string>& provinces);
+    // The monitoring tasks in id order; 8 for an unknown id.
+    int VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks);
+    int VehicleGetTaskInfo(int id, CVehicleTaskInfo& task);
+    // 2 an id other than -1, an empty name or plate, start not before end; 2097 a photo over
+    // kVehicleTaskPhotoMax bytes. The new id is written into the record.
+    int VehicleAddTaskInfo(CVehicleTaskInfo& task);
+    // The checks of add, then 8 for an unknown id.
+    int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
+    // Deletes the listed tasks; each item gets its own result (8 unknown).
+    int VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& items);
 
     // ---- people counting ----
     // Starts a search of the channels' counts over the condition's span and writes its handle.

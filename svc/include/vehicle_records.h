@@ -43,6 +43,9 @@ struct CVehicleRecordLogInfo
     }
 };
 
+// The largest task photo the library stores, in bytes.
+constexpr int kVehicleTaskPhotoMax = 2097152;
+
 // One vehicle monitoring task: a watched plate with its period, cause and photo.
 struct CVehicleTaskInfo
 {

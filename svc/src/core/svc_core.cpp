@@ -152,7 +152,7 @@ FaceLive& SvcCore::faceLive()
 VehicleLive& SvcCore::vehicleLive()
 {
     std::call_once(m_vehicleLiveMade,
-                   [this] { m_vehicleLive = std::make_unique<VehicleLive>(store(), m_smart); });
+                   [this] { m_vehicleLive = std::make_unique<VehicleLive>(store(), m_dispatcher, m_smart); });
     return *m_vehicleLive;
 }
 

@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_live.h"
 
+#include "core/dispatcher.h"
 #include "core/query_where.h"
 #include "core/store.h"
 #include "core/store_transaction.h"
@@ -8,7 +9,9 @@
 #include "svc_errors.h"
 #include "vehicle/vehicle_pictures.h"
 
+#include "event_records.h"
 #include "face_records.h"
+#include "service_manager.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -17,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 namespace omnilo::svc {
@@ -93,8 +97,9 @@ bool vehicleTerms(const CAlarmQueryCond& cond, std::vector<QueryTerm>& terms)
 
 } // namespace
 
-VehicleLive::VehicleLive(Store& store, SmartSubscriptions& subscriptions)
+VehicleLive::VehicleLive(Store& store, Dispatcher& dispatcher, SmartSubscriptions& subscriptions)
     : m_store(store)
+    , m_dispatcher(dispatcher)
     , m_subscriptions(subscriptions)
 {
 }
@@ -120,6 +125,7 @@ QString VehicleLive::PlateAt(long long channel, qint64 second)
 void VehicleLive::tick(qint64 now)
 {
     qint64 from = now;
+    QString taskPlate;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_lastTick >= now)
@@ -127,7 +133,9 @@ void VehicleLive::tick(qint64 now)
         if (m_lastTick > 0)
             from = std::max(m_lastTick + 1, now - 59);
         m_lastTick = now;
+        taskPlate = m_taskPlate;
     }
+    const QString watched = QString::fromUtf8(kDemoPlates[0]);
     std::vector<long long> cameras;
     SelectRows(m_store,
                QStringLiteral("SELECT c.id FROM channel c JOIN device d ON d.id = c.dev_id"
@@ -146,6 +154,8 @@ void VehicleLive::tick(qint64 now)
             c.channel = camera;
             c.time = second;
             c.plate = PlateAt(camera, second);
+            if (c.plate == watched && !taskPlate.isEmpty())
+                c.plate = taskPlate;
             c.plateColor = int(h % 13);
             c.plateType = int((h >> 4) % 2);
             c.vehicleType = int((h >> 8) % 2);
@@ -185,7 +195,22 @@ std::uint32_t VehicleLive::capture(VehicleCapture c)
         id = c.id;
         return true;
     });
+    if (id != 0 && m_subscriptions.isSubscribed(SMART_SUBSCRIBE_VEHICLE, c.channel)) {
+        auto event = std::make_shared<CEventBean>();
+        event->eventType = EVT_VEHICLE_CAPTURE;
+        event->lParam1 = c.channel;
+        if (c.picName.isEmpty())
+            c.picName = VehiclePicName(c.plate, c.time);
+        event->vehicleRecord = VehicleRecordOf(c);
+        m_dispatcher.post(EVT_GROUP_VEHICLE_LIVE, event);
+    }
     return id;
+}
+
+void VehicleLive::setTaskPlate(const QString& plate)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_taskPlate = plate;
 }
 
 int VehicleLive::count(const CAlarmQueryCond& cond, int kind, int& total)
@@ -333,6 +358,7 @@ void VehicleLive::reset()
     m_sets[0].clear();
     m_sets[1].clear();
     m_lastTick = 0;
+    m_taskPlate.clear();
     m_provincesSet = false;
     m_provinces.clear();
 }

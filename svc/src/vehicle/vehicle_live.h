@@ -14,6 +14,7 @@
 
 namespace omnilo::svc {
 
+class Dispatcher;
 class SmartSubscriptions;
 class Store;
 
@@ -22,7 +23,7 @@ class Store;
 class VehicleLive
 {
 public:
-    VehicleLive(Store& store, SmartSubscriptions& subscriptions);
+    VehicleLive(Store& store, Dispatcher& dispatcher, SmartSubscriptions& subscriptions);
 
     // Whether the camera captures in that second: every 4 to 12 s while subscribed, every 1
     // to 3 minutes otherwise.
@@ -35,8 +36,8 @@ public:
 
     // Stores one capture of the channel: an alarm with the cause of the enabled task (lowest
     // id) whose plate it is, ignoring case, within the task's period. Fills in the camera's
-    // name when it is empty. The record's id, or 0 when the channel is no plate camera's or
-    // nothing could be stored.
+    // name when it is empty. A channel subscribed for vehicles gets event 85. The record's id,
+    // or 0 when the channel is no plate camera's or nothing could be stored.
     std::uint32_t capture(VehicleCapture capture);
 
     // Counts the kind's records (1 alarms, 0 all) that match and keeps their ids, newest
@@ -49,6 +50,10 @@ public:
     // The photo of the task the alarm matched (8 no alarm, 5009 none or the task gone).
     int taskPhoto(CVehicleRecordLogInfo& record);
 
+    // The plate of a task just added or enabled: the timer's watched captures show it from
+    // now on, so that a playing camera raises its alarm within about a minute.
+    void setTaskPlate(const QString& plate);
+
     std::list<std::string> provinces() const;
     void setProvinces(const std::list<std::string>& provinces);
 
@@ -59,10 +64,12 @@ private:
     bool readCapture(std::uint32_t id, VehicleCapture& out);
 
     Store& m_store;                      // not owned
+    Dispatcher& m_dispatcher;            // not owned
     SmartSubscriptions& m_subscriptions; // not owned
     mutable std::mutex m_mutex;          // guards everything below
     std::vector<std::uint32_t> m_sets[2];
     qint64 m_lastTick = 0;
+    QString m_taskPlate;
     bool m_provincesSet = false;
     std::list<std::string> m_provinces;
 };

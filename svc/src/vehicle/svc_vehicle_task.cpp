@@ -1,0 +1,194 @@
+// Vehicle monitoring tasks: a watched plate with its period, cause and photo.
+#include "service_manager.h"
+
+#include "core/dispatcher.h"
+#include "core/op_args.h"
+#include "core/store.h"
+#include "core/store_transaction.h"
+#include "core/svc_core.h"
+#include "site/site_rows.h"
+#include "vehicle/vehicle_live.h"
+#include "vehicle/vehicle_rows.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+using namespace omnilo::svc;
+
+namespace {
+
+const char kVehicleTaskColumns[] =
+    "id, state, name, start_time, end_time, cause, remarks, reserved, photo, plate_no";
+
+CVehicleTaskInfo readVehicleTask(const QSqlQuery& q)
+{
+    CVehicleTaskInfo t;
+    t.id = q.value(0).toInt();
+    t.state = q.value(1).toInt();
+    t.name = q.value(2).toString().toStdString();
+    t.startTime = q.value(3).toInt();
+    t.endTime = q.value(4).toInt();
+    t.cause = q.value(5).toInt();
+    t.remarks = q.value(6).toString().toStdString();
+    t.reserved = q.value(7).toString().toStdString();
+    t.photo = q.value(8).toByteArray();
+    t.plateNo = q.value(9).toString().toStdString();
+    return t;
+}
+
+// The checks of add and modify, before the store is asked.
+int taskFieldsRefused(const CVehicleTaskInfo& task)
+{
+    if (task.name.empty() || task.plateNo.empty() || task.startTime >= task.endTime)
+        return SVC_ERR_INVALID_PARAM;
+    if (task.photo.size() > kVehicleTaskPhotoMax)
+        return SVC_ERR_IMAGE_TOO_LARGE;
+    return 0;
+}
+
+void raiseTaskChanged(SvcCore& core)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_VEHICLE_TASK_CHANGED;
+    core.dispatcher().post(EVT_GROUP_VEHICLE_TASK, event);
+}
+
+// A task that watches from now on puts its plate before the demo's own.
+void useTaskPlate(SvcCore& core, const CVehicleTaskInfo& task)
+{
+    if (task.state == 1)
+        core.vehicleLive().setTaskPlate(QString::fromStdString(task.plateNo));
+}
+
+} // namespace
+
+int CServiceManager::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
+{
+    SVC_ENTER("VehicleGetTaskList");
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    std::list<CVehicleTaskInfo> found;
+    Store& store = m_core->store();
+    const bool ok = SelectRows(
+        store,
+        QStringLiteral("SELECT %1 FROM vehicle_task ORDER BY id")
+            .arg(QLatin1String(kVehicleTaskColumns)),
+        {}, [&found](const QSqlQuery& q) { found.push_back(readVehicleTask(q)); });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    tasks.swap(found);
+    return 0;
+}
+
+int CServiceManager::VehicleGetTaskInfo(int id, CVehicleTaskInfo& task)
+{
+    SVC_ENTER("VehicleGetTaskInfo", id);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    std::list<CVehicleTaskInfo> found;
+    const bool ok = SelectRows(
+        m_core->store(),
+        QStringLiteral("SELECT %1 FROM vehicle_task WHERE id = ?")
+            .arg(QLatin1String(kVehicleTaskColumns)),
+        {id}, [&found](const QSqlQuery& q) { found.push_back(readVehicleTask(q)); });
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    task = found.front();
+    return 0;
+}
+
+int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
+{
+    SVC_ENTER("VehicleAddTaskInfo", task.id, task.name, task.plateNo);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (task.id != -1)
+        return SVC_ERR_INVALID_PARAM;
+    if (const int refused = taskFieldsRefused(task))
+        return refused;
+    int newId = -1;
+    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        if (!InsertVehicleTask(q, task))
+            return int(SVC_ERR_DB_OPERATE);
+        newId = q.lastInsertId().toInt();
+        return 0;
+    });
+    if (rc)
+        return rc;
+    task.id = newId;
+    useTaskPlate(*m_core, task);
+    raiseTaskChanged(*m_core);
+    return 0;
+}
+
+int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
+{
+    SVC_ENTER("VehicleModifyTaskInfo", task.id, task.state, task.name, task.plateNo);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    if (const int refused = taskFieldsRefused(task))
+        return refused;
+    bool enabled = false;
+    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        if (!RunStatement(q, QStringLiteral("SELECT state FROM vehicle_task WHERE id = ?"),
+                          {task.id}))
+            return int(SVC_ERR_DB_OPERATE);
+        if (!q.next())
+            return int(SVC_ERR_NOT_FOUND);
+        enabled = q.value(0).toInt() != 1 && task.state == 1;
+        q.prepare(QStringLiteral("UPDATE vehicle_task SET state = ?, name = ?, start_time = ?,"
+                                 " end_time = ?, cause = ?, remarks = ?, reserved = ?,"
+                                 " photo = ?, plate_no = ? WHERE id = ?"));
+        q.addBindValue(task.state);
+        q.addBindValue(QString::fromStdString(task.name));
+        q.addBindValue(task.startTime);
+        q.addBindValue(task.endTime);
+        q.addBindValue(task.cause);
+        q.addBindValue(QString::fromStdString(task.remarks));
+        q.addBindValue(QString::fromStdString(task.reserved));
+        q.addBindValue(task.photo.isEmpty() ? QVariant(QVariant::ByteArray) : QVariant(task.photo));
+        q.addBindValue(QString::fromStdString(task.plateNo));
+        q.addBindValue(task.id);
+        return q.exec() ? 0 : int(SVC_ERR_DB_OPERATE);
+    });
+    if (rc)
+        return rc;
+    if (enabled)
+        useTaskPlate(*m_core, task);
+    raiseTaskChanged(*m_core);
+    return 0;
+}
+
+int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& items)
+{
+    std::list<long long> ids;
+    for (const CBatchTaskResult& item : items)
+        ids.push_back(item.m_llId);
+    SVC_ENTER("VehicleDeleteTaskInfoList", ids);
+    if (m_core->session().status != 1)
+        return SVC_ERR_USER_OFFLINE;
+    bool removed = false;
+    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
+        for (CBatchTaskResult& item : items) {
+            if (const int forced = m_core->itemFault("VehicleDeleteTaskInfoList", item.m_llId)) {
+                item.m_nResult = forced;
+                continue;
+            }
+            if (!RunStatement(q, QStringLiteral("DELETE FROM vehicle_task WHERE id = ?"),
+                              {item.m_llId}))
+                return int(SVC_ERR_DB_OPERATE);
+            item.m_nResult = q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
+            removed = removed || item.m_nResult == 0;
+        }
+        return 0;
+    });
+    if (rc)
+        return rc;
+    if (removed)
+        raiseTaskChanged(*m_core);
+    return 0;
+}
