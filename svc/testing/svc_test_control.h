@@ -63,7 +63,7 @@ void FailFor(const std::string& op, const std::string& args, int code);
 void ClearFaults();
 // One item of a batch call (its window or LED id) gets the code while the others go on:
 // VideoWallDelSceneWnd, VideoWallDelLED, FaceDelete, DoorSetCommand,
-// AlarmPointSetCommand and BatchDeleteACSPerson (its person id).
+// AlarmPointSetCommand, BatchDeleteACSPerson (its person id) and VehicleDeleteTaskInfoList.
 void FailItem(const std::string& op, long long itemId, int code);
 // Makes every call of an operation take at least ms milliseconds (0 clears it).
 void SetCallLatency(const std::string& op, int ms);
@@ -355,6 +355,9 @@ void PruneFaceRecords(long long now);
 // demo timer makes it: stored, an alarm when an enabled task watches the plate then; the
 // record's id, or 0 when the channel is no plate camera's.
 unsigned RaisePlateCapture(long long channel, long long time, const std::string& plate);
+// Runs the demo timer's plate cameras for the second (and the seconds since the last run, at
+// most a minute back), as the running timer would.
+void RunPlateCameras(long long second);
 // Replaces the provinces VehicleGetPlateProvince answers (until ResetStore).
 void SetPlateProvinces(const std::list<std::string>& provinces);
 // Adds n captures over the 30 days before now on the site's plate cameras, in one

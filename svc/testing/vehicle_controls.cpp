@@ -27,6 +27,11 @@ unsigned RaisePlateCapture(long long channel, long long time, const std::string&
     return core().vehicleLive().capture(c);
 }
 
+void RunPlateCameras(long long second)
+{
+    core().vehicleLive().tick(second);
+}
+
 void SetPlateProvinces(const std::list<std::string>& provinces)
 {
     core().vehicleLive().setProvinces(provinces);

@@ -143,15 +143,7 @@ int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
         q.prepare(QStringLiteral("UPDATE vehicle_task SET state = ?, name = ?, start_time = ?,"
                                  " end_time = ?, cause = ?, remarks = ?, reserved = ?,"
                                  " photo = ?, plate_no = ? WHERE id = ?"));
-        q.addBindValue(task.state);
-        q.addBindValue(QString::fromStdString(task.name));
-        q.addBindValue(task.startTime);
-        q.addBindValue(task.endTime);
-        q.addBindValue(task.cause);
-        q.addBindValue(QString::fromStdString(task.remarks));
-        q.addBindValue(QString::fromStdString(task.reserved));
-        q.addBindValue(task.photo.isEmpty() ? QVariant(QVariant::ByteArray) : QVariant(task.photo));
-        q.addBindValue(QString::fromStdString(task.plateNo));
+        BindVehicleTaskFields(q, task);
         q.addBindValue(task.id);
         return q.exec() ? 0 : int(SVC_ERR_DB_OPERATE);
     });

@@ -53,6 +53,12 @@ bool InsertVehicleTask(QSqlQuery& q, const CVehicleTaskInfo& t)
         "INSERT INTO vehicle_task(id, state, name, start_time, end_time, cause, remarks, reserved,"
         " photo, plate_no) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(t.id > 0 ? QVariant(t.id) : QVariant());
+    BindVehicleTaskFields(q, t);
+    return q.exec();
+}
+
+void BindVehicleTaskFields(QSqlQuery& q, const CVehicleTaskInfo& t)
+{
     q.addBindValue(t.state);
     q.addBindValue(QString::fromStdString(t.name));
     q.addBindValue(t.startTime);
@@ -62,7 +68,6 @@ bool InsertVehicleTask(QSqlQuery& q, const CVehicleTaskInfo& t)
     q.addBindValue(QString::fromStdString(t.reserved));
     q.addBindValue(t.photo.isEmpty() ? QVariant(QVariant::ByteArray) : QVariant(t.photo));
     q.addBindValue(QString::fromStdString(t.plateNo));
-    return q.exec();
 }
 
 VehicleCapture ReadVehicleCapture(const QSqlQuery& q)

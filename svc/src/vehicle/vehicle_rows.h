@@ -45,6 +45,8 @@ QString VehiclePicName(const QString& plate, std::int64_t time);
 // Stores the capture (id taken when 0) and writes the id back; q is in a transaction.
 bool InsertVehicleCapture(QSqlQuery& q, VehicleCapture& capture);
 bool InsertVehicleTask(QSqlQuery& q, const CVehicleTaskInfo& task);
+// Binds the task's fields from state to plate_no, in the table's column order.
+void BindVehicleTaskFields(QSqlQuery& q, const CVehicleTaskInfo& task);
 
 // The columns that ReadVehicleCapture reads, in its order.
 extern const char kVehicleCaptureColumns[];
