@@ -122,6 +122,8 @@ int ThreadConnections::countCommit(void* connections)
 void ThreadConnections::countRowChange(void* connections, int, const char*, const char* table,
                                        long long)
 {
+    // SQLite skips the hook for a DELETE without WHERE (its truncation): the store never
+    // empties these tables that way, and a new site closes the store first.
     if (!table)
         return;
     auto* self = static_cast<ThreadConnections*>(connections);
