@@ -106,13 +106,15 @@ void TestGroupImport::encoderTree()
     const TreeItem* ipc = enc()->ItemOf(enc()->index(0, 0));
     QCOMPARE(ipc->bean.name, QStringLiteral("IPC"));
     QVERIFY(ipc->bean.id.toString().isEmpty());
-    // The online IP camera devices with a code: the alarm host and the cloud recorder, which
-    // carries the cloud sign; the spare camera has no code, the corridor camera is offline.
+    // The online IP camera devices with a code: the alarm host, the cloud recorder, which
+    // carries the cloud sign, and the north gate's plate camera; the spare camera has no code,
+    // the corridor camera and the south gate's plate camera are offline.
     QStringList ipcNames;
     for (const TreeItem* child : ipc->children())
         ipcNames << child->bean.name;
     QCOMPARE(ipcNames, (QStringList{QStringLiteral("Alarm Host 报警主机"),
-                                    QStringLiteral("Cloud NVR 云录像机")}));
+                                    QStringLiteral("Cloud NVR 云录像机"),
+                                    QStringLiteral("Gate, North 北门")}));
     const TreeItem* cloudNvr = ipc->child(1);
     QCOMPARE(cloudNvr->bean.id.toString(), QStringLiteral("IPC000025"));
     QCOMPARE(cloudNvr->overlays, QStringList{QStringLiteral(":/pic/status/cloud_sign.png")});
