@@ -230,8 +230,10 @@ void TestMapTrees::videoTabAsksForVideoChannels()
     MapTreeWdt tabs;
     SvcTest::ClearCalls();
     tabs.onButtonClicked(0);
-    // The camera device (type 0) shares no bit with the mask; only the recorder is asked.
+    // The camera device (type 0) shares no bit with the mask; the recorder and the plate
+    // camera are asked.
     QCOMPARE(channelCalls(), (QStringList{QStringLiteral("DevGetChannelList:2,0,3"),
+                                          QStringLiteral("DevGetChannelList:3,0,3"),
                                           QStringLiteral("DevGetLogicChannelList:40,0,3")}));
     QVERIFY(tabs.panel()->GetTreeView()->dragEnabled());
     tabs.SetDragEnabled(false);

@@ -650,17 +650,17 @@ void TestMapWidget::releaseFramed(const QList<MapGraphicsItem*>& framed, const c
 
 void TestMapWidget::framedSpotsOpenUpToFourWindows()
 {
-    // Spots 1 to 8 on the fixture's video channels in turn; the fifth is the offline one.
+    // Spots 1 to 8 on the fixture's seven video channels in turn; the seventh is the offline one.
     const COMMON_ID map = SvcTest::AddEmapMap(8);
     showReview();
     m_view->goToSelfMap(map);
     QTRY_COMPARE(m_view->items().size(), 8);
     const QList<MapGraphicsItem*> spots = m_view->items();
-    spots[6]->preview();
-    spots[7]->preview();
+    spots[4]->preview();
+    spots[5]->preview();
     QCOMPARE(m_view->OpenLiveCount(), 2);
     m_messages->Take();
-    releaseFramed(spots.mid(0, 6), "btnOk");
+    releaseFramed(spots.mid(0, 4), "btnOk");
     QCOMPARE(m_view->OpenLiveCount(), 4);
     QVERIFY(spots[0]->liveWindow() && spots[1]->liveWindow() && !spots[2]->liveWindow());
     QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Up to 4 channels of live video are allowed."});
