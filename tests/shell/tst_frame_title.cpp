@@ -161,6 +161,8 @@ void TstFrameTitle::menuOfAdministrator()
                           "Device Management",
                           "Access Control",
                           "Alarm Host",
+                          "Face Recognition",
+                          "Vehicle",
                           "User Management",
                           "Recording Schedule",
                           "Operation Log",
