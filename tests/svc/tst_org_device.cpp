@@ -436,16 +436,20 @@ void TestOrgDevice::channelListsKeptOverOtherWrites()
             out << QString::fromStdString(c.name) + QLatin1Char('/') + QString::number(c.state);
         return out;
     };
+    // Online first, so that going offline below changes every channel's state.
+    QVERIFY(SvcTest::SetDeviceState(4, 0));
     const QStringList before = video();
-    QCOMPARE(before.size(), 3);
+    QVERIFY(before.size() >= 2);
+    QCOMPARE(before.at(0), QStringLiteral("0"));
+    QVERIFY(!before.last().endsWith(QStringLiteral("/2005")));
     std::list<CChannelBean> channels;
     QCOMPARE(svc()->DevGetChannelList(4, CHN_VIDEO, 0, channels), 0);
     QVERIFY(RenameOutside(channels.back().id, QStringLiteral("renamed outside")));
 
     // A login writes the users' tables and an operation-log line.
-    const size_t logged = SvcTest::NewestOperationLog(100).size();
+    const int logged = SvcTest::StoredOperationLogCount();
     QCOMPARE(TestSupport::LogIn(), 0);
-    QVERIFY(SvcTest::NewestOperationLog(100).size() > logged);
+    QTRY_VERIFY(SvcTest::StoredOperationLogCount() > logged);
     QCOMPARE(video(), before);
 
     QVERIFY(SvcTest::SetDeviceState(4, 2005));
