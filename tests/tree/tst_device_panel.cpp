@@ -85,9 +85,10 @@ void TestDevicePanel::showPanel()
 void TestDevicePanel::organisationsWithCounts()
 {
     // Building A: Lobby Camera 4/4, NVR-32 34/40 (the reserved channel has no node), the
-    // security panel 9/12, the emergency bells 2/2, Parking with the offline gate camera 0/1.
-    QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(0/1)"));
-    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(49/59)"));
+    // security panel 9/12, the emergency bells 2/2. Parking: the offline gate camera 0/1, the
+    // plate cameras of the north gate 1/1, the toll station 4/4 and the offline south gate 0/1.
+    QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(5/7)"));
+    QCOMPARE(m_panel->Name(2, TREE_NODE_ORG), QStringLiteral("Building A(54/65)"));
     QVERIFY(m_panel->Name(1, TREE_NODE_ORG).startsWith(QStringLiteral("root(")));
     QVERIFY(!m_panel->Node(7, TREE_NODE_ORG)); // no devices, no sub-organisations
     QCOMPARE(m_panel->Node(9, TREE_NODE_GROUP)->parent(), m_panel->Node(1, TREE_NODE_ORG));
@@ -240,7 +241,7 @@ void TestDevicePanel::libraryChangeUpdatesCounts()
     showPanel();
     m_panel->GetTreeView()->expand(m_panel->GetModel()->IndexOfItem(m_panel->Node(5, TREE_NODE_ORG)));
     QVERIFY(SvcTest::SetDeviceState(kGateCamera, 0));
-    QTRY_COMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(1/1)"));
+    QTRY_COMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(6/7)"));
     QVERIFY(m_panel->Node(5, TREE_NODE_ORG)->IsExpanded()); // the user's view is kept
 }
 

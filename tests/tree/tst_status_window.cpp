@@ -154,26 +154,27 @@ void TestStatusWindow::deviceRowsAndExpansion()
         QVERIFY(row.IsDevice());
         ids << row.device.id;
     }
-    // Recorders (1, 36869) and cameras (2, 36868) only, by id.
-    QCOMPARE(ids, (QList<long long>{2, 3, 7, 11, 12, 13, 15, 25, 26, 29, 38}));
+    // Recorders (1, 36869) and cameras (2, 36868) only, by id; the gates' plate cameras are
+    // cameras too.
+    QCOMPARE(ids, (QList<long long>{2, 3, 7, 11, 12, 13, 15, 25, 26, 29, 38, 41, 43}));
 
     const int nvr = RowOfDevice(rows, 13); // one camera
     window.OnExpandRow(RowOfDevice(rows, 3));
-    QCOMPARE(rows.size(), 11 + 64);
+    QCOMPARE(rows.size(), 13 + 64);
     const int beijing = RowOfDevice(rows, 3);
     QCOMPARE(QString::fromUtf8(rows.at(beijing + 1).strChnName.c_str()), QStringLiteral("北京 NVR-Camera 1"));
     QCOMPARE(QString::fromUtf8(rows.at(beijing + 64).strChnName.c_str()), QStringLiteral("北京 NVR-Camera 64"));
     QCOMPARE(window.Model()->rowCount(), rows.size());
     window.OnExpandRow(beijing);
-    QCOMPARE(rows.size(), 11);
+    QCOMPARE(rows.size(), 13);
     QVERIFY(nvr >= 0);
 
     // A reload collapses everything.
     window.OnExpandRow(RowOfDevice(rows, 13));
-    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows.size(), 14);
     settle(window);
     window.LoadDeviceStatus();
-    QCOMPARE(rows.size(), 11);
+    QCOMPARE(rows.size(), 13);
     settle(window);
 }
 
@@ -213,7 +214,7 @@ void TestStatusWindow::refreshThreadFillsStates()
     // A failed device map leaves everything as it was.
     SvcTest::FailNext("DevGetAllDevAndCameraMap", 1);
     window.LoadDeviceStatus();
-    QCOMPARE(rows.size(), 11);
+    QCOMPARE(rows.size(), 13);
 }
 
 void TestStatusWindow::autoRefresh()
