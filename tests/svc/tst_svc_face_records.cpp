@@ -249,9 +249,14 @@ void TstSvcFaceRecords::demoHistory()
     int females = 0;
     QCOMPARE(svc()->FaceAlarmQueryElement(condOf({item(13, 0, "0")}), FACE_RECORD_ALARM, females), 0);
     QVERIFY(females > 0 && females < 600);
-    // Every record lies within the last 30 calendar days.
-    const QDate today = QDate::currentDate();
-    const std::string first = std::to_string(QDateTime(today.addDays(-29), QTime(0, 0)).toSecsSinceEpoch());
+    // Every record lies within the 30 calendar days that end with the newest one's; read from
+    // the records, so a midnight between the seeding and this line changes nothing.
+    std::list<CFaceAlarmLogInfo> newest;
+    QCOMPARE(svc()->FaceAlarmQueryElement(condOf({item(1, 7, "")}), FACE_RECORD_PASS, captures), 0);
+    QCOMPARE(svc()->FaceAlarmGetElement(0, 1, FACE_RECORD_PASS, newest), 0);
+    QCOMPARE(newest.size(), size_t(1));
+    const QDate last = QDateTime::fromSecsSinceEpoch(newest.front().nTime).date();
+    const std::string first = std::to_string(QDateTime(last.addDays(-29), QTime(0, 0)).toSecsSinceEpoch());
     QCOMPARE(svc()->FaceAlarmQueryElement(condOf({item(1, 3, first)}), FACE_RECORD_PASS, captures), 0);
     QCOMPARE(captures, 2000);
     std::list<CFaceAlarmLogInfo> list;
