@@ -229,9 +229,13 @@ void TstIntercomForm::switchesAndVolumes()
     mic->click();
     speaker->click();
     speaker->click();
+    // Requests of the previous talk may still land on their worker threads: keep the switches only.
     QStringList ops;
-    for (const SvcTest::Call& call : SvcTest::Calls())
-        ops << QString::fromStdString(call.op);
+    for (const SvcTest::Call& call : SvcTest::Calls()) {
+        const QString op = QString::fromStdString(call.op);
+        if (op.startsWith(QLatin1String("AvMic")) || op.startsWith(QLatin1String("AvSpeaker")))
+            ops << op;
+    }
     QCOMPARE(ops,
              (QStringList{QStringLiteral("AvMicClose"),
                           QStringLiteral("AvMicOpen"),
