@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "access/person_rows.h"
+#include "core/batch_delete.h"
 #include "core/op_args.h"
 #include "core/store.h"
 #include "core/store_transaction.h"
@@ -147,27 +148,10 @@ int CServiceManager::BatchDeleteACSPerson(std::list<CBatchTaskResult>& items)
     if (const int rc = m_core->requireRight(kPersonManageRight))
         return rc;
     std::list<long long> removed;
-    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        for (CBatchTaskResult& item : items) {
-            if (const int forced = m_core->itemFault("BatchDeleteACSPerson", item.m_llId)) {
-                item.m_nResult = forced;
-                continue;
-            }
-            if (!RunStatement(
-                    q, QStringLiteral("DELETE FROM acs_person WHERE id = ?"), {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            if (q.numRowsAffected() <= 0) {
-                item.m_nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            if (!RunStatement(
-                    q, QStringLiteral("DELETE FROM acs_card WHERE person_id = ?"), {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            item.m_nResult = 0;
-            removed.push_back(item.m_llId);
-        }
-        return 0;
-    });
+    const int rc = DeleteRowsById(*m_core, "BatchDeleteACSPerson", items,
+                                  QStringLiteral("acs_person"),
+                                  {QStringLiteral("DELETE FROM acs_card WHERE person_id = ?")},
+                                  removed);
     if (rc) {
         for (CBatchTaskResult& item : items)
             item.m_nResult = rc;

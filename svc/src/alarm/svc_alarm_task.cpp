@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "alarm/alarm_plan_rows.h"
+#include "core/batch_delete.h"
 #include "core/op_args.h"
 #include "core/store.h"
 #include "core/store_transaction.h"
@@ -290,32 +291,14 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& items)
     SVC_ENTER("AlarmDelTask", PlanBatchIds(items));
     if (const int rc = m_core->requireRight(kAlarmConfigurationRight))
         return rc;
-    bool changed = false;
-    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        for (CBatchTaskResult& item : items) {
-            if (const int forced = m_core->itemFault("AlarmDelTask", item.m_llId)) {
-                item.m_nResult = forced;
-                continue;
-            }
-            if (!RunStatement(q, QStringLiteral("DELETE FROM alarm_task WHERE id = ?"), {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            if (q.numRowsAffected() <= 0) {
-                item.m_nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            if (!RunStatement(q, QStringLiteral("DELETE FROM alarm_task_wnd WHERE task_id = ?"),
-                              {item.m_llId}) ||
-                !RunStatement(q, QStringLiteral("DELETE FROM alarm_task_pane WHERE task_id = ?"),
-                              {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            item.m_nResult = 0;
-            changed = true;
-        }
-        return 0;
-    });
+    std::list<long long> removed;
+    const int rc = DeleteRowsById(*m_core, "AlarmDelTask", items, QStringLiteral("alarm_task"),
+                                  {QStringLiteral("DELETE FROM alarm_task_wnd WHERE task_id = ?"),
+                                   QStringLiteral("DELETE FROM alarm_task_pane WHERE task_id = ?")},
+                                  removed);
     if (rc)
         return rc;
-    if (changed)
+    if (!removed.empty())
         RaiseAlarmPlanEvent(m_core->dispatcher(), EVT_ALARM_TASK_CHANGED);
     return 0;
 }

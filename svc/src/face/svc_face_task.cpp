@@ -1,6 +1,7 @@
 // Face monitoring tasks: one library compared on a set of cameras for a period.
 #include "service_manager.h"
 
+#include "core/batch_delete.h"
 #include "core/op_args.h"
 #include "core/store.h"
 #include "core/store_transaction.h"
@@ -237,32 +238,14 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& items)
     SVC_ENTER("FaceDeleteTaskInfoList", ids);
     if (m_core->session().status != 1)
         return SVC_ERR_USER_OFFLINE;
-    bool removed = false;
-    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        for (CBatchTaskResult& item : items) {
-            if (const int forced = m_core->itemFault("FaceDeleteTaskInfoList", item.m_llId)) {
-                item.m_nResult = forced;
-                continue;
-            }
-            if (!RunStatement(
-                    q, QStringLiteral("DELETE FROM face_task WHERE id = ?"), {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            if (q.numRowsAffected() <= 0) {
-                item.m_nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            if (!RunStatement(q,
-                              QStringLiteral("DELETE FROM face_task_chn WHERE task_id = ?"),
-                              {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            item.m_nResult = 0;
-            removed = true;
-        }
-        return 0;
-    });
+    std::list<long long> removed;
+    const int rc = DeleteRowsById(*m_core, "FaceDeleteTaskInfoList", items,
+                                  QStringLiteral("face_task"),
+                                  {QStringLiteral("DELETE FROM face_task_chn WHERE task_id = ?")},
+                                  removed);
     if (rc)
         return rc;
-    if (removed)
+    if (!removed.empty())
         RaiseFaceTaskChanged(m_core->dispatcher());
     return 0;
 }

@@ -1,6 +1,7 @@
 // Vehicle monitoring tasks: a watched plate with its period, cause and photo.
 #include "service_manager.h"
 
+#include "core/batch_delete.h"
 #include "core/dispatcher.h"
 #include "core/op_args.h"
 #include "core/store.h"
@@ -163,24 +164,12 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& item
     SVC_ENTER("VehicleDeleteTaskInfoList", ids);
     if (m_core->session().status != 1)
         return SVC_ERR_USER_OFFLINE;
-    bool removed = false;
-    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        for (CBatchTaskResult& item : items) {
-            if (const int forced = m_core->itemFault("VehicleDeleteTaskInfoList", item.m_llId)) {
-                item.m_nResult = forced;
-                continue;
-            }
-            if (!RunStatement(q, QStringLiteral("DELETE FROM vehicle_task WHERE id = ?"),
-                              {item.m_llId}))
-                return int(SVC_ERR_DB_OPERATE);
-            item.m_nResult = q.numRowsAffected() > 0 ? 0 : int(SVC_ERR_NOT_FOUND);
-            removed = removed || item.m_nResult == 0;
-        }
-        return 0;
-    });
+    std::list<long long> removed;
+    const int rc = DeleteRowsById(*m_core, "VehicleDeleteTaskInfoList", items,
+                                  QStringLiteral("vehicle_task"), {}, removed);
     if (rc)
         return rc;
-    if (removed)
+    if (!removed.empty())
         raiseTaskChanged(*m_core);
     return 0;
 }
