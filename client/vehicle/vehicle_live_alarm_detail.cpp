@@ -9,19 +9,7 @@ VehicleLiveAlarmDetail::VehicleLiveAlarmDetail(QWidget* parent)
     , ui(new Ui::VehicleLiveAlarmDetail)
 {
     ui->setupUi(this);
-    SetUpForm({ui->downframe,
-               ui->btnPre,
-               ui->btnNext,
-               ui->frameDetails,
-               ui->frameTitle,
-               {ui->Title, ui->Time, ui->ChnName, ui->PlateNum, ui->PlateCor, ui->PlateType,
-                ui->VehicleType, ui->VehicleCor, ui->Cause, ui->Speed},
-               {ui->label_largePic, ui->label_littlePic, ui->label_lConPic},
-               ui->label_largePic,
-               ui->label_littlePic,
-               {ui->labelPassingTime, ui->labelChnName, ui->labelCause, ui->labelPlateNum,
-                ui->labelPlateColor, ui->labelPlateType, ui->labelVehicleType,
-                ui->labelVehicleColor, ui->labelSpeed}});
+    SetUpForm();
 }
 
 VehicleLiveAlarmDetail::~VehicleLiveAlarmDetail()

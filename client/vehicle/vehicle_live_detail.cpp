@@ -18,20 +18,38 @@ VehicleLiveDetail::VehicleLiveDetail(QWidget* parent)
 
 VehicleLiveDetail::~VehicleLiveDetail() = default;
 
-void VehicleLiveDetail::SetUpForm(const Form& form)
+void VehicleLiveDetail::SetUpForm()
 {
-    m_form = form;
-    form.downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    form.btnPre->setObjectName(QStringLiteral("btnStep"));
-    form.btnNext->setObjectName(QStringLiteral("btnStep"));
-    form.frameDetails->setObjectName(QStringLiteral("PanelFrame5"));
-    form.frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
-    for (QLabel* caption : form.captions)
-        caption->setObjectName(QStringLiteral("OptionLabel"));
-    for (QLabel* picture : form.pictures)
-        picture->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    connect(form.btnPre, &QPushButton::clicked, this, &VehicleLiveDetail::show_pre);
-    connect(form.btnNext, &QPushButton::clicked, this, &VehicleLiveDetail::show_next);
+    auto frame = [this](const char* name) { return findChild<QFrame*>(QLatin1String(name)); };
+    auto button = [this](const char* name) {
+        return findChild<QPushButton*>(QLatin1String(name));
+    };
+    auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    QPushButton* pre = button("btnPre");
+    QPushButton* next = button("btnNext");
+    connect(pre, &QPushButton::clicked, this, &VehicleLiveDetail::show_pre);
+    connect(next, &QPushButton::clicked, this, &VehicleLiveDetail::show_next);
+    pre->setObjectName(QStringLiteral("btnStep"));
+    next->setObjectName(QStringLiteral("btnStep"));
+    frame("downframe")->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    frame("frameDetails")->setObjectName(QStringLiteral("PanelFrame5"));
+    frame("frameTitle")->setObjectName(QStringLiteral("PanelBackground8_1"));
+
+    m_largePic = label("label_largePic");
+    m_littlePic = label("label_littlePic");
+    m_values = {label("labelPassingTime"), label("labelChnName"),     label("labelCause"),
+                label("labelPlateNum"),    label("labelPlateColor"),  label("labelPlateType"),
+                label("labelVehicleType"), label("labelVehicleColor"), label("labelSpeed")};
+    for (QLabel* picture : {m_largePic, m_littlePic, label("label_lConPic")}) {
+        if (picture)
+            picture->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    }
+    const char* const captions[] = {"Title",     "Time",        "ChnName",    "PlateNum", "PlateCor",
+                                    "PlateType", "VehicleType", "VehicleCor", "Cause",    "Speed"};
+    for (const char* name : captions) {
+        if (QLabel* caption = label(name))
+            caption->setObjectName(QStringLiteral("OptionLabel"));
+    }
 }
 
 QPixmap VehicleLiveDetail::Shown(const QByteArray& bytes, int width, const QString& fallback)
@@ -47,11 +65,11 @@ QPixmap VehicleLiveDetail::Shown(const QByteArray& bytes, int width, const QStri
 
 void VehicleLiveDetail::FillShared(const CVehicleRecordLogInfo& record)
 {
-    m_form.largePic->setPixmap(
+    m_largePic->setPixmap(
         Shown(record.bigPic, kSnapshotWidth, QString::fromLatin1(kSnapshotFallback)));
-    m_form.littlePic->setPixmap(
+    m_littlePic->setPixmap(
         Shown(record.platePic, kPlateWidth, QString::fromLatin1(kPlateFallback)));
-    VehicleDetailFields::Fill(m_form.values, record);
+    VehicleDetailFields::Fill(m_values, record);
 }
 
 void VehicleLiveDetail::on_btnCancel_clicked()

@@ -5,12 +5,9 @@
 
 #include "vehicle_records.h"
 
-#include <QList>
 #include <QPixmap>
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 // What the live capture and alarm details have in common: the style names of their forms,
 // "Previous", "Next" and "Cancel", and the fill of the snapshot, the plate image and the
@@ -37,26 +34,14 @@ public slots:
     void on_btnCancel_clicked();
 
 protected:
-    // The widgets of a dialog's form that the shared part styles and fills.
-    struct Form
-    {
-        QFrame* downframe;
-        QPushButton* btnPre;
-        QPushButton* btnNext;
-        QFrame* frameDetails;
-        QFrame* frameTitle;
-        QList<QLabel*> captions; // the heading and the field captions
-        QList<QLabel*> pictures;
-        QLabel* largePic;
-        QLabel* littlePic;
-        VehicleDetailFields::Labels values;
-    };
-
     explicit VehicleLiveDetail(QWidget* parent);
-    // Called once the form is set up, before its widgets lose their names.
-    void SetUpForm(const Form& form);
+    // Called once the form is set up, before its widgets lose their names: both forms name
+    // their shared widgets alike, and the alarm's alone has the cause and the vehicle photo.
+    void SetUpForm();
     void FillShared(const CVehicleRecordLogInfo& record);
 
 private:
-    Form m_form{};
+    QLabel* m_largePic = nullptr; // owned by the form
+    QLabel* m_littlePic = nullptr; // owned by the form
+    VehicleDetailFields::Labels m_values{};
 };

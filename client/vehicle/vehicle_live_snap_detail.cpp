@@ -9,19 +9,7 @@ VehicleLiveSnapDetail::VehicleLiveSnapDetail(QWidget* parent)
     , ui(new Ui::VehicleLiveSnapDetail)
 {
     ui->setupUi(this);
-    SetUpForm({ui->downframe,
-               ui->btnPre,
-               ui->btnNext,
-               ui->frameDetails,
-               ui->frameTitle,
-               {ui->Title, ui->Time, ui->ChnName, ui->PlateNum, ui->PlateCor, ui->PlateType,
-                ui->VehicleType, ui->VehicleCor, ui->Speed},
-               {ui->label_largePic, ui->label_littlePic},
-               ui->label_largePic,
-               ui->label_littlePic,
-               {ui->labelPassingTime, ui->labelChnName, nullptr, ui->labelPlateNum,
-                ui->labelPlateColor, ui->labelPlateType, ui->labelVehicleType,
-                ui->labelVehicleColor, ui->labelSpeed}});
+    SetUpForm();
 }
 
 VehicleLiveSnapDetail::~VehicleLiveSnapDetail()
