@@ -21,9 +21,7 @@ VehicleLiveDetail::~VehicleLiveDetail() = default;
 void VehicleLiveDetail::SetUpForm()
 {
     auto frame = [this](const char* name) { return findChild<QFrame*>(QLatin1String(name)); };
-    auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QLatin1String(name));
-    };
+    auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
     auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
     QPushButton* pre = button("btnPre");
     QPushButton* next = button("btnNext");
@@ -37,15 +35,29 @@ void VehicleLiveDetail::SetUpForm()
 
     m_largePic = label("label_largePic");
     m_littlePic = label("label_littlePic");
-    m_values = {label("labelPassingTime"), label("labelChnName"),     label("labelCause"),
-                label("labelPlateNum"),    label("labelPlateColor"),  label("labelPlateType"),
-                label("labelVehicleType"), label("labelVehicleColor"), label("labelSpeed")};
+    m_values = {label("labelPassingTime"),
+                label("labelChnName"),
+                label("labelCause"),
+                label("labelPlateNum"),
+                label("labelPlateColor"),
+                label("labelPlateType"),
+                label("labelVehicleType"),
+                label("labelVehicleColor"),
+                label("labelSpeed")};
     for (QLabel* picture : {m_largePic, m_littlePic, label("label_lConPic")}) {
         if (picture)
             picture->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     }
-    const char* const captions[] = {"Title",     "Time",        "ChnName",    "PlateNum", "PlateCor",
-                                    "PlateType", "VehicleType", "VehicleCor", "Cause",    "Speed"};
+    const char* const captions[] = {"Title",
+                                    "Time",
+                                    "ChnName",
+                                    "PlateNum",
+                                    "PlateCor",
+                                    "PlateType",
+                                    "VehicleType",
+                                    "VehicleCor",
+                                    "Cause",
+                                    "Speed"};
     for (const char* name : captions) {
         if (QLabel* caption = label(name))
             caption->setObjectName(QStringLiteral("OptionLabel"));

@@ -41,7 +41,7 @@ protected:
     void FillShared(const CVehicleRecordLogInfo& record);
 
 private:
-    QLabel* m_largePic = nullptr; // owned by the form
+    QLabel* m_largePic = nullptr;  // owned by the form
     QLabel* m_littlePic = nullptr; // owned by the form
     VehicleDetailFields::Labels m_values{};
 };

@@ -220,12 +220,18 @@ void TstVehicleLiveDetail::values_data()
     QTest::addColumn<QString>("speedText");
     QTest::addColumn<QString>("plateColorText");
     QTest::addColumn<QString>("causeText");
-    QTest::newRow("km/h") << 60u << 0 << 0 << 4 << "60km/h" << "Black" << "Emergency Control";
-    QTest::newRow("mph") << 60u << 1 << 0 << 4 << "60mph" << "Black" << "Emergency Control";
-    QTest::newRow("unit without text") << 60u << 2 << 0 << 4 << "60" << "Black"
+    QTest::newRow("km/h") << 60u << 0 << 0 << 4 << "60km/h"
+                          << "Black"
+                          << "Emergency Control";
+    QTest::newRow("mph") << 60u << 1 << 0 << 4 << "60mph"
+                         << "Black"
+                         << "Emergency Control";
+    QTest::newRow("unit without text") << 60u << 2 << 0 << 4 << "60"
+                                       << "Black"
                                        << "Emergency Control";
     QTest::newRow("past 31 bits, fallbacks") << 3000000000u << 0 << 50 << 9 << "3000000000km/h"
-                                             << "Other" << "";
+                                             << "Other"
+                                             << "";
 }
 
 void TstVehicleLiveDetail::values()
