@@ -22,10 +22,6 @@ public:
 
     ~VehicleLiveDetail() override;
 
-    // The bytes' picture scaled to the width and framed; the fallback's in its place when the
-    // bytes are missing or do not decode, and null without a fallback.
-    static QPixmap Shown(const QByteArray& bytes, int width, const QString& fallback);
-
 signals:
     void show_pre();
     void show_next();
@@ -35,6 +31,10 @@ public slots:
 
 protected:
     explicit VehicleLiveDetail(QWidget* parent);
+    // The bytes' picture scaled to the width and framed; the fallback's in its place when the
+    // bytes are missing or do not decode, and null without a fallback.
+    static QPixmap Shown(const QByteArray& bytes, int width, const QString& fallback);
+
     // Called once the form is set up, before its widgets lose their names: both forms name
     // their shared widgets alike, and the alarm's alone has the cause and the vehicle photo.
     void SetUpForm();
