@@ -15,6 +15,8 @@
 #include "common_util.h"
 
 #include <QBuffer>
+#include "task_table_probe.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -31,6 +33,8 @@
 
 using FaceFixture::Deliver;
 using FaceFixture::Svc;
+using TaskTableProbe::Column;
+using TaskTableProbe::RowBox;
 
 namespace {
 
@@ -94,23 +98,9 @@ QTableWidget* TableOf(VehicleConfigForm& form)
     return form.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
 }
 
-QStringList Column(QTableWidget* table, int column)
-{
-    QStringList out;
-    for (int row = 0; row < table->rowCount(); ++row)
-        out << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return out;
-}
-
 QPushButton* RowButton(QTableWidget* table, int row, int index)
 {
-    QWidget* cell = table->cellWidget(row, 8);
-    return cell ? cell->findChildren<QPushButton*>().value(index) : nullptr;
-}
-
-QCheckBox* RowBox(QTableWidget* table, int row)
-{
-    return qobject_cast<QCheckBox*>(table->cellWidget(row, 0));
+    return TaskTableProbe::RowButton(table, row, 8, index);
 }
 
 QString Checks(QTableWidget* table)
