@@ -11389,6 +11389,164 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VehicleConfigDlg</name>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation>图片大小不超过2M。</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation>编辑布控任务</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>Choose Vehicle Photo</source>
+        <translation>选择车辆照片</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 2 M.</source>
+        <translation>文件过大，请使用2M以下的图片。</translation>
+    </message>
+    <message>
+        <source>The picture is too large. Please use an image of at most 64 megapixels.</source>
+        <translation>图片过大，请使用不超过6400万像素的图片。</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please enter the plate number.</source>
+        <translation>请输入车牌号码。</translation>
+    </message>
+    <message>
+        <source>Please select a cause.</source>
+        <translation>请选择布控原因。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Monitoring Start Time</source>
+        <translation>布控开始时间</translation>
+    </message>
+    <message>
+        <source>Monitoring End Time</source>
+        <translation>布控结束时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>

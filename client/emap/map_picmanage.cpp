@@ -5,7 +5,7 @@
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "emap/map_edit_rules.h"
-#include "emap/map_pic_add.h"
+#include "common/map_pic_add.h"
 #include "emap/map_thumb_reader.h"
 #include "emap/pic_list_item.h"
 #include "common_util.h"

@@ -6,6 +6,7 @@
 #include "common/cell_button_row.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
+#include "common/task_table.h"
 #include "common/txt_err_code.h"
 #include "common_util.h"
 #include "face/face_config_dlg.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 
@@ -24,20 +24,6 @@ namespace {
 
 enum TaskColumn { ColCheck = 0, ColName, ColBegin, ColEnd, ColRemark, ColStatus, ColOperation };
 const int kTaskColumnWidths[] = {30, 150, 200, 200, 200, 100, 200};
-
-// The switch offers the change: "Disable" on an enabled task, "Enable" on any other.
-QString SwitchStyle(const char* picture)
-{
-    return QStringLiteral(
-               "QPushButton{min-width:24px;max-width:24px;min-height:24px;max-height:24px;"
-               "border:none;background-color:transparent;"
-               "background-image:url(:/pic/button/%1_normal.png);"
-               "background-position:center;background-repeat:no-repeat;}"
-               "QPushButton:hover{background-color:#5498e6;"
-               "background-image:url(:/pic/button/%1_active.png);}"
-               "QPushButton:pressed{background-color:#3c7dc7;}")
-        .arg(QLatin1String(picture));
-}
 
 QString TaskText(const std::string& text)
 {
@@ -173,45 +159,19 @@ void FaceConfigForm::AddRow(const CFaceTaskInfo& task)
 
 QWidget* FaceConfigForm::RowButtons(int status)
 {
-    auto* cell = new QWidget;
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-    auto* edit = new QPushButton(cell);
-    edit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    edit->setToolTip(tr("Edit"));
-    auto* del = new QPushButton(cell);
-    del->setObjectName(QStringLiteral("ScenebtnDel"));
-    del->setToolTip(tr("Delete"));
-    auto* toggle = new QPushButton(cell);
-    toggle->setObjectName(QStringLiteral("TaskSwitch"));
-    const bool enabled = status == 1;
-    toggle->setToolTip(enabled ? tr("Disable") : tr("Enable"));
-    toggle->setStyleSheet(SwitchStyle(enabled ? "disable" : "enable"));
-    layout->addWidget(edit);
-    layout->addWidget(del);
-    layout->addWidget(toggle);
-    connect(edit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
-    connect(del, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
-    connect(toggle, &QPushButton::clicked, this, &FaceConfigForm::OnClickEnable);
-    return cell;
+    const TaskTable::Buttons buttons = TaskTable::MakeButtons(
+        status == 1, {tr("Edit"), tr("Delete"), tr("Enable"), tr("Disable")});
+    buttons.toggle->setObjectName(QStringLiteral("TaskSwitch"));
+    connect(buttons.edit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
+    connect(buttons.remove, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
+    connect(buttons.toggle, &QPushButton::clicked, this, &FaceConfigForm::OnClickEnable);
+    return buttons.cell;
 }
 
 void FaceConfigForm::checkAll(int col)
 {
-    if (col != ColCheck)
-        return;
-    QTableWidget* table = ui->tableWidget;
-    bool allChecked = true;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, ColCheck));
-        if (box && !box->isChecked())
-            allChecked = false;
-    }
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, ColCheck)))
-            box->setChecked(!allChecked);
-    }
+    if (col == ColCheck)
+        TaskTable::ToggleAll(ui->tableWidget, ColCheck);
 }
 
 void FaceConfigForm::on_btnAdd_clicked()
@@ -226,12 +186,8 @@ void FaceConfigForm::on_btnDel_clicked()
     if (table->rowCount() == 0)
         return;
     std::list<CBatchTaskResult> items;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, ColCheck));
-        int taskId = 0;
-        if (box && box->isChecked() && TaskIdOfRow(row, taskId))
-            items.push_back({taskId, 0});
-    }
+    for (int taskId : TaskTable::CheckedKeys(table, ColCheck, ColName))
+        items.push_back({taskId, 0});
     if (items.empty()) {
         PopInfo::Show(1, tr("Please select at least one monitoring task."));
         return;

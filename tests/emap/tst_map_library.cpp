@@ -1,7 +1,7 @@
 #include "service_manager.h"
 #include "common/custom_edit.h"
 #include "common/txt_err_code.h"
-#include "emap/map_pic_add.h"
+#include "common/map_pic_add.h"
 #include "emap/map_pic_dlg.h"
 #include "emap/map_picmanage.h"
 #include "emap/map_zone_edit.h"

@@ -12,6 +12,8 @@
 
 #include "face_fixture.h"
 
+#include "task_table_probe.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -27,6 +29,8 @@
 #include <memory>
 
 using namespace FaceFixture;
+using TaskTableProbe::Column;
+using TaskTableProbe::RowBox;
 
 namespace {
 
@@ -60,23 +64,9 @@ QList<TreeItem*> VideoNodes(FaceConfigChnPanel* panel)
     return cameras;
 }
 
-QStringList Column(QTableWidget* table, int column)
-{
-    QStringList out;
-    for (int row = 0; row < table->rowCount(); ++row)
-        out << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return out;
-}
-
 QPushButton* RowButton(QTableWidget* table, int row, int index)
 {
-    QWidget* cell = table->cellWidget(row, 6);
-    return cell ? cell->findChildren<QPushButton*>().value(index) : nullptr;
-}
-
-QCheckBox* RowBox(QTableWidget* table, int row)
-{
-    return qobject_cast<QCheckBox*>(table->cellWidget(row, 0));
+    return TaskTableProbe::RowButton(table, row, 6, index);
 }
 
 } // namespace

@@ -2,31 +2,13 @@
 
 #include "ui_wall_ctrl_led.h"
 
+#include "common/task_table.h"
+
 #include "wall/config/wall_led_delegate.h"
 #include "wall/config/wall_led_style.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-
-namespace {
-
-QString wallCtrlLedEnableStyle(bool enabled)
-{
-    const QString picture = enabled ? QStringLiteral("disable") : QStringLiteral("enable");
-    const QString gap(8, QLatin1Char(' '));
-    return QStringLiteral("QPushButton {max-height:24px;min-height:24px;max-width:24px;"
-                          "min-width:24px;background-image:url(:/pic/button/%1_normal.png);"
-                          "background-repeat:no-repeat;background-position:center;border:0px;}")
-               .arg(picture) +
-           gap +
-           QStringLiteral("QPushButton:hover {background-color: #5498e6;"
-                          "background-image:url(:/pic/button/%1_active.png);}")
-               .arg(picture) +
-           gap + QStringLiteral("QPushButton:pressed {background-color: #3c7dc7;}");
-}
-
-} // namespace
 
 WallCtrlLed::WallCtrlLed(QWidget* parent)
     : QWidget(parent)
@@ -73,26 +55,12 @@ void WallCtrlLed::setLedList(const std::list<CVideoWallLEDBean>& leds)
         item->setToolTip(text);
         table->setItem(row, 0, item);
 
-        auto* cell = new QWidget;
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setAlignment(Qt::AlignCenter);
-        auto* edit = new QPushButton(cell);
-        edit->setObjectName(QStringLiteral("ScenebtnEdit"));
-        edit->setToolTip(tr("Edit"));
-        auto* del = new QPushButton(cell);
-        del->setObjectName(QStringLiteral("ScenebtnDel"));
-        del->setToolTip(tr("Delete"));
-        auto* enable = new QPushButton(cell);
-        enable->setToolTip(led.enable == 1 ? tr("Disable") : tr("Enable"));
-        enable->setStyleSheet(wallCtrlLedEnableStyle(led.enable == 1));
-        layout->addWidget(edit);
-        layout->addWidget(del);
-        layout->addWidget(enable);
-        connect(edit, &QPushButton::clicked, this, &WallCtrlLed::OnClickEdit);
-        connect(del, &QPushButton::clicked, this, &WallCtrlLed::OnClickDelete);
-        connect(enable, &QPushButton::clicked, this, &WallCtrlLed::OnClickEnable);
-        table->setCellWidget(row, 1, cell);
+        const TaskTable::Buttons buttons = TaskTable::MakeButtons(
+            led.enable == 1, {tr("Edit"), tr("Delete"), tr("Enable"), tr("Disable")});
+        connect(buttons.edit, &QPushButton::clicked, this, &WallCtrlLed::OnClickEdit);
+        connect(buttons.remove, &QPushButton::clicked, this, &WallCtrlLed::OnClickDelete);
+        connect(buttons.toggle, &QPushButton::clicked, this, &WallCtrlLed::OnClickEnable);
+        table->setCellWidget(row, 1, buttons.cell);
     }
 }
 
