@@ -2,6 +2,8 @@
 
 #include "common/playing_registry.h"
 
+#include "service_manager.h"
+
 namespace {
 constexpr int kPlateDeviceClass = 5;
 }
@@ -15,6 +17,11 @@ bool VehicleLiveChnPanel::FilterDevice(const CDeviceBean& device, bool& keepNode
 
 bool VehicleLiveChnPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
 {
+    // The logic groups list channels without their devices: their class is checked here.
+    CDeviceBean device;
+    if (CServiceManager::GetInstance()->DevGetElement(DevIdOfChannel(channel.id), device) != 0
+        || device.deviceClass != kPlateDeviceClass)
+        return false;
     overlays.clear();
     if (PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, channel.id))
         overlays.append(QStringLiteral(":/pic/status/playing_sign.png"));

@@ -73,6 +73,8 @@ void VehicleLiveForm::SetUpStrip()
     strip->setIconSize(QSize(kSnapWidth, kSnapIconHeight));
     strip->setMovement(QListView::Static);
     strip->setSortingEnabled(true);
+    // Newest first: each capture then goes into its place as its time text is set.
+    strip->sortItems(Qt::DescendingOrder);
 }
 
 void VehicleLiveForm::SetUpAlarmTable()
