@@ -5,41 +5,9 @@
 #include "common/face_pic_full_screen.h"
 #include "vehicle_fixture.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-QByteArray pngOf(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The fixture's record of that id, as a query delivers it.
-CVehicleRecordLogInfo record(unsigned id)
-{
-    CAlarmQueryCond cond;
-    cond.items = {{1, 3, "0"}, {1, 4, "4294967295"}, {1, 7, ""}};
-    int total = 0;
-    CServiceManager::GetInstance()->VehicleRecordQueryElement(cond, VEHICLE_RECORD_PASSING, total);
-    std::list<CVehicleRecordLogInfo> out;
-    CServiceManager::GetInstance()->VehicleRecordGetElement(0, total, VEHICLE_RECORD_PASSING, out);
-    for (const CVehicleRecordLogInfo& r : out) {
-        if (r.recordId == id)
-            return r;
-    }
-    return CVehicleRecordLogInfo();
-}
-
-} // namespace
 
 class TstVehicleDetail : public QObject
 {
@@ -92,8 +60,8 @@ void TstVehicleDetail::thumbnails_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("200 x 50") << pngOf(QSize(200, 50)) << QSize(100, 25);
-    QTest::newRow("150 x 100") << pngOf(QSize(150, 100)) << QSize(100, 66);
+    QTest::newRow("200 x 50") << VehicleFixture::Png(QSize(200, 50)) << QSize(100, 25);
+    QTest::newRow("150 x 100") << VehicleFixture::Png(QSize(150, 100)) << QSize(100, 66);
     QTest::newRow("null: the built-in picture") << QByteArray() << QSize(100, 25);
     QTest::newRow("undecodable: the built-in picture") << QByteArray("no picture") << QSize(100, 25);
 }
@@ -114,7 +82,7 @@ void TstVehicleDetail::alarmPanelParts()
     };
     QCOMPARE(hidden(), (QList<bool>{true, true, true}));
     // An alarm of the watched plate: snapshot and task photo.
-    CVehicleRecordLogInfo alarm = record(79);
+    CVehicleRecordLogInfo alarm = VehicleFixture::Record(79);
     panel.SetRecordInfo(alarm);
     QCOMPARE(hidden(), (QList<bool>{false, false, false}));
     QCOMPARE(panel.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(260, 146));
@@ -122,7 +90,7 @@ void TstVehicleDetail::alarmPanelParts()
     QVERIFY(!alarm.bigPic.isEmpty() && !alarm.conPic.isEmpty());
     // A capture without snapshot and no alarm: both fetches fail and are logged.
     SvcTest::ClearLog();
-    CVehicleRecordLogInfo bare = record(98);
+    CVehicleRecordLogInfo bare = VehicleFixture::Record(98);
     panel.SetRecordInfo(bare);
     QCOMPARE(hidden(), (QList<bool>{true, true, true}));
     QCOMPARE(panel.SnapLabel()->pixmap(Qt::ReturnByValue).width(), 260);
@@ -136,7 +104,7 @@ void TstVehicleDetail::alarmPanelParts()
     task.photo = "not a picture";
     QVERIFY(SvcTest::AddVehicleTask(task) > 0);
     const unsigned id = SvcTest::RaisePlateCapture((1LL << 32) | 3, 1709251200, "鲁Q12345");
-    CVehicleRecordLogInfo spoiled = record(id);
+    CVehicleRecordLogInfo spoiled = VehicleFixture::Record(id);
     panel.SetRecordInfo(spoiled);
     QCOMPARE(hidden(), (QList<bool>{false, false, true}));
     QCOMPARE(panel.VehicleLabel()->pixmap(Qt::ReturnByValue).width(), 160);
@@ -152,10 +120,10 @@ void TstVehicleDetail::passingPanel()
 {
     VehicleRecordPassingDetail panel;
     QVERIFY(!panel.SnapButton()->isHidden());
-    CVehicleRecordLogInfo bare = record(98);
+    CVehicleRecordLogInfo bare = VehicleFixture::Record(98);
     panel.SetRecordInfo(bare);
     QVERIFY(panel.SnapButton()->isHidden());
-    CVehicleRecordLogInfo speedy = record(96);
+    CVehicleRecordLogInfo speedy = VehicleFixture::Record(96);
     panel.SetRecordInfo(speedy);
     QVERIFY(!panel.SnapButton()->isHidden());
     QStringList values;

@@ -6,8 +6,10 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QWidget>
 
 namespace VehicleFixture {
@@ -35,6 +37,34 @@ inline void CoverAll(QWidget* page)
         else if (edit->objectName() == QLatin1String("oEndTimeEdit"))
             edit->setDateTime(QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59)));
     }
+}
+
+// An encoded picture of that size.
+inline QByteArray Png(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The fixture's capture of that id, as a query delivers it (an empty record when there is none).
+inline CVehicleRecordLogInfo Record(unsigned id)
+{
+    CAlarmQueryCond cond;
+    cond.items = {{1, 3, "0"}, {1, 4, "4294967295"}, {1, 7, ""}};
+    int total = 0;
+    CServiceManager::GetInstance()->VehicleRecordQueryElement(cond, VEHICLE_RECORD_PASSING, total);
+    std::list<CVehicleRecordLogInfo> out;
+    CServiceManager::GetInstance()->VehicleRecordGetElement(0, total, VEHICLE_RECORD_PASSING, out);
+    for (const CVehicleRecordLogInfo& r : out) {
+        if (r.recordId == id)
+            return r;
+    }
+    return CVehicleRecordLogInfo();
 }
 
 } // namespace VehicleFixture
