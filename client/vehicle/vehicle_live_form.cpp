@@ -7,7 +7,10 @@
 #include "common/playing_registry.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_alarm_record_model.h"
+#include "vehicle/vehicle_live_alarm_detail.h"
 #include "vehicle/vehicle_live_lists.h"
+#include "vehicle/vehicle_live_snap_detail.h"
+#include "vehicle/vehicle_live_step.h"
 #include "vehicle/vehicle_pic_frame.h"
 
 #include "common_util.h"
@@ -46,6 +49,16 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     ui->cbxAlarmFilter->setCurrentIndex(ui->cbxAlarmFilter->findData(0));
     connect(ui->cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VehicleLiveForm::OnAlarmFilter);
+    snapDetail = new VehicleLiveSnapDetail(this);
+    connect(snapDetail, &VehicleLiveSnapDetail::show_pre, this,
+            &VehicleLiveForm::OnPassingPreDetailShow);
+    connect(snapDetail, &VehicleLiveSnapDetail::show_next, this,
+            &VehicleLiveForm::OnPassingNextDetailShow);
+    alarmDetail = new VehicleLiveAlarmDetail(this);
+    connect(alarmDetail, &VehicleLiveAlarmDetail::show_pre, this,
+            &VehicleLiveForm::OnAlarmPreDetailShow);
+    connect(alarmDetail, &VehicleLiveAlarmDetail::show_next, this,
+            &VehicleLiveForm::OnAlarmNextDetailShow);
     ui->tableViewAlarm->show();
     alarmModel->Refresh();
     ui->widgetPic->setAlignment(Qt::AlignCenter);
@@ -61,6 +74,8 @@ VehicleLiveForm::~VehicleLiveForm()
     Svc()->DetachServiceEvent(this, std::list<int>{EVT_GROUP_VEHICLE_LIVE});
     // The panes still write the registry while the widgets below are destroyed.
     PlayingRegistry::Instance()->disconnect(this);
+    delete snapDetail;
+    delete alarmDetail;
     delete alarmModel;
     delete ui;
     // Copies still queued are freed with `pending`.
@@ -316,6 +331,7 @@ void VehicleLiveForm::OnGetAlarmDetials(int row)
 {
     CVehicleRecordLogInfo record = shownAlarms.value(row);
     ShowAlarmPreview(record);
+    alarmDetail->SetAlarmInfo(record);
 }
 
 void VehicleLiveForm::ShowAlarmPreview(CVehicleRecordLogInfo& record)
@@ -342,9 +358,13 @@ void VehicleLiveForm::on_btnviewdetails_clicked()
     if (row < 0 || row >= shownAlarms.size())
         return;
     OnGetAlarmDetials(row);
+    alarmDetail->exec();
 }
 
-void VehicleLiveForm::OnDetailsShow() {}
+void VehicleLiveForm::OnDetailsShow()
+{
+    alarmDetail->exec();
+}
 
 void VehicleLiveForm::mouseEnterEncView(const QModelIndex& index)
 {
@@ -355,12 +375,14 @@ void VehicleLiveForm::StepAlarm(bool older)
 {
     const int n = shownAlarms.size();
     const int current = ui->tableViewAlarm->currentIndex().row();
-    const int row = older ? VehicleLiveLists::OlderRow(current, n)
-                          : VehicleLiveLists::NewerRow(current, n);
+    const int row = older ? VehicleLiveStep::PreRow(current, n) : VehicleLiveStep::NextRow(current, n);
     if (row < 0)
         return;
+    // A new current row fills the details through rowSelectChanged; the same row (a table
+    // of one) is filled again here.
     ui->tableViewAlarm->selectRow(row);
-    OnGetAlarmDetials(row);
+    if (row == current)
+        OnGetAlarmDetials(row);
 }
 
 void VehicleLiveForm::OnAlarmPreDetailShow()
@@ -377,28 +399,29 @@ void VehicleLiveForm::OnAlarmNextDetailShow()
 
 void VehicleLiveForm::OnPassingPicClicked(QListWidgetItem* item)
 {
-    if (!dynamic_cast<CustomVehicleListWidgetItem*>(item))
-        return;
+    if (FillSnapDetail(item))
+        snapDetail->exec();
 }
 
-CVehicleRecordLogInfo* VehicleLiveForm::StripRecord(int row)
+bool VehicleLiveForm::FillSnapDetail(QListWidgetItem* item)
 {
-    auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(ui->listWidget->item(row));
-    if (!item)
-        return nullptr;
-    ui->listWidget->setCurrentRow(row);
-    return &item->record();
+    auto* capture = dynamic_cast<CustomVehicleListWidgetItem*>(item);
+    if (!capture)
+        return false;
+    CVehicleRecordLogInfo record = capture->record();
+    snapDetail->SetSnapInfo(record);
+    return true;
 }
 
 void VehicleLiveForm::StepSnap(bool older)
 {
     const int n = ui->listWidget->count();
     const int current = ui->listWidget->currentRow();
-    const int row = older ? VehicleLiveLists::OlderRow(current, n)
-                          : VehicleLiveLists::NewerRow(current, n);
+    const int row = older ? VehicleLiveStep::PreRow(current, n) : VehicleLiveStep::NextRow(current, n);
     if (row < 0)
         return;
-    StripRecord(row);
+    ui->listWidget->setCurrentRow(row);
+    FillSnapDetail(ui->listWidget->item(row));
 }
 
 void VehicleLiveForm::OnPassingPreDetailShow()

@@ -23,7 +23,9 @@ class QListWidget;
 class QListWidgetItem;
 class VehicleAlarmRecordEX;
 class VehicleAlarmRecordModel;
+class VehicleLiveAlarmDetail;
 class VehicleLiveChnPanel;
+class VehicleLiveSnapDetail;
 
 // "Realtime Monitoring" of the vehicle page: plate cameras play in one or four live panes,
 // each live pane subscribes its camera's plate events; captures fill a strip of the twenty
@@ -60,6 +62,8 @@ public:
     const QList<CVehicleRecordLogInfo>& ShownAlarms() const { return shownAlarms; }
     const QList<qint64>& SubscribedChannels() const { return subscribedChannels; }
     int PendingEventCount() const { return pending.Count(); }
+    VehicleLiveSnapDetail* SnapDetail() const { return snapDetail; }
+    VehicleLiveAlarmDetail* AlarmDetail() const { return alarmDetail; }
 
 signals:
     void report_event(CEventBean* event);
@@ -95,8 +99,9 @@ private:
     void AddSnapshot(const CVehicleRecordLogInfo& record);
     void ShowAlarmPreview(CVehicleRecordLogInfo& record);
     void ShowFallbackPreview();
-    // Makes the row current in the strip and returns its capture; null for no such row.
-    CVehicleRecordLogInfo* StripRecord(int row);
+    // Fills the capture dialog with a copy of the strip item's capture: the snapshot it
+    // fetches stays out of the strip. False for an item that holds no capture.
+    bool FillSnapDetail(QListWidgetItem* item);
     void StepAlarm(bool older);
     void StepSnap(bool older);
 
@@ -104,6 +109,8 @@ private:
     QList<CVehicleRecordLogInfo> allAlarms;
     QList<CVehicleRecordLogInfo> shownAlarms;
     VehicleAlarmRecordModel* alarmModel; // owned
+    VehicleLiveSnapDetail* snapDetail;   // owned
+    VehicleLiveAlarmDetail* alarmDetail; // owned
     int alarmFilter = 0;
     QList<qint64> subscribedChannels;
     PendingEvents pending; // copies queued to the UI thread

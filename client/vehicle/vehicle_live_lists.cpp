@@ -2,11 +2,6 @@
 
 namespace {
 constexpr int kPreviewHeight = 196;
-
-bool rowInside(int row, int n)
-{
-    return n > 0 && row >= 0 && row < n;
-}
 } // namespace
 
 namespace VehicleLiveLists {
@@ -34,16 +29,6 @@ QList<CVehicleRecordLogInfo> Filtered(const QList<CVehicleRecordLogInfo>& all, i
             shown.append(record);
     }
     return shown;
-}
-
-int OlderRow(int row, int n)
-{
-    return rowInside(row, n) ? (row + 1) % n : -1;
-}
-
-int NewerRow(int row, int n)
-{
-    return rowInside(row, n) ? (n + row - 1) % n : -1;
 }
 
 QSize PreviewSize(const QSize& picture)

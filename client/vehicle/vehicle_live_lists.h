@@ -22,11 +22,6 @@ bool Passes(const CVehicleRecordLogInfo& record, int filter, const QList<qint64>
 QList<CVehicleRecordLogInfo> Filtered(const QList<CVehicleRecordLogInfo>& all, int filter,
                                       const QList<qint64>& subscribed);
 
-// The steps through a list shown newest first, wrapping at its ends: the next older and the
-// next newer row of the current row among n; -1 without a current row inside the list.
-int OlderRow(int row, int n);
-int NewerRow(int row, int n);
-
 // The alarm preview's size for a picture: 196 high, the width in proportion (integer,
 // truncated); an empty size for a picture without height.
 QSize PreviewSize(const QSize& picture);

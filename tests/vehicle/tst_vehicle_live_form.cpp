@@ -8,7 +8,9 @@
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_alarm_record_ex.h"
 #include "vehicle/vehicle_alarm_record_model.h"
+#include "vehicle/vehicle_live_alarm_detail.h"
 #include "vehicle/vehicle_live_chn_panel.h"
+#include "vehicle/vehicle_live_snap_detail.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_live_lists.h"
 #include "video/live_video_manager.h"
@@ -24,7 +26,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -125,6 +130,22 @@ TreeItem* channelNode(VehicleLiveForm& page, long long id)
 QColor cornerOf(const QIcon& icon)
 {
     return icon.pixmap(QSize(200, 150)).toImage().pixelColor(0, 0);
+}
+
+QString plateShown(QWidget* dialog)
+{
+    return dialog->findChild<QLabel*>(QStringLiteral("labelPlateNum"))->text();
+}
+
+// Runs the step while the dialog is open, then closes it.
+void whileOpen(QDialog* dialog, const std::function<void()>& step)
+{
+    QTimer::singleShot(0, dialog, [dialog, step] {
+        QVERIFY(dialog->isVisible());
+        step();
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
 }
 
 } // namespace
@@ -365,27 +386,63 @@ private slots:
         QCOMPARE(rows.count(), 3);
     }
 
-    void stepRules_data()
+    void theDialogsFollowTheStripAndTheTable()
     {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("older");
-        QTest::addColumn<int>("newer");
-        QTest::newRow("first of three") << 0 << 3 << 1 << 2;
-        QTest::newRow("last of three") << 2 << 3 << 0 << 1;
-        QTest::newRow("single") << 0 << 1 << 0 << 0;
-        QTest::newRow("no current row") << -1 << 3 << -1 << -1;
-        QTest::newRow("row past the list") << 3 << 3 << -1 << -1;
-        QTest::newRow("empty") << 0 << 0 << -1 << -1;
-    }
-    void stepRules()
-    {
-        QFETCH(int, row);
-        QFETCH(int, n);
-        QFETCH(int, older);
-        QFETCH(int, newer);
-        QCOMPARE(VehicleLiveLists::OlderRow(row, n), older);
-        QCOMPARE(VehicleLiveLists::NewerRow(row, n), newer);
+        VehicleLiveForm page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int n = 1; n <= 3; ++n)
+            inject(record(3, kNorthGate, n));
+        deliver();
+
+        // A click on a capture opens it; "Previous" and "Next" refill the open dialog.
+        VehicleLiveSnapDetail* snap = page.SnapDetail();
+        QStringList shown;
+        whileOpen(snap, [&] {
+            shown << plateShown(snap);
+            emit snap->show_pre();
+            shown << plateShown(snap);
+            emit snap->show_next();
+            emit snap->show_next();
+            shown << plateShown(snap);
+        });
+        page.SnapList()->setCurrentRow(2);
+        page.OnPassingPicClicked(page.SnapList()->item(2));
+        QCOMPARE(shown, (QStringList{"京A10001", "京A10003", "京A10002"}));
+        // The strip keeps its captures without the snapshots the dialog fetched.
+        QVERIFY(stripRecord(page, 0)->bigPic.isEmpty());
+        QListWidgetItem plain;
+        page.OnPassingPicClicked(&plain);
+        QVERIFY(snap->isHidden());
+
+        // The alarm dialog follows the current row, shown or not.
+        VehicleLiveAlarmDetail* alarm = page.AlarmDetail();
+        page.AlarmTable()->selectRow(1);
+        QCOMPARE(plateShown(alarm), QStringLiteral("京A10002"));
+        QVERIFY(alarm->isHidden());
+        shown.clear();
+        whileOpen(alarm, [&] {
+            shown << plateShown(alarm);
+            emit alarm->show_next();
+            shown << plateShown(alarm);
+            emit alarm->show_next();
+            shown << plateShown(alarm);
+        });
+        page.on_btnviewdetails_clicked();
+        QCOMPARE(shown, (QStringList{"京A10002", "京A10003", "京A10001"}));
+        QCOMPARE(page.AlarmTable()->currentIndex().row(), 2);
+        // A double click shows it as it was filled last.
+        whileOpen(alarm, [&] { QCOMPARE(plateShown(alarm), QStringLiteral("京A10001")); });
+        page.OnDetailsShow();
+
+        // A table of one: "Previous" refills the same alarm.
+        page.ResetPage();
+        inject(record(2, kNorthGate, 9));
+        deliver();
+        page.AlarmTable()->selectRow(0);
+        alarm->findChild<QLabel*>(QStringLiteral("labelPlateNum"))->clear();
+        emit alarm->show_pre();
+        QCOMPARE(plateShown(alarm), QStringLiteral("京A10009"));
     }
 
     // ---- the grid and the tree ----
