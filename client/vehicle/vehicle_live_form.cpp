@@ -5,6 +5,7 @@
 #include "base/svc.h"
 #include "common/custom_vehicle_list_widget_item.h"
 #include "common/playing_registry.h"
+#include "common/smart_subscriptions.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_alarm_record_model.h"
 #include "vehicle/vehicle_live_alarm_detail.h"
@@ -242,17 +243,8 @@ void VehicleLiveForm::removePlayingWnd(N_HWND wnd)
 
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID channel, N_HWND wnd)
 {
-    int changed = 0;
-    if (int(type) == 2)
-        changed = Svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, channel, wnd);
-    else if (int(type) == 0)
-        changed = Svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, wnd);
-    if (changed == 0)
-        return;
-    std::list<long long> channels;
-    Svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, channels);
-    subscribedChannels = QList<qint64>(channels.begin(), channels.end());
-    OnAlarmFilter();
+    if (SmartSubscriptions::FollowPane(SMART_SUBSCRIBE_VEHICLE, type, channel, wnd, subscribedChannels))
+        OnAlarmFilter();
 }
 
 // ---- events ----

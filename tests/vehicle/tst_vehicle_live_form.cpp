@@ -18,6 +18,7 @@
 
 #include "common_util.h"
 #include "face_records.h"
+#include "dialog_driver.h"
 #include "vehicle_fixture.h"
 
 #include <QBuffer>
@@ -47,17 +48,6 @@ const int kTime = 1748736000;
 const char kWatched[] = "鲁K77777";
 const QString kPlaying = QStringLiteral(":/pic/status/playing_sign.png");
 
-QByteArray pngOf(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 CVehicleRecordLogInfo record(uint32_t kind, long long channel, int n)
 {
     CVehicleRecordLogInfo r;
@@ -66,7 +56,7 @@ CVehicleRecordLogInfo record(uint32_t kind, long long channel, int n)
     r.recordId = uint32_t(n);
     r.snapTime = kTime + n;
     r.plateNo = "京A" + std::to_string(10000 + n);
-    r.platePic = pngOf(120, 40, Qt::blue);
+    r.platePic = VehicleFixture::Png(QSize(120, 40));
     return r;
 }
 
@@ -135,17 +125,6 @@ QColor cornerOf(const QIcon& icon)
 QString plateShown(QWidget* dialog)
 {
     return dialog->findChild<QLabel*>(QStringLiteral("labelPlateNum"))->text();
-}
-
-// Runs the step while the dialog is open, then closes it.
-void whileOpen(QDialog* dialog, const std::function<void()>& step)
-{
-    QTimer::singleShot(0, dialog, [dialog, step] {
-        QVERIFY(dialog->isVisible());
-        step();
-        QVERIFY(dialog->isVisible());
-        dialog->reject();
-    });
 }
 
 } // namespace
@@ -398,7 +377,7 @@ private slots:
         // A click on a capture opens it; "Previous" and "Next" refill the open dialog.
         VehicleLiveSnapDetail* snap = page.SnapDetail();
         QStringList shown;
-        whileOpen(snap, [&] {
+        DialogDriver::WhileOpen(snap, [&] {
             shown << plateShown(snap);
             emit snap->show_pre();
             shown << plateShown(snap);
@@ -421,7 +400,7 @@ private slots:
         QCOMPARE(plateShown(alarm), QStringLiteral("京A10002"));
         QVERIFY(alarm->isHidden());
         shown.clear();
-        whileOpen(alarm, [&] {
+        DialogDriver::WhileOpen(alarm, [&] {
             shown << plateShown(alarm);
             emit alarm->show_next();
             shown << plateShown(alarm);
@@ -432,7 +411,7 @@ private slots:
         QCOMPARE(shown, (QStringList{"京A10002", "京A10003", "京A10001"}));
         QCOMPARE(page.AlarmTable()->currentIndex().row(), 2);
         // A double click shows it as it was filled last.
-        whileOpen(alarm, [&] { QCOMPARE(plateShown(alarm), QStringLiteral("京A10001")); });
+        DialogDriver::WhileOpen(alarm, [&] { QCOMPARE(plateShown(alarm), QStringLiteral("京A10001")); });
         page.OnDetailsShow();
 
         // A table of one: "Previous" refills the same alarm.
@@ -573,7 +552,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("fallback");
-        QTest::newRow("plate") << pngOf(200, 60, Qt::blue) << false;
+        QTest::newRow("plate") << VehicleFixture::Png(QSize(200, 60)) << false;
         QTest::newRow("null") << QByteArray() << true;
         QTest::newRow("undecodable") << QByteArray("\x89PNG?", 5) << true;
     }
@@ -610,7 +589,7 @@ private slots:
         }
         QCOMPARE(drawn, expected);
         if (!fallback)
-            QCOMPARE(drawn.pixelColor(75, 30), QColor(Qt::blue));
+            QCOMPARE(drawn.pixelColor(75, 30), QColor(Qt::darkGreen));
         // Other columns draw no picture.
         QCOMPARE(paint(delegate, model.index(0, 1)), paint(NoFocusDelegate(), model.index(0, 1)));
     }
