@@ -18,6 +18,7 @@
 #include "face_records.h"
 
 #include <QListView>
+#include <QStyle>
 
 namespace {
 
@@ -104,8 +105,12 @@ void VehicleLiveForm::SetUpAlarmTable()
 
 void VehicleLiveForm::SetRunTimeNames()
 {
+    // The grid and the splitter have polished the form by now: a renamed widget is polished
+    // again, so that the rules of its new name apply.
     const auto name = [](QWidget* w, const char* objectName) {
         w->setObjectName(QLatin1String(objectName));
+        w->style()->unpolish(w);
+        w->style()->polish(w);
     };
     name(ui->btnGroup, "PanelCtrl");
     name(ui->frameleft, "PanelBackgroud2_2");
