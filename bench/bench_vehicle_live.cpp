@@ -66,34 +66,10 @@ void BM_VehicleLive(benchmark::State& state)
 
         std::atomic<bool> stop{false};
         std::atomic<long long> raised{0};
-        qint64 worstLateMs = 0;
-        qint64 worstAtMs = 0;
-        int lateTicks = 0; // ticks more than 100 ms late
-        double rssAt10 = 0;
-        QElapsedTimer clock;
-        QElapsedTimer tick;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        probe.setInterval(10);
-        QEventLoop loop;
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 late = tick.restart() - 10;
-            lateTicks += late > 100 ? 1 : 0;
-            if (late > worstLateMs) {
-                worstLateMs = late;
-                worstAtMs = clock.elapsed();
-            }
-            if (rssAt10 == 0 && clock.elapsed() >= 10000)
-                rssAt10 = ResidentMb();
-            if (clock.elapsed() >= seconds * 1000)
-                loop.quit();
+        std::thread raiser;
+        const StallRun run = RunWatchingStalls(seconds, [&] {
+            raiser = std::thread(RaiseCaptures, perSecond, std::ref(stop), std::ref(raised));
         });
-        clock.start();
-        tick.start();
-        probe.start();
-        std::thread raiser(RaiseCaptures, perSecond, std::ref(stop), std::ref(raised));
-        loop.exec();
-        const double rssAtEnd = ResidentMb();
         stop = true;
         raiser.join();
         SvcTest::FlushEvents();
@@ -103,12 +79,7 @@ void BM_VehicleLive(benchmark::State& state)
         state.counters["subscribed"] = page.SubscribedChannels().size();
         state.counters["strip_items"] = page.SnapList()->count();
         state.counters["alarm_rows"] = page.AlarmTable()->model()->rowCount();
-        state.counters["worst_stall_ms"] = double(worstLateMs);
-        state.counters["worst_at_s"] = double(worstAtMs) / 1000.0;
-        state.counters["stalls_over_100ms"] = lateTicks;
-        state.counters["rss_10s_mb"] = rssAt10;
-        state.counters["rss_end_mb"] = rssAtEnd;
-        state.counters["rss_growth_pct"] = rssAt10 > 0 ? (rssAtEnd - rssAt10) * 100.0 / rssAt10 : 0;
+        run.Report(state);
         page.ClosePage();
     }
 }
