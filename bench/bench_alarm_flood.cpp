@@ -79,34 +79,10 @@ void BM_AlarmFlood(benchmark::State& state)
 
         std::atomic<bool> stop{false};
         std::atomic<long long> raised{0};
-        qint64 worstLateMs = 0;
-        qint64 worstAtMs = 0;
-        int lateTicks = 0; // ticks more than 100 ms late
-        double rssAt10 = 0;
-        QElapsedTimer clock;
-        QElapsedTimer tick;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        probe.setInterval(10);
-        QEventLoop loop;
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 late = tick.restart() - 10;
-            lateTicks += late > 100 ? 1 : 0;
-            if (late > worstLateMs) {
-                worstLateMs = late;
-                worstAtMs = clock.elapsed();
-            }
-            if (rssAt10 == 0 && clock.elapsed() >= 10000)
-                rssAt10 = ResidentMb();
-            if (clock.elapsed() >= seconds * 1000)
-                loop.quit();
+        std::thread raiser;
+        const StallRun run = RunWatchingStalls(seconds, [&] {
+            raiser = std::thread(RaiseAlarms, perSecond, std::ref(stop), std::ref(raised));
         });
-        clock.start();
-        tick.start();
-        probe.start();
-        std::thread raiser(RaiseAlarms, perSecond, std::ref(stop), std::ref(raised));
-        loop.exec();
-        const double rssAtEnd = ResidentMb();
         stop = true;
         raiser.join();
         SvcTest::FlushEvents();
@@ -128,12 +104,7 @@ void BM_AlarmFlood(benchmark::State& state)
         state.counters["stored"] = double(SvcTest::StoredAlarmCount());
         state.counters["latest_rows"] = latest->displayList().size();
         state.counters["popup_rows"] = pop.rowCount();
-        state.counters["worst_stall_ms"] = double(worstLateMs);
-        state.counters["worst_at_s"] = double(worstAtMs) / 1000.0;
-        state.counters["stalls_over_100ms"] = lateTicks;
-        state.counters["rss_10s_mb"] = rssAt10;
-        state.counters["rss_end_mb"] = rssAtEnd;
-        state.counters["rss_growth_pct"] = rssAt10 > 0 ? (rssAtEnd - rssAt10) * 100.0 / rssAt10 : 0;
+        run.Report(state);
     }
 }
 BENCHMARK(BM_AlarmFlood)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -79,6 +81,59 @@ inline double ResidentMb()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
                              : 0;
+}
+
+// How late a 10 ms timer's ticks came while the event loop ran under load: the UI thread's
+// stalls, with the resident memory at 10 s and at the end.
+struct StallRun
+{
+    qint64 worstLateMs = 0;
+    qint64 worstAtMs = 0;
+    int lateTicks = 0; // ticks more than 100 ms late
+    double rssAt10 = 0;
+    double rssAtEnd = 0;
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["worst_stall_ms"] = double(worstLateMs);
+        state.counters["worst_at_s"] = double(worstAtMs) / 1000.0;
+        state.counters["stalls_over_100ms"] = lateTicks;
+        state.counters["rss_10s_mb"] = rssAt10;
+        state.counters["rss_end_mb"] = rssAtEnd;
+        state.counters["rss_growth_pct"] = rssAt10 > 0 ? (rssAtEnd - rssAt10) * 100.0 / rssAt10 : 0;
+    }
+};
+
+// Runs the event loop for the seconds with the timer ticking; start() runs once the clocks
+// run (it starts the load).
+inline StallRun RunWatchingStalls(int seconds, const std::function<void()>& start)
+{
+    StallRun run;
+    QElapsedTimer clock;
+    QElapsedTimer tick;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(10);
+    QEventLoop loop;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 late = tick.restart() - 10;
+        run.lateTicks += late > 100 ? 1 : 0;
+        if (late > run.worstLateMs) {
+            run.worstLateMs = late;
+            run.worstAtMs = clock.elapsed();
+        }
+        if (run.rssAt10 == 0 && clock.elapsed() >= 10000)
+            run.rssAt10 = ResidentMb();
+        if (clock.elapsed() >= seconds * 1000)
+            loop.quit();
+    });
+    clock.start();
+    tick.start();
+    probe.start();
+    start();
+    loop.exec();
+    run.rssAtEnd = ResidentMb();
+    return run;
 }
 
 // Calls raise() `perSecond` times a second, in steps of 10 ms, until told to stop; `raised`

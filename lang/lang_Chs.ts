@@ -11389,6 +11389,49 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>VehicleAlarmRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
     <name>VehicleConfigDlg</name>
     <message>
         <source>Task Name</source>
@@ -11818,6 +11861,41 @@ Data folder: %2</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前通道</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "common/table_view_ex.h"
+#include "common/row_select_table_view.h"
 
-// A live alarm table: one row selected at a time, reported by its number.
-class FaceAlarmRecordEx : public TableViewEx
+// A live face alarm table.
+class FaceAlarmRecordEx : public RowSelectTableView
 {
     Q_OBJECT
 public:
-    explicit FaceAlarmRecordEx(QWidget* parent = nullptr);
-
-signals:
-    void rowSelectChanged(int row);
-
-protected:
-    void selectionChanged(const QItemSelection& selected,
-                          const QItemSelection& deselected) override;
+    using RowSelectTableView::RowSelectTableView;
 };

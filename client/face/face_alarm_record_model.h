@@ -1,59 +1,14 @@
 #pragma once
 
-#include "common/model_ex.h"
+#include "common/list_record_model.h"
 
-#include <QList>
-#include <QTableView>
-
-#include <functional>
-
-// The rows of a live alarm table: the page's list of shown alarms, read in place. The page
-// changes that list only through ChangeRows, inside the model's reset.
+// The rows of a live face alarm table; the user role gives the alarm's whole 64-bit id.
 template<class Entry>
-class FaceAlarmRecordModel : public ModelEx
+class FaceAlarmRecordModel : public ListRecordModel<Entry>
 {
 public:
-    FaceAlarmRecordModel(QTableView* view, QList<Entry>* records, QObject* parent)
-        : ModelEx(view, parent)
-        , m_records(records)
-    {
-    }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_records->size();
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() < 0 || index.row() >= m_records->size())
-            return QVariant();
-        const Entry& entry = m_records->at(index.row());
-        switch (role) {
-        case Qt::DisplayRole: return CellText(entry, index.column());
-        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-        case Qt::UserRole: return qlonglong(entry.nId);
-        default: return ModelEx::data(index, role);
-        }
-    }
-
-    // Runs the change of the list inside a reset, then filters and sorts as before.
-    void ChangeRows(const std::function<void()>& change)
-    {
-        beginResetModel();
-        change();
-        endResetModel();
-        Refresh();
-    }
+    using ListRecordModel<Entry>::ListRecordModel;
 
 protected:
-    // The cell's text; an invalid QVariant for a column the table does not have.
-    virtual QVariant CellText(const Entry& entry, int column) const = 0;
-
-    static QString Utf8(const std::string& text)
-    {
-        return QString::fromUtf8(text.c_str(), int(text.size()));
-    }
-
-    QList<Entry>* m_records; // not owned: the page's list
+    QVariant RowId(const Entry& entry) const override { return qlonglong(entry.nId); }
 };

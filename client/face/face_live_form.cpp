@@ -5,6 +5,7 @@
 #include "base/sys_log.h"
 #include "common/custom_list_widget_item.h"
 #include "common/playing_registry.h"
+#include "common/smart_subscriptions.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/txt_err_code.h"
@@ -244,17 +245,8 @@ bool FaceLiveForm::isChnPlaying(CHN_ID channel)
 
 void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID channel, N_HWND wnd)
 {
-    int changed = 0;
-    if (int(type) == 2)
-        changed = Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, channel, wnd);
-    else if (int(type) == 0)
-        changed = Svc()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, wnd);
-    if (changed == 0)
-        return;
-    std::list<long long> channels;
-    Svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, channels);
-    subscribedChns = QList<qint64>(channels.begin(), channels.end());
-    OnAlarmFilter();
+    if (SmartSubscriptions::FollowPane(SMART_SUBSCRIBE_FACE, type, channel, wnd, subscribedChns))
+        OnAlarmFilter();
 }
 
 // ---- events ----

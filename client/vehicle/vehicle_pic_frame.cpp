@@ -26,13 +26,13 @@ int HeightFor(const QSize& picture, int width)
     return int(qint64(picture.height()) * width / picture.width());
 }
 
-QPixmap Framed(const QPixmap& picture, int width)
+QPixmap Framed(const QPixmap& picture, int width, const QColor& penColour)
 {
     QPixmap copy = scaledTo(picture, width);
     if (copy.isNull())
         return copy;
     QPainter p(&copy);
-    QPen pen(QColor(210, 210, 210), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(penColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(0, 0), QPoint(copy.width() - 1, copy.height() - 1)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -16,9 +17,9 @@ const int kPhotoWidth = 160;
 
 // The height for the width: integer, truncated; 0 for a picture without width.
 int HeightFor(const QSize& picture, int width);
-// A copy scaled (fast) to width x HeightFor, outlined with a 2-pixel grey (210, 210, 210)
-// pen; null when the height comes to 0.
-QPixmap Framed(const QPixmap& picture, int width);
+// A copy scaled (fast) to width x HeightFor, outlined with a 2-pixel pen, grey (210, 210,
+// 210) unless another colour is given; null when the height comes to 0.
+QPixmap Framed(const QPixmap& picture, int width, const QColor& pen = QColor(210, 210, 210));
 // Decodes the bytes into kept (the fallback picture when they do not decode, with the button
 // hidden) and shows the framed copy in the label.
 void Show(const QByteArray& bytes, int width, QPixmap& kept, QLabel* label, QWidget* button);

@@ -14,6 +14,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 
+#include "dialog_driver.h"
 #include "face_fixture.h"
 
 #include <QBuffer>
@@ -102,17 +103,6 @@ TreeItem* channelNode(FaceLiveForm& page, qlonglong id)
             return item;
     }
     return nullptr;
-}
-
-// Runs the step while the dialog is open, then closes it.
-void whileOpen(QDialog* dialog, const std::function<void()>& step)
-{
-    QTimer::singleShot(0, dialog, [dialog, step] {
-        QVERIFY(dialog->isVisible());
-        step();
-        QVERIFY(dialog->isVisible());
-        dialog->reject();
-    });
 }
 
 } // namespace
@@ -296,7 +286,7 @@ private slots:
         // Next in the open alarm dialog refills it without closing.
         FaceLiveRecordDetail* dialog = page.Tile()->alarmDetail();
         QString shownAfterNext;
-        whileOpen(dialog, [&] {
+        DialogDriver::WhileOpen(dialog, [&] {
             QCOMPARE(dialog->field("oName")->text(), QStringLiteral("Member 1"));
             dialog->findChild<QPushButton*>(QStringLiteral("btnStep"))->click(); // Previous
             dialog->findChildren<QPushButton*>(QStringLiteral("btnStep")).at(1)->click(); // Next
@@ -321,7 +311,7 @@ private slots:
         inject(storedAlarm(FACE_LIB_WHITE, kStaffCamera, 4));
         Deliver();
         bool opened = false;
-        whileOpen(page.Tile()->snapDetail(), [&] {
+        DialogDriver::WhileOpen(page.Tile()->snapDetail(), [&] {
             opened = page.Tile()->snapDetail()->cameraText() == QStringLiteral("Camera 12");
         });
         page.Tile()->on_btnAlarmDetail_clicked();
@@ -338,7 +328,7 @@ private slots:
         QListWidget* strip = page.SnapList();
         FaceLiveSnapDetail* dialog = page.SnapDetail();
         QStringList shown;
-        whileOpen(dialog, [&] {
+        DialogDriver::WhileOpen(dialog, [&] {
             shown << dialog->cameraText();
             strip->setCurrentRow(0);
             dialog->findChildren<QPushButton*>(QStringLiteral("btnStep")).at(0)->click();

@@ -6,8 +6,10 @@
 #include "common/group_info.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 
@@ -57,6 +59,18 @@ inline void Name(const QString& name, QString* seen = nullptr)
 inline void CancelName()
 {
     OnNext<GroupInfo>([](GroupInfo* dialog) { dialog->on_oCancelBtn_clicked(); });
+}
+
+// Runs the step while the dialog's event loop runs, then closes it; the dialog must still be
+// open after the step.
+inline void WhileOpen(QDialog* dialog, const std::function<void()>& step)
+{
+    QTimer::singleShot(0, dialog, [dialog, step] {
+        QVERIFY(dialog->isVisible());
+        step();
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
 }
 
 } // namespace DialogDriver

@@ -67,7 +67,9 @@
 #include "playback/timeline_geometry.h"
 #include "shell/client_startup.h"
 #include "shell/frame.h"
+#include "vehicle/vehicle_alarm_record_ex.h"
 #include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_recordpassing.h"
 #include "shell/login_dlg.h"
 #include "shell/pane_dialogs.h"
@@ -249,6 +251,31 @@ bool saveFaceLive(const QString& file)
         settle(500);
     settle(1000);
     const bool ok = page.SnapList()->count() > 0 && save(&page, file);
+    page.ClosePage();
+    settle(300);
+    return ok;
+}
+
+// The vehicle live tab: the toll station's plate cameras playing, their captures in the
+// strip and an alarm of the demo's watched plate selected with its snapshot.
+bool saveVehicleLive(const QString& file)
+{
+    VehicleLiveForm page;
+    page.setGeometry(0, 0, 1600, 900);
+    page.ResetPage();
+    page.show();
+    settle(500);
+    LiveVideoManager* grid = page.Grid();
+    for (int i = 0; i < 4; ++i)
+        grid->Pane(i)->PlayLive(MakeChannelId(42, i), 255);
+    QElapsedTimer waited;
+    waited.start();
+    while ((page.SnapList()->count() < 6 || page.ShownAlarms().isEmpty())
+           && waited.elapsed() < 120000)
+        settle(500);
+    page.AlarmTable()->selectRow(0);
+    settle(1000);
+    const bool ok = !page.ShownAlarms().isEmpty() && save(&page, file);
     page.ClosePage();
     settle(300);
     return ok;
@@ -919,6 +946,7 @@ int main(int argc, char** argv)
         ok = saveFaceTasks(out.filePath(QStringLiteral("face-tasks.png")),
                            out.filePath(QStringLiteral("face-task-dialog.png"))) && ok;
         ok = saveFaceLive(out.filePath(QStringLiteral("face-live.png"))) && ok;
+        ok = saveVehicleLive(out.filePath(QStringLiteral("vehicle-live.png"))) && ok;
     }
     frame.reset();
     svc->CleanupService();

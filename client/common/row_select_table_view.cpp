@@ -1,14 +1,14 @@
-#include "face/face_alarm_record_ex.h"
+#include "common/row_select_table_view.h"
 
-FaceAlarmRecordEx::FaceAlarmRecordEx(QWidget* parent)
+RowSelectTableView::RowSelectTableView(QWidget* parent)
     : TableViewEx(parent)
 {
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void FaceAlarmRecordEx::selectionChanged(const QItemSelection& selected,
-                                         const QItemSelection& deselected)
+void RowSelectTableView::selectionChanged(const QItemSelection& selected,
+                                          const QItemSelection& deselected)
 {
     TableViewEx::selectionChanged(selected, deselected);
     const int row = currentIndex().row();

@@ -1,0 +1,34 @@
+#include "vehicle/vehicle_live_chn_panel.h"
+
+#include "common/playing_registry.h"
+
+#include "service_manager.h"
+
+namespace {
+constexpr int kPlateDeviceClass = 5;
+}
+
+bool VehicleLiveChnPanel::FilterDevice(const CDeviceBean& device, bool& keepNode)
+{
+    if (device.deviceClass != kPlateDeviceClass)
+        return false;
+    return DevicePanel::FilterDevice(device, keepNode);
+}
+
+bool VehicleLiveChnPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
+{
+    // The logic groups list channels without their devices: their class is checked here.
+    CDeviceBean device;
+    if (CServiceManager::GetInstance()->DevGetElement(DevIdOfChannel(channel.id), device) != 0
+        || device.deviceClass != kPlateDeviceClass)
+        return false;
+    overlays.clear();
+    if (PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, channel.id))
+        overlays.append(QStringLiteral(":/pic/status/playing_sign.png"));
+    return DevicePanel::FilterChannel(channel, overlays);
+}
+
+void VehicleLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeItemButton>&,
+                                            QStringList&)
+{
+}
