@@ -2,6 +2,7 @@
 // maximised, swapped, closed and described as a view.
 #include "pane_fixture.h"
 
+#include "video/screen_state_queue.h"
 #include "video/layout_manager.h"
 #include "video/video_manager.h"
 
@@ -159,6 +160,7 @@ void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()
         QCOMPARE(CellOf(*grid, grid->Pane(i)), (LayoutCell{i / 8, i % 8, 1, 1}));
     }
     QCOMPARE(ArgsOf("AvSetScreenWnd"), std::vector<std::string>{"0"});
+    ScreenStateQueue::Instance().Flush();
     QCOMPARE(ArgsOf("SetLastScreenState"), std::vector<std::string>{"0,20,-1"});
     QCOMPARE(ArgsOf("AvSetLayout"), std::vector<std::string>{"0,20"});
 
