@@ -96,6 +96,7 @@ std::unique_ptr<VideoManager> TestVideoManager::NewGrid(int screen, bool live, i
     grid->resize(800, 600);
     grid->show();
     grid->Init(screen, live, panes);
+    ScreenStateQueue::Instance().Flush(); // its default layout's, before a test clears the calls
     return grid;
 }
 
