@@ -152,6 +152,7 @@ void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()
     auto grid = NewGrid();
     grid->SetPaneLayout(LAYOUT_16);
     QCOMPARE(CreatedPanes(*grid), 16);
+    ScreenStateQueue::Instance().Flush();
     SvcTest::ClearCalls();
     grid->SetPaneLayout(LAYOUT_64);
     QCOMPARE(CreatedPanes(*grid), 64);
