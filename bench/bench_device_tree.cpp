@@ -465,6 +465,7 @@ struct StrokeFigures
     double worstCpuMs = 0;
     double worstModelCpuMs = 0; // of the model's part alone, before the view lays out
     QString worstStroke;
+    QString worstCpuStroke;
 };
 
 // Times each stroke with the widgets settled, after one untimed round that warms the caches.
@@ -490,7 +491,12 @@ StrokeFigures timeStrokes(const std::function<void(const QString&)>& filter)
             figures.worstMs = ms;
             figures.worstStroke = stroke;
         }
-        figures.worstCpuMs = std::max(figures.worstCpuMs, cpuMs);
+        if (cpuMs > figures.worstCpuMs) {
+            figures.worstCpuMs = cpuMs;
+            figures.worstCpuStroke = stroke;
+        }
+        if (qEnvironmentVariableIsSet("OMNILO_BENCH_STROKES"))
+            qInfo("stroke \"%s\": %.1f ms CPU", qPrintable(stroke), cpuMs);
     }
     figures.meanMs = total / strokes.size();
     return figures;
@@ -542,8 +548,8 @@ void BM_FilterKeystroke(benchmark::State& state)
     state.counters["bare_worst_cpu_ms"] = bare.worstCpuMs;
     state.counters["bare_worst_ms"] = bare.worstMs;
     state.counters["worst_x_bare"] = bare.worstMs > 0 ? figures.worstMs / bare.worstMs : 0;
-    state.SetLabel(QStringLiteral("worst \"%1\", bare worst \"%2\"")
-                       .arg(figures.worstStroke, bare.worstStroke)
+    state.SetLabel(QStringLiteral("worst \"%1\", of CPU \"%2\", bare worst \"%3\"")
+                       .arg(figures.worstStroke, figures.worstCpuStroke, bare.worstStroke)
                        .toStdString());
 }
 BENCHMARK(BM_FilterKeystroke)

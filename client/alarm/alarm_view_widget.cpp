@@ -291,6 +291,14 @@ void AlarmViewWidget::OnMaximize()
     ui->titleWidget->GetMaxButton()->setChecked(true);
 }
 
+void AlarmViewWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown by the first alarm, whose linkage lays out a second later: the panes are made
+    // meanwhile, one an event loop turn, instead of all in that layout.
+    ui->oVideoPlay->CreatePanesAhead();
+}
+
 void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && bFullScreen)

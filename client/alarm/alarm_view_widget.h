@@ -81,6 +81,7 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void arrive(const CAlarmBean& alarm, const QList<CLinkLiveBean>& links);

@@ -4,11 +4,10 @@
 #include "base/sys_log.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 namespace {
-const int kMailPauseStepMs = 50;
-
 // Threads released while still inside a send, until they are deleted. At the application's
 // end no event loop is left to delete them, so the last routine waits for each (a send has
 // its own time bound) and deletes it.
@@ -54,6 +53,7 @@ void SendEmailThread::AddLetter(const CEmailLetter& letter)
         m_queue.append(new CEmailLetter(letter));
         if (m_queue.size() > kMaxQueued)
             dropped = m_queue.takeFirst();
+        m_wake.wakeAll();
     }
     if (dropped) {
         OMNILO_LOG(4, QStringLiteral("Alarm mail dropped, %1 waiting: %2")
@@ -61,6 +61,13 @@ void SendEmailThread::AddLetter(const CEmailLetter& letter)
                           .arg(QString::fromUtf8(dropped->subject.c_str())));
         delete dropped;
     }
+}
+
+void SendEmailThread::Stop()
+{
+    QMutexLocker lock(&m_lock);
+    m_stop = 1;
+    m_wake.wakeAll();
 }
 
 void SendEmailThread::StopAndRelease(SendEmailThread* thread, int waitMs)
@@ -105,26 +112,36 @@ std::list<CEmailLetter> SendEmailThread::takeBatch()
     return batch;
 }
 
-// Sleeps the pause in short steps, so that a stop is seen at once.
+bool SendEmailThread::waitForLetter()
+{
+    QMutexLocker lock(&m_lock);
+    while (m_queue.isEmpty() && !m_stop)
+        m_wake.wait(&m_lock);
+    return !m_stop;
+}
+
+// The pause after a send; only a stop ends it early, letters wait for the next batch.
 void SendEmailThread::pause()
 {
-    for (int slept = 0; slept < kPauseMs && !m_stop; slept += kMailPauseStepMs)
-        msleep(kMailPauseStepMs);
+    QDeadlineTimer deadline(kPauseMs);
+    QMutexLocker lock(&m_lock);
+    while (!m_stop && !deadline.hasExpired())
+        m_wake.wait(&m_lock, deadline);
 }
 
 void SendEmailThread::run()
 {
-    while (!m_stop) {
+    while (waitForLetter()) {
         const std::list<CEmailLetter> batch = takeBatch();
-        if (!batch.empty()) {
-            int sent = 0;
-            // Failed letters are gone, as they are not retried; the log says how many.
-            if (const int rc = Svc()->SendMails(batch, sent))
-                OMNILO_LOG(4, QStringLiteral("%1 of %2 alarm mails not sent: %3")
-                                  .arg(int(batch.size()) - sent)
-                                  .arg(batch.size())
-                                  .arg(rc));
-        }
+        if (batch.empty())
+            continue;
+        int sent = 0;
+        // Failed letters are gone, as they are not retried; the log says how many.
+        if (const int rc = Svc()->SendMails(batch, sent))
+            OMNILO_LOG(4, QStringLiteral("%1 of %2 alarm mails not sent: %3")
+                              .arg(int(batch.size()) - sent)
+                              .arg(batch.size())
+                              .arg(rc));
         pause();
     }
 }

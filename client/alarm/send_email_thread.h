@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <list>
@@ -26,7 +27,7 @@ public:
     ~SendEmailThread() override;
 
     virtual void AddLetter(const CEmailLetter& letter);
-    void Stop() { m_stop = 1; }
+    void Stop();
     // Stops the thread and waits up to waitMs; a thread still running is left to finish and
     // delete itself. The letters still queued are dropped either way.
     static void StopAndRelease(SendEmailThread* thread, int waitMs);
@@ -36,9 +37,12 @@ protected:
 
 private:
     std::list<CEmailLetter> takeBatch();
+    // False when stopped. An idle thread sleeps until a letter comes.
+    bool waitForLetter();
     void pause();
 
     QList<CEmailLetter*> m_queue; // owned, oldest first
     QMutex m_lock;                // guards m_queue
+    QWaitCondition m_wake;        // a letter or a stop
     std::atomic<int> m_stop{0};
 };

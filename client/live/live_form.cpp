@@ -20,6 +20,7 @@
 #include "tree/collect_panel.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
+#include "video/screen_state_queue.h"
 #include "common/playing_registry.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
@@ -272,6 +273,7 @@ void LiveForm::initPage()
         return;
     tagVideoLayout layout = LAYOUT_4;
     long long viewId = 0;
+    ScreenStateQueue::Instance().Flush(); // this session's own switches first
     Svc()->GetLastScreenState(nScreenId, layout, viewId);
     RestoreScreenState(layout, viewId);
 }

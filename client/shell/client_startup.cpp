@@ -10,7 +10,9 @@
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
 #include "shell/term_signal.h"
+#include "video/image_enhance_queue.h"
 #include "video/manual_snap_opener.h"
+#include "video/screen_state_queue.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -176,8 +178,7 @@ int ClientStartup::RunInstance()
         splash->hide();
         if (terminated || login->exec() != QDialog::Accepted) {
             frame.reset();
-            svc->CleanupService();
-            CServiceManager::DelInstance();
+            EndService();
             return 0;
         }
         if (login->IsLanguageChanged(startCode)) {
@@ -203,7 +204,15 @@ int ClientStartup::RunInstance()
         QApplication::exec();
 
     frame.reset(); // detaches its service events first
-    svc->CleanupService();
-    CServiceManager::DelInstance();
+    EndService();
     return 0;
+}
+
+void ClientStartup::EndService()
+{
+    // Pending writes first, while the user is still logged in and the library still there.
+    ScreenStateQueue::Instance().Flush();
+    ImageEnhanceQueue::Instance().WaitIdle();
+    CServiceManager::GetInstance()->CleanupService();
+    CServiceManager::DelInstance();
 }

@@ -27,6 +27,8 @@ public:
     // A result code as the process's exit code: itself when it fits in 1-255, else 1, so
     // that a failure never wraps round to another code or to success.
     static int ExitCode(int code);
+    // Stores what the client still writes off the UI thread, then ends the service library.
+    static void EndService();
 
 private:
     static int RunInstance();

@@ -11,6 +11,7 @@
 #include "shell/login_thread.h"
 #include "shell/remembered_servers.h"
 #include "shell/interface_language.h"
+#include "video/screen_state_queue.h"
 
 #include "service_manager.h"
 
@@ -609,8 +610,10 @@ void LoginDlg::LogoutForSwitch(bool logout)
 {
     if (m_frame)
         m_frame->SetLoggedIn(false);
-    if (logout)
+    if (logout) {
+        ScreenStateQueue::Instance().Flush(); // the leaving user's
         Svc()->SessionLogout();
+    }
 }
 
 int LoginDlg::SelectCloudDevice(bool forMainWindow)
@@ -722,6 +725,7 @@ void LoginDlg::Update(CEventBean* event)
     const int reason = static_cast<int>(event->lParam1);
     if (event->eventType == kEventRenewPush && Svc()->SubscribePushInfo() == 0)
         return;
+    ScreenStateQueue::Instance().Flush();
     if (Svc()->SessionLogout() == 0)
         emit relogin_event(reason);
 }

@@ -89,7 +89,13 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     if (!parentItem)
         return QModelIndex();
     const QList<TreeItem*>& shown = shownChildren(parentItem);
-    return row < shown.size() ? createIndex(row, column, shown.at(row)) : QModelIndex();
+    if (row >= shown.size())
+        return QModelIndex();
+    // The layout asks for the rows in order and reads each node's flags next: ask for the
+    // nodes ahead of their turn.
+    if (row + 8 < shown.size())
+        __builtin_prefetch(shown.at(row + 8));
+    return createIndex(row, column, shown.at(row));
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& index) const

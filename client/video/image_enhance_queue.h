@@ -1,12 +1,9 @@
 #pragma once
 
+#include "base/latest_value_queue.h"
 #include "service_manager.h"
 
-#include <QMap>
-#include <QMutex>
-
-// Applies picture settings off the UI thread one call at a time, keeping only the latest
-// values of each channel, so an older value never lands after a newer one.
+// Applies picture settings off the UI thread, keeping only the latest values of each channel.
 class ImageEnhanceQueue
 {
 public:
@@ -17,10 +14,7 @@ public:
     void WaitIdle();
 
 private:
-    ImageEnhanceQueue() = default;
-    void Drain();
+    ImageEnhanceQueue();
 
-    QMutex m_mutex;
-    QMap<CHN_ID, CImageEnhanceInfo> m_pending;
-    bool m_running = false;
+    LatestValueQueue<CHN_ID, CImageEnhanceInfo> m_queue;
 };

@@ -3,6 +3,7 @@
 #include "video/custom_video_seq_display.h"
 #include "video/default_video_seq_display.h"
 #include "video/layout_manager.h"
+#include "video/screen_state_queue.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
 
@@ -149,7 +150,7 @@ void LiveVideoManager::PlayChnList(const QList<CHN_ID>& channels)
 void LiveVideoManager::ShowViewLayout(const CViewBean& view)
 {
     SetPaneLayout(VIDEO_LAYOUT_E(view.layout));
-    Svc()->SetLastScreenState(ScreenId(), VIDEO_LAYOUT_E(CurrentLayout()), view.id);
+    ScreenStateQueue::Instance().Save(ScreenId(), VIDEO_LAYOUT_E(CurrentLayout()), view.id);
 }
 
 void LiveVideoManager::PlayViewPane(int pane, const CViewBean& view, int shown, bool stopOwnSeq)

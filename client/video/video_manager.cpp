@@ -4,6 +4,7 @@
 #include "video/manual_snap_opener.h"
 #include "video/popup_placement.h"
 #include "video/ptz_panel_port.h"
+#include "video/screen_state_queue.h"
 #include "video/video_camera_info.h"
 
 #include "ui_video_manager.h"
@@ -242,7 +243,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
         EnsurePanes(count);
     m_engine->SetLayout(layout, false);
     m_layout = layout;
-    Svc()->SetLastScreenState(m_screen, layout, -1);
+    ScreenStateQueue::Instance().Save(m_screen, layout, -1);
     ApplyServiceLayout();
     if (m_selected >= count)
         SetSelPane(0);

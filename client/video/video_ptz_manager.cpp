@@ -111,7 +111,9 @@ void VideoPtzManager::UpdatePtzMode()
     const CPlayStatusBean& s = m_status->playStatus;
     m_ptzByMouse = !m_status->limitedWindow && m_status->allowed.ptzAllowed &&
                    s.digitalZoom == 0 && s.opticsZoom == 0 && video.shortPtz != 0;
-    m_tick->start(kPtzTickMs);
+    // The tick only stops a wheel zoom; idle panes of a grid would wake the UI for nothing.
+    if (m_wheelZoomActive)
+        m_tick->start(kPtzTickMs);
 }
 
 void VideoPtzManager::CloseOptics()
@@ -313,6 +315,8 @@ void VideoPtzManager::Wheel(const QPoint& point, int delta)
         return;
     m_wheelZoomActive = true;
     m_lastWheelMs = m_clock();
+    if (!m_tick->isActive())
+        m_tick->start(kPtzTickMs);
     if (delta == 0)
         return;
     const int rc = Svc()->PtzSetCommand(s.channel, delta > 0 ? PTZ_CMD_ZOOM_IN : PTZ_CMD_ZOOM_OUT);
@@ -322,7 +326,10 @@ void VideoPtzManager::Wheel(const QPoint& point, int delta)
 
 void VideoPtzManager::OnTimeOut()
 {
-    if (!m_wheelZoomActive || m_clock() - m_lastWheelMs < kWheelQuietMs)
+    if (m_wheelZoomActive && m_clock() - m_lastWheelMs < kWheelQuietMs)
+        return;
+    m_tick->stop();
+    if (!m_wheelZoomActive)
         return;
     Svc()->PtzSetCommand(m_status->playStatus.channel, PTZ_CMD_ZOOM_STOP);
     m_wheelZoomActive = false;

@@ -12,6 +12,7 @@
 #include "common/view_save_dlg.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
+#include "video/screen_state_queue.h"
 #include "video/custom_video_seq_display.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -153,6 +154,7 @@ void TestLiveForm::screenStateOnlyInATab()
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), 0);
     LiveForm page(0, nullptr);
+    ScreenStateQueue::Instance().Flush(); // the grid's own default first
     QCOMPARE(svc->SetLastScreenState(0, LAYOUT_9, 6), 0);
     page.initPage(); // not in a tab: layout and view stay
     QCOMPARE(page.Grid()->CurrentLayout(), int(LAYOUT_4));

@@ -3,12 +3,18 @@
 #include "shell/client_startup.h"
 #include "shell/splash_screen.h"
 #include "test_support.h"
+#include "video/video_manager.h"
+
+#include "service_manager.h"
 
 #include "common_util.h"
 #include "svc_errors.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +33,7 @@ private slots:
     void startupFailureText();
     void exitCode_data();
     void exitCode();
+    void screenStateSurvivesSwitchThenExit();
 };
 
 void TstClientStartup::initTestCase()
@@ -143,4 +150,41 @@ void TstClientStartup::exitCode()
 }
 
 QTEST_MAIN(TstClientStartup)
+void TstClientStartup::screenStateSurvivesSwitchThenExit()
+{
+    QCOMPARE(TestSupport::LogIn(), 0);
+    // Every pool thread busy: the layout writes can only land through the exit's own.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore started;
+    QSemaphore release;
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([&started, &release]() {
+            started.release();
+            release.acquire();
+        });
+    }
+    started.acquire(threads);
+    const auto freePool = qScopeGuard([&]() {
+        release.release(threads);
+        pool->waitForDone();
+    });
+    {
+        VideoManager grid;
+        grid.Init(0, true, 0);
+        grid.SetPaneLayout(LAYOUT_16);
+        grid.SetPaneLayout(LAYOUT_9);
+    }
+    ClientStartup::EndService();
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(TestSupport::LogIn(), 0);
+    tagVideoLayout layout = LAYOUT_1;
+    long long view = 0;
+    QCOMPARE(svc->GetLastScreenState(0, layout, view), 0);
+    QCOMPARE(layout, LAYOUT_9);
+    QCOMPARE(view, -1LL);
+}
+
 #include "tst_client_startup.moc"

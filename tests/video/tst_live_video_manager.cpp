@@ -2,6 +2,7 @@
 // default and custom view sequences that page through the groups and cycle the views.
 #include "pane_fixture.h"
 
+#include "video/screen_state_queue.h"
 #include "video/custom_video_seq_display.h"
 #include "video/default_video_seq_display.h"
 #include "video/live_video_manager.h"
@@ -246,6 +247,7 @@ void TestLiveVideoManager::customView()
     QTRY_COMPARE(Playing(grid->Pane(2)), kCamera);
     QTRY_COMPARE(Playing(grid->Pane(1)), CHN_ID(0));
     QTRY_COMPARE(Playing(grid->Pane(3)), CHN_ID(0));
+    ScreenStateQueue::Instance().Flush();
     QCOMPARE(ArgsOf("SetLastScreenState").back(), std::string("0,3,42"));
     QVERIFY(m_recorded.size() == 4); // a view is not recorded
 }

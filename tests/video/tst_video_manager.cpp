@@ -2,6 +2,7 @@
 // maximised, swapped, closed and described as a view.
 #include "pane_fixture.h"
 
+#include "video/screen_state_queue.h"
 #include "video/layout_manager.h"
 #include "video/video_manager.h"
 
@@ -95,6 +96,7 @@ std::unique_ptr<VideoManager> TestVideoManager::NewGrid(int screen, bool live, i
     grid->resize(800, 600);
     grid->show();
     grid->Init(screen, live, panes);
+    ScreenStateQueue::Instance().Flush(); // its default layout's, before a test clears the calls
     return grid;
 }
 
@@ -150,6 +152,7 @@ void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()
     auto grid = NewGrid();
     grid->SetPaneLayout(LAYOUT_16);
     QCOMPARE(CreatedPanes(*grid), 16);
+    ScreenStateQueue::Instance().Flush();
     SvcTest::ClearCalls();
     grid->SetPaneLayout(LAYOUT_64);
     QCOMPARE(CreatedPanes(*grid), 64);
@@ -159,6 +162,7 @@ void TestVideoManager::biggerLayoutCreatesAndRegistersPanes()
         QCOMPARE(CellOf(*grid, grid->Pane(i)), (LayoutCell{i / 8, i % 8, 1, 1}));
     }
     QCOMPARE(ArgsOf("AvSetScreenWnd"), std::vector<std::string>{"0"});
+    ScreenStateQueue::Instance().Flush();
     QCOMPARE(ArgsOf("SetLastScreenState"), std::vector<std::string>{"0,20,-1"});
     QCOMPARE(ArgsOf("AvSetLayout"), std::vector<std::string>{"0,20"});
 

@@ -149,7 +149,7 @@ void TestVideoPtzManager::shortPtzSwitchTurnsItOff()
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_VIDEO, video), 0);
     VideoPtzManager* ptz = Ptz();
     QVERIFY(!ptz->IsPtzByMouse());
-    QVERIFY(ptz->IsTicking());
+    QVERIFY(!ptz->IsTicking()); // no wheel zoom to stop
     ptz->MousePress(QPoint(50, 30));
     QVERIFY(!ptz->MouseMove(QPoint(50, 30)));
     QCOMPARE(SvcTest::CountCalls("PtzSetCommand"), 0);
@@ -164,7 +164,9 @@ void TestVideoPtzManager::shortPtzSwitchTurnsItOff()
 void TestVideoPtzManager::wheelZoomStopsAfterQuiet()
 {
     VideoPtzManager* ptz = Ptz();
+    QVERIFY(!ptz->IsTicking()); // only a wheel zoom needs the tick
     ptz->Wheel(QPoint(10, 10), 120);
+    QVERIFY(ptz->IsTicking());
     QCOMPARE(ArgsOf("PtzSetCommand"), std::vector<std::string>{Cmd(770)});
     g_ptzTestNow += 300;
     ptz->Wheel(QPoint(10, 10), -120);
@@ -175,6 +177,9 @@ void TestVideoPtzManager::wheelZoomStopsAfterQuiet()
     ptz->OnTimeOut();
     ptz->OnTimeOut();
     QCOMPARE(ArgsOf("PtzSetCommand"), (std::vector<std::string>{Cmd(770), Cmd(772), Cmd(2313)}));
+    QVERIFY(!ptz->IsTicking());
+    ptz->Enter();
+    QVERIFY(!ptz->IsTicking());
 
     // Leaving stops the tick; the stop follows once it runs again.
     ptz->Wheel(QPoint(10, 10), 120);
