@@ -1,4 +1,5 @@
-// Columns sized to their content once, the operator's widths kept, cut cells told apart.
+// Columns sized to their content as rows arrive, the operator's widths kept, cut cells told
+// apart.
 #include "common/column_fit.h"
 
 #include <QHeaderView>
@@ -11,7 +12,7 @@ class TstColumnFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void fitsOnceThenKeepsTheOperatorsWidth();
+    void fitsAsRowsArriveThenKeepsTheOperatorsWidth();
     void fitsAtFirstShowWhateverTheDelegateSays();
 };
 
@@ -33,7 +34,7 @@ QList<QStandardItem*> Row(const QString& time, const QString& name)
 }
 } // namespace
 
-void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
+void TstColumnFit::fitsAsRowsArriveThenKeepsTheOperatorsWidth()
 {
     QStandardItemModel model(0, 2);
     model.setHorizontalHeaderLabels({QStringLiteral("Alarm Time"), QStringLiteral("Source")});
@@ -52,6 +53,16 @@ void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
     QVERIFY(view.columnWidth(0) > view.fontMetrics().horizontalAdvance(time.data().toString()));
     QVERIFY(!ColumnFit::IsCut(view, time));
     QCOMPARE(view.columnWidth(1), 300);
+
+    // A row that arrives later, longer than the first (a search filling the table), widens
+    // the column again; a short one leaves it.
+    model.appendRow(Row(QStringLiteral("2026-12-13 23:59:59 (UTC+08:00)"), QStringLiteral("C")));
+    const QModelIndex longer = model.index(1, 0);
+    QVERIFY(!ColumnFit::IsCut(view, longer));
+    const int fitted = view.columnWidth(0);
+    model.appendRow(Row(QStringLiteral("x"), QStringLiteral("y")));
+    QCOMPARE(view.columnWidth(0), fitted);
+    model.removeRows(1, 2);
 
     // The operator narrows it: more rows do not undo that, and the cut cell is known.
     const int narrow = qMax(30, view.horizontalHeader()->minimumSectionSize());
