@@ -36,6 +36,12 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
                     if (!parent.isValid())
                         Fit(first, last);
                 });
+        // A table widget makes its rows empty first and fills their cells afterwards.
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    if (topLeft.isValid() && !topLeft.parent().isValid())
+                        Fit(topLeft.row(), bottomRight.row());
+                });
     }
 }
 

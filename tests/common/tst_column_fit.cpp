@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 class TstColumnFit : public QObject
@@ -14,6 +15,7 @@ class TstColumnFit : public QObject
 private slots:
     void fitsAsRowsArriveThenKeepsTheOperatorsWidth();
     void fitsAtFirstShowWhateverTheDelegateSays();
+    void fitsCellsFilledAfterTheirRows();
 };
 
 namespace {
@@ -98,6 +100,20 @@ void TstColumnFit::fitsAtFirstShowWhateverTheDelegateSays()
     QVERIFY(view.fontMetrics().height() >= 40);
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 0)));
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
+}
+
+void TstColumnFit::fitsCellsFilledAfterTheirRows()
+{
+    // A table widget inserts empty rows and sets their items afterwards.
+    QTableWidget table(0, 2);
+    table.setHorizontalHeaderLabels({QStringLiteral("Channel Name"), QStringLiteral("Preset")});
+    table.setColumnWidth(0, 40);
+    ColumnFit::Install(&table, {0});
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.setRowCount(1);
+    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("NVR-32 Main-Camera 20")));
+    QVERIFY(!ColumnFit::IsCut(table, table.model()->index(0, 0)));
 }
 
 QTEST_MAIN(TstColumnFit)
