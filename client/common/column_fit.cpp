@@ -22,31 +22,49 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
 {
     view->viewport()->installEventFilter(this);
     view->installEventFilter(this);
+    // A width set by anyone else (the operator's drag, a stretched last column, a width the
+    // code restores) is kept from then on.
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fitting)
+            m_columns.removeAll(column);
+    });
     if (QAbstractItemModel* model = view->model()) {
-        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::FitOnce);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::FitOnce);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::FitOnce);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { Fit(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { Fit(); });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (!parent.isValid())
+                        Fit(first, last);
+                });
+        // A table widget makes its rows empty first and fills their cells afterwards.
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    if (topLeft.isValid() && !topLeft.parent().isValid())
+                        Fit(topLeft.row(), bottomRight.row());
+                });
     }
 }
 
-void ColumnFit::FitOnce()
+void ColumnFit::Fit(int first, int last)
 {
     // Before the first show the style sheet's font and padding are not the table's yet.
-    if (m_fitted || !m_view->isVisible() || !m_view->model() || m_view->model()->rowCount() == 0)
+    if (m_columns.isEmpty() || !m_view->isVisible() || !m_view->model()
+        || m_view->model()->rowCount() == 0)
         return;
-    m_fitted = true;
     QHeaderView* header = m_view->horizontalHeader();
-    for (int column : qAsConst(m_columns)) {
+    m_fitting = true;
+    for (int column : QList<int>(m_columns)) {
         if (m_view->isColumnHidden(column)
             || header->sectionResizeMode(column) != QHeaderView::Interactive)
             continue;
-        const int content = ContentWidth(*m_view, column);
+        const int content = ContentWidth(*m_view, column, first, last);
         if (content > m_view->columnWidth(column))
             m_view->setColumnWidth(column, content);
     }
+    m_fitting = false;
 }
 
-int ColumnFit::ContentWidth(const QTableView& view, int column)
+int ColumnFit::ContentWidth(const QTableView& view, int column, int first, int last)
 {
     // Enough rows to be representative; a table of thousands is not walked whole.
     const int kMaxRows = 500;
@@ -66,8 +84,9 @@ int ColumnFit::ContentWidth(const QTableView& view, int column)
     option.rect = QRect();
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     int width = view.horizontalHeader()->sectionSizeHint(column);
-    const int rows = qMin(model->rowCount(view.rootIndex()), kMaxRows);
-    for (int row = 0; row < rows; ++row) {
+    const int rows = model->rowCount(view.rootIndex());
+    const int end = qMin(last < 0 ? rows - 1 : qMin(last, rows - 1), first + kMaxRows - 1);
+    for (int row = qMax(0, first); row <= end; ++row) {
         if (view.isRowHidden(row))
             continue;
         const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -93,7 +112,7 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view) {
         if (event->type() == QEvent::Show)
-            FitOnce();
+            Fit();
         return QObject::eventFilter(watched, event);
     }
     if (event->type() != QEvent::ToolTip)

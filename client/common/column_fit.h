@@ -8,10 +8,11 @@ class QAbstractItemView;
 class QTableView;
 
 // Values an operator needs are never cut silently: the given columns of a table are sized to
-// their content and header once, when the table is first shown with rows (the operator's
-// widths stay after that), and a cell whose text does not fit shows the whole text as its
-// tool tip. Content is measured as a plain item would draw it, whatever the table's delegate
-// says of its size, and with the font and padding the style sheet gives the shown table.
+// their content and header when the table is first shown with rows, and widened for rows that
+// arrive later (a search filling the table), until the operator or the code sizes a column:
+// that width stays. A cell whose text does not fit shows the whole text as its tool tip.
+// Content is measured as a plain item would draw it, whatever the table's delegate says of
+// its size, and with the font and padding the style sheet gives the shown table.
 class ColumnFit : public QObject
 {
     Q_OBJECT
@@ -22,14 +23,15 @@ public:
 
     // True when the text of the cell is wider than the cell.
     static bool IsCut(const QAbstractItemView& view, const QModelIndex& index);
-    // The width the column needs for its cells (the first rows of a long table) and header.
-    static int ContentWidth(const QTableView& view, int column);
+    // The width the column needs for its header and the cells of rows first to last (at most
+    // the first 500 of them); last -1 means the table's last row.
+    static int ContentWidth(const QTableView& view, int column, int first = 0, int last = -1);
 
 private:
     ColumnFit(QTableView* view, const QList<int>& columns);
-    void FitOnce();
+    void Fit(int first = 0, int last = -1);
 
     QTableView* m_view; // not owned; the parent
-    QList<int> m_columns;
-    bool m_fitted = false;
+    QList<int> m_columns; // those no one else has sized since the fit began
+    bool m_fitting = false;
 };

@@ -2,6 +2,7 @@
 #include "ui_patrol_list.h"
 
 #include "base/sys_log.h"
+#include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/preset_combo_box.h"
@@ -60,6 +61,7 @@ PatrolList::PatrolList(QWidget* parent)
     table->setColumnWidth(kListCheckColumn, kListCheckWidth);
     table->setColumnWidth(kListNameColumn, kListNameWidth);
     table->setColumnWidth(kStreamColumn, kStreamWidth);
+    ColumnFit::Install(table, {kListNameColumn});
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,18 +1,21 @@
-// Columns sized to their content once, the operator's widths kept, cut cells told apart.
+// Columns sized to their content as rows arrive, the operator's widths kept, cut cells told
+// apart.
 #include "common/column_fit.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 class TstColumnFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void fitsOnceThenKeepsTheOperatorsWidth();
+    void fitsAsRowsArriveThenKeepsTheOperatorsWidth();
     void fitsAtFirstShowWhateverTheDelegateSays();
+    void fitsCellsFilledAfterTheirRows();
 };
 
 namespace {
@@ -33,7 +36,7 @@ QList<QStandardItem*> Row(const QString& time, const QString& name)
 }
 } // namespace
 
-void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
+void TstColumnFit::fitsAsRowsArriveThenKeepsTheOperatorsWidth()
 {
     QStandardItemModel model(0, 2);
     model.setHorizontalHeaderLabels({QStringLiteral("Alarm Time"), QStringLiteral("Source")});
@@ -52,6 +55,16 @@ void TstColumnFit::fitsOnceThenKeepsTheOperatorsWidth()
     QVERIFY(view.columnWidth(0) > view.fontMetrics().horizontalAdvance(time.data().toString()));
     QVERIFY(!ColumnFit::IsCut(view, time));
     QCOMPARE(view.columnWidth(1), 300);
+
+    // A row that arrives later, longer than the first (a search filling the table), widens
+    // the column again; a short one leaves it.
+    model.appendRow(Row(QStringLiteral("2026-12-13 23:59:59 (UTC+08:00)"), QStringLiteral("C")));
+    const QModelIndex longer = model.index(1, 0);
+    QVERIFY(!ColumnFit::IsCut(view, longer));
+    const int fitted = view.columnWidth(0);
+    model.appendRow(Row(QStringLiteral("x"), QStringLiteral("y")));
+    QCOMPARE(view.columnWidth(0), fitted);
+    model.removeRows(1, 2);
 
     // The operator narrows it: more rows do not undo that, and the cut cell is known.
     const int narrow = qMax(30, view.horizontalHeader()->minimumSectionSize());
@@ -87,6 +100,20 @@ void TstColumnFit::fitsAtFirstShowWhateverTheDelegateSays()
     QVERIFY(view.fontMetrics().height() >= 40);
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 0)));
     QVERIFY(!ColumnFit::IsCut(view, model.index(0, 1)));
+}
+
+void TstColumnFit::fitsCellsFilledAfterTheirRows()
+{
+    // A table widget inserts empty rows and sets their items afterwards.
+    QTableWidget table(0, 2);
+    table.setHorizontalHeaderLabels({QStringLiteral("Channel Name"), QStringLiteral("Preset")});
+    table.setColumnWidth(0, 40);
+    ColumnFit::Install(&table, {0});
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.setRowCount(1);
+    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("NVR-32 Main-Camera 20")));
+    QVERIFY(!ColumnFit::IsCut(table, table.model()->index(0, 0)));
 }
 
 QTEST_MAIN(TstColumnFit)

@@ -17,6 +17,7 @@
 #include "service_manager.h"
 
 #include "../tree/panel_probe.h"
+#include "pane_picture.h"
 #include "test_support.h"
 
 #include <QDateTime>
@@ -444,6 +445,14 @@ void TstPassengerReal::fullScreenAndEscape()
     PassengerReal view(&host);
     host.resize(900, 600);
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    SvcTest::SetVideoClock(true);
+    VideoPlay* pane = view.Grid()->Pane(0);
+    pane->PlayLive(1, 255);
+    QTRY_VERIFY(PassengerReal::hasPlayingWnd(1));
+    QWidget* area = QWidget::find(WId(pane->GetPlayHwnd()));
+    QVERIFY(area);
+
     QSignalSpy full(&view, &PassengerReal::real_full_screen);
     view.OnFullScreen();
     QVERIFY(view.ChannelColumn()->isHidden());
@@ -453,6 +462,10 @@ void TstPassengerReal::fullScreenAndEscape()
     QVERIFY(view.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(view.isWindow());
     QCOMPARE(view.geometry(), QApplication::desktop()->screenGeometry(&host));
+    // The page became a window around the pane: the pane keeps the picture it plays.
+    PanePicture::VerifyShown(pane, area, &view);
+    if (QTest::currentTestFailed())
+        return;
 
     // Other keys do nothing; Escape leaves and the channel column returns.
     QTest::keyClick(&view, Qt::Key_A);
@@ -463,6 +476,9 @@ void TstPassengerReal::fullScreenAndEscape()
     QCOMPARE(full.last(), (QVariantList{QVariant::fromValue(TAB_PAGE_PASSENGER), false}));
     QVERIFY(!view.isWindow());
     QVERIFY(!view.ChannelColumn()->isHidden());
+    PanePicture::VerifyShown(pane, area, &host);
+    if (QTest::currentTestFailed())
+        return;
     QTest::keyClick(&view, Qt::Key_Escape);
     QCOMPARE(full.count(), 2);
 
@@ -472,6 +488,14 @@ void TstPassengerReal::fullScreenAndEscape()
     QTest::qWait(200);
     QCOMPARE(full.count(), 3);
     QVERIFY(!view.isWindow());
+    // A second round trip keeps the picture too.
+    view.OnFullScreen();
+    QTRY_VERIFY(view.isFullScreen());
+    PanePicture::VerifyShown(pane, area, &view);
+    view.OnFullScreen();
+    PanePicture::VerifyShown(pane, area, &host);
+    view.Grid()->CloseAll();
+    QTRY_VERIFY(!PassengerReal::hasPlayingWnd(1));
 }
 
 void TstPassengerReal::pageRunsTheReportFirstAndCloses()

@@ -19,6 +19,7 @@
 #include "service_manager.h"
 
 #include "dialog_driver.h"
+#include "pane_picture.h"
 #include "../tree/panel_probe.h"
 #include "../video/playback_fixture.h"
 #include "test_support.h"
@@ -81,6 +82,7 @@ private slots:
     void synchronousPlay();
     void pauseFollowsThePane();
     void fullScreen();
+    void fullScreenKeepsThePicture();
     void tags();
     void locks();
     void markFailures_data();
@@ -96,6 +98,7 @@ private:
     void waitPlaying(int panes);
 
     std::unique_ptr<MessageProbe> m_messages;
+    std::unique_ptr<QWidget> m_host; // the page's window where a test needs one
     std::unique_ptr<PlayBackForm> m_page;
 };
 
@@ -113,6 +116,7 @@ void TestPlaybackForm::cleanup()
         m_page->OnCloseAll();
     SvcTest::FlushEvents();
     m_page.reset();
+    m_host.reset();
     m_messages.reset();
     PlaybackDownloadPort::SetRunner(nullptr);
 }
@@ -534,6 +538,54 @@ void TestPlaybackForm::fullScreen()
     QVERIFY(!page->isFullScreen());
     QCOMPARE(full.last().at(1).toBool(), false);
     QVERIFY(f->oPlayCtrl->isVisible());
+}
+
+void TestPlaybackForm::fullScreenKeepsThePicture()
+{
+    // In a window as in the main window's tabs: full screen makes the page a window and back.
+    m_host = std::make_unique<QWidget>();
+    m_page = std::make_unique<PlayBackForm>(1, m_host.get());
+    m_host->resize(1200, 800);
+    m_page->resize(1200, 800);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    PlayBackForm* page = m_page.get();
+    SvcTest::SetVideoClock(true);
+    check({kPfCamera});
+    page->on_btnQuery_clicked();
+    waitPlaying(1);
+    QWidget* area = QWidget::find(WId(pane(0)->GetPlayHwnd()));
+    QVERIFY(area);
+    PanePicture::VerifyShown(pane(0), area, m_host.get());
+    if (QTest::currentTestFailed())
+        return;
+
+    QSignalSpy full(page, &PageForm::sig_full_screen);
+    page->OnFullScreen();
+    QTRY_COMPARE(full.size(), 1);
+    QWidget* window = area->window();
+    QTRY_VERIFY(window->isFullScreen());
+    PanePicture::VerifyShown(pane(0), area, window);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Escape where the keys now go leaves, and the picture stays in the page.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                    Qt::Key_Escape);
+    QVERIFY(!page->isFullScreen());
+    QCOMPARE(full.size(), 2);
+    PanePicture::VerifyShown(pane(0), area, m_host.get());
+    if (QTest::currentTestFailed())
+        return;
+
+    // And again: each switch keeps the pane's native picture window.
+    page->OnFullScreen();
+    QTRY_COMPARE(full.size(), 3);
+    QTRY_VERIFY(area->window()->isFullScreen());
+    PanePicture::VerifyShown(pane(0), area, area->window());
+    page->OnFullScreen();
+    PanePicture::VerifyShown(pane(0), area, m_host.get());
+    QCOMPARE(pane(0)->PlayStatus().channel, kPfCamera);
 }
 
 void TestPlaybackForm::tags()

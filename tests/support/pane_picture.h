@@ -1,0 +1,26 @@
+#pragma once
+
+// Whether a playing pane still shows its picture in a window: the library draws into the
+// handle the pane started with, which must still be its picture area's native window, in that
+// window, and new frames keep being painted. Fails the running test otherwise.
+#include "video/video_play.h"
+
+#include "svc_test_control.h"
+
+#include <QWidget>
+#include <QtTest>
+
+namespace PanePicture {
+
+inline void VerifyShown(VideoPlay* pane, QWidget* area, QWidget* window)
+{
+    const WId handle = WId(pane->GetPlayHwnd());
+    QCOMPARE(QWidget::find(handle), area);
+    QCOMPARE(area->internalWinId(), handle);
+    QCOMPARE(area->window(), window);
+    // A grab paints the area as its window would.
+    SvcTest::ResetFrameStats();
+    QTRY_VERIFY((area->grab(), SvcTest::VideoFrameStats().shown >= 3));
+}
+
+} // namespace PanePicture
