@@ -1,6 +1,7 @@
 #include "face/face_live_form.h"
 #include "ui_face_live_form.h"
 
+#include "base/style_name.h"
 #include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/custom_list_widget_item.h"
@@ -103,7 +104,7 @@ void FaceLiveForm::SetUpAlarmArea()
 void FaceLiveForm::SetRunTimeNames()
 {
     const auto name = [](QWidget* w, const char* objectName) {
-        w->setObjectName(QLatin1String(objectName));
+        SetStyleName(w, QLatin1String(objectName));
     };
     name(ui->btnGroup, "PanelCtrl");
     name(ui->frameleft, "PanelBackgroud2_2");

@@ -2,6 +2,7 @@
 
 #include "ui_vehicle_live_form.h"
 
+#include "base/style_name.h"
 #include "base/svc.h"
 #include "common/custom_vehicle_list_widget_item.h"
 #include "common/playing_registry.h"
@@ -18,7 +19,6 @@
 #include "face_records.h"
 
 #include <QListView>
-#include <QStyle>
 
 namespace {
 
@@ -105,12 +105,8 @@ void VehicleLiveForm::SetUpAlarmTable()
 
 void VehicleLiveForm::SetRunTimeNames()
 {
-    // The grid and the splitter have polished the form by now: a renamed widget is polished
-    // again, so that the rules of its new name apply.
     const auto name = [](QWidget* w, const char* objectName) {
-        w->setObjectName(QLatin1String(objectName));
-        w->style()->unpolish(w);
-        w->style()->polish(w);
+        SetStyleName(w, QLatin1String(objectName));
     };
     name(ui->btnGroup, "PanelCtrl");
     name(ui->frameleft, "PanelBackgroud2_2");
