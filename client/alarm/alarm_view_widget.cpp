@@ -5,6 +5,7 @@
 #include "alarm/alarm_src_dev_model_ex.h"
 
 #include "base/svc.h"
+#include "base/window_place.h"
 #include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "video/live_video_manager.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -294,6 +296,8 @@ void AlarmViewWidget::OnMaximize()
 void AlarmViewWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        WindowPlace::CentreUnlessMoved(this);
     // Shown by the first alarm, whose linkage lays out a second later: the panes are made
     // meanwhile, one an event loop turn, instead of all in that layout.
     ui->oVideoPlay->CreatePanesAhead();

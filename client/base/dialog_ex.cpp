@@ -1,42 +1,15 @@
 #include "base/dialog_ex.h"
 
 #include "base/dialog_title.h"
+#include "base/window_place.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
 const int kTitleHeight = 30;
-
-// Without a parent, the dialog goes to the screen of the application's main window.
-QScreen* MainWindowScreen(const QWidget* self)
-{
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != self)
-        return active->screen();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w != self && w->isVisible() && !qobject_cast<QDialog*>(w))
-            return w->screen();
-    }
-    return QGuiApplication::primaryScreen();
-}
 } // namespace
-
-QPoint DialogEx::CentredPos(const QRect& anchor, const QSize& size, const QRect& screen)
-{
-    QPoint pos = anchor.topLeft()
-                 + QPoint((anchor.width() - size.width()) / 2, (anchor.height() - size.height()) / 2);
-    if (!screen.isEmpty()) {
-        // Keep the title bar reachable when the parent hangs off the screen.
-        pos.setX(qBound(screen.left(), pos.x(), qMax(screen.left(), screen.right() + 1 - size.width())));
-        pos.setY(qBound(screen.top(), pos.y(), qMax(screen.top(), screen.bottom() + 1 - size.height())));
-    }
-    return pos;
-}
 
 DialogEx::DialogEx(QWidget* parent)
     : QDialog(parent)
@@ -117,24 +90,12 @@ void DialogEx::showEvent(QShowEvent* event)
         m_title->SetTitle(windowTitle());
     if (!event->spontaneous() && !m_shownOnce) {
         m_shownOnce = true;
-        if (!testAttribute(Qt::WA_Moved))
-            PlaceOverParent();
+        WindowPlace::CentreUnlessMoved(this);
     }
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {
         m_resizable = false;
         m_title->SetMaxButtonVisible(false);
     }
-}
-
-void DialogEx::PlaceOverParent()
-{
-    QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen* screen = anchor ? anchor->screen() : MainWindowScreen(this);
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QRect area = anchor ? anchor->frameGeometry() : available;
-    if (area.isEmpty())
-        return;
-    move(CentredPos(area, frameGeometry().size(), available));
 }
 
 void DialogEx::mousePressEvent(QMouseEvent* event)

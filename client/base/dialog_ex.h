@@ -23,9 +23,6 @@ public:
     bool IsMaximised() const { return m_maximised; }
     DialogTitle* titleBar() const { return m_title; }
 
-    // Top-left that centres a window of this size on the anchor, kept inside the screen.
-    static QPoint CentredPos(const QRect& anchor, const QSize& size, const QRect& screen);
-
 public slots:
     void OnMaxWindow();
     virtual void OnCloseWindow();
@@ -40,7 +37,6 @@ protected:
 
 private:
     void PlaceTitle();
-    void PlaceOverParent();
 
     bool m_shownOnce = false;
     bool m_maximised = false;

@@ -4,6 +4,7 @@
 #include "common/my_messag_box.h"
 #include "base/svc.h"
 #include "base/sys_log.h"
+#include "base/window_place.h"
 #include "common/txt_err_code.h"
 #include "shell/login_cbx_delegate.h"
 #include "shell/login_cloud_device.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QListView>
 #include <QPointer>
 
@@ -384,6 +386,8 @@ void LoginDlg::showEvent(QShowEvent* event)
     WaitTaskDialog::showEvent(event);
     if (m_mode != FirstLogin && m_frame)
         PlaceOverMainWindow();
+    else if (!event->spontaneous())
+        WindowPlace::CentreUnlessMoved(this);
 }
 
 void LoginDlg::PlaceOverMainWindow()

@@ -10,6 +10,7 @@
 #include "../video/pane_fixture.h"
 #include "test_support.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void locateOnMap_data();
     void locateOnMap();
     void fullScreenReturnsToMaximised();
+    void firstShowCentresOnScreen();
 
 private:
     // Hands the event over as the library does, and runs the refresh it scheduled.
@@ -295,6 +297,24 @@ void TstAlarmViewWidget::fullScreenReturnsToMaximised()
     m_view->OnFullScreen();
     QVERIFY(!m_view->bFullScreen);
     QVERIFY(m_view->windowState() & Qt::WindowMaximized);
+}
+
+void TstAlarmViewWidget::firstShowCentresOnScreen()
+{
+    // Smaller than its form's size, so that it fits the offscreen screen.
+    m_view->setMinimumSize(400, 300);
+    m_view->resize(400, 300);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    const QRect screen = m_view->screen()->availableGeometry();
+    QVERIFY(m_view->pos() != QPoint(0, 0));
+    QCOMPARE(m_view->frameGeometry().center(), screen.center());
+
+    // Moved by the operator, closed, and shown by the next alarm: it stays where he put it.
+    m_view->move(40, 30);
+    m_view->close();
+    m_view->show();
+    QCOMPARE(m_view->pos(), QPoint(40, 30));
 }
 
 QTEST_MAIN(TstAlarmViewWidget)

@@ -2,6 +2,7 @@
 #include "base/dialog_ex.h"
 #include "base/dialog_resize.h"
 #include "base/dialog_title.h"
+#include "base/window_place.h"
 #include "test_support.h"
 
 #include <QFrame>
@@ -226,11 +227,11 @@ void TstDialogEx::firstShowCentresOnParent()
 void TstDialogEx::centredPosStaysOnScreen()
 {
     const QRect screen(0, 0, 1000, 800);
-    QCOMPARE(DialogEx::CentredPos(QRect(0, 0, 1000, 800), QSize(200, 100), screen), QPoint(400, 350));
+    QCOMPARE(WindowPlace::CentredPos(QRect(0, 0, 1000, 800), QSize(200, 100), screen), QPoint(400, 350));
     // A parent half off the top-left corner: the title bar stays on the screen.
-    QCOMPARE(DialogEx::CentredPos(QRect(-500, -500, 400, 400), QSize(200, 100), screen), QPoint(0, 0));
+    QCOMPARE(WindowPlace::CentredPos(QRect(-500, -500, 400, 400), QSize(200, 100), screen), QPoint(0, 0));
     // A dialog larger than the screen starts at its corner.
-    QCOMPARE(DialogEx::CentredPos(QRect(0, 0, 1000, 800), QSize(1200, 900), screen), QPoint(0, 0));
+    QCOMPARE(WindowPlace::CentredPos(QRect(0, 0, 1000, 800), QSize(1200, 900), screen), QPoint(0, 0));
 }
 
 QTEST_MAIN(TstDialogEx)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private slots:
     void init();
     void cleanup();
 
+    void firstShowCentresOnScreen(); // first: the dialog is one for the whole process
     void formAndLimits();
     void modeSetUp_data();
     void modeSetUp();
@@ -501,6 +503,24 @@ void TstLoginDlg::dragByTitleOnly()
     QCOMPARE(m_dlg->pos(), QPoint(100, 100));
     drag(80);
     QCOMPARE(m_dlg->pos(), QPoint(130, 120));
+}
+
+void TstLoginDlg::firstShowCentresOnScreen()
+{
+    QVERIFY(!m_dlg->testAttribute(Qt::WA_Moved));
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg));
+    const QRect screen = m_dlg->screen()->availableGeometry();
+    QVERIFY(m_dlg->pos() != QPoint(0, 0));
+    const QPoint off = m_dlg->frameGeometry().center() - screen.center();
+    QVERIFY2(off.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+
+    // Dragged away, then shown again after a failed start: it stays where he put it.
+    m_dlg->move(20, 10);
+    m_dlg->hide();
+    m_dlg->show();
+    QCOMPARE(m_dlg->pos(), QPoint(20, 10));
 }
 
 QTEST_MAIN(TstLoginDlg)
