@@ -18,6 +18,7 @@ ColumnFit* ColumnFit::Install(QTableView* view, const QList<int>& columns)
 ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
     : QObject(view)
     , m_view(view)
+    , m_viewObject(view)
     , m_columns(columns)
 {
     view->viewport()->installEventFilter(this);
@@ -47,6 +48,10 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
 
 void ColumnFit::Fit(int first, int last)
 {
+    // A table widget's model goes with the view's children and resets on its way out, when
+    // the view is no table any more: nothing is measured then.
+    if (!qobject_cast<QTableView*>(m_viewObject))
+        return;
     // Before the first show the style sheet's font and padding are not the table's yet.
     if (m_columns.isEmpty() || !m_view->isVisible() || !m_view->model()
         || m_view->model()->rowCount() == 0)

@@ -32,6 +32,7 @@ private:
     void Fit(int first = 0, int last = -1);
 
     QTableView* m_view; // not owned; the parent
+    QObject* m_viewObject; // the same, to ask safely whether it is still a table
     QList<int> m_columns; // those no one else has sized since the fit began
     bool m_fitting = false;
 };

@@ -16,6 +16,7 @@ private slots:
     void fitsAsRowsArriveThenKeepsTheOperatorsWidth();
     void fitsAtFirstShowWhateverTheDelegateSays();
     void fitsCellsFilledAfterTheirRows();
+    void aShownTableGoesWithItsWindow();
 };
 
 namespace {
@@ -114,6 +115,20 @@ void TstColumnFit::fitsCellsFilledAfterTheirRows()
     table.setRowCount(1);
     table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("NVR-32 Main-Camera 20")));
     QVERIFY(!ColumnFit::IsCut(table, table.model()->index(0, 0)));
+}
+
+void TstColumnFit::aShownTableGoesWithItsWindow()
+{
+    // The table widget's model resets on its way out, after the view stopped being a table.
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* table = new QTableWidget(1, 1, page);
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("NVR-32 Main-Camera 20")));
+    ColumnFit::Install(table, {0});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(table->isVisible());
+    delete page;
 }
 
 QTEST_MAIN(TstColumnFit)
