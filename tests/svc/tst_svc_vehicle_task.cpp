@@ -227,6 +227,23 @@ private slots:
         QCOMPARE(events.TakeCount(EVT_VEHICLE_TASK_CHANGED), 0);
     }
 
+    void changesNeedTheMonitoringRight()
+    {
+        SvcTest::SetPermission(26, false);
+        GroupEvents events(EVT_GROUP_VEHICLE_TASK);
+        std::list<CVehicleTaskInfo> tasks;
+        QCOMPARE(svc()->VehicleGetTaskList(tasks), 0);
+        QVERIFY(!tasks.empty());
+        CVehicleTaskInfo task = validTask();
+        QCOMPARE(svc()->VehicleAddTaskInfo(task), int(SVC_ERR_NO_PERMISSION));
+        task = tasks.front();
+        QCOMPARE(svc()->VehicleModifyTaskInfo(task), int(SVC_ERR_NO_PERMISSION));
+        std::list<CBatchTaskResult> items = {{task.id, 0}};
+        QCOMPARE(svc()->VehicleDeleteTaskInfoList(items), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(svc()->VehicleGetTaskList(tasks), 0);
+        QCOMPARE(events.TakeCount(EVT_VEHICLE_TASK_CHANGED), 0);
+    }
+
     void vehicleSubscriptions()
     {
         QCOMPARE(svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kFirstCamera, kPane), 1);

@@ -20,6 +20,9 @@ using namespace omnilo::svc;
 
 namespace {
 
+// The "Vehicle Monitoring" tab's right guards every change of a task.
+constexpr int kVehicleMonitoringRight = 26;
+
 const char kVehicleTaskColumns[] =
     "id, state, name, start_time, end_time, cause, remarks, reserved, photo, plate_no";
 
@@ -105,8 +108,8 @@ int CServiceManager::VehicleGetTaskInfo(int id, CVehicleTaskInfo& task)
 int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
 {
     SVC_ENTER("VehicleAddTaskInfo", task.id, task.name, task.plateNo);
-    if (m_core->session().status != 1)
-        return SVC_ERR_USER_OFFLINE;
+    if (const int rc = m_core->requireRight(kVehicleMonitoringRight))
+        return rc;
     if (task.id != -1)
         return SVC_ERR_INVALID_PARAM;
     if (const int refused = taskFieldsRefused(task))
@@ -129,8 +132,8 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
 int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
 {
     SVC_ENTER("VehicleModifyTaskInfo", task.id, task.state, task.name, task.plateNo);
-    if (m_core->session().status != 1)
-        return SVC_ERR_USER_OFFLINE;
+    if (const int rc = m_core->requireRight(kVehicleMonitoringRight))
+        return rc;
     if (const int refused = taskFieldsRefused(task))
         return refused;
     bool enabled = false;
@@ -162,8 +165,8 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& item
     for (const CBatchTaskResult& item : items)
         ids.push_back(item.m_llId);
     SVC_ENTER("VehicleDeleteTaskInfoList", ids);
-    if (m_core->session().status != 1)
-        return SVC_ERR_USER_OFFLINE;
+    if (const int rc = m_core->requireRight(kVehicleMonitoringRight))
+        return rc;
     std::list<long long> removed;
     const int rc = DeleteRowsById(*m_core, "VehicleDeleteTaskInfoList", items,
                                   QStringLiteral("vehicle_task"), {}, removed);
