@@ -521,11 +521,14 @@ void TstVehicleConfig::addAndEditOpenTheEditor()
 
 void TstVehicleConfig::editorAddsAndShowsChecksInOrder()
 {
+    const QDate before = QDate::currentDate();
     VehicleConfigDlg dlg(-1, nullptr);
-    const QDate today = QDate::currentDate();
     const QList<CustomDateTimeEdit*> times = TimesOf(&dlg);
     QCOMPARE(times.size(), 2);
     auto* start = times.at(0);
+    // The day the dialog was built on: a midnight may pass while it is built.
+    const QDate today = start->dateTime().date();
+    QVERIFY(today == before || today == before.addDays(1));
     QCOMPARE(start->dateTime(), QDateTime(today, QTime(0, 0)));
     QCOMPARE(start->displayFormat(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     auto* causes = Child<QComboBox>(&dlg, "reasonBox");
