@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -126,7 +127,6 @@ void LayoutManager::SetLayout(int layout, bool force)
     }
     if (layout == m_layout && !force)
         return;
-    TakeOut(m_panes.size());
     m_layout = layout;
     const LayoutArrangement& arrangement = Arrangement(layout);
     // The owner creates the panes first; a short list is logged, never read past its end.
@@ -135,18 +135,23 @@ void LayoutManager::SetLayout(int layout, bool force)
         OMNILO_LOG(3,
                    QStringLiteral("Invalid pane [%1]").arg(m_panes.size()) +
                        QStringLiteral(" (layout %1 needs %2)").arg(layout).arg(placed));
-    m_visible = 0;
-    for (int i = 0; i < placed && i < m_panes.size(); ++i) {
+    m_visible = std::min(placed, int(m_panes.size()));
+    // Only the panes that leave are hidden: hiding and showing one that stays would unmap and
+    // map its native windows again, the larger part of a switch.
+    for (int i = 0; i < m_panes.size(); ++i) {
+        if (!m_panes[i])
+            continue;
+        m_grid->removeWidget(m_panes[i]);
+        if (i >= m_visible)
+            m_panes[i]->hide();
+    }
+    for (int i = 0; i < m_visible; ++i) {
         const LayoutCell& c = arrangement.cells[size_t(i)];
         if (m_panes[i])
-            m_grid->addWidget(m_panes[i], c.row, c.column, c.rowSpan, c.columnSpan);
-        m_visible = i + 1;
+            Place(m_panes[i], c);
     }
     SetStretch(arrangement.stretch);
-    for (int i = 0; i < m_visible; ++i) {
-        if (m_panes[i])
-            m_panes[i]->show();
-    }
+    ShowPlaced();
 }
 
 void LayoutManager::Relayout()
@@ -166,8 +171,15 @@ void LayoutManager::MaximisePane(int pane)
         OMNILO_LOG(4, QStringLiteral("pContainer is null"));
         return;
     }
-    TakeOut(m_visible);
-    m_grid->addWidget(m_panes[pane], 0, 0);
+    for (int i = 0; i < m_visible && i < m_panes.size(); ++i) {
+        if (!m_panes[i])
+            continue;
+        m_grid->removeWidget(m_panes[i]);
+        if (i != pane)
+            m_panes[i]->hide();
+    }
+    m_grid->removeWidget(m_panes[pane]);
+    Place(m_panes[pane], {0, 0, 1, 1});
     m_visible = 1;
     SetStretch(1);
     m_panes[pane]->show();
@@ -200,14 +212,30 @@ void LayoutManager::SwapPanes(QWidget* a, QWidget* b)
         m_panes.swapItemsAt(la, lb);
 }
 
-// Removes the first `count` panes from the grid and hides them.
-void LayoutManager::TakeOut(int count)
+void LayoutManager::Place(QWidget* pane, const LayoutCell& cell)
 {
-    for (int i = 0; i < count && i < m_panes.size(); ++i) {
-        if (!m_panes[i])
-            continue;
-        m_grid->removeWidget(m_panes[i]);
-        m_panes[i]->hide();
+    // Laid out while hidden too, so that a pane about to show gets its cell's geometry
+    // first and its native windows are mapped once, in place.
+    QSizePolicy policy = pane->sizePolicy();
+    if (!policy.retainSizeWhenHidden()) {
+        policy.setRetainSizeWhenHidden(true);
+        pane->setSizePolicy(policy);
+    }
+    m_grid->addWidget(pane, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+// Gives the placed panes their geometry, then shows those hidden.
+void LayoutManager::ShowPlaced()
+{
+    bool hidden = false;
+    for (int i = 0; i < m_visible && !hidden; ++i)
+        hidden = m_panes[i] && m_panes[i]->isHidden();
+    if (!hidden)
+        return;
+    m_grid->activate();
+    for (int i = 0; i < m_visible; ++i) {
+        if (m_panes[i] && m_panes[i]->isHidden())
+            m_panes[i]->show();
     }
 }
 

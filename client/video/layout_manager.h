@@ -58,7 +58,8 @@ public:
     bool IsMaximised() const { return m_layout != 0 && m_visible == 1; }
 
 private:
-    void TakeOut(int count);
+    void Place(QWidget* pane, const LayoutCell& cell);
+    void ShowPlaced();
     void SetStretch(int stretch);
 
     QGridLayout* m_grid; // not owned
