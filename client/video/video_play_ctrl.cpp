@@ -30,10 +30,6 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, QWidget* parent)
     RenameButtons();
     ui->btnImageEnhance->hide();
 
-    m_speakerPopup = new VideoVolume(true, false, this);
-    m_speakerPopup->hide();
-    m_micPopup = new VideoVolume(true, true, this);
-    m_micPopup->hide();
     m_speedPopup = new VideoSpeed(this);
 
     m_camInfoTimer = new QTimer(this);
@@ -114,16 +110,42 @@ void VideoPlayCtrl::HideBar()
     m_barHidden = true;
 }
 
+VideoVolume* VideoPlayCtrl::SpeakerPopup()
+{
+    if (!m_speakerPopup)
+        m_speakerPopup = MakeVolume(false);
+    return m_speakerPopup;
+}
+
+VideoVolume* VideoPlayCtrl::MicPopup()
+{
+    if (!m_micPopup)
+        m_micPopup = MakeVolume(true);
+    return m_micPopup;
+}
+
+// Made when first opened: a grid of 64 panes would otherwise hold 128 hidden windows.
+VideoVolume* VideoPlayCtrl::MakeVolume(bool withMic)
+{
+    auto* popup = new VideoVolume(true, withMic, this);
+    popup->hide();
+    return popup;
+}
+
 bool VideoPlayCtrl::PopupShown() const
 {
-    return m_speakerPopup->isVisible() || m_micPopup->isVisible() || m_speedPopup->isVisible();
+    const auto shown = [](const QWidget* popup) { return popup && popup->isVisible(); };
+    return shown(m_speakerPopup) || shown(m_micPopup) || m_speedPopup->isVisible();
 }
 
 void VideoPlayCtrl::HidePopups()
 {
-    m_speakerPopup->hide();
-    m_micPopup->hide();
-    m_speedPopup->hide();
+    for (QWidget* popup : {static_cast<QWidget*>(m_speakerPopup),
+                           static_cast<QWidget*>(m_micPopup),
+                           static_cast<QWidget*>(m_speedPopup)}) {
+        if (popup)
+            popup->hide();
+    }
 }
 
 void VideoPlayCtrl::ShowPlaySpeed(int speed)
@@ -145,14 +167,14 @@ void VideoPlayCtrl::on_btnSpeed_clicked()
 void VideoPlayCtrl::OnSoundClicked(bool on)
 {
     emit set_sound(on);
-    if (!on)
+    if (!on && m_speakerPopup)
         m_speakerPopup->hide();
 }
 
 void VideoPlayCtrl::OnIntercomClicked(bool on)
 {
     emit set_intercom(on);
-    if (!on)
+    if (!on && m_micPopup)
         m_micPopup->hide();
 }
 
@@ -185,11 +207,13 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Enter)
         return false;
     if (watched == ui->btnSound && ui->btnSound->isChecked()) {
-        m_micPopup->hide();
-        ShowVolume(m_speakerPopup, ui->btnSound, false);
+        if (m_micPopup)
+            m_micPopup->hide();
+        ShowVolume(SpeakerPopup(), ui->btnSound, false);
     } else if (watched == ui->btnIntercom && ui->btnIntercom->isChecked()) {
-        m_speakerPopup->hide();
-        ShowVolume(m_micPopup, ui->btnIntercom, true);
+        if (m_speakerPopup)
+            m_speakerPopup->hide();
+        ShowVolume(MicPopup(), ui->btnIntercom, true);
     }
     return false;
 }

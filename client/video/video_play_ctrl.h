@@ -35,8 +35,9 @@ public:
     void ShowPlaySpeed(int speed);
     QPushButton* Button(BarButton button) const;
 
-    VideoVolume* SpeakerPopup() const { return m_speakerPopup; }
-    VideoVolume* MicPopup() const { return m_micPopup; }
+    // The volume pop-ups, made on first use.
+    VideoVolume* SpeakerPopup();
+    VideoVolume* MicPopup();
     VideoSpeed* SpeedPopup() const { return m_speedPopup; }
 
     Ui::VideoPlayCtrl* ui; // owned
@@ -67,10 +68,11 @@ private:
     void RenameButtons();
     void ShowVolume(VideoVolume* popup, QPushButton* over, bool withMic);
     void HidePopups();
+    VideoVolume* MakeVolume(bool withMic);
 
     N_HWND m_handle;
-    VideoVolume* m_speakerPopup; // owned
-    VideoVolume* m_micPopup;     // owned
+    VideoVolume* m_speakerPopup = nullptr; // owned; null until first opened
+    VideoVolume* m_micPopup = nullptr;     // owned; null until first opened
     VideoSpeed* m_speedPopup;    // owned
     QTimer* m_camInfoTimer;      // owned
     bool m_barHidden = true;
