@@ -49,8 +49,8 @@ constexpr int kRightViewList = 10;
 constexpr int kRightSequences = 11;
 constexpr int kRightSequenceList = 12;
 
-// One connection for all pages: every change of the live map schedules one rebuild of each
-// live channel tree, merged with a rebuild already pending.
+// One connection for all pages: every change of the live map schedules one refresh of the
+// playing signs of each live channel tree, merged with a refresh already pending.
 void LinkPlayingRegistryToPanels()
 {
     static bool linked = false;
@@ -62,7 +62,7 @@ void LinkPlayingRegistryToPanels()
         if (page != PlayingPage::Live)
             return;
         for (LiveVideoChnPanel* panel : LiveForm::chnPanels())
-            panel->DelayRefreshTree();
+            panel->DelayRefreshPlayingSigns();
     });
 }
 

@@ -6,12 +6,14 @@
 #include "common/stream_type_name.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
+#include "tree/treeviewex.h"
 #include "common/playing_registry.h"
 
 #include "base/svc.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -20,6 +22,12 @@ namespace {
 
 constexpr int kDefaultGroupId = 1;
 constexpr int kNameExists = 2033;
+constexpr int kSignsDelayMs = 500;
+
+QString PlayingSign()
+{
+    return QStringLiteral(":/pic/status/playing_sign.png");
+}
 
 } // namespace
 
@@ -94,8 +102,43 @@ bool LiveVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& 
 {
     overlays.clear();
     if (PlayingRegistry::Instance()->IsPlaying(PlayingPage::Live, channel.id))
-        overlays.append(QStringLiteral(":/pic/status/playing_sign.png"));
+        overlays.append(PlayingSign());
     return DevicePanel::FilterChannel(channel, overlays);
+}
+
+void LiveVideoChnPanel::DelayRefreshPlayingSigns()
+{
+    if (m_signsPending)
+        return;
+    m_signsPending = true;
+    QTimer::singleShot(kSignsDelayMs, this, &LiveVideoChnPanel::RefreshPlayingSigns);
+}
+
+// The sign stands first among a channel's overlays, as FilterChannel puts it. A rebuild of
+// 64,000 channels for it took longer than the sequence step that changed the panes.
+void LiveVideoChnPanel::RefreshPlayingSigns()
+{
+    m_signsPending = false;
+    const QString sign = PlayingSign();
+    const PlayingRegistry* registry = PlayingRegistry::Instance();
+    QList<TreeItem*> nodes;
+    GetModel()->GetAllItems(nullptr, nodes);
+    bool changed = false;
+    for (TreeItem* node : nodes) {
+        if (node->bean.nodeType != TREE_NODE_VIDEO)
+            continue;
+        const bool playing = registry->IsPlaying(PlayingPage::Live, node->bean.IdValue());
+        const bool marked = !node->overlays.isEmpty() && node->overlays.first() == sign;
+        if (playing == marked)
+            continue;
+        if (playing)
+            node->overlays.prepend(sign);
+        else
+            node->overlays.removeFirst();
+        changed = true;
+    }
+    if (changed)
+        GetTreeView()->viewport()->update();
 }
 
 void LiveVideoChnPanel::GetChannelButtons(const CChannelBean& channel,

@@ -32,6 +32,10 @@ public:
     QMenu* BuildMenu(const QVariant& id, TREE_NODE_TYPE_E nodeType);
     qlonglong MenuTarget() const { return m_menuTarget; }
 
+    // Puts the playing sign on the channel nodes the live playing map lists and takes it off
+    // the others, once, 500 ms after the first call of a burst; the tree is not rebuilt.
+    void DelayRefreshPlayingSigns();
+
     QAction* CameraRenameAction() const { return m_renameCamera; }
     QAction* GroupRenameAction() const { return m_renameGroup; }
 
@@ -62,10 +66,13 @@ protected:
     void GetLogicChannelList(qlonglong groupId, std::list<CChannelBean>& out) override;
 
 private:
+    void RefreshPlayingSigns();
+
     QAction* m_streams[3]; // owned
     QAction* m_renameCamera; // owned by the panel
     QAction* m_renameGroup; // owned by the panel
     qlonglong m_menuTarget = -1;
     QString m_menuName; // the camera's name when its menu was opened
     bool m_showStars = true;
+    bool m_signsPending = false;
 };

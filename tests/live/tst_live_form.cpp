@@ -85,7 +85,7 @@ private slots:
     void viewPanelDrivesTheGrid();
     void recordingMessages();
     void playingMap();
-    void treesRebuildOncePerBurst();
+    void treesSignPlayingChannelsInPlace();
     void fullScreenBar();
     void escapeLeavesFullScreen();
     void playingPaneKeepsItsWindowInFullScreen();
@@ -326,7 +326,26 @@ void TestLiveForm::playingMap()
     QVERIFY(LiveForm::playingMap().isEmpty());
 }
 
-void TestLiveForm::treesRebuildOncePerBurst()
+namespace {
+
+// The channels of a tree's nodes of a type that carry the playing sign.
+QSet<qlonglong> SignedIds(LiveForm& page, int nodeType)
+{
+    QList<TreeItem*> nodes;
+    page.ChannelPanel()->GetModel()->GetAllItems(nullptr, nodes);
+    QSet<qlonglong> ids;
+    for (const TreeItem* node : nodes) {
+        if (node->bean.nodeType == nodeType
+            && node->overlays.contains(QStringLiteral(":/pic/status/playing_sign.png")))
+            ids.insert(node->bean.IdValue());
+    }
+    return ids;
+}
+
+} // namespace
+
+// A burst of plays marks the played channels in every live tree, without rebuilding them.
+void TestLiveForm::treesSignPlayingChannelsInPlace()
 {
     LiveForm first(0, nullptr);
     LiveForm second(2, nullptr);
@@ -336,15 +355,26 @@ void TestLiveForm::treesRebuildOncePerBurst()
     QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 4);
     SvcTest::SetVideoClock(true);
     SvcTest::ClearCalls();
-    for (int i = 0; i < 4; ++i)
-        first.Grid()->Pane(i)->PlayLive(i == 0 ? 1 : MakeChannelId(2, i - 1), STREAM_AUTO);
+    QSet<qlonglong> played;
+    for (int i = 0; i < 4; ++i) {
+        const CHN_ID channel = i == 0 ? 1 : MakeChannelId(2, i - 1);
+        played.insert(channel);
+        first.Grid()->Pane(i)->PlayLive(channel, STREAM_AUTO);
+    }
     QTRY_COMPARE(LiveForm::playingMap().size(), 4);
-    const int built = 2; // one rebuild a tree
-    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), built);
-    QTest::qWait(700);
-    QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), built);
+    QTRY_COMPARE(SignedIds(first, TREE_NODE_VIDEO), played);
+    QTRY_COMPARE(SignedIds(second, TREE_NODE_VIDEO), played);
+    // A device whose id is a played channel's is no channel.
+    QVERIFY(SignedIds(first, TREE_NODE_DEVICE).isEmpty());
+    QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 0);
+
+    first.Grid()->StopPane(0);
+    played.remove(1);
+    QTRY_COMPARE(SignedIds(second, TREE_NODE_VIDEO), played);
     first.Grid()->CloseAll();
     QTRY_VERIFY(LiveForm::playingMap().isEmpty());
+    QTRY_VERIFY(SignedIds(first, TREE_NODE_VIDEO).isEmpty());
+    QCOMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 0);
 }
 
 void TestLiveForm::fullScreenBar()
