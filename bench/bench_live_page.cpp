@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -85,8 +86,34 @@ void BM_DoubleClickRootOrganisation(benchmark::State& state)
 }
 BENCHMARK(BM_DoubleClickRootOrganisation)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// True once each of the first panes plays the channel the page gave it, as its status says.
+bool PanesPlay(LiveVideoManager* grid, const std::list<CHN_ID>& channels)
+{
+    int i = 0;
+    for (CHN_ID channel : channels) {
+        const VideoPlay* pane = grid->Pane(i++);
+        if (!pane || pane->PlayStatus().channel != channel
+            || pane->PlayStatus().playType == PLAY_TYPE_IDLE)
+            return false;
+    }
+    return true;
+}
+
+// Runs the event loop until the panes play the page (at most 5 s).
+void WaitForPage(LiveVideoManager* grid, const std::list<CHN_ID>& channels)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!PanesPlay(grid, channels) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 // A step of the default sequence running on the page's grid: the channels of the next page
-// read from the groups and started in its 16 panes, with the widgets settled.
+// read from the groups and started in its 16 panes, until each pane's status shows its new
+// channel, with the widgets settled. Reports the worst step's wall and UI-thread CPU time
+// beside the means. Each step's change of the playing map updates the live trees half a
+// second later: that comes after the step, and is reported apart as the UI thread's worst
+// stall in the second that follows a step ("after_step_stall_ms").
 void BM_DefaultSequenceStep(benchmark::State& state)
 {
     LiveForm& page = Page();
@@ -104,32 +131,53 @@ void BM_DefaultSequenceStep(benchmark::State& state)
             ids.push_back(MakeChannelId(1 + (g * 2500 + i) / kChannels, (g * 2500 + i) % kChannels));
         SvcTest::SetLogicGroup(group, ids);
     }
-    size_t stepped = 0;
+    std::list<CHN_ID> shown;
     const auto counting = QObject::connect(
         grid->DefaultSeq(), &DefaultVideoSeqDisplay::defalutseq_play_chnlist, grid,
-        [&stepped](const CViewBean&, const std::list<CHN_ID>& ids) { stepped = ids.size(); });
+        [&shown](const CViewBean&, const std::list<CHN_ID>& ids) { shown = ids; });
     CViewBean view;
     view.layout = LAYOUT_16;
     view.kind = 0;
     // A long dwell: only the benchmark steps.
     grid->OnPlayDefaultViewSeq(view, 3600);
-    WaitMs(500);
-    const double cpu = ThreadCpuMs();
-    RunTimedSteps(state, [grid](int) { grid->SeqNext(); });
-    const double cpuMs = (ThreadCpuMs() - cpu) / double(state.iterations());
+    WaitForPage(grid, shown);
+    WaitMs(1000);
+    double cpuSum = 0;
+    double worstCpu = 0;
+    double worstWall = 0;
+    double worstAfter = 0;
     int playing = 0;
-    for (int i = 0; i < 16; ++i)
-        playing += grid->Pane(i) && grid->Pane(i)->LiveChannel() != 0 ? 1 : 0;
+    for (auto _ : state) {
+        const double cpu = ThreadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        grid->SeqNext();
+        WaitForPage(grid, shown);
+        SettleWidgets();
+        const double wallMs = timer.nsecsElapsed() / 1e6;
+        const double cpuMs = ThreadCpuMs() - cpu;
+        state.SetIterationTime(wallMs / 1e3);
+        worstWall = std::max(worstWall, wallMs);
+        worstCpu = std::max(worstCpu, cpuMs);
+        cpuSum += cpuMs;
+        state.PauseTiming();
+        playing = PanesPlay(grid, shown) ? int(shown.size()) : 0;
+        worstAfter = std::max(worstAfter, double(RunWatchingStalls(1, [] {}).worstLateMs));
+        state.ResumeTiming();
+    }
     QObject::disconnect(counting);
     grid->StopViewSeq();
     grid->CloseAll();
     WaitMs(500);
-    state.counters["page"] = double(stepped);
+    state.counters["page"] = double(shown.size());
     state.counters["playing"] = playing;
-    state.counters["ui_cpu_ms"] = cpuMs;
+    state.counters["worst_ms"] = worstWall;
+    state.counters["ui_cpu_ms"] = cpuSum / double(state.iterations());
+    state.counters["ui_cpu_worst_ms"] = worstCpu;
+    state.counters["after_step_stall_ms"] = worstAfter;
     state.counters["goal_ms"] = 100;
 }
-BENCHMARK(BM_DefaultSequenceStep)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultSequenceStep)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
 {
