@@ -3,6 +3,9 @@
 // from 3 to 20, which creates 60 panes, under 500 ms. Besides the wall time it reports the UI
 // thread's CPU time (ui_cpu_ms), which a loaded machine does not inflate. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_pane_grid
+// and under a virtual X server, where each shown or moved native window costs round trips to
+// the server instead of the offscreen activation event:
+//   QT_QPA_PLATFORM=xcb DISPLAY=:NN ./bench_pane_grid --benchmark_filter=Existing
 #include "bench_site.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
