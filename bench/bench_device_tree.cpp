@@ -341,7 +341,6 @@ void BM_ChannelQueries(benchmark::State& state)
             double ms = 0;
             double cpuMs = 0;
             change(ms, cpuMs);
-            if (qEnvironmentVariableIsSet("CQ_TRACE")) fprintf(stderr, "%d %.3f %.3f\n", device, ms, cpuMs);
             changeWorst = std::max(changeWorst, ms);
             changeCpuWorst = std::max(changeCpuWorst, cpuMs);
             changeTotal += ms;
