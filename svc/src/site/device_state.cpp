@@ -5,6 +5,7 @@
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
 #include "site/channel_index.h"
+#include "site/device_index.h"
 
 #include "service_manager.h"
 
@@ -64,6 +65,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
         if (rc)
             return rc;
         core.channelIndex().deviceStateChanged(core.store(), before, deviceId, state);
+        core.deviceIndex().deviceStateChanged(core.store(), before, deviceId, state);
     }
     RaiseDeviceTreeChanged(core.dispatcher());
     auto event = std::make_shared<CEventBean>();
