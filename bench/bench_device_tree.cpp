@@ -304,8 +304,9 @@ int nodeCount()
 }
 
 // The library's share of a rebuild after a change of the site: ten channel lists per device,
-// after one device's state changed (the change itself timed apart; goals: the queries
-// within 50 ms, the change within 1 ms).
+// after device states changed (the changes themselves timed apart; goals: the queries within
+// 50 ms, a change within 1 ms). The process's first change prepares its statements and is
+// reported on its own; the worst is over the changes after it.
 void BM_ChannelQueries(benchmark::State& state)
 {
     ensureSite(kDevices);
@@ -317,21 +318,35 @@ void BM_ChannelQueries(benchmark::State& state)
     double changeCpuWorst = 0;
     double changeCpuTotal = 0;
     int changes = 0;
-    int device = 0;
+    static int device = 0;
+    // One change, timed by wall and by the calling thread's CPU: on a loaded machine the
+    // wall time is mostly waiting.
+    const auto change = [&](double& ms, double& cpuMs) {
+        device = device % kDevices + 1;
+        QElapsedTimer wall;
+        const double cpuStart = threadCpuMs();
+        wall.start();
+        SvcTest::SetDeviceState(device, device % 2 ? 2005 : 0);
+        ms = wall.nsecsElapsed() / 1e6;
+        cpuMs = threadCpuMs() - cpuStart;
+    };
+    static double firstMs = -1;
+    static double firstCpuMs = -1;
+    if (firstMs < 0)
+        change(firstMs, firstCpuMs);
+    const int kChangesPerQuery = 8;
     for (auto _ : state) {
         state.PauseTiming();
-        device = device % kDevices + 1;
-        QElapsedTimer change;
-        const double changeCpuStart = threadCpuMs();
-        change.start();
-        SvcTest::SetDeviceState(device, device % 2 ? 2005 : 0);
-        const double changeMs = change.nsecsElapsed() / 1e6;
-        const double changeCpuMs = threadCpuMs() - changeCpuStart;
-        changeWorst = std::max(changeWorst, changeMs);
-        changeCpuWorst = std::max(changeCpuWorst, changeCpuMs);
-        changeTotal += changeMs;
-        changeCpuTotal += changeCpuMs;
-        ++changes;
+        for (int i = 0; i < kChangesPerQuery; ++i) {
+            double ms = 0;
+            double cpuMs = 0;
+            change(ms, cpuMs);
+            changeWorst = std::max(changeWorst, ms);
+            changeCpuWorst = std::max(changeCpuWorst, cpuMs);
+            changeTotal += ms;
+            changeCpuTotal += cpuMs;
+            ++changes;
+        }
         state.ResumeTiming();
         watch.Start();
         for (int d = 1; d <= kDevices; ++d) {
@@ -346,9 +361,9 @@ void BM_ChannelQueries(benchmark::State& state)
     reportRatio(state, watch);
     state.counters["change_ms"] = changes ? changeTotal / changes : 0;
     state.counters["change_worst_ms"] = changeWorst;
-    // The calling thread's CPU time: on a loaded machine the wall time is mostly waiting.
     state.counters["change_cpu_ms"] = changes ? changeCpuTotal / changes : 0;
     state.counters["change_worst_cpu_ms"] = changeCpuWorst;
+    state.counters["first_change_cpu_ms"] = firstCpuMs;
     reportAgainstAdmin(state, "queries", watch.MeanMs());
     CServiceManager::GetInstance()->SessionLogout();
 }

@@ -3,6 +3,7 @@
 #include "tree/c_tree_item_bean.h"
 #include "tree/keyword_match.h"
 #include "tree/tree_item_button.h"
+#include "tree/tree_item_pool.h"
 
 #include <QList>
 #include <QRect>
@@ -32,6 +33,8 @@ public:
     ~TreeItem();
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
+    static void* operator new(std::size_t size) { return TreeItemPool::Take(size); }
+    static void operator delete(void* node, std::size_t size) { TreeItemPool::Give(node, size); }
 
     // Copies the record and computes its pinyin from the name.
     void SetBean(const CTreeItemBean& bean);

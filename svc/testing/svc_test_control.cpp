@@ -75,6 +75,11 @@ int LatestStoreVersion()
     return StoreMigration::LatestVersion();
 }
 
+int StoreCheckpoints()
+{
+    return core().store().checkpoints();
+}
+
 void FailAlways(const std::string& op, int code)
 {
     core().addFault(op, {code, -1, {}});

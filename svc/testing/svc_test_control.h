@@ -54,6 +54,8 @@ enum class Site { Demo, Fixture };
 bool ResetStore(Site site = Site::Demo);
 // The version of the store's tables this library writes.
 int LatestStoreVersion();
+// How often the store's write-ahead log was copied into the file off the writing threads.
+int StoreCheckpoints();
 
 // Make an operation fail with a code: always, for the next n calls, or only when its
 // arguments (the values joined by commas, as Calls() shows them) are exactly args.

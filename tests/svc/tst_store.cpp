@@ -36,6 +36,7 @@ private slots:
 
     void storeSurvivesRestart();
     void demoSiteSeededOnce();
+    void logCopiedBackOffTheWritingThread();
     void configDefaultsAndRoundTrip();
     void configRejectsWrongId();
     void failedConfigReadIsAnError_data();
@@ -99,6 +100,24 @@ void TstStore::demoSiteSeededOnce()
     restart();
     QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", "admin123"), int(SVC_ERR_USER_NOT_EXIST));
     QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "root", "admin123"), 0);
+}
+
+void TstStore::logCopiedBackOffTheWritingThread()
+{
+    // Each state change commits a few pages: enough of them fill the log past its limit, and
+    // the copy back into the file is then counted by the checkpointer's own thread.
+    const int before = SvcTest::StoreCheckpoints();
+    for (int i = 0; i < 1500 && SvcTest::StoreCheckpoints() == before; ++i)
+        QVERIFY(SvcTest::SetDeviceState(1, i % 2 ? 2005 : 0));
+    QTRY_VERIFY(SvcTest::StoreCheckpoints() > before);
+    // Nothing written before or after the copy is lost across a restart.
+    QVERIFY(SvcTest::SetDeviceState(1, 2005));
+    restart();
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(1, CHN_VIDEO, 0, channels), 0);
+    QVERIFY(!channels.empty());
+    for (const CChannelBean& channel : channels)
+        QCOMPARE(channel.state, 2005);
 }
 
 void TstStore::configDefaultsAndRoundTrip()

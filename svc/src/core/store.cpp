@@ -452,6 +452,11 @@ quint64 Store::deviceChanges() const
     return m_connections->deviceChanges();
 }
 
+int Store::checkpoints() const
+{
+    return m_connections->checkpoints();
+}
+
 int Store::open()
 {
     QMutexLocker lock(&m_mutex);

@@ -51,6 +51,8 @@ public:
     quint64 userChanges() const;
     // The same for the rows of the device and channel tables only (and every close).
     quint64 deviceChanges() const;
+    // Copies of the write-ahead log into the file, done off the writing threads.
+    int checkpoints() const;
     // A store that refuses every write, as a read-only or full disk does (test controls).
     void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
     bool writesRefused() const { return m_refuseWrites; }

@@ -108,6 +108,7 @@ QSqlDatabase ThreadConnections::local(const QString& path)
             sqlite3_commit_hook(connection, &ThreadConnections::countCommit, this);
             // Also for rows a rollback takes back: a needless count is only a re-read.
             sqlite3_update_hook(connection, &ThreadConnections::countRowChange, this);
+            m_checkpointer.watch(connection);
         }
     }
     return db;
@@ -148,6 +149,7 @@ QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
 
 void ThreadConnections::removeAll()
 {
+    m_checkpointer.closeFile();
     QMutexLocker lock(&m_mutex);
     for (Connection& connection : m_connections)
         remove(connection);

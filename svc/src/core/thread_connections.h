@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/wal_checkpointer.h"
+
 #include <atomic>
 #include <memory>
 
@@ -41,6 +43,8 @@ public:
     // The same for the devices' and channels' tables ("device", "channel"): the site's
     // lists stay while it stays, whatever else is written (logins, the operation log).
     quint64 deviceChanges() const { return m_deviceChanges.load(); }
+    // Copies of the write-ahead log into the file done off the writing threads.
+    int checkpoints() const { return m_checkpointer.done(); }
 
 private:
     friend struct ThreadMark;
@@ -64,6 +68,7 @@ private:
     std::atomic<quint64> m_changes{0};
     std::atomic<quint64> m_userChanges{0};
     std::atomic<quint64> m_deviceChanges{0};
+    WalCheckpointer m_checkpointer; // outlives the connections that call it
 };
 
 } // namespace omnilo::svc

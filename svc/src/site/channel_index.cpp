@@ -33,6 +33,24 @@ int ChannelIndex::channels(
     return 0;
 }
 
+int ChannelIndex::eachChannel(Store& store, int type,
+                              const std::function<void(long long deviceId)>& device,
+                              const std::function<void(const CChannelBean& channel)>& channel)
+{
+    QMutexLocker lock(&store.mutex());
+    if (const int rc = m_read.refresh(store, [&] { return readSite(store); }))
+        return rc;
+    for (const auto& entry : m_devices) {
+        device(entry.first);
+        if (type < 0 || type >= kTypes)
+            continue;
+        const Ranges& ranges = m_ranges[entry.second];
+        for (quint32 i = ranges[size_t(type)]; i < ranges[size_t(type) + 1]; ++i)
+            channel(m_channels[m_order[i]]);
+    }
+    return 0;
+}
+
 void ChannelIndex::deviceStateChanged(Store& store, quint64 before, long long deviceId, int state)
 {
     QMutexLocker lock(&store.mutex());

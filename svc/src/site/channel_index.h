@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,11 @@ public:
     // SVC_ERR_DB_OPERATE when the store cannot be read. Takes the store's lock.
     int
     channels(Store& store, long long deviceId, int type, int capMask, std::list<CChannelBean>& out);
+    // Calls device() for every device of the site, in no order, each followed by channel()
+    // for its channels of one type in channel order; SVC_ERR_DB_OPERATE when the store cannot
+    // be read. Takes the store's lock: the calls must not call the library.
+    int eachChannel(Store& store, int type, const std::function<void(long long deviceId)>& device,
+                    const std::function<void(const CChannelBean& channel)>& channel);
     // The store's one write since `before` (its deviceChanges() then) set the state of every
     // channel of the device: the copy takes it over instead of reading the site again. The
     // caller holds the store's lock from before the write, so no other change came between.

@@ -22,10 +22,34 @@ int DeviceIndex::devices(Store& store, long long orgId, std::list<CDeviceBean>& 
     return 0;
 }
 
+int DeviceIndex::device(Store& store, long long deviceId, CDeviceBean& out)
+{
+    QMutexLocker lock(&store.mutex());
+    if (const int rc = m_read.refresh(store, [&] { return readSite(store); }))
+        return rc;
+    const auto found = m_byId.find(deviceId);
+    if (found == m_byId.end())
+        return SVC_ERR_NOT_FOUND;
+    out = m_devices[found->second];
+    return 0;
+}
+
+void DeviceIndex::deviceStateChanged(Store& store, quint64 before, long long deviceId, int state)
+{
+    QMutexLocker lock(&store.mutex());
+    if (!m_read.currentAt(before))
+        return; // stale already: the next query reads the site
+    const auto found = m_byId.find(deviceId);
+    if (found != m_byId.end())
+        m_devices[found->second].status = state;
+    m_read.taken(store);
+}
+
 int DeviceIndex::readSite(Store& store)
 {
     m_devices.clear();
     m_orgs.clear();
+    m_byId.clear();
     const bool ok = SelectRows(
         store,
         QStringLiteral("SELECT %1 FROM device d ORDER BY d.org_id, d.order_no, d.id")
@@ -33,8 +57,12 @@ int DeviceIndex::readSite(Store& store)
         {}, [this](const QSqlQuery& q) { m_devices.push_back(ReadDevice(q)); });
     if (!ok) {
         m_devices.clear();
+        m_byId.clear();
         return SVC_ERR_DB_OPERATE;
     }
+    m_byId.reserve(m_devices.size());
+    for (quint32 i = 0; i < m_devices.size(); ++i)
+        m_byId.emplace(m_devices[i].id, i);
     for (quint32 i = 0; i < m_devices.size();) {
         const long long org = m_devices[i].orgId;
         const quint32 first = i;

@@ -21,6 +21,10 @@ public:
     // Appends the organisation's devices by order number and id; SVC_ERR_DB_OPERATE when the
     // store cannot be read. Takes the store's lock.
     int devices(Store& store, long long orgId, std::list<CDeviceBean>& out);
+    // The device's record: 0, SVC_ERR_NOT_FOUND or SVC_ERR_DB_OPERATE. Takes the store's lock.
+    int device(Store& store, long long deviceId, CDeviceBean& out);
+    // As ChannelIndex::deviceStateChanged: the copy takes over the device's new state.
+    void deviceStateChanged(Store& store, quint64 before, long long deviceId, int state);
 
 private:
     int readSite(Store& store);
@@ -28,6 +32,7 @@ private:
     StoreReading m_read{&Store::deviceChanges};
     std::vector<CDeviceBean> m_devices; // by organisation, order number and id
     std::unordered_map<long long, std::pair<quint32, quint32>> m_orgs; // first, end
+    std::unordered_map<long long, quint32> m_byId; // where a device stands in m_devices
 };
 
 } // namespace omnilo::svc

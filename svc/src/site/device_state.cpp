@@ -5,6 +5,7 @@
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
 #include "site/channel_index.h"
+#include "site/device_index.h"
 
 #include "service_manager.h"
 
@@ -25,6 +26,7 @@ bool DeviceStateExec(Store& store, const QString& sql, long long deviceId, int s
     QSqlQuery& q = store.prepared(sql);
     q.bindValue(0, state);
     q.bindValue(1, deviceId);
+    q.bindValue(2, state);
     const bool ok = q.exec();
     q.finish();
     return ok;
@@ -41,10 +43,14 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
         const quint64 before = core.store().deviceChanges();
         const int rc = WriteInTransaction(core.store(), [&](QSqlQuery&) {
             Store& store = core.store();
-            if (!DeviceStateExec(store, QStringLiteral("UPDATE device SET state = ? WHERE id = ?"),
+            // Rows already in the state are left alone: nothing of theirs goes to the log.
+            if (!DeviceStateExec(store,
+                                 QStringLiteral("UPDATE device SET state = ?"
+                                                " WHERE id = ? AND state <> ?"),
                                  deviceId, state)
                 || !DeviceStateExec(store,
-                                    QStringLiteral("UPDATE channel SET state = ? WHERE dev_id = ?"),
+                                    QStringLiteral("UPDATE channel SET state = ?"
+                                                   " WHERE dev_id = ? AND state <> ?"),
                                     deviceId, state))
                 return false;
             // Whether decoder pages are to hear of it, read in the same transaction.
@@ -59,6 +65,7 @@ int ChangeDeviceState(SvcCore& core, long long deviceId, int state)
         if (rc)
             return rc;
         core.channelIndex().deviceStateChanged(core.store(), before, deviceId, state);
+        core.deviceIndex().deviceStateChanged(core.store(), before, deviceId, state);
     }
     RaiseDeviceTreeChanged(core.dispatcher());
     auto event = std::make_shared<CEventBean>();

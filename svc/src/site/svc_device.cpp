@@ -6,6 +6,7 @@
 #include "site/decoder_rows.h"
 #include "site/device_refresh.h"
 #include "core/op_args.h"
+#include "site/device_index.h"
 #include "site/site_rows.h"
 #include "core/svc_core.h"
 
@@ -134,8 +135,9 @@ int CServiceManager::DevGetElement(long long deviceId, CDeviceBean& device)
 {
     SVC_ENTER("DevGetElement", deviceId);
     CDeviceBean parent;
-    if (const int rc =
-            selectOneDevice(m_core->store(), "d.id = ?", DevIdOfChannel(deviceId), parent)) {
+    // From the site as the trees read it: the device windows ask for each device in turn.
+    if (const int rc = m_core->deviceIndex().device(m_core->store(), DevIdOfChannel(deviceId),
+                                                    parent)) {
         // An own device of the cloud account that the site does not manage answers too.
         CloudOwnRow row;
         if (rc != SVC_ERR_NOT_FOUND || FindCloudDevice(*m_core, DevIdOfChannel(deviceId), row))

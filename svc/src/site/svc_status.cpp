@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "core/op_args.h"
+#include "site/channel_index.h"
 #include "site/site_rows.h"
 #include "core/svc_core.h"
 
@@ -23,21 +24,18 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCam
 {
     SVC_ENTER("DevGetAllDevAndCameraMap");
     std::map<long long, std::list<CCameraInfo>> found;
-    Store& store = m_core->store();
-    if (!SelectRows(store, QStringLiteral("SELECT id FROM device ORDER BY id"), {},
-                    [&found](const QSqlQuery& q) { found[q.value(0).toLongLong()]; }))
-        return SVC_ERR_DB_OPERATE;
-    // A camera's code is its name, unique on the site.
-    if (!SelectRows(store,
-                    QStringLiteral("SELECT dev_id, name, state FROM channel WHERE chn_type = ?"
-                                   " ORDER BY dev_id, chn_index"),
-                    {static_cast<int>(CHN_VIDEO)}, [&found](const QSqlQuery& q) {
-                        CCameraInfo camera;
-                        camera.name = q.value(1).toString().toUtf8().toStdString();
-                        camera.code = camera.name;
-                        camera.status = IsOnlineState(q.value(2).toInt()) ? 1 : 0;
-                        found[q.value(0).toLongLong()].push_back(camera);
-                    }))
+    // A camera's code is its name, unique on the site. The site as the trees read it.
+    std::list<CCameraInfo>* cameras = nullptr;
+    if (m_core->channelIndex().eachChannel(
+            m_core->store(), CHN_VIDEO,
+            [&](long long deviceId) { cameras = &found[deviceId]; },
+            [&](const CChannelBean& channel) {
+                CCameraInfo camera;
+                camera.name = channel.name;
+                camera.code = camera.name;
+                camera.status = IsOnlineState(channel.state) ? 1 : 0;
+                cameras->push_back(std::move(camera));
+            }))
         return SVC_ERR_DB_OPERATE;
     devices.swap(found);
     return 0;
