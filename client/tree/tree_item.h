@@ -12,8 +12,9 @@
 #include <QVariant>
 
 // One node of a resource tree. Owned by its parent; the root by its TreeModel. A filter
-// keystroke reads every node and the view's layout every shown one: what they read stands
-// first, with the name, on the node's first cache line.
+// keystroke writes the nodes whose hidden state changes and reads the parents, the view's
+// layout reads the shown parents: what they read and write stands first, with the name, on
+// the node's first cache line.
 class alignas(64) TreeItem
 {
     // Kept by the model: the children (owned), the row among the shown children of the
