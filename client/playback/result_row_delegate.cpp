@@ -60,7 +60,7 @@ QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 TreeItem* ResultRowDelegate::itemOf(const QModelIndex& index)
 {
-    return index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : nullptr;
+    return TreeItem::OfIndex(index);
 }
 
 void ResultRowDelegate::paintBackground(QPainter* painter, const QRect& row, int left,

@@ -46,6 +46,22 @@ bool KeywordMatch::In(const QString& name, Name& kept) const
     return kept.m_lowerLatin.contains(m_lowerLatin);
 }
 
+bool KeywordMatch::AppendLowerAscii(const QString& name, QByteArray& text)
+{
+    const int start = text.size();
+    text.resize(start + name.size());
+    char* out = text.data() + start;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (u >= 0x80 && !keywordCaselessIdeograph(u)) {
+            text.truncate(start);
+            return false;
+        }
+        *out++ = u < 0x80 ? char(keywordLowerAscii(u)) : char(0x80);
+    }
+    return true;
+}
+
 void KeywordMatch::prepare(const QString& name, Name& kept)
 {
     // The same shared text is the same name: a shared text is never changed in place. The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Whether a name contains the filter keyword, ignoring case exactly as
@@ -29,6 +30,13 @@ public:
         __builtin_prefetch(const_cast<QString&>(kept.m_lowerLatin).data_ptr());
     }
     bool In(const QString& name) const;
+    // The keyword in lower case when a lower-case name answers for it (see AppendLower);
+    // null when only full case folding does.
+    const QString& LowerKeyword() const { return m_lowerLatin; }
+    // Appends the name to text in lower case, a byte a character, when it is of the quick
+    // kind, where containing LowerKeyword() answers; characters past ASCII, which no such
+    // keyword holds, become 0x80. False, leaving text as it was, when it is not.
+    static bool AppendLowerAscii(const QString& name, QByteArray& text);
     // The same, with the name's kept form.
     bool In(const QString& name, Name& kept) const;
 

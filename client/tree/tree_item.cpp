@@ -57,7 +57,7 @@ void TreeItem::reuse(TreeItem* parent)
     m_row = -1;
     m_hidden = false;
     m_someHidden = false;
-    m_allShown = false;
+    m_childLeaves = true;
     m_shown.clear();
     m_shownRow = -1;
     m_removed = false;
@@ -65,6 +65,8 @@ void TreeItem::reuse(TreeItem* parent)
 
 void TreeItem::appendChild(TreeItem* child)
 {
+    if (m_children.isEmpty() && m_parent)
+        m_parent->m_childLeaves = false; // this node is no leaf any more
     child->m_row = m_children.size();
     m_children.append(child);
 }

@@ -6,30 +6,47 @@
 #include "tree/tree_item_pool.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 // One node of a resource tree. Owned by its parent; the root by its TreeModel. A filter
-// keystroke reads every node and the view's layout every shown one: what they read stands
-// first, with the name, on the node's first cache line.
+// keystroke writes the nodes whose hidden state changes and reads the parents, the view's
+// layout reads the shown parents: what they read and write stands first, with the name, on
+// the node's first cache line.
 class alignas(64) TreeItem
 {
-    // Kept by the model: the children (owned), the name as the filter last read it, the row
-    // among the shown children of the parent, hidden by the filter, and whether the model
-    // shows only some of the children (m_shown), and whether the last walk through the node
-    // left every node below it shown (false: not known).
+    // Kept by the model: the children (owned), the row among the shown children of the
+    // parent, hidden by the filter, whether the model shows only some of the children
+    // (m_shown), and whether the node is open (or was, while hidden).
     QList<TreeItem*> m_children;
-    KeywordMatch::Name m_filterName;
     mutable int m_shownRow = -1;
     bool m_hidden = false;
     bool m_someHidden = false;
-    bool m_allShown = false;
+    bool m_expanded = false;
+    // No child has children of its own: the model then marks its children's indexes as
+    // leaves without reading them (true may turn false; false stays until a rebuild).
+    bool m_childLeaves = true;
 
 public:
     // An empty node; it does not add itself to the parent's children.
     explicit TreeItem(TreeItem* parent);
+
+    // The node of a TreeModel index, or null. The model keeps in the index's id, beside
+    // the node's address, whether the node is a leaf (the view asks that of every row it lays
+    // out): read indexes only through this.
+    static TreeItem* OfIndex(const QModelIndex& index)
+    {
+        return index.isValid() ? reinterpret_cast<TreeItem*>(index.internalId() & ~kLeafMark)
+                               : nullptr;
+    }
+    static bool IsLeafIndex(const QModelIndex& index) { return index.internalId() & kLeafMark; }
+    static quintptr IndexId(const TreeItem* node, bool leaf)
+    {
+        return reinterpret_cast<quintptr>(node) | (leaf ? kLeafMark : 0);
+    }
     ~TreeItem();
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
@@ -74,8 +91,11 @@ public:
     bool marked = false; // highlighted by the owner, as the playback tag list's current tag
 
 private:
+    static constexpr quintptr kLeafMark = 1; // nodes are aligned, so the lowest bit is free
+
     friend class TreeModel;
     friend class TreeCheckSet;
+    friend class TreeFilterIndex;
 
     // Makes a node of the tree before a rebuild a node of the rebuilt one, under parent,
     // as a new node would be: its old children wait in m_previousChildren for their own
@@ -88,7 +108,6 @@ private:
     TreeItem* m_parent; // not owned
     QList<TreeItemButton> m_buttons;
     QStringList m_hoverIcons;
-    bool m_expanded = false;
     QRect m_paintedRect;
     int m_buttonsLeft = 0;
     int m_hoverButton = -1;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -16,7 +17,18 @@ const int kImage = 23; // icons, buttons and fold marks are 23 px high
 
 TreeItem* itemOf(const QModelIndex& index)
 {
-    return index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : nullptr;
+    return TreeItem::OfIndex(index);
+}
+
+// Each painted row draws a few resource pictures: QPixmap(path) would look up the file's time
+// (and the time zone) each time, about a tenth of a repaint; the pictures never change.
+const QPixmap& treePixmap(const QString& path)
+{
+    static QHash<QString, QPixmap> pixmaps;
+    auto it = pixmaps.find(path);
+    if (it == pixmaps.end())
+        it = pixmaps.insert(path, QPixmap(path));
+    return it.value();
 }
 
 int centredTop(const QRect& row, int height)
@@ -67,8 +79,8 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (m_checkable) {
         const bool checked = index.data(Qt::CheckStateRole).toBool();
         painter->drawPixmap(row.left() + 3, centredTop(row, 13),
-                            QPixmap(checked ? QStringLiteral(":/pic/widget/checkbox_checked_normal.png")
-                                            : QStringLiteral(":/pic/widget/checkbox_unchecked_normal.png")));
+                            treePixmap(checked ? QStringLiteral(":/pic/widget/checkbox_checked_normal.png")
+                                               : QStringLiteral(":/pic/widget/checkbox_unchecked_normal.png")));
     }
     const bool active = selected || hovered;
     const int textWidth = paintText(painter, row, index, *item, active);
@@ -85,8 +97,8 @@ void TreeItemDelegate::paintFoldMark(QPainter* painter, const QRect& row, const 
     painter->fillRect(mark, ThemeColors[kBackground]);
     if (item.hasChildren())
         painter->drawPixmap(mark.topLeft(),
-                            QPixmap(item.IsExpanded() ? QStringLiteral(":/pic/tree/tree_unfold_node.png")
-                                                      : QStringLiteral(":/pic/tree/tree_fold_node.png")));
+                            treePixmap(item.IsExpanded() ? QStringLiteral(":/pic/tree/tree_unfold_node.png")
+                                                         : QStringLiteral(":/pic/tree/tree_fold_node.png")));
 }
 
 void TreeItemDelegate::paintIcon(QPainter* painter, const QRect& row, TreeItem& item) const
@@ -96,9 +108,9 @@ void TreeItemDelegate::paintIcon(QPainter* painter, const QRect& row, TreeItem& 
                         ? QStringLiteral(":/pic/widget/folder_expand.png")
                         : QStringLiteral(":/pic/widget/folder_unexpand.png");
     const QPoint at(row.left() + (m_checkable ? kCheckWidth : 0), centredTop(row, kImage));
-    painter->drawPixmap(at, QPixmap(item.icon));
+    painter->drawPixmap(at, treePixmap(item.icon));
     for (const QString& overlay : qAsConst(item.overlays))
-        painter->drawPixmap(at, QPixmap(overlay));
+        painter->drawPixmap(at, treePixmap(overlay));
 }
 
 int TreeItemDelegate::paintText(QPainter* painter, const QRect& row, const QModelIndex& index,
@@ -126,9 +138,9 @@ void TreeItemDelegate::paintButtons(QPainter* painter, const QRect& row, int x, 
         const QRect cell(x + kButtonWidth * j, y, kButtonWidth, kButtonWidth);
         if (hovered && j == item.HoverButton() && j < item.HoverIcons().size()) {
             painter->fillRect(cell, ThemeColors[kSelected]);
-            painter->drawPixmap(cell.topLeft(), QPixmap(item.HoverIcons().at(j)));
+            painter->drawPixmap(cell.topLeft(), treePixmap(item.HoverIcons().at(j)));
         } else {
-            painter->drawPixmap(cell.topLeft(), QPixmap(buttons.at(j).icon));
+            painter->drawPixmap(cell.topLeft(), treePixmap(buttons.at(j).icon));
         }
     }
 }

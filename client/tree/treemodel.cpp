@@ -52,7 +52,7 @@ TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    return static_cast<TreeItem*>(index.internalPointer());
+    return TreeItem::OfIndex(index);
 }
 
 int TreeModel::shownRow(const TreeItem* item)
@@ -71,12 +71,19 @@ int TreeModel::shownRow(const TreeItem* item)
     return row;
 }
 
+QModelIndex TreeModel::nodeIndex(int row, int column, const TreeItem* item) const
+{
+    const TreeItem* parent = item->m_parent;
+    const bool leaf = (parent && parent->m_childLeaves) || !item->hasChildren();
+    return createIndex(row, column, TreeItem::IndexId(item, leaf));
+}
+
 QModelIndex TreeModel::indexOf(const TreeItem* item) const
 {
     if (!item || item == m_root)
         return QModelIndex();
     const int row = shownRow(item);
-    return row < 0 ? QModelIndex() : createIndex(row, 0, const_cast<TreeItem*>(item));
+    return row < 0 ? QModelIndex() : nodeIndex(row, 0, item);
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -91,11 +98,10 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     const QList<TreeItem*>& shown = shownChildren(parentItem);
     if (row >= shown.size())
         return QModelIndex();
-    // The layout asks for the rows in order and reads each node's flags next: ask for the
-    // nodes ahead of their turn.
-    if (row + 8 < shown.size())
-        __builtin_prefetch(shown.at(row + 8));
-    return createIndex(row, column, shown.at(row));
+    // Children of a node whose children have none are leaves without being read.
+    const TreeItem* child = shown.at(row);
+    const bool leaf = parentItem->m_childLeaves || !child->hasChildren();
+    return createIndex(row, column, TreeItem::IndexId(child, leaf));
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& index) const
@@ -107,7 +113,7 @@ QModelIndex TreeModel::parent(const QModelIndex& index) const
     if (!parentItem || parentItem == m_root)
         return QModelIndex();
     const int row = shownRow(parentItem);
-    return row < 0 ? QModelIndex() : createIndex(row, 0, parentItem);
+    return row < 0 ? QModelIndex() : nodeIndex(row, 0, parentItem);
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -164,9 +170,9 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
     if (m_checkable && index.column() == 0)
         flags |= Qt::ItemIsUserCheckable;
     // Trees are rebuilt whole, so a leaf stays one; the view's expandAll() then keeps no
-    // expanded mark for each of the thousands of channels.
-    const TreeItem* item = ItemOf(index);
-    if (item && !item->hasChildren())
+    // expanded mark for each of the thousands of channels. The index tells, without a read
+    // of the node for each row the view lays out.
+    if (TreeItem::IsLeafIndex(index))
         flags |= Qt::ItemNeverHasChildren;
     return flags;
 }
@@ -177,6 +183,7 @@ void TreeModel::BeginUpdate(bool keepState)
 {
     m_keysParent = nullptr;
     clear(keepState, true);
+    m_filterIndex.BeginAdding(m_root);
     beginResetModel();
     m_updating = true;
 }
@@ -213,7 +220,8 @@ void TreeModel::clear(bool keepState, bool keepNodes)
                 m_horizontalPos = m_view->horizontalScrollBar()->value();
         }
     }
-    // The set points at the nodes about to go.
+    // The set and the index point at the nodes about to go.
+    m_filterIndex.Clear();
     m_checked.Clear();
     m_previousChecked.clear();
     m_hiddenSelected.clear();
@@ -277,6 +285,10 @@ TreeItem* TreeModel::AddItem(TreeItem* tmpl, TreeItem* parent)
     node->icon = tmpl->icon;
     node->overlays = tmpl->overlays;
     parent->appendChild(node);
+    if (m_updating)
+        m_filterIndex.Added(node, parent);
+    else
+        m_filterIndex.Clear();
 
     const TreeItemKey key = GetItemKey(node);
     if (m_expandedKeys.contains(key))
@@ -358,6 +370,10 @@ void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
     const int at = parent->m_children.indexOf(node);
     if (at < 0)
         return;
+    if (m_updating)
+        m_filterIndex.Removed(node);
+    else
+        m_filterIndex.Clear();
     parent->m_children.removeAt(at);
     for (int i = at; i < parent->m_children.size(); ++i)
         parent->m_children.at(i)->m_row = i;
@@ -405,6 +421,8 @@ void TreeModel::EndUpdate(bool sort, bool restore)
     deletePrevious();
     endResetModel();
     m_updating = false;
+    m_filterIndex.EndAdding(); // unless the sort or the order of adding left it to be built
+    m_expandMarksKept = true;  // every node is new or reused, and closed
     m_anyHidden = false; // every node is new or reused, and shown
     if (restore) {
         if (m_checkable) {
@@ -433,6 +451,7 @@ void TreeModel::Refresh()
     beginResetModel();
     clearHiddenFlags(m_root);
     endResetModel();
+    m_expandMarksKept = false;
     RestoreExpansion(false);
 }
 
@@ -482,6 +501,7 @@ void TreeModel::SortItems(TreeItem* node, bool descending)
 {
     if (!node)
         node = m_root;
+    m_filterIndex.Clear();
     sortChildren(node, descending);
 }
 
@@ -568,6 +588,7 @@ void TreeModel::clearHiddenFlags(TreeItem* node)
         if (!m_anyHidden)
             return;
         m_anyHidden = false;
+        m_filterIndex.ShowAll();
     }
     node->m_someHidden = false;
     node->m_shown.clear();
@@ -710,6 +731,7 @@ void TreeModel::SetCheckedIds(const QList<qlonglong>& ids, int typeMask, bool, c
         beginResetModel();
         clearHiddenFlags(m_root);
         endResetModel();
+        m_expandMarksKept = false;
         RestoreExpansion(false);
         Filter(m_filterText);
         return;
@@ -881,7 +903,7 @@ void TreeModel::Filter(const QString& keyword)
     }
     m_pathNodes.clear();
     m_reopened.clear();
-    filterChildren(KeywordMatch(keyword), false, m_root);
+    filterBelow(KeywordMatch(keyword), false, m_root);
     m_keepHidden = false;
     if (keyword.isEmpty())
         m_anyHidden = false; // the walk showed every row
@@ -995,26 +1017,26 @@ void TreeModel::applyShown()
     if (m_shownChanges.empty())
         return; // the same rows show: the view is left alone
     const bool bound = boundView();
-    if (bound)
-        rememberLeaving(persistentIndexList());
     emit layoutAboutToBeChanged();
+    // Read once the views have kept what they keep (the selection), so that it is among them.
+    const QModelIndexList held = persistentIndexList();
+    if (bound)
+        rememberLeaving(held);
     for (ShownChange& change : m_shownChanges) {
         TreeItem* parent = change.parent;
         parent->m_someHidden = change.someHidden;
         parent->m_shown.swap(change.shown);
-        for (int i = 0; i < parent->m_shown.size(); ++i)
-            parent->m_shown.at(i)->m_shownRow = i;
     }
     m_shownChanges.clear();
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex& index : from) {
+    // One at a time, without lists of every index: no two nodes share an index.
+    for (const QModelIndex& index : held) {
         TreeItem* item = ItemOf(index);
-        to.append(item && isShown(item) ? createIndex(shownRow(item), index.column(), item)
-                                        : QModelIndex());
+        const QModelIndex to = item && isShown(item)
+                                   ? nodeIndex(shownRow(item), index.column(), item)
+                                   : QModelIndex();
+        if (to != index)
+            changePersistentIndex(index, to);
     }
-    changePersistentIndexList(from, to);
     emit layoutChanged();
     if (bound)
         restoreSelection();
@@ -1066,10 +1088,7 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
         return false;
     m_pathNodes.clear();
     m_reopened.clear();
-    // The walk may hide nodes below the nodes above it, which then no longer show whole.
-    for (TreeItem* above = item->m_parent; above; above = above->m_parent)
-        above->m_allShown = false;
-    const bool visible = filterChildren(KeywordMatch(keyword), parentMatched, item);
+    const bool visible = filterBelow(KeywordMatch(keyword), parentMatched, item);
     if (item != m_root && item->m_hidden) {
         // Below a hidden node nothing shows in the model: the walk's rows wait for it.
         for (ShownChange& change : m_shownChanges) {
@@ -1083,62 +1102,90 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const
     return visible;
 }
 
-bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent)
+bool TreeModel::filterBelow(const KeywordMatch& keyword, bool parentMatched, TreeItem* item)
 {
+    if (!m_filterIndex.IsBuilt())
+        m_filterIndex.Build(m_root);
+    int first = 0;
+    int last = m_filterIndex.Size();
+    if (item != m_root) {
+        const int at = m_filterIndex.Find(item);
+        if (at < 0)
+            return false;
+        first = at + 1;
+        last = m_filterIndex.End(at);
+    }
+    m_matched.resize(size_t(m_filterIndex.Size()));
+    m_filterIndex.Match(keyword, first, last, m_matched);
+    return filterChildren(keyword, parentMatched, item, first, last);
+}
+
+bool TreeModel::filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent,
+                               int first, int last)
+{
+    // The children of parent are the index's entries from first on, each after the subtree
+    // of the one before. A node is read only when its hidden state changes, or when it shows
+    // for a match below it.
+    TreeFilterIndex& index = m_filterIndex;
     bool anyVisible = false;
     bool someHidden = false;
-    bool allShown = true; // no node below parent hidden
-    // Under a match, a subtree the last walk left shown whole would only be shown again: it
-    // is not walked, unless clearing the keyword may have checked parents in it to repair.
-    const bool skipShown = !keyword.IsEmpty() || m_checked.IsEmpty();
-    QList<TreeItem*> shown; // made only once a child is hidden
-    const QList<TreeItem*>& children = parent->m_children;
-    for (int i = 0; i < children.size(); ++i) {
-        // A keystroke reads every node: ask for the nodes and kept names ahead of their turn,
-        // far enough for a miss to arrive before the node's turn on a busy machine.
-        if (i + 8 < children.size())
-            __builtin_prefetch(children.at(i + 8));
-        if (i + 4 < children.size())
-            KeywordMatch::Prefetch(children.at(i + 4)->m_filterName);
-        TreeItem* child = children.at(i);
+    bool changed = false;
+    int count = 0;
+    for (int at = first; at < last; at = index.End(at), ++count) {
+        // A node whose hidden state will change is written: ask for it ahead (a channel,
+        // which has no subtree, changes when it matches as it did not before).
+        const int ahead = at + 8;
+        if (ahead < last && (parentMatched || m_matched[size_t(ahead)]) == index.Hidden(ahead))
+            __builtin_prefetch(index.Node(ahead), 1);
+        TreeItem* child = index.Node(at);
+        const bool wasHidden = index.Hidden(at);
         bool visible = false;
-        if (!(m_keepHidden && child->m_hidden)) {
-            const bool wasHidden = child->m_hidden;
+        if (!(m_keepHidden && wasHidden)) {
+            const bool hasChildren = index.End(at) > at + 1;
+            bool hidden = false;
             visible = true;
-            if (parentMatched || keyword.In(child->bean.name, child->m_filterName)) {
-                setHidden(child, false);
-                if (child->hasChildren() && !(skipShown && child->m_allShown))
-                    filterChildren(keyword, true, child);
+            if (parentMatched || m_matched[size_t(at)]) {
+                if (hasChildren)
+                    filterChildren(keyword, true, child, at + 1, index.End(at));
             } else {
-                visible = child->hasChildren() && filterChildren(keyword, false, child);
-                setHidden(child, !visible);
-                // Shown for a match below it: it opens so that the match is seen. A match
-                // itself stays as the operator left it.
-                if (visible)
+                visible = hasChildren && filterChildren(keyword, false, child, at + 1, index.End(at));
+                hidden = !visible;
+                // Shown for a match below it: it opens so that the match is seen, unless it
+                // is open already. A match itself stays as the operator left it.
+                if (visible && (wasHidden || !m_expandMarksKept || !child->IsExpanded()))
                     m_pathNodes.append(child);
             }
-            if (visible && wasHidden && child->IsExpanded())
-                m_reopened.append(child);
+            if (hidden != wasHidden) {
+                changed = true;
+                setHidden(child, hidden);
+                index.SetHidden(at, hidden);
+                if (visible && hasChildren && child->IsExpanded())
+                    m_reopened.append(child);
+            }
         }
-        if (visible && !child->m_allShown && child->hasChildren())
-            allShown = false;
-        if (!visible && !someHidden) {
-            someHidden = true;
-            shown.reserve(children.size());
-            for (int j = 0; j < i; ++j)
-                shown.append(children.at(j));
-        } else if (visible && someHidden) {
-            shown.append(child);
-        }
+        someHidden = someHidden || !visible;
         anyVisible = anyVisible || visible;
     }
-    parent->m_allShown = allShown && !someHidden;
-    // Only a change of what shows is a change of the rows.
-    if (someHidden != parent->m_someHidden || (someHidden && shown != parent->m_shown))
+    // The children show as they did unless one changed.
+    if (changed) {
+        QList<TreeItem*> shown;
+        if (someHidden) {
+            shown.reserve(count);
+            for (int at = first; at < last; at = index.End(at)) {
+                if (index.Hidden(at))
+                    continue;
+                // Rows of nodes with children are asked for by the view; a channel's row is
+                // found when asked.
+                if (index.End(at) > at + 1)
+                    index.Node(at)->m_shownRow = shown.size();
+                shown.append(index.Node(at));
+            }
+        }
         m_shownChanges.push_back({parent, someHidden, std::move(shown)});
+    }
     // Parents checked while some children were hidden are repaired once all show again.
-    if (keyword.IsEmpty() && parent->hasChildren() && TreeCheckSet::Contains(parent) &&
-        !allVisibleChildrenChecked(parent))
+    if (keyword.IsEmpty() && count > 0 && !m_checked.IsEmpty() && TreeCheckSet::Contains(parent)
+        && !allVisibleChildrenChecked(parent))
         m_checked.RemoveAll(parent);
     return anyVisible;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/tree_check_set.h"
+#include "tree/tree_filter_index.h"
 #include "tree/tree_item.h"
 #include "tree/tree_item_key.h"
 
@@ -113,8 +114,14 @@ private:
     void expandPaths();
     void onViewCollapsed(const QModelIndex& index);
     void onViewExpanded(const QModelIndex& index);
-    bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent);
+    // Filters below item (the root: the whole tree) on the filter index, made first if the
+    // tree changed since.
+    bool filterBelow(const KeywordMatch& keyword, bool parentMatched, TreeItem* item);
+    bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent,
+                        int first, int last);
     QModelIndex indexOf(const TreeItem* item) const;
+    // The index of a shown node at row; every index of the model is made here or in index().
+    QModelIndex nodeIndex(int row, int column, const TreeItem* item) const;
     void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
     void getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const;
     void selectItem(const QVariant& id, int nodeType, TreeItem* parent);
@@ -160,6 +167,10 @@ private:
     QVector<const TreeItem*> m_pathNodes;
     // Shown again by the last filter, and open when they were hidden: opened again.
     QVector<const TreeItem*> m_reopened;
+    // The tree as a keystroke reads it; cleared by every change of the tree or of the
+    // hidden marks outside the filter, and made again by the next keystroke.
+    TreeFilterIndex m_filterIndex;
+    std::vector<char> m_matched; // by the index's entries: the name contains the keyword
     // Found by the walk: the children each parent shows from now on.
     struct ShownChange
     {
@@ -178,6 +189,9 @@ private:
     QSet<TreeItemKey> m_collapsedWhileFiltered;
     QString m_expandedFor;
     bool m_expanding = false;
+    // Whether each shown node's open mark is the view's: the view forgets what was open when
+    // the model resets outside a rebuild, and does not say so.
+    bool m_expandMarksKept = true;
     bool m_quietChecks = false; // while a subtree is checked: no signal per node
     const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
     bool m_keysParentChecked = false;       // whether its key is among the checked keys

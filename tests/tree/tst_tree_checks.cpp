@@ -28,6 +28,8 @@ private slots:
     void filterResultsSurviveARebuild_data();
     void filterResultsSurviveARebuild();
     void keystrokesHideWhatOneFilterHides();
+    void filterFollowsTheRebuiltTree_data();
+    void filterFollowsTheRebuiltTree();
     void filteredOutNodesKeepTheirState();
     void choiceMadeWhileFilteredStays();
     void uncheckAllAndSignals();
@@ -397,6 +399,54 @@ void TestTreeChecks::keystrokesHideWhatOneFilterHides()
         QCOMPARE(closedPathIds(*m_model, stroke), closedPathIds(once, stroke));
         if (!stroke.isEmpty())
             QCOMPARE(closedPathIds(*m_model, stroke), QList<qlonglong>());
+    }
+}
+
+void TestTreeChecks::filterFollowsTheRebuiltTree_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("names changed after adding") << 0;
+    QTest::newRow("subtrees taken out while adding") << 1;
+    QTest::newRow("a child added to an earlier node") << 2;
+    QTest::newRow("sorted") << 3;
+}
+
+// The filter finds the names and the shape the tree has once rebuilt, whatever the owner did
+// between adding a node and the end of the rebuild.
+void TestTreeChecks::filterFollowsTheRebuiltTree()
+{
+    QFETCH(int, kind);
+    m_model->Filter(QStringLiteral("cam"));
+    m_model->BeginUpdate(true);
+    for (const NodeDesc& desc : sampleTree())
+        AddDesc(*m_model, desc, nullptr);
+    switch (kind) {
+    case 0:
+        Find(*m_model, 12)->bean.name += QStringLiteral(" (Pier 2/2)");
+        Find(*m_model, kC1)->bean.name = QStringLiteral("Quay");
+        break;
+    case 1: {
+        const NodeDesc pierDesc{22, "Pier NVR", TREE_NODE_DEVICE,
+                                {{kB1 + 100, "Pier cam", TREE_NODE_VIDEO}}};
+        TreeItem* pier = AddDesc(*m_model, pierDesc, Find(*m_model, 2));
+        m_model->RemoveItem(pier, Find(*m_model, 2)); // the last subtree added
+        TreeItem* lobby = Find(*m_model, 11);
+        m_model->RemoveItem(lobby, lobby->parent()); // one added before
+        break;
+    }
+    case 2:
+        AddDesc(*m_model, {kB1 + 100, "Pier cam", TREE_NODE_VIDEO}, Find(*m_model, 1));
+        break;
+    default:
+        break;
+    }
+    m_model->EndUpdate(kind == 3, true);
+    for (const char* keyword : {"pier", "quay", "dock", "lobby", "cam", "a", ""}) {
+        m_model->Filter(QString::fromUtf8(keyword));
+        QList<qlonglong> expected;
+        for (const TreeItem* top : Find(*m_model, 1)->parent()->children())
+            expectShown(top, QString::fromUtf8(keyword), false, expected);
+        QCOMPARE(shownIds(*m_model), expected);
     }
 }
 
