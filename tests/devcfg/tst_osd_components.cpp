@@ -39,6 +39,19 @@ void giveExtent(const CVideoWidget& w, int index, QSize size)
     const_cast<COSDArea&>(w.area(index)).rcArea.setSize(size);
 }
 
+// The preview at the dialog's size, in a shown window.
+struct PreviewInPage
+{
+    QWidget page;
+    CVideoWidget preview{&page};
+    PreviewInPage()
+    {
+        page.resize(400, 240);
+        preview.resize(366, 206);
+        page.show();
+    }
+};
+
 std::unique_ptr<CDevEncodeCfg> osdPageOf(long long deviceId, long long channel)
 {
     for (int i = 0; i < 8; ++i)
@@ -80,12 +93,9 @@ private:
 
 void TstOsdComponents::previewUnitsAndDragLimits()
 {
-    QWidget page;
-    page.resize(400, 240);
-    CVideoWidget w(&page);
-    w.resize(366, 206);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PreviewInPage shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+    CVideoWidget& w = shown.preview;
     w.SetAreaInfo(0, QPoint(9999, 0), QStringLiteral("Area1"), 1);
     QCOMPARE(w.area(0).rcArea.left(), 366);
     w.SetAreaInfo(0, QPoint(0, 0), QStringLiteral("Area1"), 1);
@@ -132,11 +142,9 @@ void TstOsdComponents::previewKeepsItsPictureThroughFullScreen()
 {
     // The preview is itself the window the library draws into, and becomes a window of its
     // own for full screen: its id must stay the one it was given, in and out.
-    QWidget page;
-    page.resize(400, 240);
-    CVideoWidget w(&page);
-    w.resize(366, 206);
-    page.show();
+    PreviewInPage shown;
+    QWidget& page = shown.page;
+    CVideoWidget& w = shown.preview;
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const long long channel = MakeChannelId(1, 0);
     QVERIFY(SvcTest::SetChannelState(channel, 0));
