@@ -11,6 +11,7 @@
 #include "svc_test_control.h"
 #include "test_support.h"
 #include "../tree/panel_probe.h"
+#include "pane_picture.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -37,6 +38,19 @@ void giveExtent(const CVideoWidget& w, int index, QSize size)
 {
     const_cast<COSDArea&>(w.area(index)).rcArea.setSize(size);
 }
+
+// The preview at the dialog's size, in a shown window.
+struct PreviewInPage
+{
+    QWidget page;
+    CVideoWidget preview{&page};
+    PreviewInPage()
+    {
+        page.resize(400, 240);
+        preview.resize(366, 206);
+        page.show();
+    }
+};
 
 std::unique_ptr<CDevEncodeCfg> osdPageOf(long long deviceId, long long channel)
 {
@@ -67,6 +81,7 @@ private slots:
 
     void previewUnitsAndDragLimits();
     void previewPicksShownAreasOnly();
+    void previewKeepsItsPictureThroughFullScreen();
     void offeredDateCodes();
     void rowContentChoice();
     void freeFamilyPageSendsItsRows();
@@ -78,12 +93,9 @@ private:
 
 void TstOsdComponents::previewUnitsAndDragLimits()
 {
-    QWidget page;
-    page.resize(400, 240);
-    CVideoWidget w(&page);
-    w.resize(366, 206);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PreviewInPage shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+    CVideoWidget& w = shown.preview;
     w.SetAreaInfo(0, QPoint(9999, 0), QStringLiteral("Area1"), 1);
     QCOMPARE(w.area(0).rcArea.left(), 366);
     w.SetAreaInfo(0, QPoint(0, 0), QStringLiteral("Area1"), 1);
@@ -124,6 +136,30 @@ void TstOsdComponents::previewPicksShownAreasOnly()
     sendMouse(&w, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton, Qt::LeftButton);
     sendMouse(&w, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(moved.count(), 1);
+}
+
+void TstOsdComponents::previewKeepsItsPictureThroughFullScreen()
+{
+    // The preview is itself the window the library draws into, and becomes a window of its
+    // own for full screen: its id must stay the one it was given, in and out.
+    PreviewInPage shown;
+    QWidget& page = shown.page;
+    CVideoWidget& w = shown.preview;
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const long long channel = MakeChannelId(1, 0);
+    QVERIFY(SvcTest::SetChannelState(channel, 0));
+    SvcTest::SetVideoClock(true);
+    const WId handle = w.winId();
+    w.StartPreview(channel, reinterpret_cast<void*>(handle));
+    PanePicture::VerifyShown(handle, &w, &page);
+    for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
+        w.m_FullScreen_slot();
+        QVERIFY(w.isFullScreen());
+        PanePicture::VerifyShown(handle, &w, &w);
+        w.m_RestoreScreen_slot();
+        PanePicture::VerifyShown(handle, &w, &page);
+    }
+    w.StopPreview(reinterpret_cast<void*>(handle));
 }
 
 void TstOsdComponents::offeredDateCodes()

@@ -12,15 +12,19 @@
 
 namespace PanePicture {
 
-inline void VerifyShown(VideoPlay* pane, QWidget* area, QWidget* window)
+inline void VerifyShown(WId handle, QWidget* area, QWidget* window)
 {
-    const WId handle = WId(pane->GetPlayHwnd());
     QCOMPARE(QWidget::find(handle), area);
     QCOMPARE(area->internalWinId(), handle);
     QCOMPARE(area->window(), window);
     // A grab paints the area as its window would.
     SvcTest::ResetFrameStats();
     QTRY_VERIFY((area->grab(), SvcTest::VideoFrameStats().shown >= 3));
+}
+
+inline void VerifyShown(VideoPlay* pane, QWidget* area, QWidget* window)
+{
+    VerifyShown(WId(pane->GetPlayHwnd()), area, window);
 }
 
 } // namespace PanePicture
