@@ -38,6 +38,20 @@ int RefreshState(long long device)
     return bean.refreshState;
 }
 
+// The same as its organisation's list gives it, which the trees read.
+int ListedRefreshState(long long device)
+{
+    CDeviceBean bean;
+    CServiceManager::GetInstance()->DevGetElement(device, bean);
+    std::list<CDeviceBean> devices;
+    CServiceManager::GetInstance()->OrgGetDevList(bean.orgId, devices);
+    for (const CDeviceBean& listed : devices) {
+        if (listed.id == device)
+            return listed.refreshState;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TstSvcLiveSupport : public QObject
@@ -63,10 +77,12 @@ void TstSvcLiveSupport::refreshLastsTwoSeconds()
     QCOMPARE(svc->DevRefreshElements(1), int(SVC_ERR_NOT_SUPPORTED)); // a camera
     QCOMPARE(svc->DevRefreshElements(2), 0);                          // the recorder
     QCOMPARE(RefreshState(2), 1);
+    QCOMPARE(ListedRefreshState(2), 1);
     QCOMPARE(RefreshState(1), 0);
     SvcTest::FlushEvents();
     QCOMPARE(events.Devices(), QList<long long>{2});
     QTRY_COMPARE_WITH_TIMEOUT(RefreshState(2), 0, 4000);
+    QCOMPARE(ListedRefreshState(2), 0);
     SvcTest::FlushEvents();
     QCOMPARE(events.Devices(), (QList<long long>{2, 2}));
     svc->DetachServiceEvent(&events, EVT_GROUP_DEVICE);

@@ -1,5 +1,6 @@
 #include "site/device_index.h"
 
+#include "site/device_refresh.h"
 #include "site/site_rows.h"
 #include "svc_errors.h"
 
@@ -17,8 +18,10 @@ int DeviceIndex::devices(Store& store, long long orgId, std::list<CDeviceBean>& 
     const auto found = m_orgs.find(orgId);
     if (found == m_orgs.end())
         return 0;
-    for (quint32 i = found->second.first; i < found->second.second; ++i)
+    for (quint32 i = found->second.first; i < found->second.second; ++i) {
         out.push_back(m_devices[i]);
+        out.back().refreshState = DeviceRefresh::StateOf(out.back().id);
+    }
     return 0;
 }
 
@@ -31,6 +34,7 @@ int DeviceIndex::device(Store& store, long long deviceId, CDeviceBean& out)
     if (found == m_byId.end())
         return SVC_ERR_NOT_FOUND;
     out = m_devices[found->second];
+    out.refreshState = DeviceRefresh::StateOf(deviceId);
     return 0;
 }
 

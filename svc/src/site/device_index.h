@@ -14,7 +14,7 @@ namespace omnilo::svc {
 
 // The devices of every organisation, read with one query and kept while the device and
 // channel tables do not change: a tree asks for the devices of every organisation on each
-// rebuild.
+// rebuild. A record's refresh state is not stored: it is read as the record is given.
 class DeviceIndex
 {
 public:
