@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QWidget>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -127,6 +126,7 @@ void LayoutManager::SetLayout(int layout, bool force)
     }
     if (layout == m_layout && !force)
         return;
+    TakeOut(m_panes.size());
     m_layout = layout;
     const LayoutArrangement& arrangement = Arrangement(layout);
     // The owner creates the panes first; a short list is logged, never read past its end.
@@ -135,23 +135,18 @@ void LayoutManager::SetLayout(int layout, bool force)
         OMNILO_LOG(3,
                    QStringLiteral("Invalid pane [%1]").arg(m_panes.size()) +
                        QStringLiteral(" (layout %1 needs %2)").arg(layout).arg(placed));
-    m_visible = std::min(placed, int(m_panes.size()));
-    // Only the panes that leave are hidden: hiding and showing one that stays would unmap and
-    // map its native windows again, the larger part of a switch.
-    for (int i = 0; i < m_panes.size(); ++i) {
-        if (!m_panes[i])
-            continue;
-        m_grid->removeWidget(m_panes[i]);
-        if (i >= m_visible)
-            m_panes[i]->hide();
-    }
-    for (int i = 0; i < m_visible; ++i) {
+    m_visible = 0;
+    for (int i = 0; i < placed && i < m_panes.size(); ++i) {
         const LayoutCell& c = arrangement.cells[size_t(i)];
         if (m_panes[i])
-            Place(m_panes[i], c);
+            m_grid->addWidget(m_panes[i], c.row, c.column, c.rowSpan, c.columnSpan);
+        m_visible = i + 1;
     }
     SetStretch(arrangement.stretch);
-    ShowPlaced();
+    for (int i = 0; i < m_visible; ++i) {
+        if (m_panes[i])
+            m_panes[i]->show();
+    }
 }
 
 void LayoutManager::Relayout()
@@ -171,15 +166,8 @@ void LayoutManager::MaximisePane(int pane)
         OMNILO_LOG(4, QStringLiteral("pContainer is null"));
         return;
     }
-    for (int i = 0; i < m_visible && i < m_panes.size(); ++i) {
-        if (!m_panes[i])
-            continue;
-        m_grid->removeWidget(m_panes[i]);
-        if (i != pane)
-            m_panes[i]->hide();
-    }
-    m_grid->removeWidget(m_panes[pane]);
-    Place(m_panes[pane], {0, 0, 1, 1});
+    TakeOut(m_visible);
+    m_grid->addWidget(m_panes[pane], 0, 0);
     m_visible = 1;
     SetStretch(1);
     m_panes[pane]->show();
@@ -212,30 +200,14 @@ void LayoutManager::SwapPanes(QWidget* a, QWidget* b)
         m_panes.swapItemsAt(la, lb);
 }
 
-void LayoutManager::Place(QWidget* pane, const LayoutCell& cell)
+// Removes the first `count` panes from the grid and hides them.
+void LayoutManager::TakeOut(int count)
 {
-    // Laid out while hidden too, so that a pane about to show gets its cell's geometry
-    // first and its native windows are mapped once, in place.
-    QSizePolicy policy = pane->sizePolicy();
-    if (!policy.retainSizeWhenHidden()) {
-        policy.setRetainSizeWhenHidden(true);
-        pane->setSizePolicy(policy);
-    }
-    m_grid->addWidget(pane, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-}
-
-// Gives the placed panes their geometry, then shows those hidden.
-void LayoutManager::ShowPlaced()
-{
-    bool hidden = false;
-    for (int i = 0; i < m_visible && !hidden; ++i)
-        hidden = m_panes[i] && m_panes[i]->isHidden();
-    if (!hidden)
-        return;
-    m_grid->activate();
-    for (int i = 0; i < m_visible; ++i) {
-        if (m_panes[i] && m_panes[i]->isHidden())
-            m_panes[i]->show();
+    for (int i = 0; i < count && i < m_panes.size(); ++i) {
+        if (!m_panes[i])
+            continue;
+        m_grid->removeWidget(m_panes[i]);
+        m_panes[i]->hide();
     }
 }
 

@@ -58,8 +58,7 @@ public:
     bool IsMaximised() const { return m_layout != 0 && m_visible == 1; }
 
 private:
-    void Place(QWidget* pane, const LayoutCell& cell);
-    void ShowPlaced();
+    void TakeOut(int count);
     void SetStretch(int stretch);
 
     QGridLayout* m_grid; // not owned

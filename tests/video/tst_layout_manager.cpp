@@ -6,7 +6,6 @@
 #include "test_support.h"
 
 #include <QGridLayout>
-#include <QHash>
 #include <QWidget>
 #include <QtTest>
 
@@ -51,27 +50,6 @@ struct PaneGrid
     QList<QWidget*> panes;
 };
 
-// Records, per pane, how often it was hidden and where it stood when it last showed.
-struct ShowWatch : QObject
-{
-    explicit ShowWatch(const QList<QWidget*>& panes)
-    {
-        for (QWidget* pane : panes)
-            pane->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* pane = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Hide)
-            ++hides[pane];
-        else if (event->type() == QEvent::Show)
-            shownAt[pane] = pane->geometry();
-        return false;
-    }
-    QHash<QWidget*, int> hides;
-    QHash<QWidget*, QRect> shownAt;
-};
-
 } // namespace
 
 class TestLayoutManager : public QObject
@@ -92,7 +70,6 @@ private slots:
     void maximiseOnLayoutZeroAndBadPane();
     void relayoutAfterMaximising();
     void spansStayWithTheirCells();
-    void panesThatStayAreNotHiddenAndNewOnesShowInPlace();
     void widgetNotInTheGridReplacesAndLogs();
     void shortPaneListIsSkippedAndLogged();
 };
@@ -256,33 +233,6 @@ void TestLayoutManager::spansStayWithTheirCells()
     QCOMPARE(CellOf(g.grid, big), (LayoutCell{2, 1, 1, 1}));
     QCOMPARE(g.engine.Panes().at(0), small);
     QCOMPARE(g.engine.Panes().at(4), big);
-}
-
-// Hiding a pane unmaps its native windows and showing it maps them again: a switch hides
-// only the panes that leave, and a pane that comes shows at its cell, not moved after.
-void TestLayoutManager::panesThatStayAreNotHiddenAndNewOnesShowInPlace()
-{
-    PaneGrid g;
-    g.engine.SetLayout(3, false);
-    ShowWatch watch(g.panes);
-    g.engine.SetLayout(15, false);
-    QCoreApplication::processEvents();
-    for (int i = 0; i < 16; ++i) {
-        QCOMPARE(watch.hides.value(g.panes[i]), 0);
-        QVERIFY(g.panes[i]->isVisible());
-    }
-    for (int i = 4; i < 16; ++i)
-        QCOMPARE(watch.shownAt.value(g.panes[i]), g.panes[i]->geometry());
-    QVERIFY(!watch.shownAt.contains(g.panes[0]));
-
-    g.engine.MaximisePane(5);
-    QCOMPARE(watch.hides.value(g.panes[5]), 0);
-    QCOMPARE(watch.hides.value(g.panes[4]), 1);
-    g.engine.SetLayout(3, true);
-    QCOMPARE(watch.hides.value(g.panes[5]), 1);
-    QCOMPARE(g.ShownCount(), 4);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(CellOf(g.grid, g.panes[i]), (LayoutCell{i / 2, i % 2, 1, 1}));
 }
 
 void TestLayoutManager::widgetNotInTheGridReplacesAndLogs()
