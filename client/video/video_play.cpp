@@ -123,6 +123,8 @@ void VideoPlay::BuildForm()
     m_seekBar->hide();
 
     ui->frame_BK->setFrameShape(QFrame::NoFrame);
+    // Transparent over the picture, which repaints them at every frame: nothing to clear.
+    ui->frame_BK->setAttribute(Qt::WA_NoSystemBackground);
     ui->label->setText(QString());
     m_noVideo = new QLabel(ui->oNoVideo);
     m_noVideo->setObjectName(QStringLiteral("NoVideo"));

@@ -81,6 +81,7 @@ void VideoPlay::SetUpPointer()
                              ui->oPlayRec,
                              ui->oVideoPlayArea})
         watched->installEventFilter(this);
+    ui->frame_BK->installEventFilter(this);
     connect(ui->label, &VideoLabel::mouseMoveSig, this, &VideoPlay::mouseMoveSlot);
 }
 
@@ -280,6 +281,11 @@ void VideoPlay::do3DZoom(QPoint press, QPoint release)
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The picture's frame has neither border nor background, yet every frame repaints it.
+        if (watched == ui->frame_BK)
+            return true;
+        break;
     case QEvent::MouseMove: {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (m_lastResizeMs < 0 || m_lastResizeMs + 1000 < now)

@@ -63,6 +63,19 @@ bool LabelTextFits(VideoPlay& pane)
     return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
+// Whether the label, drawn alone over nothing, leaves any pixel: it draws no background.
+bool LabelDrawsAnything(VideoPlay& pane)
+{
+    const QImage drawn = Child(pane, "label")->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestVideoPlay : public QObject
@@ -186,6 +199,7 @@ void TestVideoPlay::playErrorShowsNameAndElidedText()
     QTRY_VERIFY(LabelTextFits(*pane));
     QVERIFY(LabelText(*pane) != full);
     QVERIFY(LabelText(*pane).endsWith(QLatin1String("4"))); // the camera's number stays
+    QVERIFY(LabelDrawsAnything(*pane));
 
     // The elision follows the pane's width.
     pane->resize(600, 300);
@@ -201,6 +215,7 @@ void TestVideoPlay::playErrorShowsNameAndElidedText()
     Deliver();
     QCOMPARE(pane->ErrorText(), QString());
     QCOMPARE(LabelText(*pane), QString());
+    QVERIFY(!LabelDrawsAnything(*pane)); // an empty label over the picture stays see-through
 }
 
 void TestVideoPlay::droppedDeviceEndsThePlayWithItsFailureAndRetries()
