@@ -1,7 +1,8 @@
 // The live page on a large site (2,000 devices of 32 channels): a double click on the root
 // organisation hands 64,000 channels to the grid, a default-sequence step reads groups of
-// 5,000 channels and plays the next 16, 64 panes starting at once rebuild each live tree once, and the page with 32
-// playing panes goes full screen and back.
+// 5,000 channels and plays the next 16, 64 panes starting at once mark their channels in the
+// live trees without rebuilding them ("tree_rebuilds" stays 0), and the page with 32 playing
+// panes goes full screen and back.
 #include "live/live_form.h"
 #include "tree/live_video_chn_panel.h"
 
@@ -179,7 +180,7 @@ void BM_DefaultSequenceStep(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultSequenceStep)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
+void BM_SixtyFourPanesStartWithoutTreeRebuilds(benchmark::State& state)
 {
     LiveForm& page = Page();
     LiveVideoManager* grid = page.Grid();
@@ -204,7 +205,7 @@ void BM_SixtyFourPanesRebuildTreesOnce(benchmark::State& state)
     state.counters["tree_rebuilds"] = rebuilds;
     state.counters["playing"] = 64;
 }
-BENCHMARK(BM_SixtyFourPanesRebuildTreesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixtyFourPanesStartWithoutTreeRebuilds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Panes whose picture area is no longer the native window the library was given: the
 // library draws into the handle a pane had when it started playing.
