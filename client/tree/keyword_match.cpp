@@ -32,18 +32,12 @@ KeywordMatch::KeywordMatch(const QString& keyword)
 
 bool KeywordMatch::In(const QString& name) const
 {
-    Name kept;
-    return In(name, kept);
-}
-
-bool KeywordMatch::In(const QString& name, Name& kept) const
-{
     if (m_lowerLatin.isNull())
         return name.contains(m_keyword, Qt::CaseInsensitive);
-    prepare(name, kept);
-    if (kept.m_lowerLatin.isNull())
+    QByteArray lower;
+    if (!AppendLowerAscii(name, lower))
         return name.contains(m_keyword, Qt::CaseInsensitive);
-    return kept.m_lowerLatin.contains(m_lowerLatin);
+    return lower.contains(m_lowerLatin.toLatin1());
 }
 
 bool KeywordMatch::AppendLowerAscii(const QString& name, QByteArray& text)
@@ -60,24 +54,4 @@ bool KeywordMatch::AppendLowerAscii(const QString& name, QByteArray& text)
         *out++ = u < 0x80 ? char(keywordLowerAscii(u)) : char(0x80);
     }
     return true;
-}
-
-void KeywordMatch::prepare(const QString& name, Name& kept)
-{
-    // The same shared text is the same name: a shared text is never changed in place. The
-    // headers are not read, so a keystroke touches no memory beyond the kept forms.
-    if (kept.m_of.data_ptr() == const_cast<QString&>(name).data_ptr() && !kept.m_of.isNull())
-        return;
-    kept.m_of = name;
-    kept.m_lowerLatin = QString();
-    QString lower(name.size(), Qt::Uninitialized);
-    QChar* out = lower.data();
-    for (const QChar c : name) {
-        const ushort u = c.unicode();
-        // A letter that may fold to a Latin one, or a surrogate: only full folding answers.
-        if (u >= 0x80 && !keywordCaselessIdeograph(u))
-            return;
-        *out++ = QChar(keywordLowerAscii(u));
-    }
-    kept.m_lowerLatin = lower;
 }

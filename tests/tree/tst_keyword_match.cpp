@@ -11,7 +11,6 @@ private slots:
     void sameAsQtContains_data();
     void sameAsQtContains();
     void everyCharacterAgainstLatinKeywords();
-    void keptNameFollowsItsName();
 };
 
 void TestKeywordMatch::sameAsQtContains_data()
@@ -65,25 +64,6 @@ void TestKeywordMatch::everyCharacterAgainstLatinKeywords()
                      qPrintable(QStringLiteral("U+%1 against %2").arg(c, 4, 16).arg(keyword)));
         }
     }
-}
-
-// A node keeps its name's form between keystrokes; a name changed since (a rebuild, the
-// counts appended to it) must be read again, also when changed in place.
-void TestKeywordMatch::keptNameFollowsItsName()
-{
-    const KeywordMatch gate(QStringLiteral("gate"));
-    KeywordMatch::Name kept;
-    QString name = QStringLiteral("Door 1");
-    QVERIFY(!gate.In(name, kept));
-    name.replace(0, 4, QStringLiteral("Gate")); // in place, same length
-    QVERIFY(gate.In(name, kept));
-    name = QStringLiteral("Lobby");
-    QVERIFY(!gate.In(name, kept));
-    name += QStringLiteral(" gATE(3/5)");
-    QVERIFY(gate.In(name, kept));
-    name = QStringLiteral("Ga") + QChar(0x212A) + QStringLiteral("te"); // needs full folding
-    QVERIFY(!gate.In(name, kept));
-    QVERIFY(KeywordMatch(QStringLiteral("gak")).In(name, kept));
 }
 
 QTEST_MAIN(TestKeywordMatch)
