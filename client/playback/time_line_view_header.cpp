@@ -1,28 +1,16 @@
 #include "playback/time_line_view_header.h"
 
+#include "common/resource_pixmap.h"
 #include "common_util.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
 namespace {
 
 const QColor kRulerBackground(0x26, 0x30, 0x40);
 const QColor kRulerInk(0x5E, 0x6A, 0x7A);
 const QColor kLockHover(0xFF, 0xD4, 0x93);
-
-QPixmap rulerPixmap(const QString& path)
-{
-    // Loaded once: painting runs for each repaint of every timeline.
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
 
 } // namespace
 
@@ -157,7 +145,7 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         const int x = m_window.instantX(m_cursor, left, width, offset);
         if (x >= 0)
             painter->drawPixmap(QRect(x - 4, rect.bottom() - 4, 8, 4),
-                                rulerPixmap(QStringLiteral(":/pic/timeline/timepoint.png")));
+                                ResourcePixmap(QStringLiteral(":/pic/timeline/timepoint.png")));
     }
     if (hovered) {
         const int x = m_window.instantX(hovered->beginTime, left, width, offset);
@@ -191,7 +179,7 @@ const CPlaybackLockInfo* TimeLineViewHeader::paintLocks(QPainter* painter, const
     if (!m_locks)
         return nullptr;
     const CPlaybackLockInfo* hovered = nullptr;
-    const QPixmap flag = rulerPixmap(QStringLiteral(":/pic/status/lock_flag.png"));
+    const QPixmap flag = ResourcePixmap(QStringLiteral(":/pic/status/lock_flag.png"));
     const int bottom = rect.bottom();
     for (const CPlaybackLockInfo& lock : *m_locks) {
         if (lock.beginTime <= 0)
@@ -213,7 +201,7 @@ void TimeLineViewHeader::paintTip(QPainter* painter, const QRect& rect) const
     const double tipX = rect.left() + m_tipPos;
     const QRect box(int(tipX - 50), rect.top() - 3, 100, 23);
     painter->setPen(Qt::black);
-    painter->drawPixmap(box, rulerPixmap(QStringLiteral(":/pic/timeline/timetip.png")));
+    painter->drawPixmap(box, ResourcePixmap(QStringLiteral(":/pic/timeline/timetip.png")));
     painter->drawText(box, Qt::AlignCenter,
                       QString::fromLatin1(CCommonUtil::GetLocalTimeString4(tipTime()).c_str()));
     if (m_tipPos != m_shownTipPos) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tree/c_tree_item_bean.h"
-#include "tree/keyword_match.h"
 #include "tree/tree_item_button.h"
 #include "tree/tree_item_pool.h"
 

@@ -1,12 +1,12 @@
 #include "tree/tree_item_delegate.h"
 
+#include "common/resource_pixmap.h"
 #include "common/shared_tables.h"
 #include "base/sys_log.h"
 #include "tree/tree_item.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -18,17 +18,6 @@ const int kImage = 23; // icons, buttons and fold marks are 23 px high
 TreeItem* itemOf(const QModelIndex& index)
 {
     return TreeItem::OfIndex(index);
-}
-
-// Each painted row draws a few resource pictures: QPixmap(path) would look up the file's time
-// (and the time zone) each time, about a tenth of a repaint; the pictures never change.
-const QPixmap& treePixmap(const QString& path)
-{
-    static QHash<QString, QPixmap> pixmaps;
-    auto it = pixmaps.find(path);
-    if (it == pixmaps.end())
-        it = pixmaps.insert(path, QPixmap(path));
-    return it.value();
 }
 
 int centredTop(const QRect& row, int height)
@@ -79,7 +68,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (m_checkable) {
         const bool checked = index.data(Qt::CheckStateRole).toBool();
         painter->drawPixmap(row.left() + 3, centredTop(row, 13),
-                            treePixmap(checked ? QStringLiteral(":/pic/widget/checkbox_checked_normal.png")
+                            ResourcePixmap(checked ? QStringLiteral(":/pic/widget/checkbox_checked_normal.png")
                                                : QStringLiteral(":/pic/widget/checkbox_unchecked_normal.png")));
     }
     const bool active = selected || hovered;
@@ -97,7 +86,7 @@ void TreeItemDelegate::paintFoldMark(QPainter* painter, const QRect& row, const 
     painter->fillRect(mark, ThemeColors[kBackground]);
     if (item.hasChildren())
         painter->drawPixmap(mark.topLeft(),
-                            treePixmap(item.IsExpanded() ? QStringLiteral(":/pic/tree/tree_unfold_node.png")
+                            ResourcePixmap(item.IsExpanded() ? QStringLiteral(":/pic/tree/tree_unfold_node.png")
                                                          : QStringLiteral(":/pic/tree/tree_fold_node.png")));
 }
 
@@ -108,9 +97,9 @@ void TreeItemDelegate::paintIcon(QPainter* painter, const QRect& row, TreeItem& 
                         ? QStringLiteral(":/pic/widget/folder_expand.png")
                         : QStringLiteral(":/pic/widget/folder_unexpand.png");
     const QPoint at(row.left() + (m_checkable ? kCheckWidth : 0), centredTop(row, kImage));
-    painter->drawPixmap(at, treePixmap(item.icon));
+    painter->drawPixmap(at, ResourcePixmap(item.icon));
     for (const QString& overlay : qAsConst(item.overlays))
-        painter->drawPixmap(at, treePixmap(overlay));
+        painter->drawPixmap(at, ResourcePixmap(overlay));
 }
 
 int TreeItemDelegate::paintText(QPainter* painter, const QRect& row, const QModelIndex& index,
@@ -138,9 +127,9 @@ void TreeItemDelegate::paintButtons(QPainter* painter, const QRect& row, int x, 
         const QRect cell(x + kButtonWidth * j, y, kButtonWidth, kButtonWidth);
         if (hovered && j == item.HoverButton() && j < item.HoverIcons().size()) {
             painter->fillRect(cell, ThemeColors[kSelected]);
-            painter->drawPixmap(cell.topLeft(), treePixmap(item.HoverIcons().at(j)));
+            painter->drawPixmap(cell.topLeft(), ResourcePixmap(item.HoverIcons().at(j)));
         } else {
-            painter->drawPixmap(cell.topLeft(), treePixmap(buttons.at(j).icon));
+            painter->drawPixmap(cell.topLeft(), ResourcePixmap(buttons.at(j).icon));
         }
     }
 }

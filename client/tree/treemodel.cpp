@@ -70,9 +70,9 @@ int TreeModel::shownRow(const TreeItem* item)
     return row;
 }
 
-QModelIndex TreeModel::nodeIndex(int row, int column, const TreeItem* item) const
+QModelIndex TreeModel::nodeIndex(int row, int column, const TreeItem* item,
+                                 const TreeItem* parent) const
 {
-    const TreeItem* parent = item->m_parent;
     const bool leaf = (parent && parent->m_childLeaves) || !item->hasChildren();
     return createIndex(row, column, TreeItem::IndexId(item, leaf));
 }
@@ -82,7 +82,7 @@ QModelIndex TreeModel::indexOf(const TreeItem* item) const
     if (!item || item == m_root)
         return QModelIndex();
     const int row = shownRow(item);
-    return row < 0 ? QModelIndex() : nodeIndex(row, 0, item);
+    return row < 0 ? QModelIndex() : nodeIndex(row, 0, item, item->m_parent);
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -97,10 +97,7 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     const QList<TreeItem*>& shown = shownChildren(parentItem);
     if (row >= shown.size())
         return QModelIndex();
-    // Children of a node whose children have none are leaves without being read.
-    const TreeItem* child = shown.at(row);
-    const bool leaf = parentItem->m_childLeaves || !child->hasChildren();
-    return createIndex(row, column, TreeItem::IndexId(child, leaf));
+    return nodeIndex(row, column, shown.at(row), parentItem);
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& index) const
@@ -112,7 +109,7 @@ QModelIndex TreeModel::parent(const QModelIndex& index) const
     if (!parentItem || parentItem == m_root)
         return QModelIndex();
     const int row = shownRow(parentItem);
-    return row < 0 ? QModelIndex() : nodeIndex(row, 0, parentItem);
+    return row < 0 ? QModelIndex() : nodeIndex(row, 0, parentItem, parentItem->m_parent);
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const

@@ -120,8 +120,10 @@ private:
     bool filterChildren(const KeywordMatch& keyword, bool parentMatched, TreeItem* parent,
                         int first, int last);
     QModelIndex indexOf(const TreeItem* item) const;
-    // The index of a shown node at row; every index of the model is made here or in index().
-    QModelIndex nodeIndex(int row, int column, const TreeItem* item) const;
+    // The index of a shown node at row under parent (its own, passed so that a child of a
+    // node whose children have none is marked a leaf without being read); every index of
+    // the model is made here.
+    QModelIndex nodeIndex(int row, int column, const TreeItem* item, const TreeItem* parent) const;
     void setCheckedIds(const QSet<qlonglong>& ids, int typeMask, TreeItem* parent);
     void getVisibleIds(int nodeType, QList<qlonglong>& out, const TreeItem* parent) const;
     void selectItem(const QVariant& id, int nodeType, TreeItem* parent);

@@ -222,7 +222,7 @@ void TreeModel::applyShown()
     for (const QModelIndex& index : held) {
         TreeItem* item = ItemOf(index);
         const QModelIndex to = item && isShown(item)
-                                   ? nodeIndex(shownRow(item), index.column(), item)
+                                   ? nodeIndex(shownRow(item), index.column(), item, item->m_parent)
                                    : QModelIndex();
         if (to != index)
             changePersistentIndex(index, to);
