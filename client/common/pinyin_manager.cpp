@@ -5,6 +5,7 @@
 #include "common_util.h"
 
 #include <QByteArrayList>
+#include <QByteArrayMatcher>
 #include <QFile>
 
 #include <future>
@@ -150,21 +151,29 @@ PinyinManager::Table PinyinManager::readTable(const QString& path, bool& ok)
 {
     Table table;
     QFile file(path);
-    ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    ok = file.open(QIODevice::ReadOnly);
     if (!ok)
         return table;
     table.resize(0x10000);
+    // Read whole and walked from one reading to the next: most of its lines are of other
+    // fields, and a read line by line costs a buffer each.
+    const QByteArray text = file.readAll();
+    const QByteArrayMatcher mandarin(kMandarinTag);
     uint code = 0;
     QString reading;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (line.startsWith('#') || !line.contains(kMandarinTag))
-            continue;
-        parseEntry(line, code, reading);
-        // The file is sorted by code point: the first supplementary character ends the plane.
-        if (code > 0xFFFF)
-            break;
-        table[int(code)] = foldTones(reading);
+    for (int tag = mandarin.indexIn(text); tag >= 0;) {
+        const int start = text.lastIndexOf('\n', tag) + 1;
+        int end = text.indexOf('\n', tag);
+        if (end < 0)
+            end = text.size();
+        if (text.at(start) != '#') {
+            parseEntry(text.mid(start, end - start), code, reading);
+            // The file is sorted by code point: the first supplementary character ends the plane.
+            if (code > 0xFFFF)
+                break;
+            table[int(code)] = foldTones(reading);
+        }
+        tag = mandarin.indexIn(text, end);
     }
     return table;
 }

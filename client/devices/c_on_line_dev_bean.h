@@ -2,8 +2,6 @@
 
 #include "discovery_records.h"
 
-#include <QMetaType>
-
 // A row of the discovery list: the answer with its check mark and whether the device is
 // already managed.
 struct COnLineDevBean : CDiscoveryBean
@@ -17,5 +15,3 @@ struct COnLineDevBean : CDiscoveryBean
     bool m_bChecked = false;
     bool m_bAdded = false;
 };
-
-Q_DECLARE_METATYPE(CDiscoveryBean)

@@ -6,7 +6,6 @@
 #include "view_records.h"
 
 #include <QList>
-#include <QMetaType>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -14,10 +13,6 @@
 #include <functional>
 #include <map>
 #include <string>
-
-// Bindings and views travel by value in the editor's and the panel's signals.
-Q_DECLARE_METATYPE(CViewRes)
-Q_DECLARE_METATYPE(CViewBean)
 
 // Widget-free rules of the view editor and the view panel, so that tests reach them
 // directly.

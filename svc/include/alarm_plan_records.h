@@ -2,6 +2,8 @@
 
 #include "svc_types.h"
 
+#include <QMetaType>
+
 #include <list>
 #include <string>
 
@@ -189,3 +191,6 @@ struct CAlarmPlanBean : CAlarmPlanInfo
         return CAlarmPlanInfo::operator==(o) && rules == o.rules;
     }
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CAlarmPlanBean)

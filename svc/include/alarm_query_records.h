@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <list>
 #include <string>
 
@@ -24,3 +26,7 @@ struct CAlarmQueryCond
     int offset = 0; // index of the first of them
     std::list<CAlarmQueryCondItem> items;
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CAlarmQueryCondItem)
+Q_DECLARE_METATYPE(CAlarmQueryCond)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <string>
 
 // A device that answered a discovery probe. Two answers are the same device when their
@@ -36,3 +38,6 @@ struct CDeviceAddrBean
     std::string mask;
     std::string gateway;
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CDiscoveryBean)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <string>
 
 // Event type of group 26: entries past the operation log's keep were removed.
@@ -27,3 +29,6 @@ struct CLogBean
                && logParam2 == o.logParam2;
     }
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CLogBean)

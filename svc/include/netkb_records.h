@@ -2,6 +2,8 @@
 
 #include "svc_types.h"
 
+#include <QMetaType>
+
 // The numbers by which a network keyboard calls cameras and video walls up.
 
 // Update kinds of the keyboard numbering's events, carried in CEventBean::lParam2.
@@ -41,3 +43,6 @@ struct CNetKBXWWallInfo
         return wallId == o.wallId && keyboardNo == o.keyboardNo && reserved32 == o.reserved32;
     }
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CNetKBCameraInfo)

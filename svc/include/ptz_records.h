@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <list>
 #include <string>
 
@@ -171,3 +173,6 @@ enum tagFisheyeMouseMoveMode {
     FISHEYE_MOUSE_RELEASE = 2,
     FISHEYE_MOUSE_WHEEL = 3,
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CResourceBean)

@@ -3,6 +3,7 @@
 #include "svc_types.h"
 
 #include <QByteArray>
+#include <QMetaType>
 
 #include <list>
 #include <map>
@@ -182,3 +183,6 @@ struct CVideoData
     QByteArray u;
     QByteArray v;
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(RECORD_LIST)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <list>
 #include <string>
 
@@ -29,3 +31,6 @@ struct CDiskListInfo
     int reserved = 0;
     std::list<CDiskInfo> disks;
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CDiskListInfo)

@@ -3,6 +3,7 @@
 #include "svc_types.h"
 
 #include <QByteArray>
+#include <QMetaType>
 
 #include <cstdint>
 #include <string>
@@ -73,3 +74,6 @@ enum tagVehicleRecordType {
     VEHICLE_RECORD_PASSING = 0, // every capture
     VEHICLE_RECORD_ALARM = 1,   // captures that matched a monitoring task
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CVehicleTaskInfo)

@@ -2,6 +2,8 @@
 
 #include "svc_types.h"
 
+#include <QMetaType>
+
 #include <map>
 #include <string>
 
@@ -38,3 +40,7 @@ struct CViewBean
                remarks == o.remarks && panes == o.panes;
     }
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CViewRes)
+Q_DECLARE_METATYPE(CViewBean)

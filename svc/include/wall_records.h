@@ -2,6 +2,7 @@
 
 #include "svc_types.h"
 
+#include <QMetaType>
 #include <QRect>
 
 #include <list>
@@ -375,3 +376,7 @@ enum tagScreenSwitchType {
     SCREEN_SWITCH_ON = 0,
     SCREEN_SWITCH_OFF = 1,
 };
+
+// Records that travel in QVariants, queued signals and test data.
+Q_DECLARE_METATYPE(CVideoWallInfo)
+Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo)

@@ -8,9 +8,12 @@
 #include "access/alarmhost_form.h"
 #include "access/alarmhost_groupform.h"
 #include "access_fixture.h"
+#include "test_main.h"
 
 #include <QTabWidget>
 #include <QtTest>
+
+namespace access_tst_access_pages {
 
 using namespace AccessFixture;
 
@@ -171,5 +174,7 @@ void TstAccessPages::alarmHostTabsByRights()
     QCOMPARE(Place(&page, page.ChnForm()), Expected(tabs.contains(QStringLiteral("Zone"))));
 }
 
-QTEST_MAIN(TstAccessPages)
+} // namespace access_tst_access_pages
+
+OMNILO_TEST_MAIN(access_tst_access_pages::TstAccessPages)
 #include "tst_access_pages.moc"

@@ -4,10 +4,13 @@
 #include "access_fixture.h"
 #include "common/custom_icon_btn.h"
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 
 #include <QtTest>
+
+namespace access_tst_accessctrl_chnform {
 
 using namespace AccessFixture;
 
@@ -221,5 +224,7 @@ void TstAccessCtrlChnForm::rowThatCannotBeFound()
     }));
 }
 
-QTEST_MAIN(TstAccessCtrlChnForm)
+} // namespace access_tst_accessctrl_chnform
+
+OMNILO_TEST_MAIN(access_tst_accessctrl_chnform::TstAccessCtrlChnForm)
 #include "tst_accessctrl_chnform.moc"

@@ -10,6 +10,7 @@
 #include "dialog_driver.h"
 #include "event_helpers.h"
 #include "question_helpers.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace access_tst_accessctrl_peopleform {
 
 using namespace AccessFixture;
 
@@ -550,5 +553,7 @@ void TstAccessCtrlPeopleForm::resetData()
     QVERIFY(CallsOf("GetACSPersonlist").isEmpty());
 }
 
-QTEST_MAIN(TstAccessCtrlPeopleForm)
+} // namespace access_tst_accessctrl_peopleform
+
+OMNILO_TEST_MAIN(access_tst_accessctrl_peopleform::TstAccessCtrlPeopleForm)
 #include "tst_accessctrl_peopleform.moc"

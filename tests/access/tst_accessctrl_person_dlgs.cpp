@@ -9,12 +9,15 @@
 #include "common/mulit_line_edit.h"
 #include "common/txt_err_code.h"
 #include "dialog_driver.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+namespace access_tst_accessctrl_person_dlgs {
 
 using namespace AccessFixture;
 
@@ -210,5 +213,7 @@ void TstAccessCtrlPersonDlgs::cardNumberChecks()
     QCOMPARE(QString::fromStdString(cards.front().cardNumber), QStringLiteral(" C-77 "));
 }
 
-QTEST_MAIN(TstAccessCtrlPersonDlgs)
+} // namespace access_tst_accessctrl_person_dlgs
+
+OMNILO_TEST_MAIN(access_tst_accessctrl_person_dlgs::TstAccessCtrlPersonDlgs)
 #include "tst_accessctrl_person_dlgs.moc"

@@ -9,6 +9,7 @@
 #include "csv_read.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace access_tst_accessctrl_rcdform {
 
 namespace {
 
@@ -587,5 +590,7 @@ void TstAccessCtrlRcdForm::exportWriteFailure()
     QCOMPARE(m_probe->TakeTyped(), QStringList{"0: Failed to write file."});
 }
 
-QTEST_MAIN(TstAccessCtrlRcdForm)
+} // namespace access_tst_accessctrl_rcdform
+
+OMNILO_TEST_MAIN(access_tst_accessctrl_rcdform::TstAccessCtrlRcdForm)
 #include "tst_accessctrl_rcdform.moc"

@@ -1,8 +1,11 @@
 // The person list's rules without widgets: events of other clients and the tick set.
 #include "access/acs_person_rules.h"
 #include "access/acs_person_ticks.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace access_tst_acs_person_rules {
 
 namespace {
 
@@ -115,5 +118,7 @@ void TstAcsPersonRules::toggleAllFollowsVisibleRows()
     QCOMPARE(ticks.Ids(), (QList<qint64>{1, 3}));
 }
 
-QTEST_GUILESS_MAIN(TstAcsPersonRules)
+} // namespace access_tst_acs_person_rules
+
+OMNILO_TEST_GUILESS_MAIN(access_tst_acs_person_rules::TstAcsPersonRules)
 #include "tst_acs_person_rules.moc"

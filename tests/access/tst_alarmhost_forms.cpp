@@ -4,10 +4,13 @@
 #include "access/alarmhost_groupform.h"
 #include "access_fixture.h"
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 
 #include <QtTest>
+
+namespace access_tst_alarmhost_forms {
 
 using namespace AccessFixture;
 
@@ -263,5 +266,7 @@ void TstAlarmHostForms::rowThatCannotBeFound()
     QCOMPARE(m_messages->Take(), QStringList());
 }
 
-QTEST_MAIN(TstAlarmHostForms)
+} // namespace access_tst_alarmhost_forms
+
+OMNILO_TEST_MAIN(access_tst_alarmhost_forms::TstAlarmHostForms)
 #include "tst_alarmhost_forms.moc"

@@ -1,8 +1,11 @@
 // What a door, zone or partition row shows for its online state and state, and which ticked
 // rows a command takes.
 #include "access/point_rows.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace access_tst_point_rows {
 
 namespace {
 
@@ -71,5 +74,7 @@ void TstPointRows::checkedIds()
     QCOMPARE(PointRows::CheckedIds({}), QList<qint64>());
 }
 
-QTEST_MAIN(TstPointRows)
+} // namespace access_tst_point_rows
+
+OMNILO_TEST_MAIN(access_tst_point_rows::TstPointRows)
 #include "tst_point_rows.moc"

@@ -7,12 +7,15 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
+
+namespace alarm_tst_add_alarm_source_dlg {
 
 namespace {
 const DEV_ID kNvr = 2;
@@ -122,5 +125,7 @@ void TestAddAlarmSourceDlg::nothingTickedStaysOpen()
     QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestAddAlarmSourceDlg)
+} // namespace alarm_tst_add_alarm_source_dlg
+
+OMNILO_TEST_MAIN(alarm_tst_add_alarm_source_dlg::TestAddAlarmSourceDlg)
 #include "tst_add_alarm_source_dlg.moc"

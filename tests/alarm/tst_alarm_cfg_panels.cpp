@@ -8,11 +8,14 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_cfg_panels {
 
 namespace {
 
@@ -253,5 +256,7 @@ void TestAlarmCfgPanels::freePredicates()
     QCOMPARE(IsCameraAlarmCapable(channelIndex, d), cameraCapable);
 }
 
-QTEST_MAIN(TestAlarmCfgPanels)
+} // namespace alarm_tst_alarm_cfg_panels
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_cfg_panels::TestAlarmCfgPanels)
 #include "tst_alarm_cfg_panels.moc"

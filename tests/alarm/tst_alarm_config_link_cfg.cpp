@@ -15,6 +15,7 @@
 #include "svc_test_control.h"
 #include "question_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_config_link_cfg {
 
 namespace {
 
@@ -432,5 +435,7 @@ void TestAlarmConfigLinkCfg::pageStartsWithoutSources()
              QStringLiteral("Device Alarm"));
 }
 
-QTEST_MAIN(TestAlarmConfigLinkCfg)
+} // namespace alarm_tst_alarm_config_link_cfg
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_config_link_cfg::TestAlarmConfigLinkCfg)
 #include "tst_alarm_config_link_cfg.moc"

@@ -6,6 +6,7 @@
 #include "base/svc.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"
 
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_history_filters {
 
 namespace {
 
@@ -211,5 +214,7 @@ void TstAlarmHistoryFilters::cancelKeepsThePageList()
     QCOMPARE(page.subTypes(), (QList<qint64>{200104, 200105}));
 }
 
-QTEST_MAIN(TstAlarmHistoryFilters)
+} // namespace alarm_tst_alarm_history_filters
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_history_filters::TstAlarmHistoryFilters)
 #include "tst_alarm_history_filters.moc"

@@ -1,11 +1,20 @@
 // The alarm history's search condition, without widgets.
 #include "alarm/alarm_history_query.h"
+#include "test_main.h"
 
 #include <QtTest>
 
+namespace alarm_tst_alarm_history_query {
+
 using Items = std::list<CAlarmQueryCondItem>;
-Q_DECLARE_METATYPE(Items)
+
+} // namespace alarm_tst_alarm_history_query
+
+Q_DECLARE_METATYPE(alarm_tst_alarm_history_query::Items)
+
 Q_DECLARE_METATYPE(AlarmHistoryFilter)
+
+namespace alarm_tst_alarm_history_query {
 
 namespace {
 
@@ -137,5 +146,7 @@ void TstAlarmHistoryQuery::buildCond()
     QVERIFY(cond.items == items);
 }
 
-QTEST_GUILESS_MAIN(TstAlarmHistoryQuery)
+} // namespace alarm_tst_alarm_history_query
+
+OMNILO_TEST_GUILESS_MAIN(alarm_tst_alarm_history_query::TstAlarmHistoryQuery)
 #include "tst_alarm_history_query.moc"

@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(std::list<CResourceBean>)
+namespace alarm_tst_alarm_input {
 
 class TestAlarmInput : public QObject
 {
@@ -130,5 +131,7 @@ void TestAlarmInput::failedSaveKeepsTheCache()
     QCOMPARE(stored(2, 0).strName, std::string("Front Door"));
 }
 
-QTEST_MAIN(TestAlarmInput)
+} // namespace alarm_tst_alarm_input
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_input::TestAlarmInput)
 #include "tst_alarm_input.moc"

@@ -3,10 +3,13 @@
 #include "alarm/alarm_level_combo_box.h"
 #include "common/custom_check.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
+
+namespace alarm_tst_alarm_level_combo_box {
 
 class TstAlarmLevelComboBox : public QObject
 {
@@ -52,5 +55,7 @@ void TstAlarmLevelComboBox::checksAndField()
     QCOMPARE(levels, (QList<int>{1, 4}));
 }
 
-QTEST_MAIN(TstAlarmLevelComboBox)
+} // namespace alarm_tst_alarm_level_combo_box
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_level_combo_box::TstAlarmLevelComboBox)
 #include "tst_alarm_level_combo_box.moc"

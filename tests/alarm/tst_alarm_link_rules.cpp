@@ -1,11 +1,18 @@
 // The linkage editor's decisions without widgets: link keys, type menus, picker texts, rows.
 #include "alarm/alarm_link_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
 
+namespace alarm_tst_alarm_link_rules {
+
 using namespace AlarmLinkRules;
 
+} // namespace alarm_tst_alarm_link_rules
+
 Q_DECLARE_METATYPE(std::string)
+
+namespace alarm_tst_alarm_link_rules {
 
 class TestAlarmLinkRules : public QObject
 {
@@ -148,5 +155,7 @@ void TestAlarmLinkRules::rowActions()
     QCOMPARE(act.m_nToWall, 1);
 }
 
-QTEST_GUILESS_MAIN(TestAlarmLinkRules)
+} // namespace alarm_tst_alarm_link_rules
+
+OMNILO_TEST_GUILESS_MAIN(alarm_tst_alarm_link_rules::TestAlarmLinkRules)
 #include "tst_alarm_link_rules.moc"

@@ -1,8 +1,11 @@
 // The logic of the alarm lists apart from widgets: trimming the pop-up list, the play icon,
 // the pages of linked pictures and their zoom.
 #include "alarm/alarm_list_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace alarm_tst_alarm_list_rules {
 
 class TstAlarmListRules : public QObject
 {
@@ -161,5 +164,7 @@ void TstAlarmListRules::zoomSource()
     QCOMPARE(AlarmZoomSource(QSize(0, 0), 3.0), QRect(0, 0, 0, 0));
 }
 
-QTEST_MAIN(TstAlarmListRules)
+} // namespace alarm_tst_alarm_list_rules
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_list_rules::TstAlarmListRules)
 #include "tst_alarm_list_rules.moc"

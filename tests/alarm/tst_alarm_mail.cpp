@@ -6,12 +6,15 @@
 #include "alarm/send_email_thread.h"
 #include "smtp_sink.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_mail {
 
 namespace {
 
@@ -227,5 +230,7 @@ void TstAlarmMail::stillSendingAtTheEnd()
     sink.release();
 }
 
-QTEST_MAIN(TstAlarmMail)
+} // namespace alarm_tst_alarm_mail
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_mail::TstAlarmMail)
 #include "tst_alarm_mail.moc"

@@ -6,12 +6,15 @@
 #include "../tree/panel_probe.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_out_ctrl_dlg {
 
 namespace {
 const CHN_ID kNvrCamera = MakeChannelId(2, 5);
@@ -159,5 +162,7 @@ void TestAlarmOutCtrlDlg::noOnlineOutputDisablesAll()
     QVERIFY(m_messages->Take().isEmpty());
 }
 
-QTEST_MAIN(TestAlarmOutCtrlDlg)
+} // namespace alarm_tst_alarm_out_ctrl_dlg
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_out_ctrl_dlg::TestAlarmOutCtrlDlg)
 #include "tst_alarm_out_ctrl_dlg.moc"

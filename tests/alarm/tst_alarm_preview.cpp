@@ -9,6 +9,7 @@
 #include "../tree/panel_probe.h"
 #include "../video/pane_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarm_preview {
 
 namespace {
 
@@ -210,5 +213,7 @@ void TstAlarmPreview::lostStreamNamesDevice()
     QTRY_VERIFY(window.isNull());
 }
 
-QTEST_MAIN(TstAlarmPreview)
+} // namespace alarm_tst_alarm_preview
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_preview::TstAlarmPreview)
 #include "tst_alarm_preview.moc"

@@ -9,6 +9,7 @@
 #include "../tree/panel_probe.h"
 #include "../video/pane_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace alarm_tst_alarm_view_widget {
 
 namespace {
 
@@ -317,5 +320,7 @@ void TstAlarmViewWidget::firstShowCentresOnScreen()
     QCOMPARE(m_view->pos(), QPoint(40, 30));
 }
 
-QTEST_MAIN(TstAlarmViewWidget)
+} // namespace alarm_tst_alarm_view_widget
+
+OMNILO_TEST_MAIN(alarm_tst_alarm_view_widget::TstAlarmViewWidget)
 #include "tst_alarm_view_widget.moc"

@@ -5,9 +5,12 @@
 #include "alarm/alarmrecord_model_ex.h"
 #include "base/svc.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QTabWidget>
 #include <QtTest>
+
+namespace alarm_tst_alarmrecord_form {
 
 class TstAlarmRecordForm : public QObject
 {
@@ -117,5 +120,7 @@ void TstAlarmRecordForm::pageAfterLogin()
     QCOMPARE(latest->model()->rowCount(), 0);
 }
 
-QTEST_MAIN(TstAlarmRecordForm)
+} // namespace alarm_tst_alarmrecord_form
+
+OMNILO_TEST_MAIN(alarm_tst_alarmrecord_form::TstAlarmRecordForm)
 #include "tst_alarmrecord_form.moc"

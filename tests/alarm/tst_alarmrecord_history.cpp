@@ -10,6 +10,7 @@
 #include "csv_read.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -26,6 +27,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace alarm_tst_alarmrecord_history {
 
 namespace {
 
@@ -543,5 +546,7 @@ void TstAlarmRecordHistory::exportForgottenAfterLogin()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("none.csv"))));
 }
 
-QTEST_MAIN(TstAlarmRecordHistory)
+} // namespace alarm_tst_alarmrecord_history
+
+OMNILO_TEST_MAIN(alarm_tst_alarmrecord_history::TstAlarmRecordHistory)
 #include "tst_alarmrecord_history.moc"

@@ -10,6 +10,7 @@
 #include "common/mulit_line_edit.h"
 #include "base/svc.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -21,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace alarm_tst_alarmrecord_latest {
 
 using namespace AlarmFixture;
 
@@ -429,5 +432,7 @@ void TstAlarmRecordLatest::soundSwitch()
     QVERIFY(m_list->soundOn());
 }
 
-QTEST_MAIN(TstAlarmRecordLatest)
+} // namespace alarm_tst_alarmrecord_latest
+
+OMNILO_TEST_MAIN(alarm_tst_alarmrecord_latest::TstAlarmRecordLatest)
 #include "tst_alarmrecord_latest.moc"

@@ -5,6 +5,7 @@
 #include "alarm/alarmrecord_linkpicture_panel.h"
 #include "base/svc.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_alarmrecord_linkpicture {
 
 namespace {
 
@@ -213,5 +216,7 @@ void TstAlarmRecordLinkPicture::selection()
     QVERIFY(viewer->panel(1)->styleSheet().contains(QLatin1String("#666666")));
 }
 
-QTEST_MAIN(TstAlarmRecordLinkPicture)
+} // namespace alarm_tst_alarmrecord_linkpicture
+
+OMNILO_TEST_MAIN(alarm_tst_alarmrecord_linkpicture::TstAlarmRecordLinkPicture)
 #include "tst_alarmrecord_linkpicture.moc"

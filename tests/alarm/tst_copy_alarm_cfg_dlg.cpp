@@ -5,11 +5,14 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_copy_alarm_cfg_dlg {
 
 namespace {
 const DEV_ID kNvr = 2;
@@ -161,5 +164,7 @@ void TestCopyAlarmCfgDlg::okWithAPickAccepts()
     QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TestCopyAlarmCfgDlg)
+} // namespace alarm_tst_copy_alarm_cfg_dlg
+
+OMNILO_TEST_MAIN(alarm_tst_copy_alarm_cfg_dlg::TestCopyAlarmCfgDlg)
 #include "tst_copy_alarm_cfg_dlg.moc"

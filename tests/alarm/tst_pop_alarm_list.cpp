@@ -4,11 +4,14 @@
 #include "alarm/pop_alarm_list.h"
 #include "alarm_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QtTest>
 
 #include <memory>
+
+namespace alarm_tst_pop_alarm_list {
 
 using namespace AlarmFixture;
 
@@ -141,5 +144,7 @@ void TstPopAlarmList::burstRefreshesOnce()
     QCOMPARE(m_list->pendingCount(), 0);
 }
 
-QTEST_MAIN(TstPopAlarmList)
+} // namespace alarm_tst_pop_alarm_list
+
+OMNILO_TEST_MAIN(alarm_tst_pop_alarm_list::TstPopAlarmList)
 #include "tst_pop_alarm_list.moc"

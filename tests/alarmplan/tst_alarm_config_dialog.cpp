@@ -7,6 +7,7 @@
 #include "alarmplan/alarm_config_src_list.h"
 #include "common/custom_edit.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "wizard_helpers.h"
 
 #include "../tree/panel_probe.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_dialog {
 
 using namespace WizardHelpers;
 
@@ -322,5 +325,7 @@ void TstAlarmConfigDialog::newPlanIsAdded()
     QVERIFY(saved.rules.front().src == src);
 }
 
-QTEST_MAIN(TstAlarmConfigDialog)
+} // namespace alarmplan_tst_alarm_config_dialog
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_dialog::TstAlarmConfigDialog)
 #include "tst_alarm_config_dialog.moc"

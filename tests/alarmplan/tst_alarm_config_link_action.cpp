@@ -7,6 +7,7 @@
 #include "alarmplan/alarm_config_link_wall.h"
 #include "alarmplan/alarm_config_src_list.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "wizard_helpers.h"
 
 #include "../tree/panel_probe.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_link_action {
 
 namespace {
 
@@ -219,5 +222,7 @@ void TstAlarmConfigLinkAction::rulesComeBackAsGiven()
     QVERIFY(back.back() == rules.back());
 }
 
-QTEST_MAIN(TstAlarmConfigLinkAction)
+} // namespace alarmplan_tst_alarm_config_link_action
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_link_action::TstAlarmConfigLinkAction)
 #include "tst_alarm_config_link_action.moc"

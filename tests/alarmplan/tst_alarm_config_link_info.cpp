@@ -4,6 +4,7 @@
 #include "alarmplan/sound_text_edit.h"
 #include "common/custom_edit.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "wizard_helpers.h"
 
 #include "../tree/panel_probe.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_link_info {
 
 namespace {
 
@@ -241,5 +244,7 @@ void TstAlarmConfigLinkInfo::writesBackEveryField()
     QCOMPARE(back.remarks, std::string("备注 remarks"));
 }
 
-QTEST_MAIN(TstAlarmConfigLinkInfo)
+} // namespace alarmplan_tst_alarm_config_link_info
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_link_info::TstAlarmConfigLinkInfo)
 #include "tst_alarm_config_link_info.moc"

@@ -6,6 +6,7 @@
 #include "alarmplan/link_add_rule.h"
 #include "common/preset_combo_box.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/device_panel.h"
 #include "tree/treemodel.h"
 #include "wizard_helpers.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_link_tab {
 
 namespace {
 
@@ -293,5 +296,7 @@ void TstAlarmConfigLinkTab::newRecordsCarryTheDefaults()
     QCOMPARE(lives.front().svcId1, -1LL);
 }
 
-QTEST_MAIN(TstAlarmConfigLinkTab)
+} // namespace alarmplan_tst_alarm_config_link_tab
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_link_tab::TstAlarmConfigLinkTab)
 #include "tst_alarm_config_link_tab.moc"

@@ -13,6 +13,7 @@
 #include "event_helpers.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 #include "wall/scene/wall_scene.h"
@@ -22,6 +23,8 @@
 
 #include <QLineEdit>
 #include <QtTest>
+
+namespace alarmplan_tst_alarm_config_link_wall {
 
 namespace {
 
@@ -268,5 +271,7 @@ void TstAlarmConfigLinkWall::taskFromTheEditorReachesTheListTreeAndPlan()
     QVERIFY(saved.rules.front().wallList == std::list<CLinkWallBean>{expected});
 }
 
-QTEST_MAIN(TstAlarmConfigLinkWall)
+} // namespace alarmplan_tst_alarm_config_link_wall
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_link_wall::TstAlarmConfigLinkWall)
 #include "tst_alarm_config_link_wall.moc"

@@ -12,6 +12,7 @@
 #include "question_helpers.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_plan {
 
 namespace {
 
@@ -265,5 +268,7 @@ void TstAlarmConfigPlan::headerChecksVisibleRows()
     QVERIFY(list.model()->CheckedIds().isEmpty());
 }
 
-QTEST_MAIN(TstAlarmConfigPlan)
+} // namespace alarmplan_tst_alarm_config_plan
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_plan::TstAlarmConfigPlan)
 #include "tst_alarm_config_plan.moc"

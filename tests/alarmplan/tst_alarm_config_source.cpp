@@ -4,6 +4,7 @@
 #include "alarmplan/alarm_config_src_list.h"
 #include "alarmplan/alarm_src_panel.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
 #include "wizard_helpers.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_source {
 
 using namespace WizardHelpers;
 
@@ -348,5 +351,7 @@ void TstAlarmConfigSource::loadingChecksSubTypesFirst()
     QCOMPARE(step.srcList()->GetSourceCount(), 3);
 }
 
-QTEST_MAIN(TstAlarmConfigSource)
+} // namespace alarmplan_tst_alarm_config_source
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_source::TstAlarmConfigSource)
 #include "tst_alarm_config_source.moc"

@@ -6,6 +6,7 @@
 #include "common/alarm_type_combo_box.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_src_list {
 
 namespace {
 
@@ -204,5 +207,7 @@ void TstAlarmConfigSrcList::sourceTexts()
     QCOMPARE(list.model()->index(0, 2).data().toString(), QString());
 }
 
-QTEST_MAIN(TstAlarmConfigSrcList)
+} // namespace alarmplan_tst_alarm_config_src_list
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_src_list::TstAlarmConfigSrcList)
 #include "tst_alarm_config_src_list.moc"

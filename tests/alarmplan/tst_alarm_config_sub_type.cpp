@@ -4,6 +4,7 @@
 #include "base/svc.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/tree_item.h"
 #include "tree/tree_node_type.h"
 #include "tree/treemodel.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_sub_type {
 
 namespace {
 
@@ -144,5 +147,7 @@ void TstAlarmConfigSubType::cancelChangesNothing()
     QCOMPARE(Registered(5005), (std::list<long long>{200101, 200104}));
 }
 
-QTEST_MAIN(TstAlarmConfigSubType)
+} // namespace alarmplan_tst_alarm_config_sub_type
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_sub_type::TstAlarmConfigSubType)
 #include "tst_alarm_config_sub_type.moc"

@@ -6,6 +6,7 @@
 #include "question_helpers.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_wall {
 
 namespace {
 
@@ -251,5 +254,7 @@ void TstAlarmConfigWall::failedLoadResetsTheModel()
     QCOMPARE(m_messages->Take().size(), 1);
 }
 
-QTEST_MAIN(TstAlarmConfigWall)
+} // namespace alarmplan_tst_alarm_config_wall
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_wall::TstAlarmConfigWall)
 #include "tst_alarm_config_wall.moc"

@@ -7,6 +7,7 @@
 #include "dialog_driver.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 #include "wall/page/wall_ctrl_panel.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace alarmplan_tst_alarm_config_wall_dlg {
 
 namespace {
 
@@ -407,5 +410,7 @@ void TstAlarmConfigWallDlg::savesWindowsByNumberAndRetriesAfterAFailure()
     QCOMPARE(third.panes.at(1).playState, int(WALL_PANE_LIVE));
 }
 
-QTEST_MAIN(TstAlarmConfigWallDlg)
+} // namespace alarmplan_tst_alarm_config_wall_dlg
+
+OMNILO_TEST_MAIN(alarmplan_tst_alarm_config_wall_dlg::TstAlarmConfigWallDlg)
 #include "tst_alarm_config_wall_dlg.moc"

@@ -2,8 +2,11 @@
 // the saved window order, the play time and the one-task-a-wall choice.
 #include "alarmplan/alarm_task_rules.h"
 #include "alarmplan/wall_task_choice.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace alarmplan_tst_alarm_task_rules {
 
 namespace {
 
@@ -36,7 +39,11 @@ std::list<CVideoWallSceneInfo> Tasks()
 
 } // namespace
 
+} // namespace alarmplan_tst_alarm_task_rules
+
 Q_DECLARE_METATYPE(QList<qint64>)
+
+namespace alarmplan_tst_alarm_task_rules {
 
 class TstAlarmTaskRules : public QObject
 {
@@ -150,5 +157,7 @@ void TstAlarmTaskRules::pruneDropsTasksNoLongerListed()
     QCOMPARE(choice.Tasks(), QList<qint64>{10});
 }
 
-QTEST_APPLESS_MAIN(TstAlarmTaskRules)
+} // namespace alarmplan_tst_alarm_task_rules
+
+OMNILO_TEST_APPLESS_MAIN(alarmplan_tst_alarm_task_rules::TstAlarmTaskRules)
 #include "tst_alarm_task_rules.moc"

@@ -1,8 +1,11 @@
 // The alarm sound text's rules apart from the edit: the two forms of its fields, the menu's
 // entries, the walks that find a field, and each key as a function of text and cursor.
 #include "alarmplan/sound_text_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace alarmplan_tst_sound_text_rules {
 
 using namespace SoundTextRules;
 
@@ -186,5 +189,7 @@ void TstSoundTextRules::doubleClickSelection()
     QVERIFY(!SelectAllAfterDoubleClick(QStringLiteral("word")));
 }
 
-QTEST_GUILESS_MAIN(TstSoundTextRules)
+} // namespace alarmplan_tst_sound_text_rules
+
+OMNILO_TEST_GUILESS_MAIN(alarmplan_tst_sound_text_rules::TstSoundTextRules)
 #include "tst_sound_text_rules.moc"

@@ -17,6 +17,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "voice_sink.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+namespace audio_tst_audio_form {
 
 namespace {
 
@@ -317,5 +320,7 @@ void TstAudioForm::doubleClickTalksWithTheLobbyCamera()
                     ->overlays.contains(QStringLiteral(":/pic/status/intercom_sign.png")));
 }
 
-QTEST_MAIN(TstAudioForm)
+} // namespace audio_tst_audio_form
+
+OMNILO_TEST_MAIN(audio_tst_audio_form::TstAudioForm)
 #include "tst_audio_form.moc"

@@ -13,6 +13,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace audio_tst_broadcast_form {
 
 namespace {
 
@@ -373,5 +376,7 @@ void TstBroadcastForm::deletedChannelIsUntickedWhileIdle()
     QCOMPARE(ticks(), QList<qlonglong>{bank(2)});
 }
 
-QTEST_MAIN(TstBroadcastForm)
+} // namespace audio_tst_broadcast_form
+
+OMNILO_TEST_MAIN(audio_tst_broadcast_form::TstBroadcastForm)
 #include "tst_broadcast_form.moc"

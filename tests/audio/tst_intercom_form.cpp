@@ -13,6 +13,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QMimeData>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace audio_tst_intercom_form {
 
 namespace {
 
@@ -292,5 +295,7 @@ void TstIntercomForm::showingRereadsTheStateOnly()
     QVERIFY(m_form->Status()->NameLabel()->text().isEmpty());
 }
 
-QTEST_MAIN(TstIntercomForm)
+} // namespace audio_tst_intercom_form
+
+OMNILO_TEST_MAIN(audio_tst_intercom_form::TstIntercomForm)
 #include "tst_intercom_form.moc"

@@ -8,6 +8,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -15,6 +16,8 @@
 
 #include <memory>
 #include <set>
+
+namespace audio_tst_intercom_panel {
 
 namespace {
 
@@ -174,5 +177,7 @@ void TstIntercomPanel::offlineAudioIsNotDragged()
     QVERIFY(!std::unique_ptr<QMimeData>(view->CreateDragData(checked)));
 }
 
-QTEST_MAIN(TstIntercomPanel)
+} // namespace audio_tst_intercom_panel
+
+OMNILO_TEST_MAIN(audio_tst_intercom_panel::TstIntercomPanel)
 #include "tst_intercom_panel.moc"

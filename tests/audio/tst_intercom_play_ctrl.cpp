@@ -1,11 +1,14 @@
 // The audio control bar shows the voice state its form hands it, in two-way audio or in
 // broadcast mode, and turns clicks and slider moves into signals.
 #include "audio/intercom_play_ctrl.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
+
+namespace audio_tst_intercom_play_ctrl {
 
 namespace {
 
@@ -170,5 +173,7 @@ void TstIntercomPlayCtrl::clickWhileTalkingStopsIt()
     QCOMPARE(mute.first().first().toBool(), true);
 }
 
-QTEST_MAIN(TstIntercomPlayCtrl)
+} // namespace audio_tst_intercom_play_ctrl
+
+OMNILO_TEST_MAIN(audio_tst_intercom_play_ctrl::TstIntercomPlayCtrl)
 #include "tst_intercom_play_ctrl.moc"

@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QDateTime>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud {
 
 namespace {
 
@@ -197,5 +200,7 @@ void TstDevCloud::secondTaskIsDropped()
     QVERIFY(m_page->loggedIn());
 }
 
-QTEST_MAIN(TstDevCloud)
+} // namespace cloud_tst_dev_cloud
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud::TstDevCloud)
 #include "tst_dev_cloud.moc"

@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_info {
 
 class TstDevCloudInfo : public QObject
 {
@@ -95,5 +98,7 @@ void TstDevCloudInfo::addSendsACloudRecord()
     QCOMPARE(own.back().deviceClass, 0);
 }
 
-QTEST_MAIN(TstDevCloudInfo)
+} // namespace cloud_tst_dev_cloud_info
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_info::TstDevCloudInfo)
 #include "tst_dev_cloud_info.moc"

@@ -8,6 +8,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_login {
 
 namespace {
 
@@ -137,5 +140,7 @@ void TstDevCloudLogin::escapeKeepsARunningLogin()
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
 }
 
-QTEST_MAIN(TstDevCloudLogin)
+} // namespace cloud_tst_dev_cloud_login
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_login::TstDevCloudLogin)
 #include "tst_dev_cloud_login.moc"

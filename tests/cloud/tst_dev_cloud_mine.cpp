@@ -11,12 +11,15 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLabel>
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_mine {
 
 namespace {
 
@@ -196,5 +199,7 @@ void TstDevCloudMine::destroyingWaitsForTheSync()
     QVERIFY(syncCalls() <= 1);
 }
 
-QTEST_MAIN(TstDevCloudMine)
+} // namespace cloud_tst_dev_cloud_mine
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_mine::TstDevCloudMine)
 #include "tst_dev_cloud_mine.moc"

@@ -11,6 +11,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_mine_manage {
 
 namespace {
 
@@ -148,5 +151,7 @@ void TstDevCloudMineManage::stateFilterSurvivesUpdates()
     QVERIFY(!view->isRowHidden(0) && !view->isRowHidden(1) && !view->isRowHidden(2));
 }
 
-QTEST_MAIN(TstDevCloudMineManage)
+} // namespace cloud_tst_dev_cloud_mine_manage
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_mine_manage::TstDevCloudMineManage)
 #include "tst_dev_cloud_mine_manage.moc"

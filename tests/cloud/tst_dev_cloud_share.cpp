@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QFrame>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_share {
 
 namespace {
 
@@ -193,5 +196,7 @@ void TstDevCloudShare::cancelSharesOfTickedDevices()
     QCOMPARE(m_list->devices().size(), 2);
 }
 
-QTEST_MAIN(TstDevCloudShare)
+} // namespace cloud_tst_dev_cloud_share
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_share::TstDevCloudShare)
 #include "tst_dev_cloud_share.moc"

@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_share_info {
 
 namespace {
 
@@ -267,5 +270,7 @@ void TstDevCloudShareInfo::recordsRowsAndWithdraw()
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Cloud Cam C"));
 }
 
-QTEST_MAIN(TstDevCloudShareInfo)
+} // namespace cloud_tst_dev_cloud_share_info
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_share_info::TstDevCloudShareInfo)
 #include "tst_dev_cloud_share_info.moc"

@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace cloud_tst_dev_cloud_share_manage {
 
 namespace {
 
@@ -170,5 +173,7 @@ void TstDevCloudShareManage::managedLimitCountsOwnAndShared()
     QTRY_VERIFY(!m_detail->IsBusy());
 }
 
-QTEST_MAIN(TstDevCloudShareManage)
+} // namespace cloud_tst_dev_cloud_share_manage
+
+OMNILO_TEST_MAIN(cloud_tst_dev_cloud_share_manage::TstDevCloudShareManage)
 #include "tst_dev_cloud_share_manage.moc"

@@ -1,12 +1,15 @@
 // The Qt Multimedia player of alarm sounds: it always reports the end of what it was given.
 #include "common/alarm_sound_player.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace common_tst_alarm_sound_player {
 
 class TstAlarmSoundPlayer : public QObject
 {
@@ -50,5 +53,7 @@ void TstAlarmSoundPlayer::realPlayerNeverStalls()
     }
 }
 
-QTEST_MAIN(TstAlarmSoundPlayer)
+} // namespace common_tst_alarm_sound_player
+
+OMNILO_TEST_MAIN(common_tst_alarm_sound_player::TstAlarmSoundPlayer)
 #include "tst_alarm_sound_player.moc"

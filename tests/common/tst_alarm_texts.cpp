@@ -2,8 +2,11 @@
 #include "common/alarm_texts.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_alarm_texts {
 
 class TstAlarmTexts : public QObject
 {
@@ -84,5 +87,7 @@ void TstAlarmTexts::groupAndBellTexts()
     QVERIFY(SvcTest::LogLines().empty());
 }
 
-QTEST_MAIN(TstAlarmTexts)
+} // namespace common_tst_alarm_texts
+
+OMNILO_TEST_MAIN(common_tst_alarm_texts::TstAlarmTexts)
 #include "tst_alarm_texts.moc"

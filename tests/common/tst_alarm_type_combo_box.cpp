@@ -4,9 +4,12 @@
 #include "common/alarm_sub_type_group.h"
 #include "common/alarm_type_combo_box.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QTreeWidget>
 #include <QtTest>
+
+namespace common_tst_alarm_type_combo_box {
 
 namespace {
 
@@ -113,5 +116,7 @@ void TstAlarmTypeComboBox::doorAccessRange()
              door ? QStringLiteral("Door Access Control") : QStringLiteral("Alarm Control Panel"));
 }
 
-QTEST_MAIN(TstAlarmTypeComboBox)
+} // namespace common_tst_alarm_type_combo_box
+
+OMNILO_TEST_MAIN(common_tst_alarm_type_combo_box::TstAlarmTypeComboBox)
 #include "tst_alarm_type_combo_box.moc"

@@ -3,10 +3,13 @@
 
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPainter>
 #include <QToolButton>
 #include <QtTest>
+
+namespace common_tst_calendar_playback {
 
 namespace {
 
@@ -185,5 +188,7 @@ void TstCalendarPlayback::marksOfAQueriedMonth()
     QVERIFY2(seen.size() > 1, "a month of two busy cameras has marked days");
 }
 
-QTEST_MAIN(TstCalendarPlayback)
+} // namespace common_tst_calendar_playback
+
+OMNILO_TEST_MAIN(common_tst_calendar_playback::TstCalendarPlayback)
 #include "tst_calendar_playback.moc"

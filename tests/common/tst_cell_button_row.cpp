@@ -2,11 +2,14 @@
 // out, and the log lines of a row that cannot be found or has no key.
 #include "common/cell_button_row.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace common_tst_cell_button_row {
 
 namespace {
 
@@ -65,5 +68,7 @@ void TstCellButtonRow::failuresAreLogged()
     QCOMPARE(lines.back().file, std::string("code/UI/tst_cell_button_row"));
 }
 
-QTEST_MAIN(TstCellButtonRow)
+} // namespace common_tst_cell_button_row
+
+OMNILO_TEST_MAIN(common_tst_cell_button_row::TstCellButtonRow)
 #include "tst_cell_button_row.moc"

@@ -1,6 +1,7 @@
 #include "common/custom_table_wdt.h"
 #include "common/pic_table_widget.h"
 #include "common/face_show_pictrue_wdt.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace common_tst_check_all_tables {
 
 namespace {
 
@@ -152,5 +155,7 @@ void TestCheckAllTables::clickOnTileReportsId()
     QCOMPARE(clicked.at(0).at(0).toInt(), 42);
 }
 
-QTEST_MAIN(TestCheckAllTables)
+} // namespace common_tst_check_all_tables
+
+OMNILO_TEST_MAIN(common_tst_check_all_tables::TestCheckAllTables)
 #include "tst_check_all_tables.moc"

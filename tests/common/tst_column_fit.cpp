@@ -1,6 +1,7 @@
 // Columns sized to their content as rows arrive, the operator's widths kept, cut cells told
 // apart.
 #include "common/column_fit.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -8,6 +9,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace common_tst_column_fit {
 
 class TstColumnFit : public QObject
 {
@@ -131,5 +134,7 @@ void TstColumnFit::aShownTableGoesWithItsWindow()
     delete page;
 }
 
-QTEST_MAIN(TstColumnFit)
+} // namespace common_tst_column_fit
+
+OMNILO_TEST_MAIN(common_tst_column_fit::TstColumnFit)
 #include "tst_column_fit.moc"

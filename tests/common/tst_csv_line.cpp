@@ -2,8 +2,11 @@
 // stay inside their field.
 #include "common/csv_line.h"
 #include "csv_read.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_csv_line {
 
 class TstCsvLine : public QObject
 {
@@ -86,5 +89,7 @@ void TstCsvLine::splitsALine()
     QCOMPARE(CsvLine::Split(QString::fromUtf8(joined)), cells);
 }
 
-QTEST_GUILESS_MAIN(TstCsvLine)
+} // namespace common_tst_csv_line
+
+OMNILO_TEST_GUILESS_MAIN(common_tst_csv_line::TstCsvLine)
 #include "tst_csv_line.moc"

@@ -3,11 +3,14 @@
 #include "common/custom_calendar.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QtTest>
+
+namespace common_tst_custom_calendar {
 
 namespace {
 
@@ -386,5 +389,7 @@ void TstCustomCalendar::timeFormats()
     QVERIFY(parts.timeRow->isHidden());
 }
 
-QTEST_MAIN(TstCustomCalendar)
+} // namespace common_tst_custom_calendar
+
+OMNILO_TEST_MAIN(common_tst_custom_calendar::TstCustomCalendar)
 #include "tst_custom_calendar.moc"

@@ -3,11 +3,14 @@
 #include "common/preset_combo_box.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace common_tst_custom_check {
 
 class TestCustomCheck : public QObject
 {
@@ -142,5 +145,7 @@ void TestCustomCheck::presetListAskedAtEveryOpening()
     QCOMPARE(SvcTest::CountCalls("PtzGetPresetList"), 3);
 }
 
-QTEST_MAIN(TestCustomCheck)
+} // namespace common_tst_custom_check
+
+OMNILO_TEST_MAIN(common_tst_custom_check::TestCustomCheck)
 #include "tst_custom_check.moc"

@@ -4,10 +4,13 @@
 #include "common/custom_date_time_edit.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QtTest>
+
+namespace common_tst_custom_date_time_edit {
 
 namespace {
 
@@ -150,5 +153,7 @@ void TstCustomDateTimeEdit::modeTwoWaitsForOk()
     QVERIFY(!calendar->isVisible());
 }
 
-QTEST_MAIN(TstCustomDateTimeEdit)
+} // namespace common_tst_custom_date_time_edit
+
+OMNILO_TEST_MAIN(common_tst_custom_date_time_edit::TstCustomDateTimeEdit)
 #include "tst_custom_date_time_edit.moc"

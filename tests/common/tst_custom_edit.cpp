@@ -1,9 +1,12 @@
 #include "common/custom_edit.h"
 #include "common/dev_addr_edit.h"
 #include "common/mulit_line_edit.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QtTest>
+
+namespace common_tst_custom_edit {
 
 namespace {
 const QString kIdentifierTip = QStringLiteral(
@@ -169,5 +172,7 @@ void TestCustomEdit::multiLineCutsWhatIsTooMuch()
     QVERIFY(unset.text().isEmpty());
 }
 
-QTEST_MAIN(TestCustomEdit)
+} // namespace common_tst_custom_edit
+
+OMNILO_TEST_MAIN(common_tst_custom_edit::TestCustomEdit)
 #include "tst_custom_edit.moc"

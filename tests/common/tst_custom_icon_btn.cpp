@@ -1,10 +1,13 @@
 #include "common/custom_icon_btn.h"
 #include "common/custom_list_widget_item.h"
 #include "common/custom_vehicle_list_widget_item.h"
+#include "test_main.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace common_tst_custom_icon_btn {
 
 class TestCustomIconBtn : public QObject
 {
@@ -111,5 +114,7 @@ void TestCustomIconBtn::listItemsCarryOwnRecords()
     QCOMPARE(list.item(1), vehicle);
 }
 
-QTEST_MAIN(TestCustomIconBtn)
+} // namespace common_tst_custom_icon_btn
+
+OMNILO_TEST_MAIN(common_tst_custom_icon_btn::TestCustomIconBtn)
 #include "tst_custom_icon_btn.moc"

@@ -1,7 +1,10 @@
 // Picture names from records never leave an export's picture folder nor overwrite each other.
 #include "common/export_pic_names.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_export_pic_names {
 
 class TstExportPicNames : public QObject
 {
@@ -39,5 +42,7 @@ void TstExportPicNames::names()
     QCOMPARE(got, written);
 }
 
-QTEST_APPLESS_MAIN(TstExportPicNames)
+} // namespace common_tst_export_pic_names
+
+OMNILO_TEST_APPLESS_MAIN(common_tst_export_pic_names::TstExportPicNames)
 #include "tst_export_pic_names.moc"

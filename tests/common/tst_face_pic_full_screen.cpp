@@ -2,12 +2,15 @@
 // nothing.
 #include "common/face_pic_full_screen.h"
 #include "common/face_pic_view.h"
+#include "test_main.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
+
+namespace common_tst_face_pic_full_screen {
 
 namespace {
 
@@ -95,5 +98,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFacePicFullScreen)
+} // namespace common_tst_face_pic_full_screen
+
+OMNILO_TEST_MAIN(common_tst_face_pic_full_screen::TstFacePicFullScreen)
 #include "tst_face_pic_full_screen.moc"

@@ -1,11 +1,14 @@
 #include "common/face_show_pictrue_wdt.h"
 #include "common/pic_table_widget.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace common_tst_face_show_pictrue_wdt {
 
 class TestFaceShowPictrueWdt : public QObject
 {
@@ -110,5 +113,7 @@ void TestFaceShowPictrueWdt::linesShowBelowThePicture()
     QCOMPARE(grid.columnWidth(0), tile->width());
 }
 
-QTEST_MAIN(TestFaceShowPictrueWdt)
+} // namespace common_tst_face_show_pictrue_wdt
+
+OMNILO_TEST_MAIN(common_tst_face_show_pictrue_wdt::TestFaceShowPictrueWdt)
 #include "tst_face_show_pictrue_wdt.moc"

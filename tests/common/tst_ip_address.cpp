@@ -1,9 +1,12 @@
 #include "common/ip_address.h"
 #include "common/ip_part_line_edit.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace common_tst_ip_address {
 
 namespace {
 
@@ -222,5 +225,7 @@ void TestIpAddress::enabledState()
         QVERIFY(octet->isEnabled());
 }
 
-QTEST_MAIN(TestIpAddress)
+} // namespace common_tst_ip_address
+
+OMNILO_TEST_MAIN(common_tst_ip_address::TestIpAddress)
 #include "tst_ip_address.moc"

@@ -5,11 +5,14 @@
 // the program. A folder not named here is a page; its sub-folders (wall/scene) are the page's.
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+namespace common_tst_layers {
 
 namespace {
 
@@ -52,7 +55,8 @@ const QSet<QString>& allowedSideways()
 QStringList layerViolations(const QString& clientDir, const QSet<QString>& allowed)
 {
     static const QRegularExpression include(
-        QStringLiteral(R"re(^\s*#\s*include\s*"([A-Za-z0-9_]+)/([^"]+)")re"));
+        // Not a raw string: moc reads the quotes inside one as the string's end.
+        QStringLiteral("^\\s*#\\s*include\\s*\"([A-Za-z0-9_]+)/([^\"]+)\""));
     const QDir root(clientDir);
     const QSet<QString> folders = [&] {
         const QStringList list = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -152,5 +156,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLayers)
+} // namespace common_tst_layers
+
+OMNILO_TEST_GUILESS_MAIN(common_tst_layers::TstLayers)
 #include "tst_layers.moc"

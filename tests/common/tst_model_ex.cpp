@@ -5,10 +5,13 @@
 #include "common/table_view_ex.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QtTest>
+
+namespace common_tst_model_ex {
 
 namespace {
 
@@ -334,5 +337,7 @@ void TestModelEx::delegateDrawsRowLine()
     QCOMPARE(delegate.sizeHint(option, model.index(0, 1)), QSize(60, 100));
 }
 
-QTEST_MAIN(TestModelEx)
+} // namespace common_tst_model_ex
+
+OMNILO_TEST_MAIN(common_tst_model_ex::TestModelEx)
 #include "tst_model_ex.moc"

@@ -1,9 +1,12 @@
 #include "common/my_messag_box.h"
 #include "common/screen_placement.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+namespace common_tst_my_messag_box {
 
 namespace {
 
@@ -163,5 +166,7 @@ void TstMyMessagBox::secondQuestionGetsItsOwnBox()
     QCOMPARE(MyMessagBox::ShowMessage(1, QStringLiteral("third")), 1);
 }
 
-QTEST_MAIN(TstMyMessagBox)
+} // namespace common_tst_my_messag_box
+
+OMNILO_TEST_MAIN(common_tst_my_messag_box::TstMyMessagBox)
 #include "tst_my_messag_box.moc"

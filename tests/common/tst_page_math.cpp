@@ -1,7 +1,10 @@
 // The paging arithmetic of the record, library and log pages.
 #include "common/page_math.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_page_math {
 
 class TstPageMath : public QObject
 {
@@ -64,5 +67,7 @@ void TstPageMath::clampPage()
     QCOMPARE(PageMath::ClampPage(text, 3), page);
 }
 
-QTEST_GUILESS_MAIN(TstPageMath)
+} // namespace common_tst_page_math
+
+OMNILO_TEST_GUILESS_MAIN(common_tst_page_math::TstPageMath)
 #include "tst_page_math.moc"

@@ -3,11 +3,14 @@
 #include "common/panelctrl_btn.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace common_tst_panel_ctrl_btn_group {
 
 namespace {
 
@@ -192,5 +195,7 @@ void TestPanelCtrlBtnGroup::missingPanelIsLogged()
     QVERIFY(!m_two->buttons[0]->isChecked());
 }
 
-QTEST_MAIN(TestPanelCtrlBtnGroup)
+} // namespace common_tst_panel_ctrl_btn_group
+
+OMNILO_TEST_MAIN(common_tst_panel_ctrl_btn_group::TestPanelCtrlBtnGroup)
 #include "tst_panel_ctrl_btn_group.moc"

@@ -6,11 +6,14 @@
 #include "tree/tree_node_records.h"
 #include "device_records.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDirIterator>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
+
+namespace common_tst_pictures {
 
 namespace {
 
@@ -145,5 +148,7 @@ void TestPictures::animationsMove()
     }
 }
 
-QTEST_MAIN(TestPictures)
+} // namespace common_tst_pictures
+
+OMNILO_TEST_MAIN(common_tst_pictures::TestPictures)
 #include "tst_pictures.moc"

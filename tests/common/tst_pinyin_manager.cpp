@@ -1,10 +1,13 @@
 #include "common/pinyin_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <algorithm>
+
+namespace common_tst_pinyin_manager {
 
 class TestPinyinManager : public QObject
 {
@@ -183,5 +186,7 @@ void TestPinyinManager::missingFileComparesAsText()
     QCOMPARE(tokens, (QList<PinyinToken>{{false, QStringLiteral("a")}, {false, QStringLiteral("张")}}));
 }
 
-QTEST_GUILESS_MAIN(TestPinyinManager)
+} // namespace common_tst_pinyin_manager
+
+OMNILO_TEST_GUILESS_MAIN(common_tst_pinyin_manager::TestPinyinManager)
 #include "tst_pinyin_manager.moc"

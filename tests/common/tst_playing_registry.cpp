@@ -3,11 +3,14 @@
 #include "common/playing_registry.h"
 
 #include "live/live_form.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PlayingPage)
+
+namespace common_tst_playing_registry {
 
 class TestPlayingRegistry : public QObject
 {
@@ -109,5 +112,7 @@ void TestPlayingRegistry::liveFormForwards()
     QVERIFY(!reg().IsPlaying(PlayingPage::Live, 9));
 }
 
-QTEST_MAIN(TestPlayingRegistry)
+} // namespace common_tst_playing_registry
+
+OMNILO_TEST_MAIN(common_tst_playing_registry::TestPlayingRegistry)
 #include "tst_playing_registry.moc"

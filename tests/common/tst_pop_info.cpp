@@ -3,12 +3,15 @@
 
 #include "batch_records.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+namespace common_tst_pop_info {
 
 using ScreenPlacement::Anchor;
 
@@ -265,5 +268,7 @@ void TstPopInfo::placement()
     QCOMPARE(ScreenPlacement::Place(area, size, pointer, screenWidth, Anchor(anchor)), topLeft);
 }
 
-QTEST_MAIN(TstPopInfo)
+} // namespace common_tst_pop_info
+
+OMNILO_TEST_MAIN(common_tst_pop_info::TstPopInfo)
 #include "tst_pop_info.moc"

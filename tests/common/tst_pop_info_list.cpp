@@ -3,12 +3,15 @@
 #include "common/pop_info_list.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+namespace common_tst_pop_info_list {
 
 class TstPopInfoList : public QObject
 {
@@ -134,5 +137,7 @@ void TstPopInfoList::modelCells()
     QVERIFY(!model.data(stale, Qt::DisplayRole).isValid());
 }
 
-QTEST_MAIN(TstPopInfoList)
+} // namespace common_tst_pop_info_list
+
+OMNILO_TEST_MAIN(common_tst_pop_info_list::TstPopInfoList)
 #include "tst_pop_info_list.moc"

@@ -1,8 +1,11 @@
 #include "common/progress_bar_dialog.h"
+#include "test_main.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+
+namespace common_tst_progress_bar_dialog {
 
 class TstProgressBarDialog : public QObject
 {
@@ -101,5 +104,7 @@ void TstProgressBarDialog::stepPastTheEndIsIgnored()
     QCOMPARE(Bar(dialog)->value(), 15);
 }
 
-QTEST_MAIN(TstProgressBarDialog)
+} // namespace common_tst_progress_bar_dialog
+
+OMNILO_TEST_MAIN(common_tst_progress_bar_dialog::TstProgressBarDialog)
 #include "tst_progress_bar_dialog.moc"

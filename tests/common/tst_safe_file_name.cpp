@@ -1,7 +1,10 @@
 // File names built from data: no folder part, safe names unchanged, changed names kept apart.
 #include "common/safe_file_name.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_safe_file_name {
 
 class TstSafeFileName : public QObject
 {
@@ -60,5 +63,7 @@ void TstSafeFileName::changedNamesStayApart()
              DistinctSafeFileName(QStringLiteral("a/b")));
 }
 
-QTEST_APPLESS_MAIN(TstSafeFileName)
+} // namespace common_tst_safe_file_name
+
+OMNILO_TEST_APPLESS_MAIN(common_tst_safe_file_name::TstSafeFileName)
 #include "tst_safe_file_name.moc"

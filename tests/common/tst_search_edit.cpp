@@ -1,11 +1,14 @@
 #include "common/search_edit.h"
 #include "common/search_edit_box.h"
 #include "common/search_line_edit.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace common_tst_search_edit {
 
 namespace {
 const QString kPrompt = QStringLiteral("Enter Keywords");
@@ -149,5 +152,7 @@ void TestSearchEdit::searchLineEdit()
     QCOMPARE(keywords(changed).last(), QString());
 }
 
-QTEST_MAIN(TestSearchEdit)
+} // namespace common_tst_search_edit
+
+OMNILO_TEST_MAIN(common_tst_search_edit::TestSearchEdit)
 #include "tst_search_edit.moc"

@@ -1,9 +1,12 @@
 // The shared colour and label tables and the number texts.
 #include "common/shared_tables.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <climits>
+
+namespace common_tst_shared_tables {
 
 class TstSharedTables : public QObject
 {
@@ -78,5 +81,7 @@ void TstSharedTables::numberToString()
     QCOMPARE(captured.str(), std::string("12\n7\n"));
 }
 
-QTEST_GUILESS_MAIN(TstSharedTables)
+} // namespace common_tst_shared_tables
+
+OMNILO_TEST_GUILESS_MAIN(common_tst_shared_tables::TstSharedTables)
 #include "tst_shared_tables.moc"

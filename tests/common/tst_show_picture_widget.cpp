@@ -1,12 +1,15 @@
 // The picture viewer: stepping across channels, zoom around the pointer and dragging.
 #include "common/picture_zoom.h"
 #include "common/show_picture_widget.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+namespace common_tst_show_picture_widget {
 
 namespace {
 
@@ -349,5 +352,7 @@ void TstShowPictureWidget::resizeShowsTheWholePictureAgain()
     QCOMPARE(viewer.displayedSize(), QSize(300, 120));
 }
 
-QTEST_MAIN(TstShowPictureWidget)
+} // namespace common_tst_show_picture_widget
+
+OMNILO_TEST_MAIN(common_tst_show_picture_widget::TstShowPictureWidget)
 #include "tst_show_picture_widget.moc"

@@ -1,9 +1,12 @@
 // A widget renamed for the style sheet takes the rules of its new name, whether the style had
 // polished it under the old one or not.
 #include "base/style_name.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
+
+namespace common_tst_style_name {
 
 class TstStyleName : public QObject
 {
@@ -44,5 +47,7 @@ void TstStyleName::newNameRulesApply()
     QCOMPARE(button->minimumWidth(), reference->minimumWidth());
 }
 
-QTEST_MAIN(TstStyleName)
+} // namespace common_tst_style_name
+
+OMNILO_TEST_MAIN(common_tst_style_name::TstStyleName)
 #include "tst_style_name.moc"

@@ -1,10 +1,13 @@
 // The secondary tab widget and its tab buttons.
 #include "common/sub_tab_button.h"
 #include "common/sub_tab_widget.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QStackedLayout>
 #include <QtTest>
+
+namespace common_tst_sub_tab_widget {
 
 namespace {
 
@@ -181,5 +184,7 @@ void TstSubTabWidget::clearTabsFromATabsOwnPress()
     QVERIFY(tabs.findChildren<CSubTabButton*>().isEmpty());
 }
 
-QTEST_MAIN(TstSubTabWidget)
+} // namespace common_tst_sub_tab_widget
+
+OMNILO_TEST_MAIN(common_tst_sub_tab_widget::TstSubTabWidget)
 #include "tst_sub_tab_widget.moc"

@@ -1,7 +1,10 @@
 // The quick ranges of the record pages count calendar days back from a fixed today.
 #include "common/time_presets.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_time_presets {
 
 class TstTimePresets : public QObject
 {
@@ -39,5 +42,7 @@ void TstTimePresets::ranges()
     QCOMPARE(e, QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59)));
 }
 
-QTEST_APPLESS_MAIN(TstTimePresets)
+} // namespace common_tst_time_presets
+
+OMNILO_TEST_APPLESS_MAIN(common_tst_time_presets::TstTimePresets)
 #include "tst_time_presets.moc"

@@ -7,6 +7,7 @@
 #include "common/txt_log_str.h"
 #include "common/txt_rc.h"
 #include "shell/module_btn.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QHash>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+namespace common_tst_translation {
 
 namespace {
 
@@ -244,5 +247,7 @@ void TstTranslation::tablesFollowTheLanguage()
     QCOMPARE(shown, expected);
 }
 
-QTEST_MAIN(TstTranslation)
+} // namespace common_tst_translation
+
+OMNILO_TEST_MAIN(common_tst_translation::TstTranslation)
 #include "tst_translation.moc"

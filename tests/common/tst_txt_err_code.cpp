@@ -1,8 +1,11 @@
 #include "common/txt_err_code.h"
 
 #include "batch_records.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_txt_err_code {
 
 namespace {
 
@@ -162,5 +165,7 @@ void TstTxtErrCode::languageChangeNeedsRebuild()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TstTxtErrCode)
+} // namespace common_tst_txt_err_code
+
+OMNILO_TEST_MAIN(common_tst_txt_err_code::TstTxtErrCode)
 #include "tst_txt_err_code.moc"

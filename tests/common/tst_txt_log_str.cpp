@@ -1,6 +1,9 @@
 #include "common/txt_log_str.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace common_tst_txt_log_str {
 
 namespace {
 
@@ -97,5 +100,7 @@ void TstTxtLogStr::keepsFirstLanguage()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TstTxtLogStr)
+} // namespace common_tst_txt_log_str
+
+OMNILO_TEST_MAIN(common_tst_txt_log_str::TstTxtLogStr)
 #include "tst_txt_log_str.moc"

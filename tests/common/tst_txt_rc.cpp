@@ -1,11 +1,14 @@
 #include "common/txt_rc.h"
 
 #include "device_records.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+namespace common_tst_txt_rc {
 
 class TstTxtRc : public QObject
 {
@@ -254,5 +257,7 @@ void TstTxtRc::rightState()
     QCOMPARE(button.toolTip(), QString());
 }
 
-QTEST_MAIN(TstTxtRc)
+} // namespace common_tst_txt_rc
+
+OMNILO_TEST_MAIN(common_tst_txt_rc::TstTxtRc)
 #include "tst_txt_rc.moc"

@@ -5,10 +5,13 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+
+namespace common_tst_view_save_dlg {
 
 class TestViewSaveDlg : public QObject
 {
@@ -75,5 +78,7 @@ void TestViewSaveDlg::saveOverTheCurrentItem()
     QCOMPARE(cancelled.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TestViewSaveDlg)
+} // namespace common_tst_view_save_dlg
+
+OMNILO_TEST_MAIN(common_tst_view_save_dlg::TestViewSaveDlg)
 #include "tst_view_save_dlg.moc"

@@ -1,11 +1,14 @@
 // The title bar of frameless windows: dragging its window, and where a press or a double
 // click counts.
 #include "common/widget_title.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace common_tst_widget_title {
 
 class TestWidgetTitle : public QObject
 {
@@ -105,5 +108,7 @@ void TestWidgetTitle::buttonsEmitTheirSignals()
     QCOMPARE(m_title->GetTitle(), QStringLiteral("Camera"));
 }
 
-QTEST_MAIN(TestWidgetTitle)
+} // namespace common_tst_widget_title
+
+OMNILO_TEST_MAIN(common_tst_widget_title::TestWidgetTitle)
 #include "tst_widget_title.moc"

@@ -7,6 +7,7 @@
 #include "svc_test_control.h"
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "video/pane_prompts.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace config_tst_sys_config_alarm {
 
 namespace {
 
@@ -284,5 +287,7 @@ void TstSysConfigAlarm::defaultRestoresTheSounds()
     QCOMPARE(SvcTest::CountCalls("SetSysConfig"), 0);
 }
 
-QTEST_MAIN(TstSysConfigAlarm)
+} // namespace config_tst_sys_config_alarm
+
+OMNILO_TEST_MAIN(config_tst_sys_config_alarm::TstSysConfigAlarm)
 #include "tst_sys_config_alarm.moc"

@@ -11,6 +11,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace config_tst_sys_config_dlg {
 
 namespace {
 
@@ -568,5 +571,7 @@ void TstSysConfigDlg::openersNeedTheRight()
     AlarmConfigLinkCfg::SetConfigDialog({});
 }
 
-QTEST_MAIN(TstSysConfigDlg)
+} // namespace config_tst_sys_config_dlg
+
+OMNILO_TEST_MAIN(config_tst_sys_config_dlg::TstSysConfigDlg)
 #include "tst_sys_config_dlg.moc"

@@ -9,6 +9,7 @@
 #include "svc_test_control.h"
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "video/pane_prompts.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace config_tst_sys_config_mail {
 
 namespace {
 
@@ -294,5 +297,7 @@ void TstSysConfigMail::authFieldsFollowTheSwitch()
     QCOMPARE(sender->text(), QStringLiteral("abcdefghijk.lmnopqrstu@vwxyz.org"));
 }
 
-QTEST_MAIN(TstSysConfigMail)
+} // namespace config_tst_sys_config_mail
+
+OMNILO_TEST_MAIN(config_tst_sys_config_mail::TstSysConfigMail)
 #include "tst_sys_config_mail.moc"

@@ -7,6 +7,7 @@
 #include "../tree/panel_probe.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -14,6 +15,8 @@
 #include <zip.h>
 
 #include <memory>
+
+namespace config_tst_sys_config_maintenance {
 
 namespace {
 
@@ -267,5 +270,7 @@ void TstSysConfigMaintenance::refusedArchivesStageNothing()
     QVERIFY(language != "Chs");
 }
 
-QTEST_MAIN(TstSysConfigMaintenance)
+} // namespace config_tst_sys_config_maintenance
+
+OMNILO_TEST_MAIN(config_tst_sys_config_maintenance::TstSysConfigMaintenance)
 #include "tst_sys_config_maintenance.moc"

@@ -1,7 +1,10 @@
 // The configuration dialog's decisions that need no widget.
 #include "config/sys_config_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace config_tst_sys_config_rules {
 
 class TstSysConfigRules : public QObject
 {
@@ -138,5 +141,7 @@ void TstSysConfigRules::sampleRateAndKeptValues()
     QCOMPARE(SysConfigRules::CheckValue(true, false, 2), 1);
 }
 
-QTEST_MAIN(TstSysConfigRules)
+} // namespace config_tst_sys_config_rules
+
+OMNILO_TEST_MAIN(config_tst_sys_config_rules::TstSysConfigRules)
 #include "tst_sys_config_rules.moc"

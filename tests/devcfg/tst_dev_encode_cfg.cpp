@@ -9,6 +9,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
@@ -21,6 +22,8 @@
 
 #include <cstring>
 #include <memory>
+
+namespace devcfg_tst_dev_encode_cfg {
 
 namespace {
 const long long kCloudNvr = 25;      // type 36868, four cameras, the fourth offline
@@ -443,5 +446,7 @@ void TstDevEncodeCfg::subStreamWithoutCheckBoxStaysAsShown()
              (QStringList{QStringLiteral("Configuration succeeded"), QStringLiteral("Configuration succeeded")}));
 }
 
-QTEST_MAIN(TstDevEncodeCfg)
+} // namespace devcfg_tst_dev_encode_cfg
+
+OMNILO_TEST_MAIN(devcfg_tst_dev_encode_cfg::TstDevEncodeCfg)
 #include "tst_dev_encode_cfg.moc"

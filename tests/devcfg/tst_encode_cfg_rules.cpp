@@ -2,10 +2,13 @@
 // frame-rate lists, the stream record built from the controls, device units and the OSD
 // content records built from the table's rows.
 #include "devcfg/encode_cfg_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <cstring>
+
+namespace devcfg_tst_encode_cfg_rules {
 
 using namespace EncodeCfgRules;
 
@@ -246,5 +249,7 @@ void TstEncodeCfgRules::fixedAreasFollowTheirChecks()
     QCOMPARE(ReadOsdText(content.stArea[2].stItem[0].szText), QStringLiteral("Dock"));
 }
 
-QTEST_MAIN(TstEncodeCfgRules)
+} // namespace devcfg_tst_encode_cfg_rules
+
+OMNILO_TEST_MAIN(devcfg_tst_encode_cfg_rules::TstEncodeCfgRules)
 #include "tst_encode_cfg_rules.moc"

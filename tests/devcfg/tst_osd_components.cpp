@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 #include "pane_picture.h"
 
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devcfg_tst_osd_components {
 
 namespace {
 CServiceManager* svc()
@@ -279,5 +282,7 @@ void TstOsdComponents::fixedFamilyFollowsItsChecks()
     QCOMPARE(EncodeCfgRules::ReadOsdText(stored.stArea[0].stItem[0].szText), QStringLiteral("大厅 Hall"));
 }
 
-QTEST_MAIN(TstOsdComponents)
+} // namespace devcfg_tst_osd_components
+
+OMNILO_TEST_MAIN(devcfg_tst_osd_components::TstOsdComponents)
 #include "tst_osd_components.moc"

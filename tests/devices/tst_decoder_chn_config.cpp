@@ -5,11 +5,14 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+namespace devices_tst_decoder_chn_config {
 
 class TestDecoderChnConfig : public QObject
 {
@@ -88,5 +91,7 @@ void TestDecoderChnConfig::cancelAndFailureKeepTheFormat()
     QCOMPARE(loaded.getVideoFmt(), 2);
 }
 
-QTEST_MAIN(TestDecoderChnConfig)
+} // namespace devices_tst_decoder_chn_config
+
+OMNILO_TEST_MAIN(devices_tst_decoder_chn_config::TestDecoderChnConfig)
 #include "tst_decoder_chn_config.moc"

@@ -10,6 +10,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_decoder {
 
 namespace {
 constexpr int kDevRight = 28;
@@ -251,5 +254,7 @@ private:
     std::unique_ptr<DevDecoder> m_page;
 };
 
-QTEST_MAIN(TestDevDecoder)
+} // namespace devices_tst_dev_decoder
+
+OMNILO_TEST_MAIN(devices_tst_dev_decoder::TestDevDecoder)
 #include "tst_dev_decoder.moc"

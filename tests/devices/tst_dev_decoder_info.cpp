@@ -7,6 +7,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_decoder_info {
 
 namespace {
 
@@ -193,5 +196,7 @@ private:
     std::unique_ptr<MessageProbe> m_messages;
 };
 
-QTEST_MAIN(TestDevDecoderInfo)
+} // namespace devices_tst_dev_decoder_info
+
+OMNILO_TEST_MAIN(devices_tst_dev_decoder_info::TestDevDecoderInfo)
 #include "tst_dev_decoder_info.moc"

@@ -3,12 +3,15 @@
 #include "devices/dev_disk_table_view.h"
 #include "devices/disk_distribute_delegate.h"
 #include "devices/disk_distribute_item.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+namespace devices_tst_dev_disk_table_view {
 
 namespace {
 
@@ -126,5 +129,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevDiskTableView)
+} // namespace devices_tst_dev_disk_table_view
+
+OMNILO_TEST_MAIN(devices_tst_dev_disk_table_view::TestDevDiskTableView)
 #include "tst_dev_disk_table_view.moc"

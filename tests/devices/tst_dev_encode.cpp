@@ -23,6 +23,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_encode {
 
 namespace {
 constexpr int kDevRight = 28;
@@ -496,5 +499,7 @@ private:
     std::unique_ptr<DevEncode> m_page;
 };
 
-QTEST_MAIN(TestDevEncode)
+} // namespace devices_tst_dev_encode
+
+OMNILO_TEST_MAIN(devices_tst_dev_encode::TestDevEncode)
 #include "tst_dev_encode.moc"

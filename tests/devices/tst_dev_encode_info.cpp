@@ -10,6 +10,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_encode_info {
 
 namespace {
 
@@ -326,5 +329,7 @@ private:
     std::unique_ptr<DevEncodeInfo> m_dialog;
 };
 
-QTEST_MAIN(TestDevEncodeInfo)
+} // namespace devices_tst_dev_encode_info
+
+OMNILO_TEST_MAIN(devices_tst_dev_encode_info::TestDevEncodeInfo)
 #include "tst_dev_encode_info.moc"

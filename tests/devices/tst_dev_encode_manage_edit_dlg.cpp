@@ -4,6 +4,7 @@
 #include "devices/dev_settings.h"
 
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_encode_manage_edit_dlg {
 
 namespace {
 
@@ -150,5 +153,7 @@ private:
     std::unique_ptr<MessageProbe> m_messages;
 };
 
-QTEST_MAIN(TestDevEncodeManageEditDlg)
+} // namespace devices_tst_dev_encode_manage_edit_dlg
+
+OMNILO_TEST_MAIN(devices_tst_dev_encode_manage_edit_dlg::TestDevEncodeManageEditDlg)
 #include "tst_dev_encode_manage_edit_dlg.moc"

@@ -7,6 +7,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+
+namespace devices_tst_dev_manage_form {
 
 class TestDevManageForm : public QObject
 {
@@ -137,5 +140,7 @@ void TestDevManageForm::demoSiteShowsTheKeyboardNumbers()
     QCOMPARE(page.findChild<QTableView*>(QStringLiteral("XWWallTableView"))->model()->rowCount(), 2);
 }
 
-QTEST_MAIN(TestDevManageForm)
+} // namespace devices_tst_dev_manage_form
+
+OMNILO_TEST_MAIN(devices_tst_dev_manage_form::TestDevManageForm)
 #include "tst_dev_manage_form.moc"

@@ -9,6 +9,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 #include "common/txt_err_code.h"
 
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_manage_group {
 
 namespace {
 constexpr int kDevRight = 28;
@@ -261,5 +264,7 @@ void TestDevManageGroup::resourceTreeFollowsGroupChanges()
     QVERIFY(!node(added));
 }
 
-QTEST_MAIN(TestDevManageGroup)
+} // namespace devices_tst_dev_manage_group
+
+OMNILO_TEST_MAIN(devices_tst_dev_manage_group::TestDevManageGroup)
 #include "tst_dev_manage_group.moc"

@@ -3,10 +3,13 @@
 #include "devices/dev_search_form.h"
 
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLineEdit>
 #include <QtTest>
+
+namespace devices_tst_dev_modify_ip_address_dlg {
 
 class TestDevModifyIpAddressDlg : public QObject
 {
@@ -68,5 +71,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevModifyIpAddressDlg)
+} // namespace devices_tst_dev_modify_ip_address_dlg
+
+OMNILO_TEST_MAIN(devices_tst_dev_modify_ip_address_dlg::TestDevModifyIpAddressDlg)
 #include "tst_dev_modify_ip_address_dlg.moc"

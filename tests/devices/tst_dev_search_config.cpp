@@ -7,6 +7,7 @@
 
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_search_config {
 
 class TestDevSearchConfig : public QObject
 {
@@ -128,5 +131,7 @@ private:
     std::unique_ptr<MessageProbe> m_messages;
 };
 
-QTEST_MAIN(TestDevSearchConfig)
+} // namespace devices_tst_dev_search_config
+
+OMNILO_TEST_MAIN(devices_tst_dev_search_config::TestDevSearchConfig)
 #include "tst_dev_search_config.moc"

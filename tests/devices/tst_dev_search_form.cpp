@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QDesktopServices>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_search_form {
 
 namespace {
 
@@ -241,5 +244,7 @@ private:
     int m_emits = 0;
 };
 
-QTEST_MAIN(TestDevSearchForm)
+} // namespace devices_tst_dev_search_form
+
+OMNILO_TEST_MAIN(devices_tst_dev_search_form::TestDevSearchForm)
 #include "tst_dev_search_form.moc"

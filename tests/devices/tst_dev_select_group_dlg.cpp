@@ -7,12 +7,15 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QTreeView>
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_dev_select_group_dlg {
 
 class TestDevSelectGroupDlg : public QObject
 {
@@ -120,5 +123,7 @@ void TestDevSelectGroupDlg::newGroupIsListedNotSelected()
     QCOMPARE(names().size(), 10);
 }
 
-QTEST_MAIN(TestDevSelectGroupDlg)
+} // namespace devices_tst_dev_select_group_dlg
+
+OMNILO_TEST_MAIN(devices_tst_dev_select_group_dlg::TestDevSelectGroupDlg)
 #include "tst_dev_select_group_dlg.moc"

@@ -8,6 +8,7 @@
 #include "common/txt_err_code.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QColor>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_encode_dev_table {
 
 namespace {
 
@@ -241,5 +244,7 @@ private:
     std::unique_ptr<EncodeDevModelEx> m_model;
 };
 
-QTEST_MAIN(TestEncodeDevTable)
+} // namespace devices_tst_encode_dev_table
+
+OMNILO_TEST_MAIN(devices_tst_encode_dev_table::TestEncodeDevTable)
 #include "tst_encode_dev_table.moc"

@@ -7,11 +7,14 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_group_import {
 
 namespace {
 
@@ -225,5 +228,7 @@ void TestGroupImport::memberButtons()
     QVERIFY(!findNode(groups(), [&member](const TreeItem* i) { return i->bean.id == member; }));
 }
 
-QTEST_MAIN(TestGroupImport)
+} // namespace devices_tst_group_import
+
+OMNILO_TEST_MAIN(devices_tst_group_import::TestGroupImport)
 #include "tst_group_import.moc"

@@ -5,11 +5,14 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+namespace devices_tst_group_info {
 
 class TestGroupInfo : public QObject
 {
@@ -99,5 +102,7 @@ void TestGroupInfo::formatTexts()
     QCOMPARE(SvcTest::HasLogLine(3, line), text.isEmpty());
 }
 
-QTEST_MAIN(TestGroupInfo)
+} // namespace devices_tst_group_info
+
+OMNILO_TEST_MAIN(devices_tst_group_info::TestGroupInfo)
 #include "tst_group_info.moc"

@@ -8,6 +8,7 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "../tree/panel_probe.h"
 #include "common/txt_err_code.h"
 
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace devices_tst_group_show_dev {
 
 namespace {
 constexpr int kDevRight = 28;
@@ -258,7 +261,6 @@ void TestGroupShowDev::withoutTheRightNothingActs()
     QCOMPARE(SvcTest::CountCalls("DevRebootSystem"), 0);
 }
 
-
 // "Restart" stands beside "Configuration" in the row menu: one checked camera, a question,
 // then the reboot of its device; the checks go whatever the answer.
 void TestGroupShowDev::restartAsksThenReboots()
@@ -323,5 +325,7 @@ void TestGroupShowDev::rowOperationFailures()
     QCOMPARE(m_table->rows().at(3).m_strName, name);
 }
 
-QTEST_MAIN(TestGroupShowDev)
+} // namespace devices_tst_group_show_dev
+
+OMNILO_TEST_MAIN(devices_tst_group_show_dev::TestGroupShowDev)
 #include "tst_group_show_dev.moc"

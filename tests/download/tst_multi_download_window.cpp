@@ -11,6 +11,7 @@
 #include "common/custom_calendar.h"
 #include "common/custom_date_time_edit.h"
 #include "common/custom_table_wdt.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <QTimeEdit>
 #include <QTabWidget>
 #include <QtTest>
+
+namespace download_tst_multi_download_window {
 
 using DownloadFixture::CallsOf;
 
@@ -347,5 +350,7 @@ void TstMultiDownloadWindow::endToEnd()
     QCOMPARE(opened.first().second, path);
 }
 
-QTEST_MAIN(TstMultiDownloadWindow)
+} // namespace download_tst_multi_download_window
+
+OMNILO_TEST_MAIN(download_tst_multi_download_window::TstMultiDownloadWindow)
 #include "tst_multi_download_window.moc"

@@ -5,6 +5,7 @@
 #include "download_fixture.h"
 
 #include "common/custom_table_wdt.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
+
+namespace download_tst_record_download {
 
 using DownloadFixture::CallsOf;
 
@@ -298,5 +301,7 @@ void TstRecordDownload::cancelStoresNothing()
     QCOMPARE(StoredSpeed(), 1);
 }
 
-QTEST_MAIN(TstRecordDownload)
+} // namespace download_tst_record_download
+
+OMNILO_TEST_MAIN(download_tst_record_download::TstRecordDownload)
 #include "tst_record_download.moc"

@@ -6,12 +6,15 @@
 #include "download/task_tree_model.h"
 #include "download/task_window.h"
 #include "download_fixture.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+
+namespace download_tst_task_window {
 
 using DownloadFixture::CallsOf;
 
@@ -412,5 +415,7 @@ void TstTaskWindow::batchesFillTheTree()
     QCOMPARE(batch->children[0]->result, 2);
 }
 
-QTEST_MAIN(TstTaskWindow)
+} // namespace download_tst_task_window
+
+OMNILO_TEST_MAIN(download_tst_task_window::TstTaskWindow)
 #include "tst_task_window.moc"

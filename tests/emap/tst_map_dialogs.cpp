@@ -13,6 +13,7 @@
 #include "../tree/panel_probe.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_map_dialogs {
 
 namespace {
 
@@ -301,5 +304,7 @@ void TestMapDialogs::alarmPopupRefreshesOnlyWhileOpen()
     QVERIFY(dlg.refreshing());
 }
 
-QTEST_MAIN(TestMapDialogs)
+} // namespace emap_tst_map_dialogs
+
+OMNILO_TEST_MAIN(emap_tst_map_dialogs::TestMapDialogs)
 #include "tst_map_dialogs.moc"

@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace emap_tst_map_edit {
 
 namespace {
 
@@ -350,5 +353,7 @@ void TestMapEdit::ctrlASelectsAll()
     QCOMPARE(m_view->scene()->selectedItems().size(), m_view->items().size());
 }
 
-QTEST_MAIN(TestMapEdit)
+} // namespace emap_tst_map_edit
+
+OMNILO_TEST_MAIN(emap_tst_map_edit::TestMapEdit)
 #include "tst_map_edit.moc"

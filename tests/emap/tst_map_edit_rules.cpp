@@ -1,6 +1,9 @@
 #include "emap/map_edit_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace emap_tst_map_edit_rules {
 
 using namespace MapEditRules;
 
@@ -141,5 +144,7 @@ void TestMapEditRules::thumbnailStaysInItsFolder()
     QCOMPARE(ThumbnailPath(QStringLiteral("/thumbs/"), fileName), path);
 }
 
-QTEST_GUILESS_MAIN(TestMapEditRules)
+} // namespace emap_tst_map_edit_rules
+
+OMNILO_TEST_GUILESS_MAIN(emap_tst_map_edit_rules::TestMapEditRules)
 #include "tst_map_edit_rules.moc"

@@ -9,12 +9,15 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_map_form {
 
 namespace {
 
@@ -237,5 +240,7 @@ void TestMapForm::deletedPictureFallsBackToTheRoot()
     QCOMPARE(m_form->mapWidget()->items().size(), 3);
 }
 
-QTEST_MAIN(TestMapForm)
+} // namespace emap_tst_map_form
+
+OMNILO_TEST_MAIN(emap_tst_map_form::TestMapForm)
 #include "tst_map_form.moc"

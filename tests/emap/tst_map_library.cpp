@@ -13,6 +13,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_map_library {
 
 namespace {
 
@@ -435,5 +438,7 @@ void TestMapLibrary::picDialogDeletes()
     QCOMPARE(libraryRows(), 0);
 }
 
-QTEST_MAIN(TestMapLibrary)
+} // namespace emap_tst_map_library
+
+OMNILO_TEST_MAIN(emap_tst_map_library::TestMapLibrary)
 #include "tst_map_library.moc"

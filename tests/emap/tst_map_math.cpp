@@ -1,6 +1,9 @@
 #include "emap/map_math.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace emap_tst_map_math {
 
 // The view's and items' arithmetic, apart from any widget.
 class TestMapMath : public QObject
@@ -247,5 +250,7 @@ void TestMapMath::overviewFillIsCutAtTheThumbnail()
     QCOMPARE(MapMath::OverviewFillRect(rect, QSizeF(280, 140)), fill);
 }
 
-QTEST_APPLESS_MAIN(TestMapMath)
+} // namespace emap_tst_map_math
+
+OMNILO_TEST_APPLESS_MAIN(emap_tst_map_math::TestMapMath)
 #include "tst_map_math.moc"

@@ -1,9 +1,12 @@
 #include "emap/map_prev_wdt.h"
 #include "emap/map_preview_panel.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace emap_tst_map_overview {
 
 // The overview's dragged rectangle and the folding panel around it.
 class TestMapOverview : public QObject
@@ -81,5 +84,7 @@ void TestMapOverview::panelReportsEveryFoldAndUnfold()
     QCOMPARE(resized.count(), 1);
 }
 
-QTEST_MAIN(TestMapOverview)
+} // namespace emap_tst_map_overview
+
+OMNILO_TEST_MAIN(emap_tst_map_overview::TestMapOverview)
 #include "tst_map_overview.moc"

@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_map_picture_loading {
 
 namespace {
 
@@ -184,5 +187,7 @@ void TestMapPictureLoading::spotLocatedWhileLoadingIsFoundOnceShown()
     QVERIFY(m_messages->Take().isEmpty());
 }
 
-QTEST_MAIN(TestMapPictureLoading)
+} // namespace emap_tst_map_picture_loading
+
+OMNILO_TEST_MAIN(emap_tst_map_picture_loading::TestMapPictureLoading)
 #include "tst_map_picture_loading.moc"

@@ -2,11 +2,14 @@
 // thumbnail's pixel centres would give, for every kind of PNG the library takes, and no
 // thumbnail from a damaged file.
 #include "emap/map_thumb_reader.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace emap_tst_map_thumb_reader {
 
 namespace {
 
@@ -119,5 +122,7 @@ void TestMapThumbReader::damagedOrMissingFileGivesNothing()
     QVERIFY(MapThumbReader::Read(path, QSize()).isNull());
 }
 
-QTEST_MAIN(TestMapThumbReader)
+} // namespace emap_tst_map_thumb_reader
+
+OMNILO_TEST_MAIN(emap_tst_map_thumb_reader::TestMapThumbReader)
 #include "tst_map_thumb_reader.moc"

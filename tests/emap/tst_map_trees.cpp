@@ -11,6 +11,7 @@
 #include "common_util.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_map_trees {
 
 namespace {
 
@@ -290,5 +293,7 @@ void TestMapTrees::failingAlarmInputsKeepAlarmPoints()
     QCOMPARE(m_messages->Take().size(), 1);
 }
 
-QTEST_MAIN(TestMapTrees)
+} // namespace emap_tst_map_trees
+
+OMNILO_TEST_MAIN(emap_tst_map_trees::TestMapTrees)
 #include "tst_map_trees.moc"

@@ -17,6 +17,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +30,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace emap_tst_mapwidget {
 
 namespace {
 
@@ -694,5 +697,7 @@ void TestMapWidget::framedSpotsPlayBack()
     m_view->ClosePlaybackSlot();
 }
 
-QTEST_MAIN(TestMapWidget)
+} // namespace emap_tst_mapwidget
+
+OMNILO_TEST_MAIN(emap_tst_mapwidget::TestMapWidget)
 #include "tst_mapwidget.moc"

@@ -13,6 +13,7 @@
 #include "face_fixture.h"
 
 #include "task_table_probe.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace face_tst_face_config {
 
 using namespace FaceFixture;
 using TaskTableProbe::Column;
@@ -410,5 +413,7 @@ void TstFaceConfig::aTaskMarksItsLibraryInUse()
     QCOMPARE(buttonOf(&pageList), 0);
 }
 
-QTEST_MAIN(TstFaceConfig)
+} // namespace face_tst_face_config
+
+OMNILO_TEST_MAIN(face_tst_face_config::TstFaceConfig)
 #include "tst_face_config.moc"

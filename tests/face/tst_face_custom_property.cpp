@@ -7,12 +7,15 @@
 #include "tree/treeviewex.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
 
 #include <memory>
+
+namespace face_tst_face_custom_property {
 
 using namespace FaceFixture;
 
@@ -142,5 +145,7 @@ void TstFaceCustomProperty::vanishedAttributeOpensNoDialog()
     QCOMPARE(SvcTest::CountCalls("FaceEditProperty"), 0);
 }
 
-QTEST_MAIN(TstFaceCustomProperty)
+} // namespace face_tst_face_custom_property
+
+OMNILO_TEST_MAIN(face_tst_face_custom_property::TstFaceCustomProperty)
 #include "tst_face_custom_property.moc"

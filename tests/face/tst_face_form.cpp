@@ -10,8 +10,11 @@
 #include "face/face_record_white.h"
 #include "ui_face_record_black.h"
 #include "ui_face_record_form.h"
+#include "test_main.h"
 
 #include <QTabWidget>
+
+namespace face_tst_face_form {
 
 using namespace FaceFixture;
 
@@ -103,5 +106,7 @@ void TstFaceForm::recordFormStartsOnTheBlacklist()
     QVERIFY(!form.form()->oBlackRecForm->form()->oNameEdit->isEnabled());
 }
 
-QTEST_MAIN(TstFaceForm)
+} // namespace face_tst_face_form
+
+OMNILO_TEST_MAIN(face_tst_face_form::TstFaceForm)
 #include "tst_face_form.moc"

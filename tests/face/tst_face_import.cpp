@@ -6,6 +6,7 @@
 #include "face/face_libform.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QThread>
 
 #include <memory>
+
+namespace face_tst_face_import {
 
 using namespace FaceFixture;
 
@@ -430,5 +433,7 @@ void TstFaceImport::destroyedWhileAReportWaits()
     QVERIFY(SvcTest::CountCalls("FaceImport") <= 1);
 }
 
-QTEST_MAIN(TstFaceImport)
+} // namespace face_tst_face_import
+
+OMNILO_TEST_MAIN(face_tst_face_import::TstFaceImport)
 #include "tst_face_import.moc"

@@ -7,6 +7,7 @@
 #include "tree/treeviewex.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QToolTip>
 
 #include <memory>
+
+namespace face_tst_face_lib_list {
 
 using namespace FaceFixture;
 
@@ -237,5 +240,7 @@ void TstFaceLibList::dialogKeepsARefusedName()
              QStringList{"0: " + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_EXISTS)});
 }
 
-QTEST_MAIN(TstFaceLibList)
+} // namespace face_tst_face_lib_list
+
+OMNILO_TEST_MAIN(face_tst_face_lib_list::TstFaceLibList)
 #include "tst_face_lib_list.moc"

@@ -10,6 +10,7 @@
 #include "face/face_libmemberdlg.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace face_tst_face_libform {
 
 using namespace FaceFixture;
 
@@ -389,5 +392,7 @@ void TstFaceLibForm::typeTexts()
     QVERIFY(SvcTest::HasLogLine(3, "Invalid ID type [5]"));
 }
 
-QTEST_MAIN(TstFaceLibForm)
+} // namespace face_tst_face_libform
+
+OMNILO_TEST_MAIN(face_tst_face_libform::TstFaceLibForm)
 #include "tst_face_libform.moc"

@@ -3,6 +3,7 @@
 #include "face/face_libmemberdlg.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 
 #include <memory>
+
+namespace face_tst_face_libmemberdlg {
 
 using namespace FaceFixture;
 
@@ -188,5 +191,7 @@ void TstFaceLibMemberDlg::cancelSavesNothing()
     QCOMPARE(stored(m_lib, 0).strName, std::string("张三"));
 }
 
-QTEST_MAIN(TstFaceLibMemberDlg)
+} // namespace face_tst_face_libmemberdlg
+
+OMNILO_TEST_MAIN(face_tst_face_libmemberdlg::TstFaceLibMemberDlg)
 #include "tst_face_libmemberdlg.moc"

@@ -16,6 +16,7 @@
 
 #include "dialog_driver.h"
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+namespace face_tst_face_live_form {
 
 using namespace FaceFixture;
 
@@ -400,5 +403,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFaceLiveForm)
+} // namespace face_tst_face_live_form
+
+OMNILO_TEST_MAIN(face_tst_face_live_form::TstFaceLiveForm)
 #include "tst_face_live_form.moc"

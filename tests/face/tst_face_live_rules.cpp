@@ -7,11 +7,14 @@
 #include "face/face_live_snap_detail.h"
 #include "face/face_picture.h"
 #include "face/face_white_alarm_record_model.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTableView>
 #include <QtTest>
+
+namespace face_tst_face_live_rules {
 
 namespace {
 
@@ -223,5 +226,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFaceLiveRules)
+} // namespace face_tst_face_live_rules
+
+OMNILO_TEST_MAIN(face_tst_face_live_rules::TstFaceLiveRules)
 #include "tst_face_live_rules.moc"

@@ -5,9 +5,12 @@
 #include "face/face_operation_cell.h"
 
 #include "face_fixture.h"
+#include "test_main.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
+
+namespace face_tst_face_member_table {
 
 using namespace FaceFixture;
 
@@ -187,5 +190,7 @@ void TstFaceMemberTable::sortingKeepsChecksWithTheirMembers()
     QCOMPARE(checkedRowsOf(model), (QList<int>{1, 3}));
 }
 
-QTEST_MAIN(TstFaceMemberTable)
+} // namespace face_tst_face_member_table
+
+OMNILO_TEST_MAIN(face_tst_face_member_table::TstFaceMemberTable)
 #include "tst_face_member_table.moc"

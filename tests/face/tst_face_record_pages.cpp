@@ -14,12 +14,15 @@
 #include "ui_face_record_passing.h"
 #include "ui_face_record_passing_detial.h"
 #include "ui_face_record_white.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QSet>
 #include <QImage>
 #include <QTemporaryDir>
+
+namespace face_tst_face_record_pages {
 
 using namespace FaceFixture;
 
@@ -430,5 +433,7 @@ void TstFaceRecordPages::pagingAfterAnExport()
     QCOMPARE(names(page.Records()), (QStringList{"#17", "#18", "#19", "#20"}));
 }
 
-QTEST_MAIN(TstFaceRecordPages)
+} // namespace face_tst_face_record_pages
+
+OMNILO_TEST_MAIN(face_tst_face_record_pages::TstFaceRecordPages)
 #include "tst_face_record_pages.moc"

@@ -1,14 +1,21 @@
 // The face record pages' conditions, grid width and texts, and the detail panels' pictures.
 #include "face/face_record_rules.h"
 #include "face/face_record_snapshot.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QtTest>
 
+namespace face_tst_face_record_rules {
+
 using Items = QList<CAlarmQueryCondItem>;
-Q_DECLARE_METATYPE(CAlarmQueryCondItem)
+
+} // namespace face_tst_face_record_rules
+
 Q_DECLARE_METATYPE(FaceRecordRules::BlackFilters)
+
+namespace face_tst_face_record_rules {
 
 namespace {
 
@@ -202,5 +209,7 @@ void TstFaceRecordRules::noSnapshotGivesTheReplacement()
     QCOMPARE(p.shown.width(), 380);
 }
 
-QTEST_MAIN(TstFaceRecordRules)
+} // namespace face_tst_face_record_rules
+
+OMNILO_TEST_MAIN(face_tst_face_record_rules::TstFaceRecordRules)
 #include "tst_face_record_rules.moc"

@@ -11,15 +11,16 @@
 #include "common/txt_err_code.h"
 #include "tree/treemodel.h"
 #include "tree/treeviewex.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace KeyboardFixture;
+namespace keyboard_tst_keyboard_dialogs {
 
-Q_DECLARE_METATYPE(CNetKBCameraInfo)
+using namespace KeyboardFixture;
 
 namespace {
 
@@ -258,5 +259,7 @@ void TstKeyboardDialogs::wallPicker()
     QCOMPARE(walls.front().keyboardNo, 1);
 }
 
-QTEST_MAIN(TstKeyboardDialogs)
+} // namespace keyboard_tst_keyboard_dialogs
+
+OMNILO_TEST_MAIN(keyboard_tst_keyboard_dialogs::TstKeyboardDialogs)
 #include "tst_keyboard_dialogs.moc"

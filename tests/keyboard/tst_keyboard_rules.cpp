@@ -5,8 +5,11 @@
 #include "keyboard/keyboard_streams.h"
 
 #include "svc_errors.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace keyboard_tst_keyboard_rules {
 
 class TstKeyboardRules : public QObject
 {
@@ -109,5 +112,7 @@ void TstKeyboardRules::handOverOrder()
     QCOMPARE(KeyboardPicks::HandOverOrder({1, 2, big}, false), (QList<qint64>{1, 2, big}));
 }
 
-QTEST_MAIN(TstKeyboardRules)
+} // namespace keyboard_tst_keyboard_rules
+
+OMNILO_TEST_MAIN(keyboard_tst_keyboard_rules::TstKeyboardRules)
 #include "tst_keyboard_rules.moc"

@@ -12,10 +12,13 @@
 #include "common/custom_edit.h"
 #include "common/pinyin_manager.h"
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+namespace keyboard_tst_keyboard_tables {
 
 using namespace KeyboardFixture;
 
@@ -46,7 +49,11 @@ const Table kWall{QStringLiteral("dxwallInfo"), QStringLiteral("btn_ModifyXWWall
 
 } // namespace
 
-Q_DECLARE_METATYPE(Table)
+} // namespace keyboard_tst_keyboard_tables
+
+Q_DECLARE_METATYPE(keyboard_tst_keyboard_tables::Table)
+
+namespace keyboard_tst_keyboard_tables {
 
 class TstKeyboardTables : public QObject
 {
@@ -301,5 +308,7 @@ void TstKeyboardTables::deleteStopsAtTheFirstRefusal()
     QCOMPARE(SvcTest::CountCalls(table.removeOp), 2);
 }
 
-QTEST_MAIN(TstKeyboardTables)
+} // namespace keyboard_tst_keyboard_tables
+
+OMNILO_TEST_MAIN(keyboard_tst_keyboard_tables::TstKeyboardTables)
 #include "tst_keyboard_tables.moc"

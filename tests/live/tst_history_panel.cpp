@@ -9,10 +9,13 @@
 #include "tree/treemodel.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+namespace live_tst_history_panel {
 
 namespace {
 
@@ -164,5 +167,7 @@ void TestHistoryPanel::hiddenPanelCatchesUp()
     QCOMPARE(Shown(panel), QList<qlonglong>{kCamera});
 }
 
-QTEST_MAIN(TestHistoryPanel)
+} // namespace live_tst_history_panel
+
+OMNILO_TEST_MAIN(live_tst_history_panel::TestHistoryPanel)
 #include "tst_history_panel.moc"

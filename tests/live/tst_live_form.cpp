@@ -23,12 +23,15 @@
 #include "../tree/panel_probe.h"
 #include "patrol_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_live_form {
 
 namespace {
 
@@ -485,5 +488,7 @@ void TestLiveForm::playingPaneKeepsItsWindowInFullScreen()
     keepsPlaying(&page);
 }
 
-QTEST_MAIN(TestLiveForm)
+} // namespace live_tst_live_form
+
+OMNILO_TEST_MAIN(live_tst_live_form::TestLiveForm)
 #include "tst_live_form.moc"

@@ -4,9 +4,12 @@
 #include "video/play_ctrl_layout.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
+
+namespace live_tst_live_play_ctrl {
 
 class TestLivePlayCtrl : public QObject
 {
@@ -77,5 +80,7 @@ void TestLivePlayCtrl::fullScreenButton()
         QVERIFY(bar.findChild<QWidget*>(QLatin1String(name)));
 }
 
-QTEST_MAIN(TestLivePlayCtrl)
+} // namespace live_tst_live_play_ctrl
+
+OMNILO_TEST_MAIN(live_tst_live_play_ctrl::TestLivePlayCtrl)
 #include "tst_live_play_ctrl.moc"

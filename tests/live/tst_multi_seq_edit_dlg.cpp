@@ -1,10 +1,13 @@
 #include "live/multi_seq_edit_dlg.h"
 
 #include "common/custom_edit.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+namespace live_tst_multi_seq_edit_dlg {
 
 class TstMultiSeqEditDlg : public QObject
 {
@@ -61,5 +64,7 @@ void TstMultiSeqEditDlg::buttons()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TstMultiSeqEditDlg)
+} // namespace live_tst_multi_seq_edit_dlg
+
+OMNILO_TEST_MAIN(live_tst_multi_seq_edit_dlg::TstMultiSeqEditDlg)
 #include "tst_multi_seq_edit_dlg.moc"

@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "common/txt_err_code.h"
 #include "test_support.h"
+#include "test_main.h"
 
 // After the library's records, which it uses.
 #include "../tree/panel_probe.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_patrol_dlg {
 
 namespace {
 
@@ -295,5 +298,7 @@ void TestPatrolDlg::treeHoldsEncodingDevicesOnly()
     QVERIFY((classes - QSet<int>{0, 4, 5}).isEmpty());
 }
 
-QTEST_MAIN(TestPatrolDlg)
+} // namespace live_tst_patrol_dlg
+
+OMNILO_TEST_MAIN(live_tst_patrol_dlg::TestPatrolDlg)
 #include "tst_patrol_dlg.moc"

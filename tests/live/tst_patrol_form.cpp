@@ -8,12 +8,15 @@
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_patrol_form {
 
 namespace {
 
@@ -195,5 +198,7 @@ void TestPatrolForm::selectionMessages()
                           QStringLiteral("Please select one item.")}));
 }
 
-QTEST_MAIN(TestPatrolForm)
+} // namespace live_tst_patrol_form
+
+OMNILO_TEST_MAIN(live_tst_patrol_form::TestPatrolForm)
 #include "tst_patrol_form.moc"

@@ -3,6 +3,7 @@
 
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 // After the library's records, which it uses.
 #include "../tree/panel_probe.h"
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_patrol_list {
 
 namespace {
 
@@ -286,5 +289,7 @@ void TestPatrolList::channelIdsRoundTrip()
     QVERIFY(back[1].devKey.empty());
 }
 
-QTEST_MAIN(TestPatrolList)
+} // namespace live_tst_patrol_list
+
+OMNILO_TEST_MAIN(live_tst_patrol_list::TestPatrolList)
 #include "tst_patrol_list.moc"

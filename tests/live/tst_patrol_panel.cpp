@@ -8,6 +8,7 @@
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 // After the library's records, which it uses.
 #include "../tree/panel_probe.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_patrol_panel {
 
 namespace {
 
@@ -239,5 +242,7 @@ void TestPatrolPanel::doubleClickPlays()
     QCOMPARE(played.front().front().toLongLong(), 2LL);
 }
 
-QTEST_MAIN(TestPatrolPanel)
+} // namespace live_tst_patrol_panel
+
+OMNILO_TEST_MAIN(live_tst_patrol_panel::TestPatrolPanel)
 #include "tst_patrol_panel.moc"

@@ -2,12 +2,19 @@
 #include "common/preset_combo_box.h"
 #include "live/patrol_list.h"
 #include "live/patrol_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
 
+namespace live_tst_patrol_rules {
+
 using PatrolRules::Move;
 
+} // namespace live_tst_patrol_rules
+
 Q_DECLARE_METATYPE(PatrolRules::Move)
+
+namespace live_tst_patrol_rules {
 
 class TestPatrolRules : public QObject
 {
@@ -122,5 +129,7 @@ void TestPatrolRules::checkAllTarget()
     QCOMPARE(PatrolRules::CheckAllTarget(states), check);
 }
 
-QTEST_MAIN(TestPatrolRules)
+} // namespace live_tst_patrol_rules
+
+OMNILO_TEST_MAIN(live_tst_patrol_rules::TestPatrolRules)
 #include "tst_patrol_rules.moc"

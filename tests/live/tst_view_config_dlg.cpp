@@ -16,6 +16,7 @@
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 // After the library's records, which it uses.
 #include "../tree/panel_probe.h"
@@ -29,6 +30,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_view_config_dlg {
 
 namespace {
 
@@ -552,5 +555,7 @@ void TestViewConfigDlg::nameRequiredAndFailedSaveStaysOpen()
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestViewConfigDlg)
+} // namespace live_tst_view_config_dlg
+
+OMNILO_TEST_MAIN(live_tst_view_config_dlg::TestViewConfigDlg)
 #include "tst_view_config_dlg.moc"

@@ -7,12 +7,15 @@
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_view_config_form {
 
 namespace {
 
@@ -194,5 +197,7 @@ void TestViewConfigForm::addAndEditOpenEditor()
     QCOMPARE(SvcTest::CountCalls("ViewModifyElement"), 0);
 }
 
-QTEST_MAIN(TestViewConfigForm)
+} // namespace live_tst_view_config_form
+
+OMNILO_TEST_MAIN(live_tst_view_config_form::TestViewConfigForm)
 #include "tst_view_config_form.moc"

@@ -11,6 +11,7 @@
 #include "patrol_fixture.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 // After the library's records, which it uses.
 #include "../tree/panel_probe.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace live_tst_view_panel {
 
 namespace {
 
@@ -344,5 +347,7 @@ void TestViewPanel::withoutEditRightNothingEdits()
     QCOMPARE(groups().at(1)->Buttons().size(), 2);
 }
 
-QTEST_MAIN(TestViewPanel)
+} // namespace live_tst_view_panel
+
+OMNILO_TEST_MAIN(live_tst_view_panel::TestViewPanel)
 #include "tst_view_panel.moc"

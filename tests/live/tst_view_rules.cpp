@@ -1,7 +1,10 @@
 #include "live/view_rules.h"
 #include "tree/tree_node_type.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace live_tst_view_rules {
 
 namespace {
 
@@ -220,5 +223,7 @@ void TestViewRules::groupNodes()
     QVERIFY(ViewRules::ButtonToolTip(4).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestViewRules)
+} // namespace live_tst_view_rules
+
+OMNILO_TEST_GUILESS_MAIN(live_tst_view_rules::TestViewRules)
 #include "tst_view_rules.moc"

@@ -6,6 +6,7 @@
 #include "passenger/passenger_progress.h"
 
 #include "common/widget_title.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <ctime>
+
+namespace passenger_tst_custom_plot_ex {
 
 namespace {
 
@@ -375,5 +378,7 @@ void TstCustomPlotEx::pointerOverLines()
     QCOMPARE(note->geometry(), place);
 }
 
-QTEST_MAIN(TstCustomPlotEx)
+} // namespace passenger_tst_custom_plot_ex
+
+OMNILO_TEST_MAIN(passenger_tst_custom_plot_ex::TstCustomPlotEx)
 #include "tst_custom_plot_ex.moc"

@@ -1,9 +1,12 @@
 // The live chart: the labels and y range it reports, the seven samples it keeps, and the
 // points it hands the three graphs.
 #include "passenger/custom_plot_real.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace passenger_tst_custom_plot_real {
 
 namespace {
 
@@ -113,5 +116,7 @@ void TstCustomPlotReal::axesLook()
     QCOMPARE(chart.axisRect()->backgroundBrush().color(), QColor(52, 66, 87));
 }
 
-QTEST_MAIN(TstCustomPlotReal)
+} // namespace passenger_tst_custom_plot_real
+
+OMNILO_TEST_MAIN(passenger_tst_custom_plot_real::TstCustomPlotReal)
 #include "tst_custom_plot_real.moc"

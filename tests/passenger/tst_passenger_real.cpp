@@ -19,6 +19,7 @@
 #include "../tree/panel_probe.h"
 #include "pane_picture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QDesktopWidget>
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <ctime>
+
+namespace passenger_tst_passenger_real {
 
 namespace {
 
@@ -533,5 +536,7 @@ void TstPassengerReal::pageRunsTheReportFirstAndCloses()
     QCOMPARE(page.Real()->CurrentDevice(), -1LL);
 }
 
-QTEST_MAIN(TstPassengerReal)
+} // namespace passenger_tst_passenger_real
+
+OMNILO_TEST_MAIN(passenger_tst_passenger_real::TstPassengerReal)
 #include "tst_passenger_real.moc"

@@ -17,6 +17,7 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <ctime>
+
+namespace passenger_tst_passenger_report {
 
 namespace {
 
@@ -528,5 +531,7 @@ void TstPassengerReport::treeListsCountingCameras()
     QVERIFY(ticked.contains(1));
 }
 
-QTEST_MAIN(TstPassengerReport)
+} // namespace passenger_tst_passenger_report
+
+OMNILO_TEST_MAIN(passenger_tst_passenger_report::TstPassengerReport)
 #include "tst_passenger_report.moc"

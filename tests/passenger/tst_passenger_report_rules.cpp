@@ -2,10 +2,13 @@
 // periods, quick and default ranges, slot texts, totals, table rows, the export title and
 // the chart's geometry.
 #include "passenger/passenger_report_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <ctime>
+
+namespace passenger_tst_passenger_report_rules {
 
 using namespace PassengerReportRules;
 
@@ -338,5 +341,7 @@ void TstPassengerReportRules::pointerAndNote()
     QCOMPARE(NotePlace(350.7, 280, QSize(90, 52), chart), QPoint(310, 248));
 }
 
-QTEST_GUILESS_MAIN(TstPassengerReportRules)
+} // namespace passenger_tst_passenger_report_rules
+
+OMNILO_TEST_GUILESS_MAIN(passenger_tst_passenger_report_rules::TstPassengerReportRules)
 #include "tst_passenger_report_rules.moc"

@@ -3,11 +3,14 @@
 // and the charts' automatic tick step.
 #include "passenger/passenger_rules.h"
 #include "passenger/plot_axis_compat.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <ctime>
+
+namespace passenger_tst_passenger_rules {
 
 namespace {
 
@@ -215,5 +218,7 @@ void TstPassengerRules::autoTickStep()
     QVERIFY(qAbs(PlotAxisCompat::AutoTickStep(range) - step) < 1e-9);
 }
 
-QTEST_GUILESS_MAIN(TstPassengerRules)
+} // namespace passenger_tst_passenger_rules
+
+OMNILO_TEST_GUILESS_MAIN(passenger_tst_passenger_rules::TstPassengerRules)
 #include "tst_passenger_rules.moc"

@@ -7,9 +7,12 @@
 #include "video/video_play_status_bean.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace playback_tst_c_smart_search {
 
 namespace {
 
@@ -218,5 +221,7 @@ void TstCSmartSearch::allAreaAndEmpty()
     QCOMPARE(SvcTest::Calls().back().args, std::to_string(kPane) + ",-10 0 0 30");
 }
 
-QTEST_MAIN(TstCSmartSearch)
+} // namespace playback_tst_c_smart_search
+
+OMNILO_TEST_MAIN(playback_tst_c_smart_search::TstCSmartSearch)
 #include "tst_c_smart_search.moc"

@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include "playback/file_tree_model.h"
 #include "playback/file_tree_view_ex.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
+
+namespace playback_tst_file_tree_model {
 
 namespace {
 
@@ -194,5 +197,7 @@ void TestFileTreeModel::downloadOnlyOnDownloadableRows()
     QCOMPARE(QToolTip::text(), QStringLiteral("Download"));
 }
 
-QTEST_MAIN(TestFileTreeModel)
+} // namespace playback_tst_file_tree_model
+
+OMNILO_TEST_MAIN(playback_tst_file_tree_model::TestFileTreeModel)
 #include "tst_file_tree_model.moc"

@@ -2,11 +2,14 @@
 // segment, clipping at the row's ends, and what only row 0 or the playing row shows.
 #include "playback/play_back_timeline_delegate.h"
 #include "playback/timeline_geometry.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
+
+namespace playback_tst_play_back_timeline_delegate {
 
 namespace {
 
@@ -207,5 +210,7 @@ void TstPlayBackTimelineDelegate::noSpanDrawsTheBackgroundOnly()
     QCOMPARE(image.pixelColor(60, kRowHeightPx - 2), QColor(0x26, 0x30, 0x40));
 }
 
-QTEST_MAIN(TstPlayBackTimelineDelegate)
+} // namespace playback_tst_play_back_timeline_delegate
+
+OMNILO_TEST_MAIN(playback_tst_play_back_timeline_delegate::TstPlayBackTimelineDelegate)
 #include "tst_play_back_timeline_delegate.moc"

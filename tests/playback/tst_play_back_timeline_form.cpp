@@ -8,12 +8,15 @@
 
 #include "common/custom_calendar.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
+
+namespace playback_tst_play_back_timeline_form {
 
 class TstPlayBackTimelineForm : public QObject
 {
@@ -253,5 +256,7 @@ void TstPlayBackTimelineForm::tipRepaintsOncePerPlace()
     QCOMPARE(repaints.count(), 1);
 }
 
-QTEST_MAIN(TstPlayBackTimelineForm)
+} // namespace playback_tst_play_back_timeline_form
+
+OMNILO_TEST_MAIN(playback_tst_play_back_timeline_form::TstPlayBackTimelineForm)
 #include "tst_play_back_timeline_form.moc"

@@ -22,10 +22,13 @@
 #include "../video/playback_fixture.h"
 #include "frame_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
+
+namespace playback_tst_playback_demo_site {
 
 using PlaybackFixture::At;
 
@@ -177,5 +180,7 @@ void TestPlaybackDemoSite::searchPlayPauseAndClip()
                              kDemoWait);
 }
 
-QTEST_MAIN(TestPlaybackDemoSite)
+} // namespace playback_tst_playback_demo_site
+
+OMNILO_TEST_MAIN(playback_tst_playback_demo_site::TestPlaybackDemoSite)
 #include "tst_playback_demo_site.moc"

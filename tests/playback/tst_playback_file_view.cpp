@@ -5,6 +5,7 @@
 #include "../video/playback_fixture.h"
 #include "result_list_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "playback/playback_file_view.h"
 #include "playback/record_spans.h"
@@ -12,6 +13,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace playback_tst_playback_file_view {
 
 using namespace ResultListFixture;
 
@@ -274,5 +277,7 @@ void TestPlaybackFileView::spansOfThePlayedSource()
     QCOMPARE(spans.Covers(time), covered);
 }
 
-QTEST_MAIN(TestPlaybackFileView)
+} // namespace playback_tst_playback_file_view
+
+OMNILO_TEST_MAIN(playback_tst_playback_file_view::TestPlaybackFileView)
 #include "tst_playback_file_view.moc"

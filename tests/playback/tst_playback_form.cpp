@@ -23,11 +23,14 @@
 #include "../tree/panel_probe.h"
 #include "../video/playback_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <QtTest>
 
 #include <memory>
+
+namespace playback_tst_playback_form {
 
 using PlaybackFixture::At;
 
@@ -811,5 +814,7 @@ void TestPlaybackForm::smartSearch()
     QCOMPARE(SourcesOf("AvSmartRecordSearch", kPfCamera), QSet<int>{2});
 }
 
-QTEST_MAIN(TestPlaybackForm)
+} // namespace playback_tst_playback_form
+
+OMNILO_TEST_MAIN(playback_tst_playback_form::TestPlaybackForm)
 #include "tst_playback_form.moc"

@@ -5,6 +5,7 @@
 #include "../tree/panel_probe.h"
 #include "result_list_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common/mulit_line_edit.h"
 #include "playback/playback_lock_detail.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+
+namespace playback_tst_playback_lock_file {
 
 using namespace ResultListFixture;
 
@@ -192,5 +195,7 @@ void TestPlaybackLockFile::selectAndRemove()
         3, QStringLiteral("Del chn [%1] lock rec [L7] not exist").arg(kNvr2).toStdString()));
 }
 
-QTEST_MAIN(TestPlaybackLockFile)
+} // namespace playback_tst_playback_lock_file
+
+OMNILO_TEST_MAIN(playback_tst_playback_lock_file::TestPlaybackLockFile)
 #include "tst_playback_lock_file.moc"

@@ -4,8 +4,11 @@
 
 #include "../video/playback_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace playback_tst_playback_page_rules {
 
 using PlaybackFixture::At;
 using R = PlaybackPageRules;
@@ -187,5 +190,7 @@ void TestPlaybackPageRules::downloadFilters()
     QCOMPARE(keptLocks.begin()->first, CHN_ID(4));
 }
 
-QTEST_MAIN(TestPlaybackPageRules)
+} // namespace playback_tst_playback_page_rules
+
+OMNILO_TEST_MAIN(playback_tst_playback_page_rules::TestPlaybackPageRules)
 #include "tst_playback_page_rules.moc"

@@ -4,12 +4,15 @@
 
 #include "result_list_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "playback/playback_picture_view.h"
 
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
+
+namespace playback_tst_playback_picture_view {
 
 using namespace ResultListFixture;
 
@@ -86,5 +89,7 @@ void TestPlaybackPictureView::followsTheViewer()
     QCOMPARE(previews.count(), 0);
 }
 
-QTEST_MAIN(TestPlaybackPictureView)
+} // namespace playback_tst_playback_picture_view
+
+OMNILO_TEST_MAIN(playback_tst_playback_picture_view::TestPlaybackPictureView)
 #include "tst_playback_picture_view.moc"

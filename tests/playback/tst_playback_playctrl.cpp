@@ -5,12 +5,15 @@
 #include "video/play_ctrl_layout.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
+
+namespace playback_tst_playback_playctrl {
 
 namespace {
 
@@ -267,5 +270,7 @@ void TstPlaybackPlayctrl::layoutButtonTogglesThePicker()
     QVERIFY(m_bar->layoutPicker()->isHidden());
 }
 
-QTEST_MAIN(TstPlaybackPlayctrl)
+} // namespace playback_tst_playback_playctrl
+
+OMNILO_TEST_MAIN(playback_tst_playback_playctrl::TstPlaybackPlayctrl)
 #include "tst_playback_playctrl.moc"

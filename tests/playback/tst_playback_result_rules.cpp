@@ -3,8 +3,11 @@
 #include "playback/playback_result_rules.h"
 
 #include "common_util.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace playback_tst_playback_result_rules {
 
 namespace {
 
@@ -132,5 +135,7 @@ void TestPlaybackResultRules::lockLengths()
     QCOMPARE(PlaybackResultRules::LockLengthError(begin, begin + length), error);
 }
 
-QTEST_MAIN(TestPlaybackResultRules)
+} // namespace playback_tst_playback_result_rules
+
+OMNILO_TEST_MAIN(playback_tst_playback_result_rules::TestPlaybackResultRules)
 #include "tst_playback_result_rules.moc"

@@ -5,6 +5,7 @@
 #include "../tree/panel_probe.h"
 #include "result_list_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "playback/playback_right_panel.h"
 #include "common/custom_edit.h"
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
+
+namespace playback_tst_playback_right_panel {
 
 using namespace ResultListFixture;
 
@@ -198,5 +201,7 @@ void TestPlaybackRightPanel::deleteNeedsASelectedTag()
     QCOMPARE(requests, (QList<QPair<QString, bool>>{qMakePair(QStringLiteral("T1"), true)}));
 }
 
-QTEST_MAIN(TestPlaybackRightPanel)
+} // namespace playback_tst_playback_right_panel
+
+OMNILO_TEST_MAIN(playback_tst_playback_right_panel::TestPlaybackRightPanel)
 #include "tst_playback_right_panel.moc"

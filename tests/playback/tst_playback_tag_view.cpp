@@ -5,6 +5,7 @@
 #include "../tree/panel_probe.h"
 #include "result_list_fixture.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common/custom_edit.h"
 #include "playback/playback_custom_tag.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace playback_tst_playback_tag_view {
 
 using namespace ResultListFixture;
 
@@ -236,5 +239,7 @@ void TestPlaybackTagView::nameDialog()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestPlaybackTagView)
+} // namespace playback_tst_playback_tag_view
+
+OMNILO_TEST_MAIN(playback_tst_playback_tag_view::TestPlaybackTagView)
 #include "tst_playback_tag_view.moc"

@@ -9,9 +9,12 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace playback_tst_playback_video_chn_panel {
 
 namespace {
 
@@ -190,5 +193,7 @@ void TestPlaybackVideoChnPanel::smartPick()
     QVERIFY(picks.isEmpty());
 }
 
-QTEST_MAIN(TestPlaybackVideoChnPanel)
+} // namespace playback_tst_playback_video_chn_panel
+
+OMNILO_TEST_MAIN(playback_tst_playback_video_chn_panel::TestPlaybackVideoChnPanel)
 #include "tst_playback_video_chn_panel.moc"

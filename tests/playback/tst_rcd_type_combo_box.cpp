@@ -1,10 +1,13 @@
 // The kinds list of the playback page: its two-level tree and what choosing an item reports.
 #include "playback/rcd_type_combo_box.h"
+#include "test_main.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+
+namespace playback_tst_rcd_type_combo_box {
 
 class TestRcdTypeComboBox : public QObject
 {
@@ -69,5 +72,7 @@ void TestRcdTypeComboBox::choosing()
     box.hidePopup();
 }
 
-QTEST_MAIN(TestRcdTypeComboBox)
+} // namespace playback_tst_rcd_type_combo_box
+
+OMNILO_TEST_MAIN(playback_tst_rcd_type_combo_box::TestRcdTypeComboBox)
 #include "tst_rcd_type_combo_box.moc"

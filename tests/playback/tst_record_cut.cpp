@@ -3,6 +3,7 @@
 
 #include "../tree/panel_probe.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common/txt_err_code.h"
 #include "common/play_select_stream.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+namespace playback_tst_record_cut {
 
 namespace {
 
@@ -214,5 +217,7 @@ void TestRecordCut::failedStartKeepsTheDialogOpen()
     QCOMPARE(storedSpeed(), 1);
 }
 
-QTEST_MAIN(TestRecordCut)
+} // namespace playback_tst_record_cut
+
+OMNILO_TEST_MAIN(playback_tst_record_cut::TestRecordCut)
 #include "tst_record_cut.moc"

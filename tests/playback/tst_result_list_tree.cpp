@@ -3,10 +3,12 @@
 #include "playback/result_list_tree.h"
 
 #include "../video/playback_fixture.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
+namespace playback_tst_result_list_tree {
 
 class TestResultListTree : public QObject
 {
@@ -45,5 +47,7 @@ void TestResultListTree::timeTextsFollowTheZone()
              QStringLiteral("2024/05/01  08:00:00~2024/05/02  09:05:07"));
 }
 
-QTEST_MAIN(TestResultListTree)
+} // namespace playback_tst_result_list_tree
+
+OMNILO_TEST_MAIN(playback_tst_result_list_tree::TestResultListTree)
 #include "tst_result_list_tree.moc"

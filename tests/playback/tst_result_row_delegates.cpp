@@ -5,10 +5,13 @@
 
 #include "tree/tree_delegate_factory.h"
 #include "tree/tree_item.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+namespace playback_tst_result_row_delegates {
 
 namespace {
 
@@ -162,5 +165,7 @@ void TstResultRowDelegates::channelRowIsWhiteWhenExpanded()
     }
 }
 
-QTEST_MAIN(TstResultRowDelegates)
+} // namespace playback_tst_result_row_delegates
+
+OMNILO_TEST_MAIN(playback_tst_result_row_delegates::TstResultRowDelegates)
 #include "tst_result_row_delegates.moc"

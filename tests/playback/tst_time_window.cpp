@@ -4,12 +4,15 @@
 #include "playback/time_window.h"
 
 #include "common_util.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <ctime>
+
+namespace playback_tst_time_window {
 
 namespace {
 
@@ -236,5 +239,7 @@ void TstTimeWindow::headerSignals()
     QCOMPARE(clicks.count(), 1);
 }
 
-QTEST_MAIN(TstTimeWindow)
+} // namespace playback_tst_time_window
+
+OMNILO_TEST_MAIN(playback_tst_time_window::TstTimeWindow)
 #include "tst_time_window.moc"

@@ -10,6 +10,7 @@
 #include "common/custom_edit.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "video/video_play.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace ptz_tst_live_patrol_route {
 
 namespace {
 
@@ -388,5 +391,7 @@ void TestLivePatrolRoute::paneShowsMainStream()
     }());
 }
 
-QTEST_MAIN(TestLivePatrolRoute)
+} // namespace ptz_tst_live_patrol_route
+
+OMNILO_TEST_MAIN(ptz_tst_live_patrol_route::TestLivePatrolRoute)
 #include "tst_live_patrol_route.moc"

@@ -11,11 +11,14 @@
 #include "common/txt_err_code.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+namespace ptz_tst_ptz_dialogs {
 
 namespace {
 
@@ -251,5 +254,7 @@ void TestPtzDialogs::guardMapping()
     QCOMPARE(LiveWatchDlg::PatrolItemNumber(2), 2);
 }
 
-QTEST_MAIN(TestPtzDialogs)
+} // namespace ptz_tst_ptz_dialogs
+
+OMNILO_TEST_MAIN(ptz_tst_ptz_dialogs::TestPtzDialogs)
 #include "tst_ptz_dialogs.moc"

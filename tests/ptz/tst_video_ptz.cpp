@@ -12,6 +12,7 @@
 #include "event_helpers.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace ptz_tst_video_ptz {
 
 namespace {
 
@@ -543,5 +546,7 @@ void TestVideoPtz::failuresShowTheirCodeAndKeepThePanel()
     QVERIFY(c.kept(*m_ptz));
 }
 
-QTEST_MAIN(TestVideoPtz)
+} // namespace ptz_tst_video_ptz
+
+OMNILO_TEST_MAIN(ptz_tst_video_ptz::TestVideoPtz)
 #include "tst_video_ptz.moc"

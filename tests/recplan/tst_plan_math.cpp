@@ -1,7 +1,10 @@
 // The week plan's maths: quarter hours, ranges, rows and the typed periods.
 #include "recplan/plan_math.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace recplan_tst_plan_math {
 
 using namespace PlanMath;
 
@@ -305,5 +308,7 @@ void TestPlanMath::holidaysInDateOrder()
     QCOMPARE(holidayDateText(2024, 3, 5), QStringLiteral("2024-03-05"));
 }
 
-QTEST_MAIN(TestPlanMath)
+} // namespace recplan_tst_plan_math
+
+OMNILO_TEST_MAIN(recplan_tst_plan_math::TestPlanMath)
 #include "tst_plan_math.moc"

@@ -6,11 +6,14 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
+
+namespace recplan_tst_rec_plan_copy_to {
 
 namespace {
 
@@ -189,5 +192,7 @@ void TestRecPlanCopyTo::okWithAPickAccepts()
     QVERIFY(m_messages->Take().isEmpty());
 }
 
-QTEST_MAIN(TestRecPlanCopyTo)
+} // namespace recplan_tst_rec_plan_copy_to
+
+OMNILO_TEST_MAIN(recplan_tst_rec_plan_copy_to::TestRecPlanCopyTo)
 #include "tst_rec_plan_copy_to.moc"

@@ -11,6 +11,7 @@
 #include "question_helpers.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace recplan_tst_rec_plan_edit {
 
 namespace {
 
@@ -269,5 +272,7 @@ void TestRecPlanEdit::limitMessage()
     QCOMPARE(boxes.count, shownBefore + 2);
 }
 
-QTEST_MAIN(TestRecPlanEdit)
+} // namespace recplan_tst_rec_plan_edit
+
+OMNILO_TEST_MAIN(recplan_tst_rec_plan_edit::TestRecPlanEdit)
 #include "tst_rec_plan_edit.moc"

@@ -10,12 +10,15 @@
 #include "question_helpers.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+namespace recplan_tst_rec_plan_form {
 
 namespace {
 
@@ -221,5 +224,7 @@ void TestRecPlanForm::refusedCopyShowsItsText()
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Function not supported.")});
 }
 
-QTEST_MAIN(TestRecPlanForm)
+} // namespace recplan_tst_rec_plan_form
+
+OMNILO_TEST_MAIN(recplan_tst_rec_plan_form::TestRecPlanForm)
 #include "tst_rec_plan_form.moc"

@@ -3,6 +3,7 @@
 #include "shell/about_dlg.h"
 #include "base/dialog_title.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+namespace shell_tst_about_dlg {
 
 namespace {
 
@@ -149,5 +152,7 @@ void TstAboutDlg::buildLineOnDoubleClick()
     QVERIFY(other.findChild<QLabel*>(QStringLiteral("lblBuildTime"))->isVisible());
 }
 
-QTEST_MAIN(TstAboutDlg)
+} // namespace shell_tst_about_dlg
+
+OMNILO_TEST_MAIN(shell_tst_about_dlg::TstAboutDlg)
 #include "tst_about_dlg.moc"

@@ -6,12 +6,15 @@
 #include "shell/auxiliary_title_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/maintabbutton.h"
+#include "test_main.h"
 
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QtTest>
+
+namespace shell_tst_auxiliary_monitor_form {
 
 namespace {
 
@@ -304,5 +307,7 @@ void TstAuxiliaryMonitorForm::logoutClosesWindows()
     QTRY_VERIFY(a.isNull() && b.isNull());
 }
 
-QTEST_MAIN(TstAuxiliaryMonitorForm)
+} // namespace shell_tst_auxiliary_monitor_form
+
+OMNILO_TEST_MAIN(shell_tst_auxiliary_monitor_form::TstAuxiliaryMonitorForm)
 #include "tst_auxiliary_monitor_form.moc"

@@ -3,6 +3,7 @@
 // style sheet.
 #include "shell/instance_guard.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 #include "svc_errors.h"
@@ -24,6 +25,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+namespace shell_tst_client_process {
 
 namespace {
 
@@ -124,9 +127,40 @@ bool ChangeOwner(const QString& dir, const RunAs& user)
     return ok;
 }
 
-QString StorePath()
+QString StorePath(const QString& dataDir = TestSupport::DataDir())
 {
-    return TestSupport::DataDir() + QStringLiteral("omnilo.db");
+    return dataDir + QStringLiteral("omnilo.db");
+}
+
+// Copies the client with its libraries, and the data folder, into a folder another user can
+// reach wherever the build lies (a clone in a folder only its owner may enter), and hands the
+// data to that user. Returns the staged client; dataDir is the staged data folder.
+QString StageFor(const RunAs& user, const QTemporaryDir& stage, QString& dataDir)
+{
+    const QString root = stage.path();
+    if (::chmod(QFile::encodeName(root).constData(), 0755) != 0)
+        return QString();
+    QDir(root).mkdir(QStringLiteral("bin"));
+    const QDir bin(QFileInfo(ClientPath()).absolutePath());
+    QStringList files = bin.entryList({QStringLiteral("*.so*")}, QDir::Files);
+    files << QFileInfo(ClientPath()).fileName();
+    for (const QString& f : qAsConst(files)) {
+        if (!QFile::copy(bin.filePath(f), root + QStringLiteral("/bin/") + f))
+            return QString();
+    }
+    dataDir = root + QStringLiteral("/data/");
+    QDir(root).mkdir(QStringLiteral("data"));
+    QDirIterator it(TestSupport::DataDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = dataDir + QDir(TestSupport::DataDir()).relativeFilePath(from);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (!QFile::copy(from, to) || !QFile(to).setPermissions(QFile(from).permissions()))
+            return QString();
+    }
+    if (!ChangeOwner(dataDir, user))
+        return QString();
+    return root + QStringLiteral("/bin/") + QFileInfo(ClientPath()).fileName();
 }
 
 QByteArray FileBytes(const QString& path)
@@ -188,9 +222,9 @@ private:
         m_clients << process;
         return process;
     }
-    QString LogText() const
+    QString LogText(const QString& dataDir = TestSupport::DataDir()) const
     {
-        QFile log(TestSupport::DataDir() + QStringLiteral("log/omnilo.log"));
+        QFile log(dataDir + QStringLiteral("log/omnilo.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
 
@@ -304,6 +338,9 @@ void TstClientProcess::unusableStoreIsReported()
     // The test's own connections closed, the file is the test's to change.
     CServiceManager::DelInstance();
     RunAs user;
+    QString program = ClientPath();
+    QString dataDir = TestSupport::DataDir();
+    QTemporaryDir stage;
     if (store == QLatin1String("newer")) {
         QVERIFY(SetStoreVersion(SvcTest::LatestStoreVersion() + 1));
     } else if (store == QLatin1String("garbage")) {
@@ -313,24 +350,31 @@ void TstClientProcess::unusableStoreIsReported()
     } else {
         QVERIFY(::chmod(QFile::encodeName(StorePath()).constData(), 0444) == 0);
         if (::geteuid() == 0) {
-            // Root writes whatever the rights say: the client runs as nobody, in its own folder.
+            // Root writes whatever the rights say: the client runs as nobody, from a copy in a
+            // folder nobody can reach.
             const passwd* nobody = ::getpwnam("nobody");
             QVERIFY(nobody);
             user = {nobody->pw_uid, nobody->pw_gid};
-            QVERIFY(ChangeOwner(TestSupport::DataDir(), user));
+            QVERIFY(stage.isValid());
+            program = StageFor(user, stage, dataDir);
+            QVERIFY(!program.isEmpty());
         }
     }
-    const QByteArray bytes = FileBytes(StorePath());
+    const QByteArray bytes = FileBytes(StorePath(dataDir));
 
-    QProcess* client = Start(ClientPath(), UniqueName("store"), {}, user);
+    QMap<QString, QString> env;
+    if (dataDir != TestSupport::DataDir()) {
+        env.insert(QStringLiteral("OMNILO_DATA_DIR"), dataDir);
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QFileInfo(program).absolutePath());
+    }
+    QProcess* client = Start(program, UniqueName("store"), env, user);
     QVERIFY(client->waitForFinished(kStartTimeoutMs));
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
     QCOMPARE(client->exitCode(), exitCode);
-    const QString log = LogText();
+    const QString log = LogText(dataDir);
     QVERIFY2(log.contains(cause), qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("Data folder: ") + TestSupport::DataDir()),
-             qPrintable(log));
-    QCOMPARE(FileBytes(StorePath()), bytes);
+    QVERIFY2(log.contains(QStringLiteral("Data folder: ") + dataDir), qPrintable(log));
+    QCOMPARE(FileBytes(StorePath(dataDir)), bytes);
 }
 
 void TstClientProcess::runsWithoutStyleSheet()
@@ -348,7 +392,6 @@ void TstClientProcess::runsWithoutStyleSheet()
     QCOMPARE(client->state(), QProcess::Running);
     QVERIFY(!LogText().contains(QLatin1String("service starup failed")));
 }
-
 
 void TstClientProcess::terminateQuitsCleanly_data()
 {
@@ -381,5 +424,8 @@ void TstClientProcess::terminateQuitsCleanly()
     QSettings config(TestSupport::DataDir() + QStringLiteral("config.ini"), QSettings::IniFormat);
     QCOMPARE(config.childGroups().contains(QStringLiteral("127.0.0.1_admin")), loggedIn);
 }
-QTEST_MAIN(TstClientProcess)
+
+} // namespace shell_tst_client_process
+
+OMNILO_TEST_MAIN(shell_tst_client_process::TstClientProcess)
 #include "tst_client_process.moc"

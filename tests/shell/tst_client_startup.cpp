@@ -3,6 +3,7 @@
 #include "shell/client_startup.h"
 #include "shell/splash_screen.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "video/video_manager.h"
 
 #include "service_manager.h"
@@ -17,6 +18,8 @@
 #include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace shell_tst_client_startup {
 
 class TstClientStartup : public QObject
 {
@@ -149,7 +152,6 @@ void TstClientStartup::exitCode()
     QCOMPARE(ClientStartup::ExitCode(code), exitCode);
 }
 
-QTEST_MAIN(TstClientStartup)
 void TstClientStartup::screenStateSurvivesSwitchThenExit()
 {
     QCOMPARE(TestSupport::LogIn(), 0);
@@ -187,4 +189,7 @@ void TstClientStartup::screenStateSurvivesSwitchThenExit()
     QCOMPARE(view, -1LL);
 }
 
+} // namespace shell_tst_client_startup
+
+OMNILO_TEST_MAIN(shell_tst_client_startup::TstClientStartup)
 #include "tst_client_startup.moc"

@@ -7,6 +7,7 @@
 #include "shell/module_btn.h"
 #include "shell/user_state_file.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -16,6 +17,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace shell_tst_custom_form {
 
 namespace {
 
@@ -332,5 +335,7 @@ void TstCustomForm::clickReportsModule()
     QCOMPARE(basic.at(0).at(0).toInt(), int(PAGE_BTN_LOG));
 }
 
-QTEST_MAIN(TstCustomForm)
+} // namespace shell_tst_custom_form
+
+OMNILO_TEST_MAIN(shell_tst_custom_form::TstCustomForm)
 #include "tst_custom_form.moc"

@@ -3,11 +3,14 @@
 #include "shell/customer_service_dlg.h"
 #include "base/dialog_title.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
+
+namespace shell_tst_customer_service_dlg {
 
 namespace {
 
@@ -127,5 +130,7 @@ void TstCustomerServiceDlg::cardGeometry()
     QCOMPARE(CustomDraw::IconPos(card, icon), iconPos);
 }
 
-QTEST_MAIN(TstCustomerServiceDlg)
+} // namespace shell_tst_customer_service_dlg
+
+OMNILO_TEST_MAIN(shell_tst_customer_service_dlg::TstCustomerServiceDlg)
 #include "tst_customer_service_dlg.moc"

@@ -4,11 +4,14 @@
 #include "base/dialog_title.h"
 #include "base/window_place.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+namespace shell_tst_dialog_ex {
 
 using namespace DialogResize;
 
@@ -234,5 +237,7 @@ void TstDialogEx::centredPosStaysOnScreen()
     QCOMPARE(WindowPlace::CentredPos(QRect(0, 0, 1000, 800), QSize(1200, 900), screen), QPoint(0, 0));
 }
 
-QTEST_MAIN(TstDialogEx)
+} // namespace shell_tst_dialog_ex
+
+OMNILO_TEST_MAIN(shell_tst_dialog_ex::TstDialogEx)
 #include "tst_dialog_ex.moc"

@@ -1,11 +1,14 @@
 // The exit notice: OK accepts, the title bar's close button rejects.
 #include "base/dialog_title.h"
 #include "shell/exit_dialog.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace shell_tst_exit_dialog {
 
 class TstExitDialog : public QObject
 {
@@ -41,5 +44,7 @@ void TstExitDialog::result()
     QCOMPARE(dialog.exec(), result);
 }
 
-QTEST_MAIN(TstExitDialog)
+} // namespace shell_tst_exit_dialog
+
+OMNILO_TEST_MAIN(shell_tst_exit_dialog::TstExitDialog)
 #include "tst_exit_dialog.moc"

@@ -21,6 +21,7 @@
 #include "shell/login_dlg.h"
 #include "event_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -30,6 +31,8 @@
 #include <QScreen>
 #include <QTableView>
 #include <QtTest>
+
+namespace shell_tst_frame {
 
 namespace {
 
@@ -718,5 +721,7 @@ void TstFrame::logoutStopsDownloadsLoginClearsAlarms()
     QCOMPARE(m_frame->PopPanel()->AlarmList()->pendingCount(), 0);
 }
 
-QTEST_MAIN(TstFrame)
+} // namespace shell_tst_frame
+
+OMNILO_TEST_MAIN(shell_tst_frame::TstFrame)
 #include "tst_frame.moc"

@@ -8,6 +8,7 @@
 #include "shell/frame.h"
 #include "base/page_form.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace shell_tst_frame_events {
 
 namespace {
 
@@ -418,5 +421,7 @@ void TstFrameEvents::destroyedWhilePictureThreadRuns()
     QCOMPARE(thumbs.entryList(QDir::Files).size(), pictures.size());
 }
 
-QTEST_MAIN(TstFrameEvents)
+} // namespace shell_tst_frame_events
+
+OMNILO_TEST_MAIN(shell_tst_frame_events::TstFrameEvents)
 #include "tst_frame_events.moc"

@@ -6,6 +6,7 @@
 #include "event_helpers.h"
 #include "shell/frame_pop.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -15,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
+
+namespace shell_tst_frame_pop {
 
 using EventHelpers::Deliver;
 
@@ -306,5 +309,7 @@ void TstFramePop::destructionDetaches()
     QCOMPARE(SvcTest::CountCalls("AlarmDetachEvent"), 1);
 }
 
-QTEST_MAIN(TstFramePop)
+} // namespace shell_tst_frame_pop
+
+OMNILO_TEST_MAIN(shell_tst_frame_pop::TstFramePop)
 #include "tst_frame_pop.moc"

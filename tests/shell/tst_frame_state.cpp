@@ -10,12 +10,15 @@
 #include "shell/user_state.h"
 
 #include "service_manager.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSettings>
 #include <QtTest>
+
+namespace shell_tst_frame_state {
 
 namespace {
 
@@ -579,5 +582,7 @@ void TstFrameState::userNameWithFolderPartStaysInDataFolder()
     QCOMPARE(back.layout, 4);
 }
 
-QTEST_MAIN(TstFrameState)
+} // namespace shell_tst_frame_state
+
+OMNILO_TEST_MAIN(shell_tst_frame_state::TstFrameState)
 #include "tst_frame_state.moc"

@@ -6,6 +6,7 @@
 #include "shell/frame_statue.h"
 #include "event_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -13,6 +14,8 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QtTest>
+
+namespace shell_tst_frame_statue {
 
 using EventHelpers::SetTask;
 
@@ -266,5 +269,7 @@ void TstFrameStatue::hiddenMainWindowStillFollowsDownloads()
     QVERIFY(Animation()->isHidden());
 }
 
-QTEST_MAIN(TstFrameStatue)
+} // namespace shell_tst_frame_statue
+
+OMNILO_TEST_MAIN(shell_tst_frame_statue::TstFrameStatue)
 #include "tst_frame_statue.moc"

@@ -6,6 +6,7 @@
 #include "base/dialog_ex.h"
 #include "shell/frame_title.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+namespace shell_tst_frame_title {
 
 namespace {
 
@@ -398,5 +401,7 @@ void TstFrameTitle::aboutAndServiceDialogs()
              (QStringList{QStringLiteral("AboutDlg over the title"), QStringLiteral("CustomerServiceDlg")}));
 }
 
-QTEST_MAIN(TstFrameTitle)
+} // namespace shell_tst_frame_title
+
+OMNILO_TEST_MAIN(shell_tst_frame_title::TstFrameTitle)
 #include "tst_frame_title.moc"

@@ -1,11 +1,14 @@
 // One client per data folder: the folder's lock decides, whatever holds the server's name.
 #include "shell/instance_guard.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace shell_tst_instance_guard {
 
 class TstInstanceGuard : public QObject
 {
@@ -69,5 +72,7 @@ void TstInstanceGuard::namesDifferPerFolder()
         QVERIFY(a.startsWith(runtime));
 }
 
-QTEST_MAIN(TstInstanceGuard)
+} // namespace shell_tst_instance_guard
+
+OMNILO_TEST_MAIN(shell_tst_instance_guard::TstInstanceGuard)
 #include "tst_instance_guard.moc"

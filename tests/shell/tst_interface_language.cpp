@@ -6,6 +6,7 @@
 #include "shell/interface_language.h"
 #include "shell/login_dlg.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
+
+namespace shell_tst_interface_language {
 
 using namespace LoginHelpers;
 
@@ -149,5 +152,7 @@ void TstInterfaceLanguage::unloadableFileLeavesTextsUntranslated()
     QCOMPARE(QDir::currentPath(), AppFolder::Path());
 }
 
-QTEST_MAIN(TstInterfaceLanguage)
+} // namespace shell_tst_interface_language
+
+OMNILO_TEST_MAIN(shell_tst_interface_language::TstInterfaceLanguage)
 #include "tst_interface_language.moc"

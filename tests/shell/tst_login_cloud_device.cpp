@@ -5,6 +5,7 @@
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+namespace shell_tst_login_cloud_device {
 
 using namespace LoginHelpers;
 
@@ -338,5 +341,7 @@ void TstLoginCloudDevice::natDetection()
     QCOMPARE(LastArgs("GetNatType"), std::to_string(area));
 }
 
-QTEST_MAIN(TstLoginCloudDevice)
+} // namespace shell_tst_login_cloud_device
+
+OMNILO_TEST_MAIN(shell_tst_login_cloud_device::TstLoginCloudDevice)
 #include "tst_login_cloud_device.moc"

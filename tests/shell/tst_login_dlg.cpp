@@ -5,6 +5,7 @@
 #include "shell/login_dlg.h"
 #include "shell/remembered_servers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace shell_tst_login_dlg {
 
 using namespace LoginHelpers;
 
@@ -523,5 +526,7 @@ void TstLoginDlg::firstShowCentresOnScreen()
     QCOMPARE(m_dlg->pos(), QPoint(20, 10));
 }
 
-QTEST_MAIN(TstLoginDlg)
+} // namespace shell_tst_login_dlg
+
+OMNILO_TEST_MAIN(shell_tst_login_dlg::TstLoginDlg)
 #include "tst_login_dlg.moc"

@@ -3,6 +3,7 @@
 #include "login_helpers.h"
 #include "shell/login_dlg.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+namespace shell_tst_login_relogin {
 
 using namespace LoginHelpers;
 
@@ -407,5 +410,7 @@ void TstLoginRelogin::forcedReloginClosesCloudDeviceDialog()
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
 }
 
-QTEST_MAIN(TstLoginRelogin)
+} // namespace shell_tst_login_relogin
+
+OMNILO_TEST_MAIN(shell_tst_login_relogin::TstLoginRelogin)
 #include "tst_login_relogin.moc"

@@ -6,6 +6,7 @@
 #include "shell/login_lower_ver_dlg.h"
 #include "shell/login_ver_dlg.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace shell_tst_login_ver_dlg {
 
 namespace {
 
@@ -351,5 +354,7 @@ void TstLoginVerDlg::lowerVersionChoices()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TstLoginVerDlg)
+} // namespace shell_tst_login_ver_dlg
+
+OMNILO_TEST_MAIN(shell_tst_login_ver_dlg::TstLoginVerDlg)
 #include "tst_login_ver_dlg.moc"

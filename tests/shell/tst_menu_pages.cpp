@@ -9,6 +9,7 @@
 
 #include "service_manager.h"
 #include "svc_test_control.h"
+#include "test_main.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+namespace shell_tst_menu_pages {
 
 namespace {
 
@@ -305,5 +308,7 @@ void TstMenuPages::withoutRightsNothingRestored()
     QVERIFY(!MenuTexts(m_frame).contains(QStringLiteral("Access Control")));
 }
 
-QTEST_MAIN(TstMenuPages)
+} // namespace shell_tst_menu_pages
+
+OMNILO_TEST_MAIN(shell_tst_menu_pages::TstMenuPages)
 #include "tst_menu_pages.moc"

@@ -5,6 +5,7 @@
 #include "shell/icon_btn.h"
 #include "shell/module_btn.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QtTest>
+
+namespace shell_tst_module_btn {
 
 namespace {
 
@@ -282,5 +285,7 @@ void TstModuleBtn::dropFrame()
         QCOMPARE(spy.at(0).at(0).value<PAGE_BTN_E>(), PAGE_BTN_VIEW);
 }
 
-QTEST_MAIN(TstModuleBtn)
+} // namespace shell_tst_module_btn
+
+OMNILO_TEST_MAIN(shell_tst_module_btn::TstModuleBtn)
 #include "tst_module_btn.moc"

@@ -10,12 +10,15 @@
 #include "video/video_play.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+
+namespace shell_tst_pane_dialogs {
 
 class TestPaneDialogs : public QObject
 {
@@ -122,5 +125,7 @@ void TestPaneDialogs::videoSettingsActionOpensTheDialog()
     QVERIFY(opened);
 }
 
-QTEST_MAIN(TestPaneDialogs)
+} // namespace shell_tst_pane_dialogs
+
+OMNILO_TEST_MAIN(shell_tst_pane_dialogs::TestPaneDialogs)
 #include "tst_pane_dialogs.moc"

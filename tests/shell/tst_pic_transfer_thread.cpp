@@ -1,6 +1,7 @@
 // The thumbnail folder brought in step with the temporary pictures.
 #include "shell/pic_transfer_thread.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common_util.h"
 
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+
+namespace shell_tst_pic_transfer_thread {
 
 namespace {
 
@@ -156,5 +159,7 @@ void TstPicTransferThread::hugePictureDecodedAtThumbnailSize()
              qPrintable(QStringLiteral("peak grew by %1 MB").arg(PeakMemoryMb() - before)));
 }
 
-QTEST_MAIN(TstPicTransferThread)
+} // namespace shell_tst_pic_transfer_thread
+
+OMNILO_TEST_MAIN(shell_tst_pic_transfer_thread::TstPicTransferThread)
 #include "tst_pic_transfer_thread.moc"

@@ -3,6 +3,7 @@
 #include "fake_sound_player.h"
 #include "shell/play_sound_handle.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace shell_tst_play_sound_handle {
 
 namespace {
 
@@ -136,5 +139,7 @@ void TstPlaySoundHandle::configReadFailure()
     QCOMPARE(m_output.Plays(), 0);
 }
 
-QTEST_MAIN(TstPlaySoundHandle)
+} // namespace shell_tst_play_sound_handle
+
+OMNILO_TEST_MAIN(shell_tst_play_sound_handle::TstPlaySoundHandle)
 #include "tst_play_sound_handle.moc"

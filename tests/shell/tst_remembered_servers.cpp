@@ -5,6 +5,7 @@
 #include "shell/login_dlg.h"
 #include "shell/remembered_servers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+namespace shell_tst_remembered_servers {
 
 using namespace LoginHelpers;
 
@@ -220,5 +223,7 @@ void TstRememberedServers::deleteIcon()
         QCOMPARE(spy.at(0).at(0).toModelIndex(), model.index(0, 0));
 }
 
-QTEST_MAIN(TstRememberedServers)
+} // namespace shell_tst_remembered_servers
+
+OMNILO_TEST_MAIN(shell_tst_remembered_servers::TstRememberedServers)
 #include "tst_remembered_servers.moc"

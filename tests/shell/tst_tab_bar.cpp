@@ -5,6 +5,7 @@
 #include "base/page_form.h"
 #include "shell/tab_ctrl_widget.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QDrag>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QtTest>
+
+namespace shell_tst_tab_bar {
 
 namespace {
 
@@ -576,5 +579,7 @@ void TstTabBar::pointerGestures()
     QVERIFY(homeDrag.isEmpty());
 }
 
-QTEST_MAIN(TstTabBar)
+} // namespace shell_tst_tab_bar
+
+OMNILO_TEST_MAIN(shell_tst_tab_bar::TstTabBar)
 #include "tst_tab_bar.moc"

@@ -4,12 +4,15 @@
 #include "base/wait_task_widget.h"
 #include "base/wait_widget.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
+
+namespace shell_tst_wait_task {
 
 namespace {
 
@@ -219,5 +222,7 @@ void TstWaitTask::dialogRunsTaskBehindOverlay()
     QVERIFY(!dialog.IsBusy());
 }
 
-QTEST_MAIN(TstWaitTask)
+} // namespace shell_tst_wait_task
+
+OMNILO_TEST_MAIN(shell_tst_wait_task::TstWaitTask)
 #include "tst_wait_task.moc"

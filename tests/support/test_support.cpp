@@ -51,7 +51,14 @@ int LogIn(const char* user)
 
 QString TestData(const QString& relativePath)
 {
-    return QString::fromLocal8Bit(qgetenv("OMNILO_TEST_DATA")) + QLatin1Char('/') + relativePath;
+    // The build names the source tree's fixtures, so that a test run by hand finds them too.
+    const QString root = qEnvironmentVariableIsEmpty("OMNILO_TEST_DATA")
+                             ? QStringLiteral(OMNILO_TEST_DATA_DIR)
+                             : QString::fromLocal8Bit(qgetenv("OMNILO_TEST_DATA"));
+    const QString path = root + QLatin1Char('/') + relativePath;
+    if (!QFileInfo::exists(path))
+        qFatal("Missing test fixture: %s", qPrintable(QDir::cleanPath(path)));
+    return path;
 }
 
 } // namespace TestSupport

@@ -14,7 +14,8 @@ QString DataDir();
 int LogIn(const char* user = "admin");
 // A seeded user's login password.
 const char* PasswordOf(const char* user);
-// A fixture file under tests/data.
+// A fixture file or folder under tests/data (OMNILO_TEST_DATA names another root). A missing one
+// ends the test at once, naming its path.
 QString TestData(const QString& relativePath);
 
 } // namespace TestSupport

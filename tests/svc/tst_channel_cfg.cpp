@@ -5,12 +5,15 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "native_pane.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cstring>
+
+namespace svc_tst_channel_cfg {
 
 namespace {
 // Demo site: "Lobby Camera" (device 1) and the cameras of "NVR-08 Upgrade" (device 12),
@@ -339,5 +342,7 @@ void TstChannelCfg::overlayAreasAreDrawnUntilStopped()
     svc()->AvStopPlay(pane.handle);
 }
 
-QTEST_MAIN(TstChannelCfg)
+} // namespace svc_tst_channel_cfg
+
+OMNILO_TEST_MAIN(svc_tst_channel_cfg::TstChannelCfg)
 #include "tst_channel_cfg.moc"

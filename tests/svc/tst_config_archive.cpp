@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "smtp_sink.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <zip.h>
+
+namespace svc_tst_config_archive {
 
 namespace {
 
@@ -339,5 +342,7 @@ void TstConfigArchive::defaultSoundsAreWritten()
     QCOMPARE(QFileInfo(other).size(), qint64(4));
 }
 
-QTEST_MAIN(TstConfigArchive)
+} // namespace svc_tst_config_archive
+
+OMNILO_TEST_MAIN(svc_tst_config_archive::TstConfigArchive)
 #include "tst_config_archive.moc"

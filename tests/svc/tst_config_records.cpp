@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+namespace svc_tst_config_records {
 
 namespace {
 
@@ -446,5 +449,7 @@ void TstConfigRecords::alarmsPastTheKeepAreRemoved()
     QVERIFY(SvcTest::StoredAlarm(9002, alarm));
 }
 
-QTEST_MAIN(TstConfigRecords)
+} // namespace svc_tst_config_records
+
+OMNILO_TEST_MAIN(svc_tst_config_records::TstConfigRecords)
 #include "tst_config_records.moc"

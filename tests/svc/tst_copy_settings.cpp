@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "event_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_copy_settings {
 
 namespace {
 
@@ -248,5 +251,7 @@ void TestCopySettings::recordingPlanRefused()
     QVERIFY(stored == before);
 }
 
-QTEST_MAIN(TestCopySettings)
+} // namespace svc_tst_copy_settings
+
+OMNILO_TEST_MAIN(svc_tst_copy_settings::TestCopySettings)
 #include "tst_copy_settings.moc"

@@ -3,9 +3,12 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMutex>
 #include <QtTest>
+
+namespace svc_tst_device_control {
 
 namespace {
 
@@ -177,5 +180,7 @@ private:
     StatusEvents m_events;
 };
 
-QTEST_GUILESS_MAIN(TestDeviceControl)
+} // namespace svc_tst_device_control
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_device_control::TestDeviceControl)
 #include "tst_device_control.moc"

@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_device_groups {
 
 namespace {
 
@@ -251,5 +254,7 @@ void TestDeviceGroups::deviceStateRaisesItsEvent()
     QCOMPARE(status.first().lParam2, 2005LL);
 }
 
-QTEST_GUILESS_MAIN(TestDeviceGroups)
+} // namespace svc_tst_device_groups
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_device_groups::TestDeviceGroups)
 #include "tst_device_groups.moc"

@@ -5,9 +5,12 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QThread>
 #include <QtTest>
+
+namespace svc_tst_device_registry {
 
 namespace {
 
@@ -421,5 +424,7 @@ private:
     RegistryEvents m_decoders{EVT_GROUP_DECODER};
 };
 
-QTEST_GUILESS_MAIN(TestDeviceRegistry)
+} // namespace svc_tst_device_registry
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_device_registry::TestDeviceRegistry)
 #include "tst_device_registry.moc"

@@ -2,12 +2,15 @@
 // never after the observer has been detached.
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 #include <vector>
+
+namespace svc_tst_dispatcher {
 
 namespace {
 
@@ -307,5 +310,7 @@ void TstDispatcher::callbackAsksForInstanceDuringDelInstance()
     QCOMPARE(asker.otherInstance.load(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstDispatcher)
+} // namespace svc_tst_dispatcher
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_dispatcher::TstDispatcher)
 #include "tst_dispatcher.moc"

@@ -3,12 +3,15 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
+
+namespace svc_tst_dropped_files {
 
 namespace {
 
@@ -115,5 +118,7 @@ void TestDroppedFiles::longNamesAreShortenedByBytes()
     QCOMPARE(svc()->AvStopPlay(handle), 0);
 }
 
-QTEST_MAIN(TestDroppedFiles)
+} // namespace svc_tst_dropped_files
+
+OMNILO_TEST_MAIN(svc_tst_dropped_files::TestDroppedFiles)
 #include "tst_dropped_files.moc"

@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_my_cloud {
 
 namespace {
 
@@ -397,5 +400,7 @@ void TstMyCloud::survivesRestart()
     QCOMPARE(svc()->MyCloudGetAlias(800001), std::string("Kept"));
 }
 
-QTEST_GUILESS_MAIN(TstMyCloud)
+} // namespace svc_tst_my_cloud
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_my_cloud::TstMyCloud)
 #include "tst_my_cloud.moc"

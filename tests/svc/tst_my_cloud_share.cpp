@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_my_cloud_share {
 
 namespace {
 
@@ -310,5 +313,7 @@ void TstMyCloudShare::demoShares()
     QCOMPARE(shares().size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TstMyCloudShare)
+} // namespace svc_tst_my_cloud_share
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_my_cloud_share::TstMyCloudShare)
 #include "tst_my_cloud_share.moc"

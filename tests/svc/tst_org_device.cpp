@@ -3,6 +3,7 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtSql>
 #include <QtTest>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include <thread>
+
+namespace svc_tst_org_device {
 
 namespace {
 
@@ -507,5 +510,7 @@ void TestOrgDevice::downloadUseListsDownloadableChannels()
     QVERIFY(listed(6, demoBarred));
 }
 
-QTEST_MAIN(TestOrgDevice)
+} // namespace svc_tst_org_device
+
+OMNILO_TEST_MAIN(svc_tst_org_device::TestOrgDevice)
 #include "tst_org_device.moc"

@@ -2,9 +2,12 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
+
+namespace svc_tst_rec_plans {
 
 namespace {
 
@@ -385,5 +388,7 @@ void TstRecPlans::monthMarksAgreeWithSearches()
     }
 }
 
-QTEST_MAIN(TstRecPlans)
+} // namespace svc_tst_rec_plans
+
+OMNILO_TEST_MAIN(svc_tst_rec_plans::TstRecPlans)
 #include "tst_rec_plans.moc"

@@ -1,9 +1,12 @@
 // The month recording status of the simulated site.
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDate>
 #include <QtTest>
+
+namespace svc_tst_record_month {
 
 namespace {
 
@@ -202,5 +205,7 @@ void TstRecordMonth::failureLeavesResultUntouched()
     QCOMPARE(r.year, 1999);
 }
 
-QTEST_MAIN(TstRecordMonth)
+} // namespace svc_tst_record_month
+
+OMNILO_TEST_MAIN(svc_tst_record_month::TstRecordMonth)
 #include "tst_record_month.moc"

@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDate>
 #include <QDir>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace svc_tst_record_search {
 
 namespace {
 
@@ -417,5 +420,7 @@ void TstRecordSearch::concurrentCallsAreCounted()
     SvcTest::SetCallLatency("AvSearchRecord", 0);
 }
 
-QTEST_MAIN(TstRecordSearch)
+} // namespace svc_tst_record_search
+
+OMNILO_TEST_MAIN(svc_tst_record_search::TstRecordSearch)
 #include "tst_record_search.moc"

@@ -3,14 +3,22 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <functional>
 #include <string>
 
+namespace svc_tst_rights_enforced {
+
 using Operation = std::function<int()>;
-Q_DECLARE_METATYPE(Operation)
+
+} // namespace svc_tst_rights_enforced
+
+Q_DECLARE_METATYPE(svc_tst_rights_enforced::Operation)
+
+namespace svc_tst_rights_enforced {
 
 namespace {
 
@@ -315,5 +323,7 @@ void TstRightsEnforced::resourceListsDecidePerCamera()
     QVERIFY(Svc()->AvSnapshot(neighbour.handle, 0, path) != refused);
 }
 
-QTEST_MAIN(TstRightsEnforced)
+} // namespace svc_tst_rights_enforced
+
+OMNILO_TEST_MAIN(svc_tst_rights_enforced::TstRightsEnforced)
 #include "tst_rights_enforced.moc"

@@ -2,8 +2,11 @@
 #include "svc_errors.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_select_assigned_file {
 
 class TstSelectAssignedFile : public QObject
 {
@@ -32,5 +35,7 @@ void TstSelectAssignedFile::showsExistingFilesOnly()
     QCOMPARE(QString::fromUtf8(SvcTest::Calls().front().args.c_str()), file);
 }
 
-QTEST_MAIN(TstSelectAssignedFile)
+} // namespace svc_tst_select_assigned_file
+
+OMNILO_TEST_MAIN(svc_tst_select_assigned_file::TstSelectAssignedFile)
 #include "tst_select_assigned_file.moc"

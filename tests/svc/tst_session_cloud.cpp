@@ -2,8 +2,11 @@
 // the cloud account with its devices, the NAT check and the favourites root.
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_session_cloud {
 
 namespace {
 
@@ -232,5 +235,7 @@ void TstSessionCloud::collectRoot()
     QCOMPARE(root, -1LL);
 }
 
-QTEST_MAIN(TstSessionCloud)
+} // namespace svc_tst_session_cloud
+
+OMNILO_TEST_MAIN(svc_tst_session_cloud::TstSessionCloud)
 #include "tst_session_cloud.moc"

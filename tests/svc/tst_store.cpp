@@ -2,11 +2,14 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtSql>
 #include <QtTest>
+
+namespace svc_tst_store {
 
 namespace {
 
@@ -426,5 +429,7 @@ void TstStore::localTimeRoundTrip()
     QVERIFY(QString::fromStdString(CCommonUtil::GetModulePath()).endsWith(QLatin1Char('/')));
 }
 
-QTEST_GUILESS_MAIN(TstStore)
+} // namespace svc_tst_store
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_store::TstStore)
 #include "tst_store.moc"

@@ -3,6 +3,7 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+namespace svc_tst_store_open {
 
 namespace {
 
@@ -612,5 +615,7 @@ void TstStoreOpen::dataFolderIsOwnerOnly()
         QVERIFY2((Mode(file.filePath()) & 077) == 0, qPrintable(file.fileName()));
 }
 
-QTEST_GUILESS_MAIN(TstStoreOpen)
+} // namespace svc_tst_store_open
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_store_open::TstStoreOpen)
 #include "tst_store_open.moc"

@@ -3,6 +3,7 @@
 
 #include "native_pane.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMutex>
 #include <QPoint>
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <vector>
+
+namespace svc_tst_stream_engine {
 
 namespace {
 
@@ -790,5 +793,7 @@ void TestStreamEngine::keptProportionsAndFisheyeShow()
     QVERIFY(!blackAt(2, 60));
 }
 
-QTEST_MAIN(TestStreamEngine)
+} // namespace svc_tst_stream_engine
+
+OMNILO_TEST_MAIN(svc_tst_stream_engine::TestStreamEngine)
 #include "tst_stream_engine.moc"

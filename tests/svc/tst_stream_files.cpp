@@ -3,6 +3,7 @@
 #include "svc_errors.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,8 @@ extern "C" {
 
 #include <algorithm>
 #include <vector>
+
+namespace svc_tst_stream_files {
 
 namespace {
 
@@ -279,9 +282,6 @@ void TestStreamFiles::manualSnapshotsStayOutOfTheSavePath()
     QVERIFY(saved.startsWith(QString::fromStdString(CCommonUtil::GetPicTempDir())));
     QCOMPARE(savedPictures(), before);
 }
-
-QTEST_MAIN(TestStreamFiles)
-#include "tst_stream_files.moc"
 
 namespace {
 
@@ -729,3 +729,8 @@ void TestStreamFiles::mp4FormatRecordsAndDownloads()
     QVERIFY2(download.endsWith(QStringLiteral(".mp4")), qPrintable(download));
     QVERIFY(probe(download).format.contains(QStringLiteral("mp4")));
 }
+
+} // namespace svc_tst_stream_files
+
+OMNILO_TEST_MAIN(svc_tst_stream_files::TestStreamFiles)
+#include "tst_stream_files.moc"

@@ -3,9 +3,12 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QWidget>
 #include <QtTest>
+
+namespace svc_tst_stream_statistics {
 
 namespace {
 
@@ -180,5 +183,7 @@ void TestStreamStatistics::voiceDevicesAndVolumes()
     QCOMPARE(voice.micVolume, 255);
 }
 
-QTEST_MAIN(TestStreamStatistics)
+} // namespace svc_tst_stream_statistics
+
+OMNILO_TEST_MAIN(svc_tst_stream_statistics::TestStreamStatistics)
 #include "tst_stream_statistics.moc"

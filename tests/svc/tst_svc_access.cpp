@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_svc_access {
 
 namespace {
 
@@ -252,5 +255,7 @@ void TstSvcAccess::statesSurviveRestart()
     QCOMPARE(Channel(kZoneBypassed).alarmPointState, 2);
 }
 
-QTEST_GUILESS_MAIN(TstSvcAccess)
+} // namespace svc_tst_svc_access
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_access::TstSvcAccess)
 #include "tst_svc_access.moc"

@@ -4,8 +4,11 @@
 #include "svc_errors.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_svc_acs_logs {
 
 namespace {
 
@@ -254,5 +257,7 @@ void TstSvcAcsLogs::doorCommandsAddEvents()
     QCOMPARE(codes, (QList<unsigned int>{100506, 100505}));
 }
 
-QTEST_MAIN(TstSvcAcsLogs)
+} // namespace svc_tst_svc_acs_logs
+
+OMNILO_TEST_MAIN(svc_tst_svc_acs_logs::TstSvcAcsLogs)
 #include "tst_svc_acs_logs.moc"

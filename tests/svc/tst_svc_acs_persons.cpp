@@ -1,6 +1,7 @@
 // The access control persons and their cards in the service library: the store, the checks
 // of each operation, the rights, and the events another client sees.
 #include "test_support.h"
+#include "test_main.h"
 
 #include "service_manager.h"
 #include "svc_test_control.h"
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+namespace svc_tst_svc_acs_persons {
 
 namespace {
 
@@ -297,5 +300,7 @@ void TstAcsPersons::rights()
     QCOMPARE(call(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstAcsPersons)
+} // namespace svc_tst_svc_acs_persons
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_acs_persons::TstAcsPersons)
 #include "tst_svc_acs_persons.moc"

@@ -3,11 +3,14 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QtTest>
+
+namespace svc_tst_svc_alarm {
 
 namespace {
 
@@ -329,5 +332,7 @@ void TstSvcAlarm::snapshotFile()
              6);
 }
 
-QTEST_MAIN(TstSvcAlarm)
+} // namespace svc_tst_svc_alarm
+
+OMNILO_TEST_MAIN(svc_tst_svc_alarm::TstSvcAlarm)
 #include "tst_svc_alarm.moc"

@@ -4,8 +4,11 @@
 #include "svc_test_control.h"
 #include "event_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_svc_alarm_link {
 
 namespace {
 
@@ -216,5 +219,7 @@ void TestSvcAlarmLink::linkedAlarmTriggersItsOutput()
     QCOMPARE(outputState(kNvrOut1), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSvcAlarmLink)
+} // namespace svc_tst_svc_alarm_link
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_alarm_link::TestSvcAlarmLink)
 #include "tst_svc_alarm_link.moc"

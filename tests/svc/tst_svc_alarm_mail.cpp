@@ -4,10 +4,13 @@
 #include "svc_errors.h"
 #include "smtp_sink.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <mutex>
+
+namespace svc_tst_svc_alarm_mail {
 
 namespace {
 
@@ -265,5 +268,7 @@ void TstSvcAlarmMail::lineBreaksInAddressesRefused()
     QCOMPARE(sink.letters()[0].recipients.size(), 2);
 }
 
-QTEST_MAIN(TstSvcAlarmMail)
+} // namespace svc_tst_svc_alarm_mail
+
+OMNILO_TEST_MAIN(svc_tst_svc_alarm_mail::TstSvcAlarmMail)
 #include "tst_svc_alarm_mail.moc"

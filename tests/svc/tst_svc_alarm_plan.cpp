@@ -3,6 +3,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -10,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-Q_DECLARE_METATYPE(CAlarmPlanBean)
+namespace svc_tst_svc_alarm_plan {
 
 namespace {
 
@@ -663,5 +664,7 @@ void TstSvcAlarmPlan::demoCatalogue()
     QCOMPARE(tasks.size(), size_t(3));
 }
 
-QTEST_MAIN(TstSvcAlarmPlan)
+} // namespace svc_tst_svc_alarm_plan
+
+OMNILO_TEST_MAIN(svc_tst_svc_alarm_plan::TstSvcAlarmPlan)
 #include "tst_svc_alarm_plan.moc"

@@ -3,10 +3,13 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QtTest>
+
+namespace svc_tst_svc_alarm_query {
 
 namespace {
 
@@ -72,8 +75,6 @@ QList<long long> Ids(const std::list<CAlarmBean>& alarms)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::list<CAlarmQueryCondItem>)
 
 class TstSvcAlarmQuery : public QObject
 {
@@ -278,5 +279,7 @@ void TstSvcAlarmQuery::users()
     QVERIFY(users.empty());
 }
 
-QTEST_GUILESS_MAIN(TstSvcAlarmQuery)
+} // namespace svc_tst_svc_alarm_query
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_alarm_query::TstSvcAlarmQuery)
 #include "tst_svc_alarm_query.moc"

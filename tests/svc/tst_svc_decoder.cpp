@@ -1,10 +1,13 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <vector>
+
+namespace svc_tst_svc_decoder {
 
 // Decoders, their outputs' output modes, ADU capabilities and the walls that use them.
 class TestSvcDecoder : public QObject
@@ -129,5 +132,7 @@ void TestSvcDecoder::outputModesFollowChanges()
     QCOMPARE(capability.maxWallNum, 1);
 }
 
-QTEST_GUILESS_MAIN(TestSvcDecoder)
+} // namespace svc_tst_svc_decoder
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_decoder::TestSvcDecoder)
 #include "tst_svc_decoder.moc"

@@ -3,6 +3,7 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <atomic>
 #include <mutex>
+
+namespace svc_tst_svc_emap {
 
 namespace {
 
@@ -342,5 +345,7 @@ void TestSvcEmap::camerasOfOrganisationOrGroup()
     QCOMPARE(rc, int(SVC_ERR_NOT_FOUND));
 }
 
-QTEST_GUILESS_MAIN(TestSvcEmap)
+} // namespace svc_tst_svc_emap
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_emap::TestSvcEmap)
 #include "tst_svc_emap.moc"

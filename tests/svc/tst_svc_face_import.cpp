@@ -3,12 +3,15 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtTest>
+
+namespace svc_tst_svc_face_import {
 
 namespace {
 
@@ -191,5 +194,7 @@ void TstSvcFaceImport::demoFirstStartWritesTheSample()
     }
 }
 
-QTEST_GUILESS_MAIN(TstSvcFaceImport)
+} // namespace svc_tst_svc_face_import
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_face_import::TstSvcFaceImport)
 #include "tst_svc_face_import.moc"

@@ -3,10 +3,13 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QMutex>
 #include <QtTest>
+
+namespace svc_tst_svc_face_lib {
 
 namespace {
 
@@ -420,5 +423,7 @@ void TstSvcFaceLib::loggedOutGets2023()
     QCOMPARE(svc()->InitCustomProperty(props), int(SVC_ERR_USER_OFFLINE));
 }
 
-QTEST_MAIN(TstSvcFaceLib)
+} // namespace svc_tst_svc_face_lib
+
+OMNILO_TEST_MAIN(svc_tst_svc_face_lib::TstSvcFaceLib)
 #include "tst_svc_face_lib.moc"

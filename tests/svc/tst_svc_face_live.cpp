@@ -3,6 +3,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <vector>
+
+namespace svc_tst_svc_face_live {
 
 namespace {
 
@@ -304,5 +307,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSvcFaceLive)
+} // namespace svc_tst_svc_face_live
+
+OMNILO_TEST_MAIN(svc_tst_svc_face_live::TstSvcFaceLive)
 #include "tst_svc_face_live.moc"

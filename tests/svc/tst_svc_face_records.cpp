@@ -3,14 +3,16 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <set>
 
+namespace svc_tst_svc_face_records {
+
 using Items = QList<CAlarmQueryCondItem>;
-Q_DECLARE_METATYPE(CAlarmQueryCondItem)
 
 namespace {
 
@@ -280,5 +282,7 @@ void TstSvcFaceRecords::demoHistory()
     QCOMPARE(shared, 1);
 }
 
-QTEST_MAIN(TstSvcFaceRecords)
+} // namespace svc_tst_svc_face_records
+
+OMNILO_TEST_MAIN(svc_tst_svc_face_records::TstSvcFaceRecords)
 #include "tst_svc_face_records.moc"

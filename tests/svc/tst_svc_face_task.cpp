@@ -3,6 +3,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -10,6 +11,8 @@
 
 #include <map>
 #include <set>
+
+namespace svc_tst_svc_face_task {
 
 namespace {
 
@@ -326,5 +329,7 @@ void TstSvcFaceTask::capabilityControl()
     QCOMPARE(device.nFaceCapability, 0x0c);
 }
 
-QTEST_GUILESS_MAIN(TstSvcFaceTask)
+} // namespace svc_tst_svc_face_task
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_face_task::TstSvcFaceTask)
 #include "tst_svc_face_task.moc"

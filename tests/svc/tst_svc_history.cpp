@@ -2,8 +2,11 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_svc_history {
 
 using Ids = std::list<long long>;
 
@@ -99,5 +102,7 @@ void TstSvcHistory::failuresLeaveListsEmpty()
     QVERIFY(ids.empty());
 }
 
-QTEST_MAIN(TstSvcHistory)
+} // namespace svc_tst_svc_history
+
+OMNILO_TEST_MAIN(svc_tst_svc_history::TstSvcHistory)
 #include "tst_svc_history.moc"

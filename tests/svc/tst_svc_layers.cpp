@@ -4,10 +4,13 @@
 // named ones. Two folders on one layer never include each other.
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
+
+namespace svc_tst_svc_layers {
 
 namespace {
 
@@ -57,7 +60,8 @@ const QSet<QString>& allowedFiles()
 QStringList layerViolations(const QString& srcDir, const QSet<QString>& allowed)
 {
     static const QRegularExpression include(
-        QStringLiteral(R"re(^\s*#\s*include\s*"([A-Za-z0-9_]+)/([^"]+)")re"));
+        // Not a raw string: moc reads the quotes inside one as the string's end.
+        QStringLiteral("^\\s*#\\s*include\\s*\"([A-Za-z0-9_]+)/([^\"]+)\""));
     const QDir root(srcDir);
     const QStringList folderList = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     const QSet<QString> folders(folderList.begin(), folderList.end());
@@ -158,5 +162,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSvcLayers)
+} // namespace svc_tst_svc_layers
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_layers::TstSvcLayers)
 #include "tst_svc_layers.moc"

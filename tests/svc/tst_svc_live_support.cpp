@@ -4,12 +4,15 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace svc_tst_svc_live_support {
 
 namespace {
 
@@ -121,5 +124,7 @@ void TstSvcLiveSupport::recordFileInItsFolder()
              QDir::toNativeSeparators(dir.path() + QLatin1Char('/')));
 }
 
-QTEST_MAIN(TstSvcLiveSupport)
+} // namespace svc_tst_svc_live_support
+
+OMNILO_TEST_MAIN(svc_tst_svc_live_support::TstSvcLiveSupport)
 #include "tst_svc_live_support.moc"

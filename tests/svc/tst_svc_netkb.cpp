@@ -3,10 +3,13 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMutex>
 #include <QThread>
 #include <QtTest>
+
+namespace svc_tst_svc_netkb {
 
 namespace {
 
@@ -365,5 +368,7 @@ void TstSvcNetKB::lookups()
     QCOMPARE(walls(), (QStringList{QStringLiteral("2:3"), QStringLiteral("10:4")}));
 }
 
-QTEST_MAIN(TstSvcNetKB)
+} // namespace svc_tst_svc_netkb
+
+OMNILO_TEST_MAIN(svc_tst_svc_netkb::TstSvcNetKB)
 #include "tst_svc_netkb.moc"

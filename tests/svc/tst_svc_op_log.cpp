@@ -3,6 +3,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "common_util.h"
 
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+namespace svc_tst_svc_op_log {
 
 namespace {
 
@@ -84,7 +87,11 @@ QString pinnedText()
 
 } // namespace
 
-Q_DECLARE_METATYPE(LogOp)
+} // namespace svc_tst_svc_op_log
+
+Q_DECLARE_METATYPE(svc_tst_svc_op_log::LogOp)
+
+namespace svc_tst_svc_op_log {
 
 class TstSvcOpLog : public QObject
 {
@@ -653,5 +660,7 @@ void TstSvcOpLog::keepPurgesAndRaisesEvent32()
     QCOMPARE(Svc()->DetachServiceEvent(&events, EVT_GROUP_LOG), 0);
 }
 
-QTEST_GUILESS_MAIN(TstSvcOpLog)
+} // namespace svc_tst_svc_op_log
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_op_log::TstSvcOpLog)
 #include "tst_svc_op_log.moc"

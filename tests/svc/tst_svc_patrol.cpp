@@ -1,10 +1,13 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <atomic>
+
+namespace svc_tst_svc_patrol {
 
 namespace {
 
@@ -231,5 +234,7 @@ void TestSvcPatrol::deleteAndEnable()
     QCOMPARE(SvcTest::CountCalls("PatrolDelElements"), 2);
 }
 
-QTEST_GUILESS_MAIN(TestSvcPatrol)
+} // namespace svc_tst_svc_patrol
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_patrol::TestSvcPatrol)
 #include "tst_svc_patrol.moc"

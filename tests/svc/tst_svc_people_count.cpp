@@ -4,11 +4,14 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <ctime>
+
+namespace svc_tst_svc_people_count {
 
 namespace {
 
@@ -354,5 +357,7 @@ void TstSvcPeopleCount::subDevicesOfTheTopLevel()
     QCOMPARE(Svc()->GetSubDevList(999, devices), 8);
 }
 
-QTEST_GUILESS_MAIN(TstSvcPeopleCount)
+} // namespace svc_tst_svc_people_count
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_people_count::TstSvcPeopleCount)
 #include "tst_svc_people_count.moc"

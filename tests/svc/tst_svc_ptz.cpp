@@ -2,8 +2,11 @@
 
 #include "common_util.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace svc_tst_svc_ptz {
 
 class TestSvcPtz : public QObject
 {
@@ -141,5 +144,7 @@ void TestSvcPtz::paneCountsOfLayouts()
         QCOMPARE(CCommonUtil::GetWndCountByViewLayout(unknown), 4);
 }
 
-QTEST_GUILESS_MAIN(TestSvcPtz)
+} // namespace svc_tst_svc_ptz
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_ptz::TestSvcPtz)
 #include "tst_svc_ptz.moc"

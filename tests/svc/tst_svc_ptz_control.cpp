@@ -5,12 +5,15 @@
 #include "native_pane.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <mutex>
 #include <vector>
+
+namespace svc_tst_svc_ptz_control {
 
 namespace {
 
@@ -424,5 +427,7 @@ void TestSvcPtzControl::pictureFollowsPoseAndInfrared()
     svc()->AvStopPlay(handle);
 }
 
-QTEST_MAIN(TestSvcPtzControl)
+} // namespace svc_tst_svc_ptz_control
+
+OMNILO_TEST_MAIN(svc_tst_svc_ptz_control::TestSvcPtzControl)
 #include "tst_svc_ptz_control.moc"

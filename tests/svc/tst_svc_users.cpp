@@ -4,9 +4,12 @@
 #include "native_pane.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtSql>
 #include <QtTest>
+
+namespace svc_tst_svc_users {
 
 namespace {
 
@@ -394,5 +397,7 @@ void TstSvcUsers::guardedOperationsRefuse()
     Svc()->AvStopPlay(pane.handle);
 }
 
-QTEST_MAIN(TstSvcUsers)
+} // namespace svc_tst_svc_users
+
+OMNILO_TEST_MAIN(svc_tst_svc_users::TstSvcUsers)
 #include "tst_svc_users.moc"

@@ -3,12 +3,15 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMutex>
 #include <QtTest>
 
 #include <algorithm>
 #include <vector>
+
+namespace svc_tst_svc_vehicle_task {
 
 namespace {
 
@@ -354,7 +357,7 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(CVehicleTaskInfo)
+} // namespace svc_tst_svc_vehicle_task
 
-QTEST_MAIN(TstSvcVehicleTask)
+OMNILO_TEST_MAIN(svc_tst_svc_vehicle_task::TstSvcVehicleTask)
 #include "tst_svc_vehicle_task.moc"

@@ -1,10 +1,13 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <atomic>
+
+namespace svc_tst_svc_view {
 
 namespace {
 
@@ -229,5 +232,7 @@ void TestSvcView::deviceOfChannel()
     QCOMPARE(device.deviceCode, recorder.deviceCode);
 }
 
-QTEST_GUILESS_MAIN(TestSvcView)
+} // namespace svc_tst_svc_view
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_view::TestSvcView)
 #include "tst_svc_view.moc"

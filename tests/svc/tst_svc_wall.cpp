@@ -2,11 +2,14 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <vector>
+
+namespace svc_tst_svc_wall {
 
 // The wall model of the library: demo walls, their limits and current scenes, the wall events
 // and the layout helpers.
@@ -327,5 +330,7 @@ void TestSvcWall::streamsOfLayouts()
     QCOMPARE(CCommonUtil::SwitchWallStreamId(LAYOUT_4, 255), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSvcWall)
+} // namespace svc_tst_svc_wall
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_wall::TestSvcWall)
 #include "tst_svc_wall.moc"

@@ -2,11 +2,14 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <vector>
+
+namespace svc_tst_svc_wall_play {
 
 namespace {
 // Copies of the events of groups 2 and 7.
@@ -377,5 +380,7 @@ void TestSvcWallPlay::rights()
     QCOMPARE(c.capFlags & (CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK), CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK);
 }
 
-QTEST_GUILESS_MAIN(TestSvcWallPlay)
+} // namespace svc_tst_svc_wall_play
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_wall_play::TestSvcWallPlay)
 #include "tst_svc_wall_play.moc"

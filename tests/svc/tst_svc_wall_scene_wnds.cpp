@@ -1,9 +1,12 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMutex>
 #include <QtTest>
+
+namespace svc_tst_svc_wall_scene_wnds {
 
 namespace {
 
@@ -158,5 +161,7 @@ void TestSvcWallSceneWnds::sceneSequence()
     QCOMPARE(sceneSvc()->VideoWallSetGroupPatrolStatus(4, empty.groupId, 1), int(SVC_ERR_WALL_NO_WNDS));
 }
 
-QTEST_MAIN(TestSvcWallSceneWnds)
+} // namespace svc_tst_svc_wall_scene_wnds
+
+OMNILO_TEST_MAIN(svc_tst_svc_wall_scene_wnds::TestSvcWallSceneWnds)
 #include "tst_svc_wall_scene_wnds.moc"

@@ -2,6 +2,7 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -9,6 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+namespace svc_tst_svc_wall_scenes {
 
 namespace {
 // Keeps copies of the wall events of group 7.
@@ -294,5 +297,7 @@ void TestSvcWallScenes::decoderInputs()
     QCOMPARE(wallUse, all);
 }
 
-QTEST_GUILESS_MAIN(TestSvcWallScenes)
+} // namespace svc_tst_svc_wall_scenes
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_wall_scenes::TestSvcWallScenes)
 #include "tst_svc_wall_scenes.moc"

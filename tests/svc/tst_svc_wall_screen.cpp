@@ -3,11 +3,14 @@
 
 #include "pty_pair.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <vector>
+
+namespace svc_tst_svc_wall_screen {
 
 namespace {
 // Copies of the LED events (48 of group 7) as (item id, item wall, operation).
@@ -300,5 +303,7 @@ void TestSvcWallScreen::ledLimit()
     QCOMPARE(events.taken().size(), size_t(2));
 }
 
-QTEST_GUILESS_MAIN(TestSvcWallScreen)
+} // namespace svc_tst_svc_wall_screen
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_wall_screen::TestSvcWallScreen)
 #include "tst_svc_wall_screen.moc"

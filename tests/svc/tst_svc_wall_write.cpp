@@ -2,11 +2,14 @@
 #include "svc_test_control.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <vector>
+
+namespace svc_tst_svc_wall_write {
 
 namespace {
 // Keeps copies of the wall events of groups 2 and 7.
@@ -334,5 +337,7 @@ void TestSvcWallWrite::aduCapability()
     QCOMPARE(cap.maxWallNum, 4);
 }
 
-QTEST_GUILESS_MAIN(TestSvcWallWrite)
+} // namespace svc_tst_svc_wall_write
+
+OMNILO_TEST_GUILESS_MAIN(svc_tst_svc_wall_write::TestSvcWallWrite)
 #include "tst_svc_wall_write.moc"

@@ -3,9 +3,12 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QtTest>
+
+namespace svc_tst_vehicle_records {
 
 namespace {
 
@@ -283,7 +286,7 @@ void TstVehicleRecords::provincesAndLogin()
     QCOMPARE(Svc()->VehicleGetPlateProvince(provinces), 2023);
 }
 
-Q_DECLARE_METATYPE(CAlarmQueryCond)
+} // namespace svc_tst_vehicle_records
 
-QTEST_MAIN(TstVehicleRecords)
+OMNILO_TEST_MAIN(svc_tst_vehicle_records::TstVehicleRecords)
 #include "tst_vehicle_records.moc"

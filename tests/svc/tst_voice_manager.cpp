@@ -4,6 +4,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "voice_sink.h"
 
 #include <QtEndian>
@@ -11,6 +12,8 @@
 
 #include <atomic>
 #include <thread>
+
+namespace svc_tst_voice_manager {
 
 namespace {
 
@@ -405,5 +408,7 @@ void TstVoiceManager::microphoneLevelFollowsItsVolume()
     QTRY_COMPARE(SvcTest::CapturedVoiceLevel(), 0);
 }
 
-QTEST_MAIN(TstVoiceManager)
+} // namespace svc_tst_voice_manager
+
+OMNILO_TEST_MAIN(svc_tst_voice_manager::TstVoiceManager)
 #include "tst_voice_manager.moc"

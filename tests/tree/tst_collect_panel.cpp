@@ -11,6 +11,7 @@
 #include "service_manager.h"
 #include "question_helpers.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "panel_probe.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tree_tst_collect_panel {
 
 namespace {
 
@@ -434,5 +437,7 @@ void TestCollectPanel::addChannelsLimitCountsEachChannelOnce()
     QCOMPARE(bigAdded.size(), 0);
 }
 
-QTEST_MAIN(TestCollectPanel)
+} // namespace tree_tst_collect_panel
+
+OMNILO_TEST_MAIN(tree_tst_collect_panel::TestCollectPanel)
 #include "tst_collect_panel.moc"

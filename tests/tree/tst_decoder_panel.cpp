@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "panel_probe.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace tree_tst_decoder_panel {
 
 namespace {
 
@@ -436,5 +439,7 @@ void TestDecoderPanel::onlyOutputsAreDragged()
     }
 }
 
-QTEST_MAIN(TestDecoderPanel)
+} // namespace tree_tst_decoder_panel
+
+OMNILO_TEST_MAIN(tree_tst_decoder_panel::TestDecoderPanel)
 #include "tst_decoder_panel.moc"

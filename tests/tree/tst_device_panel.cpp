@@ -7,6 +7,7 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "panel_probe.h"
 
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tree_tst_device_panel {
 
 using Probe = PanelProbe<DevicePanel>;
 
@@ -343,5 +346,7 @@ void TestDevicePanel::selectionLookups()
     QCOMPARE(m_panel->GetCurrentId(TREE_NODE_VIDEO), camera);
 }
 
-QTEST_MAIN(TestDevicePanel)
+} // namespace tree_tst_device_panel
+
+OMNILO_TEST_MAIN(tree_tst_device_panel::TestDevicePanel)
 #include "tst_device_panel.moc"

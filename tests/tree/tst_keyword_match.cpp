@@ -1,6 +1,9 @@
 #include "tree/keyword_match.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace tree_tst_keyword_match {
 
 // The filter's keyword match answers exactly as QString::contains ignoring case.
 class TestKeywordMatch : public QObject
@@ -66,5 +69,7 @@ void TestKeywordMatch::everyCharacterAgainstLatinKeywords()
     }
 }
 
-QTEST_MAIN(TestKeywordMatch)
+} // namespace tree_tst_keyword_match
+
+OMNILO_TEST_MAIN(tree_tst_keyword_match::TestKeywordMatch)
 #include "tst_keyword_match.moc"

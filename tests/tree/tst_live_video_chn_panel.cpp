@@ -12,6 +12,7 @@
 #include "../tree/panel_probe.h"
 #include "common/txt_err_code.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tree_tst_live_video_chn_panel {
 
 namespace {
 
@@ -348,5 +351,7 @@ void TestLiveVideoChnPanel::doubleClicks()
     QVERIFY(SvcTest::HasLogLine(3, "Invalid index"));
 }
 
-QTEST_MAIN(TestLiveVideoChnPanel)
+} // namespace tree_tst_live_video_chn_panel
+
+OMNILO_TEST_MAIN(tree_tst_live_video_chn_panel::TestLiveVideoChnPanel)
 #include "tst_live_video_chn_panel.moc"

@@ -4,11 +4,14 @@
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "panel_probe.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace tree_tst_logic_device_panel {
 
 using Probe = PanelProbe<LogicDevicePanel>;
 
@@ -165,5 +168,7 @@ void TestLogicDevicePanel::failures()
     QCOMPARE(m_messages->Take(), QStringList{text(SVC_ERR_TIMEOUT)});
 }
 
-QTEST_MAIN(TestLogicDevicePanel)
+} // namespace tree_tst_logic_device_panel
+
+OMNILO_TEST_MAIN(tree_tst_logic_device_panel::TestLogicDevicePanel)
 #include "tst_logic_device_panel.moc"

@@ -7,6 +7,7 @@
 #include "common/shared_tables.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QTimer>
 #include <QToolTip>
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(CDiskListInfo)
+namespace tree_tst_status_window {
 
 namespace {
 
@@ -252,5 +253,7 @@ void TestStatusWindow::pressOnTheArrowArea()
     QCOMPARE(expand.at(0).at(0).toInt(), 0);
 }
 
-QTEST_MAIN(TestStatusWindow)
+} // namespace tree_tst_status_window
+
+OMNILO_TEST_MAIN(tree_tst_status_window::TestStatusWindow)
 #include "tst_status_window.moc"

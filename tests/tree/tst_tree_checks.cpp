@@ -2,10 +2,13 @@
 #include "tree/treeviewex.h"
 
 #include "test_support.h"
+#include "test_main.h"
 #include "tree_fixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace tree_tst_tree_checks {
 
 // Check states, the keyword filter and the look-ups of the tree model.
 class TestTreeChecks : public QObject
@@ -537,5 +540,7 @@ void TestTreeChecks::previousChecksComeBack()
     QVERIFY(!m_model->RestorePreviousChecks()); // nothing changed since
 }
 
-QTEST_MAIN(TestTreeChecks)
+} // namespace tree_tst_tree_checks
+
+OMNILO_TEST_MAIN(tree_tst_tree_checks::TestTreeChecks)
 #include "tst_tree_checks.moc"

@@ -4,8 +4,11 @@
 #include "tree/tree_item_key.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace tree_tst_tree_item {
 
 class TestTreeItem : public QObject
 {
@@ -151,5 +154,7 @@ void TestTreeItem::keysCompareAllFields()
     QVERIFY(base != (TreeItemKey{1, 2, TREE_NODE_VIDEO, TREE_NODE_ORG}));
 }
 
-QTEST_MAIN(TestTreeItem)
+} // namespace tree_tst_tree_item
+
+OMNILO_TEST_MAIN(tree_tst_tree_item::TestTreeItem)
 #include "tst_tree_item.moc"

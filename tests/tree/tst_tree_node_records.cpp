@@ -2,8 +2,11 @@
 
 #include "device_records.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace tree_tst_tree_node_records {
 
 class TestTreeNodeRecords : public QObject
 {
@@ -150,5 +153,7 @@ void TestTreeNodeRecords::orgRecords()
     QCOMPARE(TreeNodeRecords::Counts(3, 5), QStringLiteral("(3/5)"));
 }
 
-QTEST_MAIN(TestTreeNodeRecords)
+} // namespace tree_tst_tree_node_records
+
+OMNILO_TEST_MAIN(tree_tst_tree_node_records::TestTreeNodeRecords)
 #include "tst_tree_node_records.moc"

@@ -6,6 +6,7 @@
 #include "tree/treeviewex.h"
 
 #include "test_support.h"
+#include "test_main.h"
 #include "tree_fixture.h"
 
 #include <QScrollBar>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <functional>
+
+namespace tree_tst_treemodel {
 
 class TestTreeModel : public QObject
 {
@@ -481,5 +484,7 @@ void TestTreeModel::delegatesByType()
     QVERIFY(!stub->checkable);
 }
 
-QTEST_MAIN(TestTreeModel)
+} // namespace tree_tst_treemodel
+
+OMNILO_TEST_MAIN(tree_tst_treemodel::TestTreeModel)
 #include "tst_treemodel.moc"

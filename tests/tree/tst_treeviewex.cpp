@@ -4,6 +4,7 @@
 #include "tree/treeviewex.h"
 
 #include "test_support.h"
+#include "test_main.h"
 #include "tree_fixture.h"
 
 #include <QMimeData>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tree_tst_treeviewex {
 
 // The view's mouse handling, the row painter's geometry and the drag data.
 class TestTreeViewEx : public QObject
@@ -326,5 +329,7 @@ void TestTreeViewEx::channelsReaderTakesOnlyValues()
     QVERIFY(TreeDragData::Channels(nullptr).isEmpty());
 }
 
-QTEST_MAIN(TestTreeViewEx)
+} // namespace tree_tst_treeviewex
+
+OMNILO_TEST_MAIN(tree_tst_treeviewex::TestTreeViewEx)
 #include "tst_treeviewex.moc"

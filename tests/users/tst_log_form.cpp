@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 #include "video/pane_prompts.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 
 #include <csignal>
 #include <memory>
+
+namespace users_tst_log_form {
 
 namespace {
 
@@ -245,5 +248,7 @@ void TstLogForm::exportFailureRemovesTheFile()
     QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Failed to open file."});
 }
 
-QTEST_MAIN(TstLogForm)
+} // namespace users_tst_log_form
+
+OMNILO_TEST_MAIN(users_tst_log_form::TstLogForm)
 #include "tst_log_form.moc"

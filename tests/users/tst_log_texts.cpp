@@ -5,11 +5,12 @@
 #include "users/log_paging.h"
 
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QLocale>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CLogBean)
+namespace users_tst_log_texts {
 
 namespace {
 
@@ -208,5 +209,7 @@ void TstLogTexts::paging()
     QCOMPARE(p.Start(), 0);
 }
 
-QTEST_MAIN(TstLogTexts)
+} // namespace users_tst_log_texts
+
+OMNILO_TEST_MAIN(users_tst_log_texts::TstLogTexts)
 #include "tst_log_texts.moc"

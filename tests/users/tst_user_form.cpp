@@ -8,6 +8,7 @@
 #include "question_helpers.h"
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace users_tst_user_form {
 
 namespace {
 
@@ -159,5 +162,7 @@ void TstUserForm::dialogStoresTheUser()
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "mgr3", "pw3"), 0);
 }
 
-QTEST_MAIN(TstUserForm)
+} // namespace users_tst_user_form
+
+OMNILO_TEST_MAIN(users_tst_user_form::TstUserForm)
 #include "tst_user_form.moc"

@@ -4,9 +4,12 @@
 
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtSql>
 #include <QtTest>
+
+namespace users_tst_user_rights_migration {
 
 namespace {
 
@@ -84,5 +87,7 @@ void TstUserRightsMigration::operatorKeepsHisModules()
     QCOMPARE(int(every.size()), 4);
 }
 
-QTEST_MAIN(TstUserRightsMigration)
+} // namespace users_tst_user_rights_migration
+
+OMNILO_TEST_MAIN(users_tst_user_rights_migration::TstUserRightsMigration)
 #include "tst_user_rights_migration.moc"

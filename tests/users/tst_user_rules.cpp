@@ -3,8 +3,11 @@
 #include "users/user_rules.h"
 
 #include "common_util.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace users_tst_user_rules {
 
 namespace {
 
@@ -223,5 +226,7 @@ void TstUserRules::tickAllKeepsLists()
     QVERIFY(user.resourceRights.empty());
 }
 
-QTEST_GUILESS_MAIN(TstUserRules)
+} // namespace users_tst_user_rules
+
+OMNILO_TEST_GUILESS_MAIN(users_tst_user_rules::TstUserRules)
 #include "tst_user_rules.moc"

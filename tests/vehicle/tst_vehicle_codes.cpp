@@ -1,8 +1,11 @@
 // The texts of the vehicle records' codes and speeds, as every view shows them.
 #include "vehicle/vehicle_codes.h"
 #include "vehicle/vehicle_form.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace vehicle_tst_vehicle_codes {
 
 class TstVehicleCodes : public QObject
 {
@@ -88,5 +91,7 @@ void TstVehicleCodes::filterCodes()
     QCOMPARE(VehicleCodes::CauseCodes(), (QList<int>{5, 0, 1, 2, 3, 4}));
 }
 
-QTEST_MAIN(TstVehicleCodes)
+} // namespace vehicle_tst_vehicle_codes
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_codes::TstVehicleCodes)
 #include "tst_vehicle_codes.moc"

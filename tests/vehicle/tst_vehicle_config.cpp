@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include "task_table_probe.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,8 @@
 #include <QtEndian>
 
 #include <memory>
+
+namespace vehicle_tst_vehicle_config {
 
 using FaceFixture::Deliver;
 using FaceFixture::Svc;
@@ -763,5 +766,7 @@ void TstVehicleConfig::clickedLabel()
     QCOMPARE(label.styleSheet(), QStringLiteral("border-width: 0px;"));
 }
 
-QTEST_MAIN(TstVehicleConfig)
+} // namespace vehicle_tst_vehicle_config
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_config::TstVehicleConfig)
 #include "tst_vehicle_config.moc"

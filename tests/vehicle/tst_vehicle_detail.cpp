@@ -4,10 +4,13 @@
 #include "vehicle/vehicle_recordpassingdetail.h"
 #include "common/face_pic_full_screen.h"
 #include "vehicle_fixture.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+namespace vehicle_tst_vehicle_detail {
 
 class TstVehicleDetail : public QObject
 {
@@ -138,5 +141,7 @@ void TstVehicleDetail::passingPanel()
     QTRY_VERIFY(!panel.FullScreen()->isVisible());
 }
 
-QTEST_MAIN(TstVehicleDetail)
+} // namespace vehicle_tst_vehicle_detail
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_detail::TstVehicleDetail)
 #include "tst_vehicle_detail.moc"

@@ -7,6 +7,7 @@
 #include "csv_read.h"
 #include "vehicle_fixture.h"
 #include "../tree/panel_probe.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace vehicle_tst_vehicle_export {
 
 class TstVehicleExport : public QObject
 {
@@ -189,5 +192,7 @@ void TstVehicleExport::pagingAfterExportReadsTheSearch()
     QCOMPARE(page.TotalCount(), 100);
 }
 
-QTEST_MAIN(TstVehicleExport)
+} // namespace vehicle_tst_vehicle_export
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_export::TstVehicleExport)
 #include "tst_vehicle_export.moc"

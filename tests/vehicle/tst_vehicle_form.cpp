@@ -1,9 +1,12 @@
 // The vehicle page: its tabs by the user's rights, and its close.
 #include "vehicle/vehicle_form.h"
 #include "vehicle_fixture.h"
+#include "test_main.h"
 
 #include <QTabWidget>
 #include <QtTest>
+
+namespace vehicle_tst_vehicle_form {
 
 class TstVehicleForm : public QObject
 {
@@ -74,5 +77,7 @@ void TstVehicleForm::closingStopsTheLiveTab()
     QCOMPARE(SvcTest::CountCalls("SmartSubscribeClear"), 1);
 }
 
-QTEST_MAIN(TstVehicleForm)
+} // namespace vehicle_tst_vehicle_form
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_form::TstVehicleForm)
 #include "tst_vehicle_form.moc"

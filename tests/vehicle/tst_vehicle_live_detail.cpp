@@ -5,6 +5,7 @@
 #include "vehicle/vehicle_live_step.h"
 #include "vehicle/vehicle_pic_frame.h"
 #include "vehicle_fixture.h"
+#include "test_main.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace vehicle_tst_vehicle_live_detail {
 
 namespace {
 
@@ -329,5 +332,7 @@ void TstVehicleLiveDetail::formAndButtons()
     }
 }
 
-QTEST_MAIN(TstVehicleLiveDetail)
+} // namespace vehicle_tst_vehicle_live_detail
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_live_detail::TstVehicleLiveDetail)
 #include "tst_vehicle_live_detail.moc"

@@ -20,6 +20,7 @@
 #include "face_records.h"
 #include "dialog_driver.h"
 #include "vehicle_fixture.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace vehicle_tst_vehicle_live_form {
 
 namespace {
 
@@ -609,5 +612,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVehicleLiveForm)
+} // namespace vehicle_tst_vehicle_live_form
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_live_form::TstVehicleLiveForm)
 #include "tst_vehicle_live_form.moc"

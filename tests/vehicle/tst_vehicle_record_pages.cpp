@@ -4,6 +4,7 @@
 #include "common/txt_err_code.h"
 #include "vehicle_fixture.h"
 #include "../tree/panel_probe.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace vehicle_tst_vehicle_record_pages {
 
 namespace {
 
@@ -294,5 +297,7 @@ void TstVehicleRecordPages::tableRows()
     QVERIFY(!std::next(m_passing->Records().begin(), 3)->bigPic.isEmpty());
 }
 
-QTEST_MAIN(TstVehicleRecordPages)
+} // namespace vehicle_tst_vehicle_record_pages
+
+OMNILO_TEST_MAIN(vehicle_tst_vehicle_record_pages::TstVehicleRecordPages)
 #include "tst_vehicle_record_pages.moc"

@@ -4,10 +4,13 @@
 #include "video/fisheye_modes.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace video_tst_fisheye_panel {
 
 namespace {
 
@@ -142,5 +145,7 @@ void TestFisheyePanel::dragsOnlyFromHeadStrip()
     }
 }
 
-QTEST_MAIN(TestFisheyePanel)
+} // namespace video_tst_fisheye_panel
+
+OMNILO_TEST_MAIN(video_tst_fisheye_panel::TestFisheyePanel)
 #include "tst_fisheye_panel.moc"

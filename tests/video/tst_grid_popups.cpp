@@ -11,10 +11,13 @@
 #include "video/video_manager.h"
 
 #include "base/svc.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_grid_popups {
 
 using namespace PaneFixture;
 
@@ -253,5 +256,7 @@ void TestGridPopups::snapshotAllTakesStreamingPanes()
              (std::vector<std::string>{Hwnd(*m_fish) + ",0", Hwnd(*m_plain) + ",0"}));
 }
 
-QTEST_MAIN(TestGridPopups)
+} // namespace video_tst_grid_popups
+
+OMNILO_TEST_MAIN(video_tst_grid_popups::TestGridPopups)
 #include "tst_grid_popups.moc"

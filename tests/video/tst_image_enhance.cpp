@@ -5,11 +5,14 @@
 #include "video/image_slider.h"
 
 #include "pane_fixture.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
+
+namespace video_tst_image_enhance {
 
 using namespace PaneFixture;
 
@@ -148,5 +151,7 @@ void TestImageEnhance::quickChangesKeepTheLast()
     QCOMPARE(SvcTest::MaxConcurrentCalls("SetImageEnhanceInfo"), 1);
 }
 
-QTEST_MAIN(TestImageEnhance)
+} // namespace video_tst_image_enhance
+
+OMNILO_TEST_MAIN(video_tst_image_enhance::TestImageEnhance)
 #include "tst_image_enhance.moc"

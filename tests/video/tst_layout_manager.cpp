@@ -4,12 +4,15 @@
 
 #include "common_util.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QGridLayout>
 #include <QWidget>
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_layout_manager {
 
 namespace {
 
@@ -259,5 +262,7 @@ void TestLayoutManager::shortPaneListIsSkippedAndLogged()
     QVERIFY(SvcTest::HasLogLine(3, "Invalid pane [3] (layout 15 needs 16)"));
 }
 
-QTEST_MAIN(TestLayoutManager)
+} // namespace video_tst_layout_manager
+
+OMNILO_TEST_MAIN(video_tst_layout_manager::TestLayoutManager)
 #include "tst_layout_manager.moc"

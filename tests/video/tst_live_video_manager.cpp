@@ -6,10 +6,13 @@
 #include "video/custom_video_seq_display.h"
 #include "video/default_video_seq_display.h"
 #include "video/live_video_manager.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_live_video_manager {
 
 using namespace PaneFixture;
 
@@ -456,5 +459,7 @@ void TestLiveVideoManager::zeroDwellRunsAtOneSecond()
     QCOMPARE(grid->CustomSeq()->TimerInterval(), 1000);
 }
 
-QTEST_MAIN(TestLiveVideoManager)
+} // namespace video_tst_live_video_manager
+
+OMNILO_TEST_MAIN(video_tst_live_video_manager::TestLiveVideoManager)
 #include "tst_live_video_manager.moc"

@@ -5,6 +5,7 @@
 #include "video/pane_prompts.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../tree/panel_probe.h"
 
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_manual_snap {
 
 class TestManualSnap : public QObject
 {
@@ -236,5 +239,7 @@ void TestManualSnap::unknownFormatChecksNeitherAndTilesUseJpeg()
     QCOMPARE(dialog.Items().at(0)->currentPath, dialog.Items().at(0)->jpegPath);
 }
 
-QTEST_MAIN(TestManualSnap)
+} // namespace video_tst_manual_snap
+
+OMNILO_TEST_MAIN(video_tst_manual_snap::TestManualSnap)
 #include "tst_manual_snap.moc"

@@ -10,11 +10,14 @@
 
 #include "base/svc.h"
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_pane_actions {
 
 using namespace PaneFixture;
 
@@ -312,5 +315,7 @@ void TestPaneActions::manualAlarmPassesWholeChannelId()
     QCOMPARE(m_messages->Take(), QStringList{TxtErrCode::GetInstance()->GetErrText(2019)});
 }
 
-QTEST_MAIN(TestPaneActions)
+} // namespace video_tst_pane_actions
+
+OMNILO_TEST_MAIN(video_tst_pane_actions::TestPaneActions)
 #include "tst_pane_actions.moc"

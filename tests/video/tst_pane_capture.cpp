@@ -14,6 +14,7 @@
 #include "base/svc.h"
 #include "common_util.h"
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -24,6 +25,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+
+namespace video_tst_pane_capture {
 
 using namespace PaneFixture;
 
@@ -539,5 +542,7 @@ void TestPaneCapture::twoWayAudioConflicts()
     }
 }
 
-QTEST_MAIN(TestPaneCapture)
+} // namespace video_tst_pane_capture
+
+OMNILO_TEST_MAIN(video_tst_pane_capture::TestPaneCapture)
 #include "tst_pane_capture.moc"

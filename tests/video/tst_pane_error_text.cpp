@@ -1,9 +1,12 @@
 // The error line of a pane keeps the camera's number: the error is cut first.
 #include "video/pane_error_text.h"
+#include "test_main.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtTest>
+
+namespace video_tst_pane_error_text {
 
 class TstPaneErrorText : public QObject
 {
@@ -31,5 +34,7 @@ void TstPaneErrorText::cutsTheErrorBeforeTheName()
     QVERIFY2(narrow.endsWith(QStringLiteral("12")), qPrintable(narrow));
 }
 
-QTEST_MAIN(TstPaneErrorText)
+} // namespace video_tst_pane_error_text
+
+OMNILO_TEST_MAIN(video_tst_pane_error_text::TstPaneErrorText)
 #include "tst_pane_error_text.moc"

@@ -3,12 +3,16 @@
 #include "video/pane_geometry.h"
 #include "video/pane_panel.h"
 #include "video/record_play_rules.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PanePanel)
+
 Q_DECLARE_METATYPE(RecordPlayRules::SyncAction)
+
+namespace video_tst_pane_logic {
 
 namespace {
 
@@ -192,5 +196,7 @@ void TestPaneLogic::syncStep()
     QCOMPARE(RecordPlayRules::SyncStep(sync + offset, sync, 5, forward), action);
 }
 
-QTEST_GUILESS_MAIN(TestPaneLogic)
+} // namespace video_tst_pane_logic
+
+OMNILO_TEST_GUILESS_MAIN(video_tst_pane_logic::TestPaneLogic)
 #include "tst_pane_logic.moc"

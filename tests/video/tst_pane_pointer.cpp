@@ -8,6 +8,7 @@
 #include "video/video_play_status.h"
 #include "video/video_ptz_manager.h"
 #include "video/video_seq_display.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_pane_pointer {
 
 using namespace PaneFixture;
 
@@ -445,5 +448,7 @@ void TestPanePointer::drawingAnAreaTakesThePointer()
     pane.SetSmartSearch(false, nullptr);
 }
 
-QTEST_MAIN(TestPanePointer)
+} // namespace video_tst_pane_pointer
+
+OMNILO_TEST_MAIN(video_tst_pane_pointer::TestPanePointer)
 #include "tst_pane_pointer.moc"

@@ -2,12 +2,15 @@
 // closes the pop-up.
 #include "video/layout_item_widget.h"
 #include "video/play_ctrl_layout.h"
+#include "test_main.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace video_tst_play_ctrl_layout {
 
 namespace {
 
@@ -125,5 +128,7 @@ void TstPlayCtrlLayout::deactivationHidesSilently()
     QCOMPARE(picks.count(), 0);
 }
 
-QTEST_MAIN(TstPlayCtrlLayout)
+} // namespace video_tst_play_ctrl_layout
+
+OMNILO_TEST_MAIN(video_tst_play_ctrl_layout::TstPlayCtrlLayout)
 #include "tst_play_ctrl_layout.moc"

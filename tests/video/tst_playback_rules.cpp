@@ -3,8 +3,11 @@
 #include "playback_fixture.h"
 
 #include "video/playback_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace video_tst_playback_rules {
 
 using namespace PlaybackFixture;
 
@@ -224,5 +227,7 @@ void TestPlaybackRules::slider()
     QCOMPARE(PlaybackRules::SliderTime(1000, 0, 2000000000), N_TIME_T(2000000000));
 }
 
-QTEST_GUILESS_MAIN(TestPlaybackRules)
+} // namespace video_tst_playback_rules
+
+OMNILO_TEST_GUILESS_MAIN(video_tst_playback_rules::TestPlaybackRules)
 #include "tst_playback_rules.moc"

@@ -1,6 +1,9 @@
 #include "video/res_channel.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace video_tst_res_channel {
 
 class TstResChannel : public QObject
 {
@@ -28,5 +31,7 @@ void TstResChannel::devKeyOnlyForTheDeviceItself()
     QCOMPARE(QString::fromStdString(ResDevKeyOf(channel, "CLD00002601")), kept);
 }
 
-QTEST_GUILESS_MAIN(TstResChannel)
+} // namespace video_tst_res_channel
+
+OMNILO_TEST_GUILESS_MAIN(video_tst_res_channel::TstResChannel)
 #include "tst_res_channel.moc"

@@ -4,6 +4,7 @@
 
 #include "video/video_background.h"
 #include "video/video_playback_mgr.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace video_tst_video_background {
 
 using namespace PaneFixture;
 
@@ -34,8 +37,6 @@ Record(N_TIME_T begin, N_TIME_T end, CHN_ID channel = kCamera, int source = REC_
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(RECORD_LIST)
 
 class TestVideoBackground : public QObject
 {
@@ -304,5 +305,7 @@ void TestVideoBackground::syncKeepsThePaneWithinTheThreshold()
     QCOMPARE(SvcTest::Calls().size(), size_t(1));
 }
 
-QTEST_MAIN(TestVideoBackground)
+} // namespace video_tst_video_background
+
+OMNILO_TEST_MAIN(video_tst_video_background::TestVideoBackground)
 #include "tst_video_background.moc"

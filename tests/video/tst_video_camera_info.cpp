@@ -8,11 +8,14 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace video_tst_video_camera_info {
 
 namespace {
 
@@ -176,5 +179,7 @@ void TestVideoCameraInfo::hiddenMakesNoCall()
     QVERIFY(!m_info->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->isActive());
 }
 
-QTEST_MAIN(TestVideoCameraInfo)
+} // namespace video_tst_video_camera_info
+
+OMNILO_TEST_MAIN(video_tst_video_camera_info::TestVideoCameraInfo)
 #include "tst_video_camera_info.moc"

@@ -5,12 +5,15 @@
 #include "video/screen_state_queue.h"
 #include "video/layout_manager.h"
 #include "video/video_manager.h"
+#include "test_main.h"
 
 #include <QGridLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_manager {
 
 using namespace PaneFixture;
 
@@ -394,5 +397,7 @@ void TestVideoManager::closeAll()
     QCOMPARE(liveCloseAll.count(), 0);
 }
 
-QTEST_MAIN(TestVideoManager)
+} // namespace video_tst_video_manager
+
+OMNILO_TEST_MAIN(video_tst_video_manager::TestVideoManager)
 #include "tst_video_manager.moc"

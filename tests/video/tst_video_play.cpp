@@ -10,6 +10,7 @@
 #include "video/video_playback_mgr.h"
 
 #include "common/txt_err_code.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_play {
 
 using namespace PaneFixture;
 
@@ -425,5 +428,7 @@ void TestVideoPlay::seekReleaseEmitsItsValue()
     QCOMPARE(moved.count(), 2);
 }
 
-QTEST_MAIN(TestVideoPlay)
+} // namespace video_tst_video_play
+
+OMNILO_TEST_MAIN(video_tst_video_play::TestVideoPlay)
 #include "tst_video_play.moc"

@@ -8,6 +8,7 @@
 #include "service_manager.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_play_ctrl {
 
 namespace {
 
@@ -249,5 +252,7 @@ void TestVideoPlayCtrl::cameraText()
     QCOMPARE(label->text(), QString());
 }
 
-QTEST_MAIN(TestVideoPlayCtrl)
+} // namespace video_tst_video_play_ctrl
+
+OMNILO_TEST_MAIN(video_tst_video_play_ctrl::TestVideoPlayCtrl)
 #include "tst_video_play_ctrl.moc"

@@ -6,6 +6,7 @@
 #include "video/video_play_dlg.h"
 #include "video/video_playback_mgr.h"
 #include "video/widget_form.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+namespace video_tst_video_play_dlg {
 
 using namespace PaneFixture;
 
@@ -135,5 +138,7 @@ void TestVideoPlayDlg::previewWindow()
     QVERIFY(form.isHidden());
 }
 
-QTEST_MAIN(TestVideoPlayDlg)
+} // namespace video_tst_video_play_dlg
+
+OMNILO_TEST_MAIN(video_tst_video_play_dlg::TestVideoPlayDlg)
 #include "tst_video_play_dlg.moc"

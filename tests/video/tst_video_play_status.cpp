@@ -2,12 +2,15 @@
 // tells the pane.
 #include "video/strip_layout.h"
 #include "video/video_play_status.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace video_tst_video_play_status {
 
 class TestVideoPlayStatus : public QObject
 {
@@ -128,5 +131,7 @@ void TestVideoPlayStatus::onlyShownIndicatorsAnimate()
     QCOMPARE(running(), (QList<bool>{false, false, true}));
 }
 
-QTEST_MAIN(TestVideoPlayStatus)
+} // namespace video_tst_video_play_status
+
+OMNILO_TEST_MAIN(video_tst_video_play_status::TestVideoPlayStatus)
 #include "tst_video_play_status.moc"

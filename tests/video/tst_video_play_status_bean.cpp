@@ -8,6 +8,7 @@
 #include "base/page_types.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_play_status_bean {
 
 namespace {
 
@@ -363,5 +366,7 @@ void TestVideoPlayStatusBean::streamMenuOfTwoStreamChannel()
     QCOMPARE(pane.actions.Action(ActStreamType)->menu()->actions().size(), 1);
 }
 
-QTEST_MAIN(TestVideoPlayStatusBean)
+} // namespace video_tst_video_play_status_bean
+
+OMNILO_TEST_MAIN(video_tst_video_play_status_bean::TestVideoPlayStatusBean)
 #include "tst_video_play_status_bean.moc"

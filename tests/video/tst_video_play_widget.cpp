@@ -5,8 +5,11 @@
 #include "video/convert_frame.h"
 #include "video/overlay_geometry.h"
 #include "video/video_play_widget.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace video_tst_video_play_widget {
 
 using namespace PaneFixture;
 
@@ -262,5 +265,7 @@ void TestVideoPlayWidget::fetchesTheFrameOfItsHandle()
     CServiceManager::GetInstance()->AvStopPlay(N_HWND(widget.winId()));
 }
 
-QTEST_MAIN(TestVideoPlayWidget)
+} // namespace video_tst_video_play_widget
+
+OMNILO_TEST_MAIN(video_tst_video_play_widget::TestVideoPlayWidget)
 #include "tst_video_play_widget.moc"

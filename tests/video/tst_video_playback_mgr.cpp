@@ -11,10 +11,13 @@
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
 #include "video/video_playback_mgr.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_playback_mgr {
 
 using PlaybackFixture::At;
 using PlaybackFixture::UseZone;
@@ -579,5 +582,7 @@ void TestVideoPlaybackMgr::lockOverMidnight()
     QCOMPARE(c->Take(), QStringList{"locks"});
 }
 
-QTEST_MAIN(TestVideoPlaybackMgr)
+} // namespace video_tst_video_playback_mgr
+
+OMNILO_TEST_MAIN(video_tst_video_playback_mgr::TestVideoPlaybackMgr)
 #include "tst_video_playback_mgr.moc"

@@ -4,10 +4,13 @@
 
 #include "video/ptz_geometry.h"
 #include "video/video_ptz_manager.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_ptz_manager {
 
 using namespace PaneFixture;
 
@@ -360,5 +363,7 @@ void TestVideoPtzManager::closingDigitalZoomWhenOff()
     QCOMPARE(SvcTest::CountCalls("AvSetOpticsStatus"), 0);
 }
 
-QTEST_MAIN(TestVideoPtzManager)
+} // namespace video_tst_video_ptz_manager
+
+OMNILO_TEST_MAIN(video_tst_video_ptz_manager::TestVideoPtzManager)
 #include "tst_video_ptz_manager.moc"

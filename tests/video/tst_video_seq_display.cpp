@@ -3,11 +3,14 @@
 #include "pane_fixture.h"
 
 #include "video/video_seq_display.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_video_seq_display {
 
 using namespace PaneFixture;
 
@@ -220,5 +223,7 @@ void TestVideoSeqDisplay::failedLivePlayIsRetried()
     }
 }
 
-QTEST_MAIN(TestVideoSeqDisplay)
+} // namespace video_tst_video_seq_display
+
+OMNILO_TEST_MAIN(video_tst_video_seq_display::TestVideoSeqDisplay)
 #include "tst_video_seq_display.moc"

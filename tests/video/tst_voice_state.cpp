@@ -1,9 +1,12 @@
 // The two in-use tests of the voice state and the copy every observer hands on.
 #include "video/voice_state.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace video_tst_voice_state {
 
 class TstVoiceState : public QObject
 {
@@ -69,5 +72,7 @@ void TstVoiceState::copyKeepsEveryEntryInOrder()
     QVERIFY(!CopyVoiceState(nullptr));
 }
 
-QTEST_APPLESS_MAIN(TstVoiceState)
+} // namespace video_tst_voice_state
+
+OMNILO_TEST_APPLESS_MAIN(video_tst_voice_state::TstVoiceState)
 #include "tst_voice_state.moc"

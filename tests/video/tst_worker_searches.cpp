@@ -7,12 +7,15 @@
 #include "video/playback_rules.h"
 #include "video/video_background.h"
 #include "video/video_playback_mgr.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+namespace video_tst_worker_searches {
 
 namespace {
 
@@ -528,5 +531,7 @@ void TestWorkerSearches::deletingThePaneWaitsForItsSearch()
     QCOMPARE(SvcTest::CountCalls("AvSearchRecord"), 3);
 }
 
-QTEST_MAIN(TestWorkerSearches)
+} // namespace video_tst_worker_searches
+
+OMNILO_TEST_MAIN(video_tst_worker_searches::TestWorkerSearches)
 #include "tst_worker_searches.moc"

@@ -3,8 +3,11 @@
 
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace wall_tst_wall_config_rules {
 
 // The wall definition's rules without its widgets, and the format texts it lists.
 class TestWallConfigRules : public QObject
@@ -100,5 +103,7 @@ void TestWallConfigRules::formatTexts()
     QVERIFY(!WallConfigRules::isOnlineState(1));
 }
 
-QTEST_MAIN(TestWallConfigRules)
+} // namespace wall_tst_wall_config_rules
+
+OMNILO_TEST_MAIN(wall_tst_wall_config_rules::TestWallConfigRules)
 #include "tst_wall_config_rules.moc"

@@ -2,10 +2,13 @@
 #include "wall/wall_play_rules.h"
 
 #include "common_util.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <set>
+
+namespace wall_tst_wall_play_rules {
 
 // The panes' placement and grid lines per layout, the stream a live start sends, the titles
 // and decoding texts, where a wall playback starts and the speed table.
@@ -218,5 +221,7 @@ void TestWallPlayRules::speedTable()
     QCOMPARE(WallSpeedCode(12), 3);
 }
 
-QTEST_MAIN(TestWallPlayRules)
+} // namespace wall_tst_wall_play_rules
+
+OMNILO_TEST_MAIN(wall_tst_wall_play_rules::TestWallPlayRules)
 #include "tst_wall_play_rules.moc"

@@ -23,5 +23,3 @@ signals:
 private:
     QList<CVideoWallLiveParam> m_params;
 };
-
-Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo)

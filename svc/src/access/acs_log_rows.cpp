@@ -122,8 +122,11 @@ bool acsLogPersons(QSqlDatabase& db, std::vector<AcsLogPerson>& persons)
 
 bool InsertAcsLog(QSqlQuery& q, const CAcsLog& log)
 {
-    if (!q.prepare(QStringLiteral("INSERT INTO acs_log(%1) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(QLatin1String(kAcsLogColumns))))
+    static const QString insert =
+        QStringLiteral("INSERT INTO acs_log(%1) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(QLatin1String(kAcsLogColumns));
+    // A run of entries goes through one prepared statement.
+    if (q.lastQuery() != insert && !q.prepare(insert))
         return false;
     const QVariantList values{qint64(log.eventCode),    log.eventTime,
                               acsLogText(log.doorName),   acsLogText(log.doorNo),

@@ -2,9 +2,11 @@
 
 #include "common_util.h"
 #include "core/dispatcher.h"
+#include "core/drawn_once.h"
 #include "service_manager.h"
 #include "core/store_transaction.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -86,24 +88,34 @@ bool insertEmapAlarm(QSqlQuery& q, long long alarmId, long long elementId, long 
 
 bool DrawEmapPicture(const QString& fileName, int width, int height, unsigned int rgb)
 {
-    // Shapes only: the library may run without a GUI application, so no fonts.
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(0xe8, 0xec, 0xf0));
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xb0, 0xb8, 0xc0), 1));
-    for (int x = 0; x < width; x += 50)
-        painter.drawLine(x, 0, x, height);
-    for (int y = 0; y < height; y += 50)
-        painter.drawLine(0, y, width, y);
-    painter.setPen(QPen(QColor(0x40, 0x48, 0x50), 4));
-    painter.setBrush(QColor::fromRgb(rgb));
-    const int bw = std::max(width / 5, 10);
-    const int bh = std::max(height / 5, 10);
-    for (int i = 0; i < 4; ++i)
-        painter.drawRect((i % 2) * width / 2 + width / 10, (i / 2) * height / 2 + height / 10, bw, bh);
-    painter.end();
-    const QString path = QString::fromStdString(CCommonUtil::GetPicTempDir()) + fileName;
-    return image.save(path);
+    const QByteArray png = DrawnOnce(
+        QStringLiteral("emap %1x%2 %3").arg(width).arg(height).arg(rgb), [=] {
+            // Shapes only: the library may run without a GUI application, so no fonts.
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(QColor(0xe8, 0xec, 0xf0));
+            QPainter painter(&image);
+            painter.setPen(QPen(QColor(0xb0, 0xb8, 0xc0), 1));
+            for (int x = 0; x < width; x += 50)
+                painter.drawLine(x, 0, x, height);
+            for (int y = 0; y < height; y += 50)
+                painter.drawLine(0, y, width, y);
+            painter.setPen(QPen(QColor(0x40, 0x48, 0x50), 4));
+            painter.setBrush(QColor::fromRgb(rgb));
+            const int bw = std::max(width / 5, 10);
+            const int bh = std::max(height / 5, 10);
+            for (int i = 0; i < 4; ++i)
+                painter.drawRect((i % 2) * width / 2 + width / 10, (i / 2) * height / 2 + height / 10,
+                                 bw, bh);
+            painter.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes;
+        });
+    QFile file(QString::fromStdString(CCommonUtil::GetPicTempDir()) + fileName);
+    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(png) == png.size();
 }
 
 bool LinkAlarmsToMaps(Store& store, const std::vector<CAlarmBean>& alarms)

@@ -1,5 +1,6 @@
 #include "face/face_import_sample.h"
 
+#include "core/drawn_once.h"
 #include "face/face_painter.h"
 
 #include <QBuffer>
@@ -19,7 +20,7 @@ bool writeSampleFile(const QString& path, const QByteArray& bytes)
 }
 
 // A face with grain all over it: a JPEG that stays well above 512 KB.
-QByteArray grainyFaceJpeg()
+QByteArray drawGrainyFaceJpeg()
 {
     QImage image = DrawFace(4242, QSize(900, 1080)).convertToFormat(QImage::Format_RGB32);
     unsigned int state = 12345u;
@@ -39,6 +40,11 @@ QByteArray grainyFaceJpeg()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 95);
     return bytes;
+}
+
+QByteArray grainyFaceJpeg()
+{
+    return DrawnOnce(QStringLiteral("grainy face"), drawGrainyFaceJpeg);
 }
 
 const char kSampleCsv[] =

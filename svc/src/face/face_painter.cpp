@@ -1,5 +1,7 @@
 #include "face/face_painter.h"
 
+#include "core/drawn_once.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,11 +152,14 @@ QImage VaryFace(const QImage& photo, unsigned int seed)
 
 QByteArray DrawFaceJpeg(unsigned int seed, const QSize& size)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    DrawFace(seed, size).save(&buffer, "JPG", 85);
-    return bytes;
+    return DrawnOnce(QStringLiteral("face %1 %2x%3").arg(seed).arg(size.width()).arg(size.height()),
+                     [&] {
+                         QByteArray bytes;
+                         QBuffer buffer(&bytes);
+                         buffer.open(QIODevice::WriteOnly);
+                         DrawFace(seed, size).save(&buffer, "JPG", 85);
+                         return bytes;
+                     });
 }
 
 } // namespace omnilo::svc

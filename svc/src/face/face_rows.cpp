@@ -16,12 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace omnilo::svc {
@@ -241,7 +244,7 @@ public:
         const unsigned int kSeedStep = 100000;
         for (int attempt = 0;; ++attempt, seed += kSeedStep) {
             QByteArray jpeg = DrawFaceJpeg(seed);
-            const FaceFeature feature = FaceFeature::Of(QImage::fromData(jpeg, "JPG"));
+            const FaceFeature feature = featureOf(seed, jpeg);
             const bool distinct =
                 std::none_of(m_taken.begin(), m_taken.end(), [&feature](const FaceFeature& t) {
                     return t.similarity(feature) >= kMostAlike;
@@ -254,6 +257,18 @@ public:
     }
 
 private:
+    // A seed's face is the same at every seeding: its feature is read once a process.
+    static FaceFeature featureOf(unsigned int seed, const QByteArray& jpeg)
+    {
+        static QMutex mutex;
+        static std::unordered_map<unsigned int, FaceFeature> features;
+        QMutexLocker lock(&mutex);
+        auto it = features.find(seed);
+        if (it == features.end())
+            it = features.emplace(seed, FaceFeature::Of(QImage::fromData(jpeg, "JPG"))).first;
+        return it->second;
+    }
+
     std::vector<FaceFeature> m_taken;
 };
 

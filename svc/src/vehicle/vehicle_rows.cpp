@@ -21,10 +21,13 @@ QString VehiclePicName(const QString& plate, std::int64_t time)
 
 bool InsertVehicleCapture(QSqlQuery& q, VehicleCapture& c)
 {
-    q.prepare(QStringLiteral(
+    static const QString insert = QStringLiteral(
         "INSERT INTO vehicle_capture(id, chn_id, snap_time, camera_name, plate_no, plate_color,"
         " plate_type, vehicle_type, vehicle_color, speed, speed_unit, pic_name, pic_state, alarm,"
-        " cause, task_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " cause, task_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // A run of captures goes through one prepared statement.
+    if (q.lastQuery() != insert && !q.prepare(insert))
+        return false;
     q.addBindValue(c.id == 0 ? QVariant() : QVariant(qlonglong(c.id)));
     q.addBindValue(c.channel);
     q.addBindValue(qlonglong(c.time));

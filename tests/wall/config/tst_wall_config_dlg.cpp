@@ -15,6 +15,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace wall_tst_wall_config_dlg {
 
 namespace {
 
@@ -399,5 +402,7 @@ void TestWallConfigDlg::sizeDialogLedRangesAndFill()
     QVERIFY(!dc.findChild<CustomCheck*>(QStringLiteral("cbLed"))->isEnabled());
 }
 
-QTEST_MAIN(TestWallConfigDlg)
+} // namespace wall_tst_wall_config_dlg
+
+OMNILO_TEST_MAIN(wall_tst_wall_config_dlg::TestWallConfigDlg)
 #include "tst_wall_config_dlg.moc"

@@ -15,6 +15,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
+
+namespace wall_tst_wall_config_form {
 
 namespace {
 
@@ -465,5 +468,7 @@ void TestWallConfigForm::framesReachSerialLine()
     QCOMPARE(SvcTest::ScreenPowerState(kDemoD1), 0);
 }
 
-QTEST_MAIN(TestWallConfigForm)
+} // namespace wall_tst_wall_config_form
+
+OMNILO_TEST_MAIN(wall_tst_wall_config_form::TestWallConfigForm)
 #include "tst_wall_config_form.moc"

@@ -13,6 +13,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace wall_tst_wall_led {
 
 namespace {
 
@@ -487,5 +490,7 @@ void TestWallLed::editDelegate()
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Changed"));
 }
 
-QTEST_MAIN(TestWallLed)
+} // namespace wall_tst_wall_led
+
+OMNILO_TEST_MAIN(wall_tst_wall_led::TestWallLed)
 #include "tst_wall_led.moc"

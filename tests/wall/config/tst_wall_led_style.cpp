@@ -1,7 +1,10 @@
 #include "wall/config/wall_led_style.h"
 #include "wall/config/wall_power_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace wall_tst_wall_led_style {
 
 // The LED windows' looks and the power panel's records, without widgets.
 class TestWallLedStyle : public QObject
@@ -130,5 +133,7 @@ void TestWallLedStyle::delayMinutes()
     QCOMPARE(read, minutes);
 }
 
-QTEST_GUILESS_MAIN(TestWallLedStyle)
+} // namespace wall_tst_wall_led_style
+
+OMNILO_TEST_GUILESS_MAIN(wall_tst_wall_led_style::TestWallLedStyle)
 #include "tst_wall_led_style.moc"

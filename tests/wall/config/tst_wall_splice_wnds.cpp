@@ -1,8 +1,11 @@
 #include "wall/scene/wall_grid.h"
 #include "wall/config/wall_screen_axis.h"
 #include "wall/config/wall_splice_wnds.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace wall_tst_wall_splice_wnds {
 
 // Screen numbers, the rectangle test, and the windows a wall grid's cells save.
 class TestWallSpliceWnds : public QObject
@@ -211,5 +214,7 @@ void TestWallSpliceWnds::gridStartsWithoutSplitLines()
     QVERIFY(!grid.grab().isNull());
 }
 
-QTEST_MAIN(TestWallSpliceWnds)
+} // namespace wall_tst_wall_splice_wnds
+
+OMNILO_TEST_MAIN(wall_tst_wall_splice_wnds::TestWallSpliceWnds)
 #include "tst_wall_splice_wnds.moc"

@@ -10,11 +10,14 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+namespace wall_tst_wall_wnd {
 
 // The wall grid and its screen cells: numbering, binding, selecting, swapping, splicing and
 // the scene windows they are saved as.
@@ -491,5 +494,7 @@ void TestWallWnd::failedDeleteAddsNothing()
     QCOMPARE(messages.Take(), QStringList{TxtErrCode::GetInstance()->GetErrText(8)});
 }
 
-QTEST_MAIN(TestWallWnd)
+} // namespace wall_tst_wall_wnd
+
+OMNILO_TEST_MAIN(wall_tst_wall_wnd::TestWallWnd)
 #include "tst_wall_wnd.moc"

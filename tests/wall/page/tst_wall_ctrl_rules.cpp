@@ -1,8 +1,11 @@
 #include "wall/page/wall_ctrl_rules.h"
 
 #include "play_records.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace wall_tst_wall_ctrl_rules {
 
 namespace {
 CVideoWallInfo ctrlRulesWall(int kind, int rows, int columns, int bound)
@@ -202,5 +205,7 @@ void TestWallCtrlRules::layoutButtons()
     QVERIFY(!none.one && !none.four && !none.nine && !none.sixteen && !none.more);
 }
 
-QTEST_GUILESS_MAIN(TestWallCtrlRules)
+} // namespace wall_tst_wall_ctrl_rules
+
+OMNILO_TEST_GUILESS_MAIN(wall_tst_wall_ctrl_rules::TestWallCtrlRules)
 #include "tst_wall_ctrl_rules.moc"

@@ -13,6 +13,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -22,7 +23,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(CVideoWallInfo)
+namespace wall_tst_wall_custom_menu {
 
 namespace {
 
@@ -65,7 +66,6 @@ private slots:
     void spliceDialogModeOne();
     void spliceDialogModeTwoCallsNothing();
     void spliceDialogWithoutSpliceMode();
-
 
 private:
     // A strip of the given width showing, holding buttons of 120 pixels.
@@ -271,5 +271,7 @@ void TestWallCustomMenu::spliceDialogWithoutSpliceMode()
         QVERIFY2(dlg.findChild<QPushButton*>(QLatin1String(name))->isHidden(), name);
 }
 
-QTEST_MAIN(TestWallCustomMenu)
+} // namespace wall_tst_wall_custom_menu
+
+OMNILO_TEST_MAIN(wall_tst_wall_custom_menu::TestWallCustomMenu)
 #include "tst_wall_custom_menu.moc"

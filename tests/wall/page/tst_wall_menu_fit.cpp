@@ -1,6 +1,9 @@
 #include "wall/page/wall_menu_fit.h"
+#include "test_main.h"
 
 #include <QtTest>
+
+namespace wall_tst_wall_menu_fit {
 
 // The wall strip's fitting and overflow picks, widths in and lists out.
 class TestWallMenuFit : public QObject
@@ -91,5 +94,7 @@ void TestWallMenuFit::remove()
     QCOMPARE(fit.visible(), (std::list<WALL_ID>{3}));
 }
 
-QTEST_MAIN(TestWallMenuFit)
+} // namespace wall_tst_wall_menu_fit
+
+OMNILO_TEST_MAIN(wall_tst_wall_menu_fit::TestWallMenuFit)
 #include "tst_wall_menu_fit.moc"

@@ -24,6 +24,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace wall_tst_wall_page {
 
 namespace {
 const WALL_ID kPageDcWall = 1;
@@ -711,5 +714,7 @@ void TestWallPage::deletedWindowLeavesTheBar()
     QCOMPARE(SvcTest::CountCalls("VideoWallStartLive"), 0);
 }
 
-QTEST_MAIN(TestWallPage)
+} // namespace wall_tst_wall_page
+
+OMNILO_TEST_MAIN(wall_tst_wall_page::TestWallPage)
 #include "tst_wall_page.moc"

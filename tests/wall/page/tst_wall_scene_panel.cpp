@@ -12,10 +12,13 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace wall_tst_wall_scene_panel {
 
 namespace {
 const WALL_ID kScenePanelD1 = 3; // one saved scene, limit 8
@@ -177,5 +180,7 @@ void TestWallScenePanel::nameDialog()
     QCOMPARE(dialog.getName(), QStringLiteral("  "));
 }
 
-QTEST_MAIN(TestWallScenePanel)
+} // namespace wall_tst_wall_scene_panel
+
+OMNILO_TEST_MAIN(wall_tst_wall_scene_panel::TestWallScenePanel)
 #include "tst_wall_scene_panel.moc"

@@ -1,9 +1,12 @@
 #include "../wall_scene_fixture.h"
 
 #include "wall/page/wall_select_dlg.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QPushButton>
+
+namespace wall_tst_wall_select_dlg {
 
 // The wall selection dialog: empty until a wall is chosen, the chosen wall's windows locked
 // and without LEDs, a failed read keeping what was shown, and the pane handed out on OK.
@@ -86,5 +89,7 @@ void TestWallSelectDlg::givesThePaneOnOkOnly()
     QVERIFY(!cancelled.getSelPane());
 }
 
-QTEST_MAIN(TestWallSelectDlg)
+} // namespace wall_tst_wall_select_dlg
+
+OMNILO_TEST_MAIN(wall_tst_wall_select_dlg::TestWallSelectDlg)
 #include "tst_wall_select_dlg.moc"

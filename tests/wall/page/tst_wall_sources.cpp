@@ -12,6 +12,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace wall_tst_wall_sources {
 
 namespace {
 const WALL_ID kSourcesAduWall = 4; // "DX Wall ADU-01": screens on outputs of ADU-01 (9)
@@ -231,5 +234,7 @@ void TestWallSources::pauseButtonAsksOnly()
     QCOMPARE(stopped.count(), 1);
 }
 
-QTEST_MAIN(TestWallSources)
+} // namespace wall_tst_wall_sources
+
+OMNILO_TEST_MAIN(wall_tst_wall_sources::TestWallSources)
 #include "tst_wall_sources.moc"

@@ -1,10 +1,13 @@
 #include "wall/scene/c_alarm_dx_wall_ini.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace wall_tst_c_alarm_dx_wall_ini {
 
 // The alarm-to-wall state file: what it writes at first start, the pane keys by position,
 // bad pane counts, and ids that must survive a round trip whole.
@@ -215,5 +218,7 @@ void TestAlarmDXWallIni::defaultInstanceInDataFolder()
     QVERIFY(QFileInfo::exists(TestSupport::DataDir() + QStringLiteral("AlarmLinkDx.ini")));
 }
 
-QTEST_MAIN(TestAlarmDXWallIni)
+} // namespace wall_tst_c_alarm_dx_wall_ini
+
+OMNILO_TEST_MAIN(wall_tst_c_alarm_dx_wall_ini::TestAlarmDXWallIni)
 #include "tst_c_alarm_dx_wall_ini.moc"

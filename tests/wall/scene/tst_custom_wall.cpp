@@ -6,9 +6,12 @@
 
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QPushButton>
 #include <QtTest>
+
+namespace wall_tst_custom_wall {
 
 // The custom split dialog: its two numbers, their range and the empty-field message.
 class TestCustomWall : public QObject
@@ -78,5 +81,7 @@ void TestCustomWall::emptyFieldStaysOpen()
     QVERIFY(!dlg.isVisible());
 }
 
-QTEST_MAIN(TestCustomWall)
+} // namespace wall_tst_custom_wall
+
+OMNILO_TEST_MAIN(wall_tst_custom_wall::TestCustomWall)
 #include "tst_custom_wall.moc"

@@ -3,10 +3,11 @@
 
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CVideoWallInfo)
+namespace wall_tst_wall_geometry {
 
 // The wall's coordinate spaces and the rectangle rules, as pure functions.
 class TestWallGeometry : public QObject
@@ -324,5 +325,7 @@ void TestWallGeometry::clampToWall()
     QCOMPARE(WallRectRules::ClampToWall(released, 20160, 20160), clamped);
 }
 
-QTEST_MAIN(TestWallGeometry)
+} // namespace wall_tst_wall_geometry
+
+OMNILO_TEST_MAIN(wall_tst_wall_geometry::TestWallGeometry)
 #include "tst_wall_geometry.moc"

@@ -7,6 +7,7 @@
 #include "wall/scene/wall_grid.h"
 #include "wall/page/wall_query_record.h"
 #include "wall/scene/wall_wnd_info.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 Q_DECLARE_METATYPE(WallPane*)
+
+namespace wall_tst_wall_pane {
 
 namespace {
 // The arguments of the last call of an operation, split at the commas.
@@ -520,5 +523,7 @@ void TestWallPane::failedRefreshKeepsValues()
     QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Decoding device offline.")});
 }
 
-QTEST_MAIN(TestWallPane)
+} // namespace wall_tst_wall_pane
+
+OMNILO_TEST_MAIN(wall_tst_wall_pane::TestWallPane)
 #include "tst_wall_pane.moc"

@@ -3,10 +3,13 @@
 
 #include "svc_test_control.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
+
+namespace wall_tst_wall_pane_base {
 
 // A movable wall rectangle driven by the mouse over a 2 × 2 wall of 1080p screens drawn in a
 // 333 × 186 canvas.
@@ -194,5 +197,7 @@ void TestWallPaneBase::rightPressIsTaken()
     QVERIFY(m_moved.isEmpty());
 }
 
-QTEST_MAIN(TestWallPaneBase)
+} // namespace wall_tst_wall_pane_base
+
+OMNILO_TEST_MAIN(wall_tst_wall_pane_base::TestWallPaneBase)
 #include "tst_wall_pane_base.moc"

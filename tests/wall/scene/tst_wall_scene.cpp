@@ -4,10 +4,13 @@
 #include "common/custom_edit.h"
 #include "wall/scene/custom_wall.h"
 #include "wall/scene/wall_led_pane.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+
+namespace wall_tst_wall_scene {
 
 // The wall canvas: splits, drawing, layers, the scene-wide operations, reloads on events,
 // maximising and the LED windows, each against the service library.
@@ -588,5 +591,7 @@ void TestWallScene::ledMovesAndEnabling()
     QCOMPARE(h->messages.Take().size(), 1);
 }
 
-QTEST_MAIN(TestWallScene)
+} // namespace wall_tst_wall_scene
+
+OMNILO_TEST_MAIN(wall_tst_wall_scene::TestWallScene)
 #include "tst_wall_scene.moc"

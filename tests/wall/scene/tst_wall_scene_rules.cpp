@@ -1,8 +1,11 @@
 #include "wall/scene/wall_scene_rules.h"
+#include "test_main.h"
 
 #include <QtTest>
 
 #include <set>
+
+namespace wall_tst_wall_scene_rules {
 
 using namespace WallSceneRules;
 
@@ -281,5 +284,7 @@ void TestWallSceneRules::pointSizeAndPreview()
     QVERIFY(!PreviewRect(rulesRect(0, 0, 10, 10), 0, 2160, 400, 300, 2, 2, out));
 }
 
-QTEST_MAIN(TestWallSceneRules)
+} // namespace wall_tst_wall_scene_rules
+
+OMNILO_TEST_MAIN(wall_tst_wall_scene_rules::TestWallSceneRules)
 #include "tst_wall_scene_rules.moc"

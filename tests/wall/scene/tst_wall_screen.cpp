@@ -1,8 +1,11 @@
 #include "../wall_screen_fixture.h"
 
 #include "../../tree/panel_probe.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
+
+namespace wall_tst_wall_screen {
 
 // A wall window: its panes per layout, moving, layouts offered, the recording mode, and the
 // alarm takeover that survives a restart.
@@ -313,5 +316,7 @@ void TestWallScreen::cancelResetsTheFile()
     QVERIFY(!ini()->m_bAlarming);
 }
 
-QTEST_MAIN(TestWallScreen)
+} // namespace wall_tst_wall_screen
+
+OMNILO_TEST_MAIN(wall_tst_wall_screen::TestWallScreen)
 #include "tst_wall_screen.moc"

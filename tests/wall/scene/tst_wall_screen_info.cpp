@@ -4,6 +4,7 @@
 
 #include "service_manager.h"
 #include "test_support.h"
+#include "test_main.h"
 
 #include "../../tree/panel_probe.h"
 
@@ -11,6 +12,8 @@
 #include <QtWidgets>
 
 #include <memory>
+
+namespace wall_tst_wall_screen_info {
 
 // "Window Info" on a 3840 × 2160 wall whose decoder allows windows from 352 × 288.
 class TestWallScreenInfo : public QObject
@@ -150,5 +153,7 @@ void TestWallScreenInfo::setAndGetArea()
     QCOMPARE(m_dlg->result(), 0);
 }
 
-QTEST_MAIN(TestWallScreenInfo)
+} // namespace wall_tst_wall_screen_info
+
+OMNILO_TEST_MAIN(wall_tst_wall_screen_info::TestWallScreenInfo)
 #include "tst_wall_screen_info.moc"

@@ -4,9 +4,12 @@
 #include "wall/scene/wall_screen_status.h"
 
 #include "test_support.h"
+#include "test_main.h"
 
 #include <QtTest>
 #include <QtWidgets>
+
+namespace wall_tst_wall_strips {
 
 // The strips over wall windows and panes, and the area outline.
 class TestWallStrips : public QObject
@@ -130,5 +133,7 @@ void TestWallStrips::outlineFillsItsWidget()
     QCOMPARE(canvas.children().last(), &outline);
 }
 
-QTEST_MAIN(TestWallStrips)
+} // namespace wall_tst_wall_strips
+
+OMNILO_TEST_MAIN(wall_tst_wall_strips::TestWallStrips)
 #include "tst_wall_strips.moc"
