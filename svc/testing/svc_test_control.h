@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,10 @@ void RunScreenDaily(const std::string& time);
 int ScreenPowerState(long long wallId);
 // Whether the thread that ends the delays and watches the clock runs.
 bool ScreenPowerRunning();
+// How long that thread rests, in ms, with a delay ending in toDelayMs (none: nullopt), the
+// clock on or off, at msecsOfDay of the wall clock; nullopt when it rests until woken.
+std::optional<long long> ScreenPowerRestMs(std::optional<long long> toDelayMs, bool clock,
+                                           int msecsOfDay);
 // Ends the live seconds of the last alarm sent to the wall now: raises event 50 of group 7
 // at once instead of at its time; false when none is pending.
 bool EndWallAlarmLive();
