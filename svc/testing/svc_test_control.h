@@ -394,8 +394,9 @@ bool WriteChannelRecord(long long channelId, const tagOsdContent& content);
 bool WriteChannelRecord(long long channelId, const tagOsdContentStyle& style);
 // Operation log. Posts n entries through the log's queue, as n operations would (times
 // spread over the last 20 days, users admin, mgr1, op1, op2 and guard, all six columns
-// varied by seed); FlushEvents waits until they are stored.
-void PostOperationLog(int n, int seed);
+// varied by seed); FlushEvents waits until they are stored. With deviceNames, the entries
+// name that many devices, "Device 0", "Device 1", ..., instead of four.
+void PostOperationLog(int n, int seed, int deviceNames = 0);
 // Entries stored in the log, all users.
 int StoredOperationLogCount();
 // The newest n entries stored, newest first, all users; fl_log_devname in texts.
