@@ -5,6 +5,7 @@
 #include "cloud/cloud_list_actions.h"
 #include "cloud/cloud_share_form.h"
 #include "common/custom_edit.h"
+#include "common/text_fit.h"
 
 #include <QListView>
 
@@ -37,6 +38,7 @@ DevCloudShareInfo::DevCloudShareInfo(QWidget* parent)
     ui->oDesc->SetLengthRange(kDescriptionMax, 0);
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->btnOk->setObjectName(QStringLiteral("btnPublic"));
+    TextFit::Install(this);
     ui->cbxUsers->setView(new QListView(ui->cbxUsers));
     ui->dateTimeEdit->setObjectName(QStringLiteral("PopupDateTimeEdit"));
     ui->dateTimeEdit->setDateTime(CloudShareForm::DefaultExpiry(Now()));
