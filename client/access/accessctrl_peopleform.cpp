@@ -92,6 +92,7 @@ void AccessCtrlPersonForm::SetUpTables()
     cards->setColumnWidth(0, 50);
     cards->setColumnWidth(kCardNumberColumn, 100);
     cards->setColumnWidth(kCardOperationColumn, 30);
+    ColumnFit::Install(cards, {kCardNumberColumn});
     cards->horizontalHeader()->setStretchLastSection(true);
     cards->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cards->verticalHeader()->hide();
