@@ -129,6 +129,7 @@ void VehicleRecordPage::InitPage(const Widgets& widgets)
     for (int c = 1; c < headers.size() - 1; ++c)
         fitted << c;
     ColumnFit::Install(t, fitted);
+    t->setTextElideMode(Qt::ElideMiddle);
     t->verticalHeader()->setDefaultSectionSize(kRowHeight);
     t->setIconSize(QSize(100, 100));
     InitFilterBoxes();
