@@ -38,8 +38,9 @@ QString SaveFileName::Finish(const QString& chosen, const QString& filter)
         extension = it.next().captured(1);
         ++patterns;
     }
-    // A folder is left for the caller to refuse.
-    if (patterns == 1 && !QFileInfo(path).isDir() && QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+    // A file or device the operator chose as it is (he was asked to overwrite it), or a folder
+    // for the caller to refuse, keeps its name.
+    if (patterns == 1 && !QFileInfo::exists(path) && QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + extension;
     LastSaveFolder() = QFileInfo(path).absolutePath();
     return path;

@@ -10,7 +10,8 @@ class SaveFileName
 public:
     static QString StartPath(const QString& suggested);
     // The chosen path with the extension of a one-pattern filter ("Log(*.csv)") added when it
-    // has another or none; the folder is remembered for the next start. Empty stays empty.
+    // has another or none and names nothing yet; the folder is remembered for the next start.
+    // Empty stays empty.
     static QString Finish(const QString& chosen, const QString& filter);
     // Forgets the folder last used (tests).
     static void ResetLastFolder();

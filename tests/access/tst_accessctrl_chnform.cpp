@@ -161,7 +161,7 @@ void TstAccessCtrlChnForm::rowButtonSendsItsDoor()
     // Another client's command shows too.
     std::list<CBatchTaskResult> items(1);
     items.front().m_llId = kDoor0;
-    SvcTest::ClearOverrides();
+    SvcTest::ClearFaults();
     QCOMPARE(CServiceManager::GetInstance()->DoorSetCommand(DOOR_ACTION_OPEN, items), 0);
     QTRY_COMPARE(CellText(Table(), 0, 4), QStringLiteral("Open"));
     ChoosePanel();

@@ -174,8 +174,8 @@ void TstDevCloudMineManage::shareIsStoredAndListed()
             d->reject();
     });
     list()->on_oShareBtn_clicked();
-    QVERIFY(accepted);
     QCOMPARE(m_messages->Take(), QStringList());
+    QVERIFY(accepted);
     std::list<CShareDevInfo> shares;
     QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
     QVERIFY(std::any_of(shares.begin(), shares.end(), [](const CShareDevInfo& s) {

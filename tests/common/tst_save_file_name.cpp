@@ -22,15 +22,15 @@ void TstSaveFileName::finish_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("path");
-    QTest::newRow("typed without extension") << "/tmp/x/Log File" << "Log(*.csv)"
-                                             << "/tmp/x/Log File.csv";
-    QTest::newRow("already there") << "/tmp/x/a.csv" << "Log(*.csv)" << "/tmp/x/a.csv";
-    QTest::newRow("upper case kept") << "/tmp/x/a.CSV" << "Log(*.csv)" << "/tmp/x/a.CSV";
-    QTest::newRow("another extension") << "/tmp/x/a.txt" << "csv Files(*.csv)"
-                                       << "/tmp/x/a.txt.csv";
-    QTest::newRow("bare pattern") << "/tmp/x/config_data" << "*.zip" << "/tmp/x/config_data.zip";
-    QTest::newRow("several patterns left alone") << "/tmp/x/a" << "Pictures(*.png *.jpg)"
-                                                 << "/tmp/x/a";
+    QTest::newRow("typed without extension") << "/no/such/folder/Log File" << "Log(*.csv)"
+                                             << "/no/such/folder/Log File.csv";
+    QTest::newRow("already there") << "/no/such/folder/a.csv" << "Log(*.csv)" << "/no/such/folder/a.csv";
+    QTest::newRow("upper case kept") << "/no/such/folder/a.CSV" << "Log(*.csv)" << "/no/such/folder/a.CSV";
+    QTest::newRow("another extension") << "/no/such/folder/a.txt" << "csv Files(*.csv)"
+                                       << "/no/such/folder/a.txt.csv";
+    QTest::newRow("bare pattern") << "/no/such/folder/config_data" << "*.zip" << "/no/such/folder/config_data.zip";
+    QTest::newRow("several patterns left alone") << "/no/such/folder/a" << "Pictures(*.png *.jpg)"
+                                                 << "/no/such/folder/a";
     QTest::newRow("cancelled") << "" << "Log(*.csv)" << "";
 }
 
@@ -59,8 +59,10 @@ void TstSaveFileName::startsInDocumentsThenInTheLastFolder()
     SaveFileName::Finish(other.filePath(QStringLiteral("records")), QStringLiteral("(*.csv)"));
     QCOMPARE(SaveFileName::StartPath(QStringLiteral("Alarm File")),
              other.filePath(QStringLiteral("Alarm File")));
-    // A folder chosen as the file stays as it is, for the caller to refuse.
+    // A folder, or a file that is there already, stays as chosen.
     QCOMPARE(SaveFileName::Finish(other.path(), QStringLiteral("(*.csv)")), other.path());
+    QCOMPARE(SaveFileName::Finish(QStringLiteral("/dev/null"), QStringLiteral("(*.csv)")),
+             QStringLiteral("/dev/null"));
 }
 
 QTEST_MAIN(TstSaveFileName)

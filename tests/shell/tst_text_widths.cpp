@@ -1,13 +1,14 @@
 // Texts an operator must read, in English and Chinese under the client's style sheet: each
 // caption shows whole, and each long name shows whole or cut in the middle with the whole
 // name as its tool tip.
-#include "../access/access_fixture.h"
 #include "access/accessctrl_chnform.h"
 #include "cloud/dev_cloud_share_info.h"
 #include "common/column_fit.h"
 #include "common/pop_info.h"
 #include "common/screen_placement.h"
 #include "devcfg/c_dev_encode_cfg.h"
+
+#include "../access/access_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,7 +142,7 @@ void TstTextWidths::texts()
         QTRY_COMPARE(QToolTip::text(), last.data().toString());
     } else {
         const QString text = language == QLatin1String("Chs")
-                                 ? QStringLiteral("您没有该操作的权限。邮件已成功发送至"
+                                 ? QStringLiteral("邮件已成功发送至"
                                                   "[security.desk.north-building@omnilo-demo.example]。")
                                  : QStringLiteral("Successfully sent mail to "
                                                   "[security.desk.north-building@omnilo-demo.example].");

@@ -46,6 +46,8 @@ void TstWindowStacking::framelessDialogsAreManagedAndTransient()
     files.show();
     QCOMPARE(files.windowHandle()->transientParent(), dialog.windowHandle());
     files.hide();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
     // A box without a parent (the shared message box) stays above the dialog that asked.
     DialogEx box(nullptr);
