@@ -8,6 +8,7 @@
 #include "common/text_fit.h"
 
 #include <QListView>
+#include <QPushButton>
 
 namespace {
 constexpr int kNameShown = 32;
@@ -32,6 +33,11 @@ DevCloudShareInfo::DevCloudShareInfo(QWidget* parent)
     , ui(new Ui::DevCloudShareInfo)
 {
     ui->setupUi(this);
+    // The date edit's calendar has a "btnOk" of its own, made before the form's, and the
+    // connection by name took that one: OK did nothing. The form's button is connected here.
+    for (QPushButton* button : findChildren<QPushButton*>(QStringLiteral("btnOk")))
+        disconnect(button, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
+    connect(ui->btnOk, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
     ui->oNameEdit->setEnabled(false);
     ui->oNameEdit->setMaxLength(kNameShown);
     ui->oSharedToEdit->SetEditType(CustomEdit::Text, kSharedToMax, 1);

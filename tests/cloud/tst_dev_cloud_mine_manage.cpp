@@ -168,6 +168,7 @@ void TstDevCloudMineManage::shareIsStoredAndListed()
     DialogDriver::OnNext<DevCloudShareInfo>([&accepted](DevCloudShareInfo* d) {
         d->findChild<QLineEdit*>(QStringLiteral("oSharedToEdit"))
             ->setText(QStringLiteral("partner@omnilo.cloud"));
+        // The visible OK, as the operator clicks it.
         d->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         accepted = d->result() == QDialog::Accepted;
         if (!accepted)
