@@ -33,7 +33,8 @@ void TstWindowStacking::framelessDialogsAreManagedAndTransient()
     DialogEx dialog(&main);
     dialog.resize(300, 200);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
     QVERIFY(!(dialog.windowFlags() & Qt::BypassWindowManagerHint));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     // A dialog type: X11 makes it transient for its parent window.
@@ -47,7 +48,7 @@ void TstWindowStacking::framelessDialogsAreManagedAndTransient()
     QCOMPARE(files.windowHandle()->transientParent(), dialog.windowHandle());
     files.hide();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
 
     // A box without a parent (the shared message box) stays above the dialog that asked.
     DialogEx box(nullptr);
@@ -62,8 +63,9 @@ void TstWindowStacking::alarmWindowLeavesTheKeyboardWithADialog()
     DialogEx dialog(&main);
     auto* edit = new QLineEdit(&dialog);
     dialog.show();
+    dialog.activateWindow();
     edit->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
 
     AlarmViewWidget view(5, nullptr);
     QCOMPARE(view.windowModality(), Qt::NonModal);
