@@ -172,12 +172,21 @@ public:
     }
     void Stop()
     {
-        m_total += m_timer.nsecsElapsed();
-        m_cpuTotal += threadCpuMs() - m_cpuStart;
+        const qint64 ns = m_timer.nsecsElapsed();
+        const double cpu = threadCpuMs() - m_cpuStart;
+        m_total += ns;
+        m_cpuTotal += cpu;
         ++m_runs;
+        if (ns / 1e6 >= m_worstMs) {
+            m_worstMs = ns / 1e6;
+            m_worstCpuMs = cpu;
+        }
     }
     double MeanMs() const { return m_runs ? m_total / 1e6 / m_runs : 0.0; }
     double MeanCpuMs() const { return m_runs ? m_cpuTotal / m_runs : 0.0; }
+    // The slowest run, and the CPU inside it.
+    double WorstMs() const { return m_worstMs; }
+    double WorstCpuMs() const { return m_worstCpuMs; }
 
 private:
     QElapsedTimer m_timer;
@@ -185,6 +194,8 @@ private:
     double m_cpuStart = 0;
     double m_cpuTotal = 0;
     int m_runs = 0;
+    double m_worstMs = 0;
+    double m_worstCpuMs = 0;
 };
 
 // The site's names and icons as the panel shows them, read once: organisations, devices,
@@ -359,6 +370,8 @@ void BM_ChannelQueries(benchmark::State& state)
     }
     SvcTest::FlushEvents();
     reportRatio(state, watch);
+    state.counters["worst_ms"] = watch.WorstMs();
+    state.counters["worst_cpu_ms"] = watch.WorstCpuMs();
     state.counters["change_ms"] = changes ? changeTotal / changes : 0;
     state.counters["change_worst_ms"] = changeWorst;
     state.counters["change_cpu_ms"] = changes ? changeCpuTotal / changes : 0;

@@ -1,6 +1,7 @@
 // A burst of events from the library's dispatcher thread to a queued slot on the UI thread,
 // beside the bare yardstick: the same number of queued signals from a plain thread to a
-// slot, measured in the same run ("x_qt_rate" is the pipeline's rate over the bare one).
+// slot, measured in the same run ("x_qt_rate" is the pipeline's rate over the bare one; goal
+// at least 0.7).
 #include "base/shared_event.h"
 
 #include "bench_site.h"
@@ -97,10 +98,12 @@ void BM_EventBurst(benchmark::State& state)
     CEventBean event;
     event.eventType = 35;
     std::vector<double> rates;
+    double worstUiCpuMs = 0;
     for (auto _ : state) {
         receiver.received = 0;
         QElapsedTimer timer;
         timer.start();
+        const double cpu0 = ThreadCpuMs();
         // Raised from a thread of its own, as the library's events are, like the yardstick's.
         std::thread source([&event] {
             for (int i = 0; i < kBurst; ++i)
@@ -109,12 +112,15 @@ void BM_EventBurst(benchmark::State& state)
         waitFor(receiver, kBurst);
         source.join();
         rates.push_back(kBurst / (timer.nsecsElapsed() / 1e9));
+        if (rates.back() <= *std::min_element(rates.begin(), rates.end()))
+            worstUiCpuMs = ThreadCpuMs() - cpu0;
     }
     CServiceManager::GetInstance()->DetachServiceEvent(&forwarder, EVT_GROUP_DEVICE);
     std::sort(rates.begin(), rates.end());
     const double median = rates.at(rates.size() / 2);
     state.counters["items_per_s"] = median;
     state.counters["worst_items_per_s"] = rates.front();
+    state.counters["worst_ui_cpu_ms"] = worstUiCpuMs; // the UI thread's CPU in the slowest burst
     if (g_bareRate > 0)
         state.counters["x_qt_rate"] = median / g_bareRate;
     state.SetItemsProcessed(state.iterations() * kBurst);

@@ -1,7 +1,7 @@
 // 100,000 face captures and 100,000 face alarms: a search as the record pages make it (the
 // count and a page of 32 with its pictures), unfiltered, over a day, by source and by
 // blacklist name and ID number, on the first and the last page; and one fetch of the export
-// at the last offset.
+// at the last offset. Goal: a search within 50 ms.
 #include "bench_site.h"
 
 #include <QDateTime>

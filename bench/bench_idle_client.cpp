@@ -1,5 +1,5 @@
 // The logged-in client doing nothing: its main window shown on the demo site, no pane
-// playing, for 10 s after it has settled. Goal: the whole process under 1 % of a core.
+// playing, for 10 s after it has settled. Goal: the whole process under 0.5 % of a core.
 // The same run first measures the library alone, logged in without a window, as the
 // baseline of what the simulated site itself costs. Run it offscreen and under Xvfb:
 //   ./bench_idle_client
@@ -87,7 +87,7 @@ void BM_IdleClient(benchmark::State& state)
         state.counters["ui_cpu_pct"] = share.uiPct;
         state.counters["library_alone_pct"] = LibraryAlonePct();
         state.counters["client_own_pct"] = share.processPct - LibraryAlonePct();
-        state.counters["goal_pct"] = 1;
+        state.counters["goal_pct"] = 0.5;
         LoginDlg::GetInstance()->hide();
         frame.reset();
         QCoreApplication::processEvents();

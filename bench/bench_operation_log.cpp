@@ -78,14 +78,15 @@ void BM_LogPost(benchmark::State& state)
 }
 
 // Arg: the filter (0 type, 1 module, 2 user, 3 result, 4 device, 5 time, 6 all, 7 the
-// name list). Each iteration: the count, then the first, middle and last page of 30.
+// name list). Each iteration: the count, then the first, middle and last page of 30; goal
+// within 16 ms by user, result and device name.
 void BM_LogQueryAndPages(benchmark::State& state)
 {
     LogBenchStore();
     const QByteArray text = LogBenchText(int(state.range(0))).toUtf8();
     unsigned int total = 0;
     std::list<CLogBean> rows;
-    for (auto _ : state) {
+    RunTimedSteps(state, [&](int) {
         if (LogBenchSvc()->LogQueryElement(text.constData(), &total) != 0)
             state.SkipWithError("LogQueryElement failed");
         const int pages = std::max(1, int((total + 29) / 30));
@@ -93,7 +94,7 @@ void BM_LogQueryAndPages(benchmark::State& state)
             if (LogBenchSvc()->LogGetElement(page * 30, 30, rows) != 0)
                 state.SkipWithError("LogGetElement failed");
         }
-    }
+    });
     state.counters["matches"] = total;
 }
 
@@ -115,7 +116,11 @@ void BM_LogExportAll(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LogPost)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LogQueryAndPages)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LogQueryAndPages)
+    ->DenseRange(0, 7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_LogExportAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

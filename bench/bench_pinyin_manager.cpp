@@ -84,17 +84,24 @@ void BM_PinyinTokensWarmCache(benchmark::State& state)
 }
 BENCHMARK(BM_PinyinTokensWarmCache)->Unit(benchmark::kMillisecond);
 
-// Goal: warm within 100 ms.
+double g_coldOrderMs = 0;
+
+// Goal: warm within 100 ms, and faster than cold.
 void BM_PinyinOrderColdCache(benchmark::State& state)
 {
     PinyinManager* pinyin = PinyinManager::GetInstance();
     const QStringList names = mixedNames();
+    double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pinyin->ClearCache();
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         orderByKeys(pinyin, names);
+        total += timer.nsecsElapsed() / 1e6;
     }
+    g_coldOrderMs = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(BM_PinyinOrderColdCache)->Unit(benchmark::kMillisecond);
@@ -106,13 +113,24 @@ void BM_PinyinOrderWarmCache(benchmark::State& state)
     pinyin->ClearCache();
     orderByKeys(pinyin, names);
     double worst = 0;
+    double worstCpu = 0;
+    double total = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu0 = ThreadCpuMs();
         orderByKeys(pinyin, names);
-        worst = std::max(worst, timer.nsecsElapsed() / 1e6);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        if (ms >= worst) {
+            worst = ms;
+            worstCpu = ThreadCpuMs() - cpu0;
+        }
     }
     state.counters["worst_ms"] = worst;
+    state.counters["worst_cpu_ms"] = worstCpu;
+    if (g_coldOrderMs > 0 && state.iterations() > 0)
+        state.counters["x_cold"] = total / double(state.iterations()) / g_coldOrderMs;
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(BM_PinyinOrderWarmCache)->Unit(benchmark::kMillisecond);

@@ -41,21 +41,28 @@ inline void SettleWidgets()
 }
 
 // Times each iteration's step with the widgets settled after it, as the iteration's time
-// (use with UseManualTime), and reports the worst beside the mean.
+// (use with UseManualTime), and reports the worst beside the mean, with the calling thread's
+// CPU inside that worst iteration: a worst far above its CPU waited for a core.
 inline void RunTimedSteps(benchmark::State& state, const std::function<void(int)>& step)
 {
     int i = 0;
     double worst = 0;
+    double worstCpu = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu0 = ThreadCpuMs();
         step(i++);
         SettleWidgets();
         const double ms = timer.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
+        if (ms >= worst) {
+            worst = ms;
+            worstCpu = ThreadCpuMs() - cpu0;
+        }
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["worst_ms"] = worst;
+    state.counters["worst_cpu_ms"] = worstCpu;
 }
 
 // An operator types the keyword and takes it back, one keystroke an iteration; each

@@ -1,6 +1,7 @@
 // The vehicle records at 100,000 captures over 30 days: counts over the range with a plate or
 // camera filter, fetches of 50 at the first, middle and last offset, and the passing page's
-// "Search", "Next" and "Last" (a count or a fetch with 50 thumbnailed rows).
+// "Search", "Next" and "Last" (a count or a fetch with 50 thumbnailed rows). Goal: a count
+// with a filter within 50 ms.
 #include "bench_site.h"
 
 #include "vehicle/vehicle_recordpassing.h"

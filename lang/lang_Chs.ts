@@ -3062,6 +3062,25 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>DecodeManagerViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+</context>
+<context>
     <name>DecoderChnConfig</name>
     <message>
         <source>Video Wall Resolution</source>
@@ -7908,6 +7927,17 @@ Data folder: %2</source>
     <message>
         <source>Menu</source>
         <translation>菜单</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTemplateText</name>
+    <message>
+        <source>All Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation>工作日</translation>
     </message>
 </context>
 <context>

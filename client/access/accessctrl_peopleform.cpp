@@ -8,6 +8,7 @@
 #include "access/acs_person_view_ex.h"
 #include "base/svc.h"
 #include "common/cell_button_row.h"
+#include "common/column_fit.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -82,6 +83,8 @@ void AccessCtrlPersonForm::SetUpTables()
     const int personWidths[] = {20, 100, 80, 150, 100, 100, 100, 150};
     for (int column = 0; column < 8; ++column)
         ui->tableViewPerson->setColumnWidth(column, personWidths[column]);
+    // Names, ID and phone numbers show whole; the remarks take what is left.
+    ColumnFit::Install(ui->tableViewPerson, {1, 2, 3, 4, 5, 6});
 
     QTableWidget* cards = ui->tableWidgetCard;
     cards->setColumnCount(3);
@@ -89,6 +92,7 @@ void AccessCtrlPersonForm::SetUpTables()
     cards->setColumnWidth(0, 50);
     cards->setColumnWidth(kCardNumberColumn, 100);
     cards->setColumnWidth(kCardOperationColumn, 30);
+    ColumnFit::Install(cards, {kCardNumberColumn});
     cards->horizontalHeader()->setStretchLastSection(true);
     cards->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cards->verticalHeader()->hide();

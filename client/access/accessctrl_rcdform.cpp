@@ -6,6 +6,7 @@
 #include "access/rcd_model_ex.h"
 #include "access/rcd_view_ex.h"
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/no_focus_delegate.h"
 #include "common/page_math.h"
 #include "common/pop_info.h"
@@ -61,6 +62,9 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     ui->tableViewRcd->setItemDelegate(new NoFocusDelegate(ui->tableViewRcd));
     for (int column = 0; column < int(sizeof(kRcdColumnWidths) / sizeof(int)); ++column)
         ui->tableViewRcd->setColumnWidth(column, kRcdColumnWidths[column]);
+    // Door names differ by their end ("...-Door 3").
+    ui->tableViewRcd->setTextElideMode(Qt::ElideMiddle);
+    ColumnFit::Install(ui->tableViewRcd, {1, 3, 6, 7});
 
     const QDateTime now = AcsLogRules::Now();
     ui->dateTimeEditStart->setDateTime(QDateTime(now.date(), QTime(0, 0, 0)));

@@ -1,5 +1,6 @@
 #include "access/point_ctrl_form.h"
 
+#include "common/column_fit.h"
 #include "common/custom_center_check.h"
 #include "common/custom_icon_btn.h"
 #include "common/pop_info.h"
@@ -48,6 +49,36 @@ PointCtrlForm::PointCtrlForm(const PointFormConfig& config, QWidget* parent)
     : QWidget(parent)
     , m_config(config)
 {
+    connect(this, &PointCtrlForm::state_changed, this, &PointCtrlForm::OnStateChanged,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVT_GROUP_ACCESS);
+}
+
+PointCtrlForm::~PointCtrlForm()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVT_GROUP_ACCESS);
+}
+
+void PointCtrlForm::Update(CEventBean* event)
+{
+    if (!event || event->eventType != EVT_ACCESS_POINT_STATE
+        || event->lParam1 != m_config.channelType)
+        return;
+    QList<qint64> channels;
+    for (const CEventValueItem& item : event->items)
+        channels << item.id;
+    emit state_changed(int(event->lParam2), channels);
+}
+
+void PointCtrlForm::OnStateChanged(int state, const QList<qint64>& channels)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem* key = m_table->item(row, PointColName);
+        if (!key || !channels.contains(key->data(Qt::UserRole).toLongLong()))
+            continue;
+        // Only an online channel takes a command.
+        ShowState(row, PointRows::LookOf(m_config.states, 0, state));
+    }
 }
 
 void PointCtrlForm::Bind(DevicePanel* panel,
@@ -85,6 +116,9 @@ void PointCtrlForm::SetUpTable()
     m_table->setMouseTracking(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Door names differ by their end ("...-Door 3"): widened to fit, else cut in the middle.
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    ColumnFit::Install(m_table, {PointColName, PointColDevice});
 }
 
 bool PointCtrlForm::Belongs(const CChannelBean& channel) const
@@ -138,8 +172,7 @@ void PointCtrlForm::FillRow(int row, const QString& deviceName, const CChannelBe
         row, PointColStatus, pointStatusButton(look.statusText, look.statusIcon, m_table));
     if (!look.online)
         return;
-    m_table->setCellWidget(
-        row, PointColState, pointStatusButton(look.stateText, look.stateIcon, m_table));
+    m_table->setCellWidget(row, PointColState, pointStatusButton(QString(), QString(), m_table));
 
     auto* cell = new QWidget(m_table);
     auto* layout = new QHBoxLayout(cell);
@@ -156,6 +189,21 @@ void PointCtrlForm::FillRow(int row, const QString& deviceName, const CChannelBe
     addButton(m_config.firstName, m_config.firstTip, m_config.firstSlot, look.firstVisible);
     addButton(m_config.secondName, m_config.secondTip, m_config.secondSlot, look.secondVisible);
     m_table->setCellWidget(row, PointColOperation, cell);
+    ShowState(row, look);
+}
+
+void PointCtrlForm::ShowState(int row, const PointRows::Look& look)
+{
+    if (auto* state = qobject_cast<QPushButton*>(m_table->cellWidget(row, PointColState))) {
+        state->setText(look.stateText);
+        state->setIcon(look.stateIcon.isEmpty() ? QIcon() : QIcon(look.stateIcon));
+    }
+    if (QWidget* cell = m_table->cellWidget(row, PointColOperation)) {
+        if (QWidget* first = cell->findChild<QWidget*>(QLatin1String(m_config.firstName)))
+            first->setVisible(look.firstVisible);
+        if (QWidget* second = cell->findChild<QWidget*>(QLatin1String(m_config.secondName)))
+            second->setVisible(look.secondVisible);
+    }
 }
 
 void PointCtrlForm::SendRow(QObject* sender, int action, const CellButtonRow::LogSite& site)

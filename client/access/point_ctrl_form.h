@@ -5,6 +5,8 @@
 
 #include "batch_records.h"
 #include "device_records.h"
+#include "event_records.h"
+#include "observer.h"
 
 #include <QWidget>
 
@@ -40,18 +42,27 @@ struct PointFormConfig
 // The form of one device's doors or alarm points: a device panel on the left, a table of the
 // chosen device's channels on the right, two commands for one row or for the ticked rows.
 // The forms call the service library on the UI thread and report through the message panel;
-// the table shows the states as they were when the device was chosen.
-class PointCtrlForm : public QWidget
+// a row's state follows the library's state events (the form's own commands included).
+class PointCtrlForm : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 
 public:
+    ~PointCtrlForm() override;
+    // Library thread: hands state changes of this form's channel type to the UI thread.
+    void Update(CEventBean* event) override;
+
     QTableWidget* Table() const { return m_table; }
     DevicePanel* Panel() const { return m_panel; }
 
 public slots:
     // Refills the table for the panel's current device.
     void OnSelChanged();
+    // The rows of these channels now show the state.
+    void OnStateChanged(int state, const QList<qint64>& channels);
+
+signals:
+    void state_changed(int state, const QList<qint64>& channels);
 
 protected:
     PointCtrlForm(const PointFormConfig& config, QWidget* parent);
@@ -73,6 +84,7 @@ protected:
 private:
     void SetUpTable();
     void FillRow(int row, const QString& deviceName, const CChannelBean& channel);
+    void ShowState(int row, const PointRows::Look& look);
     bool Belongs(const CChannelBean& channel) const;
     void SendCommand(int action, const QList<qint64>& ids);
 

@@ -31,8 +31,9 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
 {
     // Its kind before the grid's native windows exist: changed afterwards, the window is made
     // again and the server destroys them with the old one while Qt goes on drawing into them.
+    // Not modal: it has no parent to block, and a modal window would take the keyboard from
+    // the dialog in use whenever an alarm brings it up.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
     ui->ckRefresh->setText(tr("Lock Current Live View"));

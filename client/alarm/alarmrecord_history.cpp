@@ -19,10 +19,10 @@
 #include "common/pop_info.h"
 #include "common/progress_bar_dialog.h"
 #include "common/txt_err_code.h"
+#include "video/pane_prompts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -39,7 +39,7 @@ const int kHistoryFirstGroup = 5000;
 QString AskSaveFile(QWidget* parent, const QString& caption, const QString& start,
                     const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    return PanePrompts::ChooseSaveFile(parent, caption, start, filter);
 }
 } // namespace
 

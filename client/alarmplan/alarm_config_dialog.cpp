@@ -12,7 +12,8 @@
 namespace {
 
 const char kOrangeCaption[] = "QLabel{color:#FF9933;}";
-const char kBlackCaption[] = "QLabel{color:#000000;}";
+// The theme's text colour: black vanished on the dark panel.
+const char kOtherCaption[] = "QLabel{color:#c8c8c8;}";
 
 QString NormalStepSheet(const QString& name, int number)
 {
@@ -154,7 +155,7 @@ void AlarmConfigDialog::ShowStep(int step)
     ui->btnLink->setStyleSheet(step == 2 ? CurrentStepSheet(3)
                                          : NormalStepSheet(QStringLiteral("btnLink"), 3));
     for (int i = 0; i < 3; ++i)
-        caption(i)->setStyleSheet(QLatin1String(i == step ? kOrangeCaption : kBlackCaption));
+        caption(i)->setStyleSheet(QLatin1String(i == step ? kOrangeCaption : kOtherCaption));
     ui->stackedWidget->setCurrentIndex(step);
 }
 

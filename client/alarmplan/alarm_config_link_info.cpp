@@ -1,6 +1,8 @@
 #include "alarmplan/alarm_config_link_info.h"
 #include "ui_alarm_config_link_info.h"
 
+#include "alarmplan/plan_template_text.h"
+
 #include "alarmplan/sound_text_rules.h"
 #include "base/svc.h"
 #include "common/pop_info.h"
@@ -54,7 +56,8 @@ void AlarmConfigLinkInfo::LoadTemplates()
         return;
     }
     for (const CPlanTemplateInfo& t : templates)
-        ui->cbxTemplate->addItem(QString::fromUtf8(t.name.c_str()), qlonglong(t.templateId));
+        ui->cbxTemplate->addItem(PlanTemplateText::Name(t.templateId, t.name),
+                                 qlonglong(t.templateId));
 }
 
 void AlarmConfigLinkInfo::SetPlanInfo(const CAlarmPlanBean& plan)

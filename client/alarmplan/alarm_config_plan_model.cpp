@@ -1,5 +1,6 @@
 #include "alarmplan/alarm_config_plan_model.h"
 
+#include "alarmplan/plan_template_text.h"
 #include "base/svc.h"
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans,
@@ -23,7 +24,7 @@ QVariant AlarmConfigPlanModel::CellText(const CAlarmPlanInfo& plan, int column) 
         CPlanTemplateInfo tmpl;
         if (Svc()->TempGetInfo(plan.templateId, tmpl) != 0)
             return QString();
-        return QString::fromUtf8(tmpl.name.c_str());
+        return PlanTemplateText::Name(plan.templateId, tmpl.name);
     }
     case 3: return plan.enable != 0 ? tr("Enabled") : tr("Disabled");
     default: return {};

@@ -2,6 +2,7 @@
 #include "ui_alarm_config_src_list.h"
 
 #include "alarmplan/alarm_source_text.h"
+#include "common/column_fit.h"
 #include "common/pop_info.h"
 
 #include <QHeaderView>
@@ -23,6 +24,9 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     ui->oAlarmSrcTable->setColumnWidth(1, 100);
     ui->oAlarmSrcTable->setColumnWidth(2, 200);
     ui->oAlarmSrcTable->horizontalHeader()->setStretchLastSection(true);
+    // Sources of one device differ by their end ("...-Door 3").
+    ui->oAlarmSrcTable->setTextElideMode(Qt::ElideMiddle);
+    ColumnFit::Install(ui->oAlarmSrcTable, {1, 2});
     connect(ui->oAlarmSrcTable, &QTableView::clicked, this, &AlarmConfigSrcList::OnClickTable);
     connect(ui->oAlarmSrcTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &AlarmConfigSrcList::onTableViewHeaderClicked);

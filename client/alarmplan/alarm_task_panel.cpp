@@ -78,7 +78,7 @@ void AlarmTaskPanel::ReloadTree()
             bean.name = QString::fromUtf8(wall.name.c_str());
             bean.nodeType = TREE_NODE_ANY;
             node.SetBean(bean);
-            node.icon = QStringLiteral(":/pic/tree_node/wall.png");
+            node.icon = QStringLiteral(":/pic/tree/wall.png");
             node.SetButtons({TreeItemButton{kAddButton, QStringLiteral(":/pic/tree/add_normal.png")}});
             node.SetHoverIcons({QStringLiteral(":/pic/tree/add_active.png")});
             TreeItem* wallNode = m_model->AddItem(&node, nullptr);

@@ -16,7 +16,9 @@ DialogEx::DialogEx(QWidget* parent)
     , m_title(nullptr)
 {
     setObjectName(QStringLiteral("DialogBK"));
-    setWindowFlags(Qt::Window | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
+    // A managed dialog, not one that bypasses the window manager: on X11 that could never
+    // take the keyboard back on a click, nor have a file or message dialog stacked above it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(1, 1, 1, 1);
     m_title = new DialogTitle(this);
     m_title->move(1, 1);
@@ -88,6 +90,8 @@ void DialogEx::showEvent(QShowEvent* event)
 {
     if (!windowTitle().isEmpty())
         m_title->SetTitle(windowTitle());
+    if (!event->spontaneous())
+        WindowPlace::KeepAboveOpener(this);
     if (!event->spontaneous() && !m_shownOnce) {
         m_shownOnce = true;
         WindowPlace::CentreUnlessMoved(this);

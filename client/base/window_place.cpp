@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 // Without a parent, the window goes to the screen of the application's main window.
@@ -50,4 +51,15 @@ void WindowPlace::CentreUnlessMoved(QWidget* window)
     if (area.isEmpty())
         return;
     window->move(CentredPos(area, window->frameGeometry().size(), available));
+}
+
+void WindowPlace::KeepAboveOpener(QWidget* window)
+{
+    if (window->parentWidget() || !window->windowHandle())
+        return;
+    QWidget* opener = QApplication::activeModalWidget();
+    if (!opener || opener == window)
+        opener = QApplication::activeWindow();
+    if (opener && opener != window && opener->windowHandle())
+        window->windowHandle()->setTransientParent(opener->windowHandle());
 }

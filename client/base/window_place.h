@@ -16,4 +16,8 @@ public:
 
     // Centres the window unless it was moved or placed in code. Call from its first show.
     static void CentreUnlessMoved(QWidget* window);
+
+    // A dialog without a parent stays above the window that was active when it opened, so that
+    // a window manager never stacks it under its opener. Call before each show.
+    static void KeepAboveOpener(QWidget* window);
 };

@@ -21,6 +21,8 @@
 void CloudListActions::FitToolButtons(QWidget* toolBar)
 {
     for (QPushButton* button : toolBar->findChildren<QPushButton*>()) {
+        // The style sheet's font, not the one before the first show.
+        button->ensurePolished();
         const int text = button->fontMetrics().horizontalAdvance(button->text());
         button->setMinimumWidth(text + button->iconSize().width() + 14);
     }

@@ -2,9 +2,12 @@
 #include "ui_dev_cloud_detail.h"
 
 #include "base/dialog_title.h"
+#include "base/window_place.h"
 #include "cloud/cloud_divider_style.h"
 #include "cloud/cloud_list_actions.h"
 #include "cloud/dev_cloud_manage_thread.h"
+
+#include <QShowEvent>
 
 DevCloudDetail::DevCloudDetail(QWidget* parent)
     : WaitTaskDialog(parent)
@@ -13,7 +16,8 @@ DevCloudDetail::DevCloudDetail(QWidget* parent)
     ui->setupUi(this);
     ui->Divider->setObjectName(QStringLiteral("SearchDivider"));
     ui->widgetTitle->SetTitle(tr("Device Details"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A managed dialog above the page that opened it (it has no parent).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetShareListVisible(true);
     connect(ui->oShareM, &DevCloudShareManage::click_title, this,
             &DevCloudDetail::on_pushButton_clicked);
@@ -80,4 +84,18 @@ void DevCloudDetail::showMax()
     else
         showMaximized();
     m_maximised = !m_maximised;
+}
+
+void DevCloudDetail::showEvent(QShowEvent* event)
+{
+    WaitTaskDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    WindowPlace::KeepAboveOpener(this);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // Wide enough for both lists' tool bars, whatever the language.
+        resize(qMax(width(), minimumSizeHint().width()), height());
+        WindowPlace::CentreUnlessMoved(this);
+    }
 }

@@ -36,7 +36,11 @@ public slots:
     void OnDevManage(const std::list<DEV_ID>& ids, bool manage);
     void showMax();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::DevCloudDetail* ui; // owned
     bool m_maximised = false;
+    bool m_shownOnce = false;
 };

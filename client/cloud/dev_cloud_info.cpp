@@ -5,6 +5,7 @@
 #include "common/custom_check.h"
 #include "common/custom_edit.h"
 #include "common/pop_info.h"
+#include "common/text_fit.h"
 #include "common/txt_err_code.h"
 
 namespace {
@@ -23,6 +24,7 @@ DevCloudInfo::DevCloudInfo(QWidget* parent)
     ui->syncCloud->setText(tr("Sync to Cloud"));
     ui->oAddOk->setObjectName(QStringLiteral("btnPublic"));
     ui->oAddCancel->setObjectName(QStringLiteral("btnCancel"));
+    TextFit::Install(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 

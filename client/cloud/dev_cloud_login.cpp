@@ -10,6 +10,8 @@
 #include "common/txt_err_code.h"
 #include "common/widget_title.h"
 
+#include <QLayout>
+
 DevCloudLogin::DevCloudLogin(QWidget* parent)
     : WaitTaskDialog(parent)
     , ui(new Ui::DevCloudLogin)
@@ -19,6 +21,10 @@ DevCloudLogin::DevCloudLogin(QWidget* parent)
     ui->cbRemember->setText(tr("Auto Login"));
     ui->widgetTitle->HideMaxButton();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The frameless dialogs' border, which the form's own widgets would otherwise cover.
+    setObjectName(QStringLiteral("DialogBK"));
+    if (layout())
+        layout()->setContentsMargins(1, 1, 1, 1);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);
     ui->btnForget->setObjectName(QStringLiteral("CommandLinkBtn"));
     ui->btnReg->setObjectName(QStringLiteral("CommandLinkBtn"));

@@ -5,8 +5,10 @@
 #include "cloud/cloud_list_actions.h"
 #include "cloud/cloud_share_form.h"
 #include "common/custom_edit.h"
+#include "common/text_fit.h"
 
 #include <QListView>
+#include <QPushButton>
 
 namespace {
 constexpr int kNameShown = 32;
@@ -31,12 +33,18 @@ DevCloudShareInfo::DevCloudShareInfo(QWidget* parent)
     , ui(new Ui::DevCloudShareInfo)
 {
     ui->setupUi(this);
+    // The date edit's calendar has a "btnOk" of its own, made before the form's, and the
+    // connection by name took that one: OK did nothing. The form's button is connected here.
+    for (QPushButton* button : findChildren<QPushButton*>(QStringLiteral("btnOk")))
+        disconnect(button, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
+    connect(ui->btnOk, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
     ui->oNameEdit->setEnabled(false);
     ui->oNameEdit->setMaxLength(kNameShown);
     ui->oSharedToEdit->SetEditType(CustomEdit::Text, kSharedToMax, 1);
     ui->oDesc->SetLengthRange(kDescriptionMax, 0);
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->btnOk->setObjectName(QStringLiteral("btnPublic"));
+    TextFit::Install(this);
     ui->cbxUsers->setView(new QListView(ui->cbxUsers));
     ui->dateTimeEdit->setObjectName(QStringLiteral("PopupDateTimeEdit"));
     ui->dateTimeEdit->setDateTime(CloudShareForm::DefaultExpiry(Now()));

@@ -1,6 +1,8 @@
 #include "common/decode_manager_view_ex.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace {
 const int kDevButtonWidth = 24;
@@ -150,4 +152,24 @@ void DecodeManagerViewEx::leaveEvent(QEvent*)
 {
     emit mouse_over_reset();
     viewport()->update();
+}
+
+bool DecodeManagerViewEx::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return TableViewEx::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect rect = index.isValid() ? rowButtonRect(index.row()) : QRect();
+    const int button = index.isValid() && IsOperationColumn(index.column())
+                               && help->pos().y() > rect.top() && help->pos().y() < rect.bottom()
+                           ? ButtonAt(help->pos().x(), rect.left())
+                           : 0;
+    static const char* const kTips[] = {
+        QT_TR_NOOP("Edit"), QT_TR_NOOP("Configuration"), QT_TR_NOOP("Remote Configuration"),
+        QT_TR_NOOP("Restart")};
+    if (button < 1 || button > 4)
+        return TableViewEx::viewportEvent(event);
+    QToolTip::showText(help->globalPos(), tr(kTips[button - 1]), viewport());
+    return true;
 }

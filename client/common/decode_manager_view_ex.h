@@ -38,6 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The row buttons name what they do.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     static bool IsOperationColumn(int column) { return column == 7 || column == 8; }

@@ -12,6 +12,42 @@
 
 namespace {
 const int kTickMs = 3000;
+// Words longer than this (an address, a path) get break points, so that the panel's fixed
+// width wraps them instead of cutting their end.
+const int kLongWord = 16;
+
+QString WithBreakPoints(const QString& text)
+{
+    const QChar breakPoint(0x200B);
+    QString out;
+    QString word;
+    const auto flush = [&] {
+        if (word.size() <= kLongWord) {
+            out += word;
+        } else {
+            int run = 0;
+            for (const QChar c : qAsConst(word)) {
+                out += c;
+                ++run;
+                if (run >= kLongWord || QStringLiteral("@./\\_-:[]").contains(c)) {
+                    out += breakPoint;
+                    run = 0;
+                }
+            }
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
 } // namespace
 
 PopInfo* PopInfo::s_instance = nullptr;
@@ -99,7 +135,10 @@ void PopInfo::OnTimeout()
     }
     PopMsg msg = m_queue.takeFirst();
     ui->lblTime->setText(msg.strTime);
-    ui->lblMsg->setText(msg.strMsg);
+    ui->lblMsg->setText(WithBreakPoints(msg.strMsg));
+    // The whole message on hover, also where the panel's height cuts it.
+    ui->lblMsg->setToolTip(msg.strMsg);
+    setToolTip(msg.strMsg);
     ui->btnStep->setEnabled(!m_queue.isEmpty());
     ui->icon->setStyleSheet(
         msg.nType == 0

@@ -3,6 +3,7 @@
 
 #include "base/svc.h"
 #include "common/pop_info.h"
+#include "common/text_fit.h"
 #include "devcfg/table_row_data_osd.h"
 
 #include <QIntValidator>
@@ -22,6 +23,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_pUi->widget->SetTitle(tr("Configuration"));
     m_pUi->widget->HideMaxButton();
+    TextFit::Install(this);
 
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setView(new QListView);

@@ -363,13 +363,21 @@ void MapGraphicsItem::SetAlarmState(bool on)
 {
     m_alarm = on;
     if (on) {
-        if (!m_blink->isActive())
-            m_blink->start(kMapBlinkMs);
+        SetBlinkShown(!m_view || m_view->isVisible());
         return;
     }
     m_blink->stop();
     m_dotVisible = false;
     update();
+}
+
+void MapGraphicsItem::SetBlinkShown(bool shown)
+{
+    // A map nobody sees keeps its alarms without a timer.
+    if (!shown)
+        m_blink->stop();
+    else if (m_alarm && !m_blink->isActive())
+        m_blink->start(kMapBlinkMs);
 }
 
 void MapGraphicsItem::ShowHideDot()

@@ -32,6 +32,8 @@ public:
 
     void RefreshIcon();
     void SetAlarmState(bool on);
+    // Blinks an alarm only while the map is shown.
+    void SetBlinkShown(bool shown);
     void SetElement(const CEmapPointBean& element);
 
     const CEmapPointBean& element() const { return m_element; }

@@ -976,10 +976,14 @@ void MapWidget::showEvent(QShowEvent* event)
     RefreshOverviewPanel();
     emit show_video(true);
     QGraphicsView::showEvent(event);
+    for (MapGraphicsItem* item : m_items)
+        item->SetBlinkShown(true);
 }
 
 void MapWidget::hideEvent(QHideEvent* event)
 {
+    for (MapGraphicsItem* item : m_items)
+        item->SetBlinkShown(false);
     m_alarmDlg->hide();
     emit show_video(false);
     QGraphicsView::hideEvent(event);

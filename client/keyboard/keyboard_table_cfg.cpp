@@ -1,6 +1,7 @@
 #include "keyboard/keyboard_table_cfg.h"
 
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/my_messag_box.h"
 #include "common/pop_info.h"
 #include "common/search_edit.h"
@@ -41,6 +42,11 @@ void KeyboardTableCfg::SetupTable(TableViewEx* view, KeyboardInfoModel* model,
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setMouseTracking(true);
+    // Headers and numbers show whole in either language.
+    QList<int> fitted;
+    for (int column = 1; column < widths.size(); ++column)
+        fitted << column;
+    ColumnFit::Install(view, fitted);
 
     connect(view, &QAbstractItemView::entered, this, &KeyboardTableCfg::OnHover);
     connect(header, &QHeaderView::sectionPressed, this, &KeyboardTableCfg::OnHeaderPressed);

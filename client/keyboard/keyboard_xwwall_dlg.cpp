@@ -62,7 +62,7 @@ void Keyboard_XWWall_Dlg::InitWallTree()
                 wallBean.name = QString::fromUtf8(wall.name.c_str());
                 wallBean.nodeType = TREE_NODE_DECODE;
                 wallNode.SetBean(wallBean);
-                wallNode.icon = QStringLiteral(":/pic/tree_node/wall.png");
+                wallNode.icon = QStringLiteral(":/pic/tree/wall.png");
                 m_model->AddItem(&wallNode, added);
             }
         }

@@ -48,7 +48,6 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     m_ui->btnSearch->hide();
     setPlaySource(0);
     connectForm();
-    m_syncClock.start();
 
     timeline->verticalScrollBar()->hide();
     m_ui->verticalSlider->hide();
@@ -64,6 +63,29 @@ PlayBackTimelineForm::~PlayBackTimelineForm()
     m_ui->tableView->setModel(nullptr);
     delete m_model;
     delete m_ui;
+}
+
+void PlayBackTimelineForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateSyncClock();
+}
+
+void PlayBackTimelineForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateSyncClock();
+}
+
+// A hidden timeline shows no play time, so its clock runs only while a synchronised
+// playback goes on: otherwise it would only wake the idle client.
+void PlayBackTimelineForm::updateSyncClock()
+{
+    const bool needed = isVisible() || (m_syncMode && m_syncRunning);
+    if (!needed)
+        m_syncClock.stop();
+    else if (!m_syncClock.isActive())
+        m_syncClock.start();
 }
 
 void PlayBackTimelineForm::createCalendar()
@@ -316,6 +338,7 @@ void PlayBackTimelineForm::setSyncPause(bool paused)
     m_syncRunning = !paused;
     if (!paused && m_syncPos <= 0)
         m_syncPos = windowStart();
+    updateSyncClock();
 }
 
 void PlayBackTimelineForm::setCrossDay(bool on)
@@ -349,6 +372,7 @@ void PlayBackTimelineForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
     m_syncSource = source;
     m_syncPos = time;
     m_tickCounter = 1;
+    updateSyncClock();
     setPlaySource(source);
     emit playSyncRecord(time, source);
 }

@@ -31,6 +31,9 @@ public:
 
     void resetTimeline();
     void clearResults();
+    // The play-time clock ticks only while the timeline is shown or a synchronised playback
+    // runs.
+    bool syncClockRunning() const { return m_syncClock.isActive(); }
     void setRecords(CHN_ID channel, QDate date,
                     const QMap<RECORD_SRC_E, RECORD_LIST>& records, int downloadStart);
     void setTags(CHN_ID channel, const RECORDTAG_LIST& tags);
@@ -90,8 +93,11 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void updateSyncClock();
     void createCalendar();
     void nameWidgets();
     void connectForm();

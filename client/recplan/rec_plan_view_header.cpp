@@ -37,11 +37,16 @@ void RecPlanViewHeader::paintSection(QPainter* painter, const QRect& rect, int s
                 painter->drawLine(x, y2, x, y1 + 3 * e);
             if (i % 8 == 0) {
                 painter->drawLine(x, y2, x, y1);
+                painter->setPen(RecPlanColours::text());
                 if (i < 96) {
-                    painter->setPen(RecPlanColours::text());
                     painter->drawText(QPoint(x + 3, y1 + 4 * e + 2), QString::number(i / 4));
-                    painter->setPen(RecPlanColours::line());
+                } else {
+                    // The day's end inside the ruler, left of its last mark.
+                    const QString end = QStringLiteral("24");
+                    const int width = painter->fontMetrics().horizontalAdvance(end);
+                    painter->drawText(QPoint(x - width - 3, y1 + 4 * e + 2), end);
                 }
+                painter->setPen(RecPlanColours::line());
             }
         }
     }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -138,6 +139,9 @@ int ClientStartup::RunInstance()
         return 1;
     // Read while the service starts and the operator logs in; the trees sort by it.
     PinyinManager::PreloadReadings();
+    // Pooled threads stay, and with them their store connections: a thread that expired
+    // closed its connection, and the next task opened another.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     svc->TakeImportCfgEffect();
     std::string code;
     svc->GetSysConfig(CFG_LANGUAGE, code);

@@ -11,6 +11,7 @@
 #include "common/pinyin_manager.h"
 #include "common/pop_info.h"
 #include "base/sys_log.h"
+#include "base/window_focus.h"
 #include "common/txt_err_code.h"
 #include "config/sys_config_dlg.h"
 #include "devices/dev_manage_form.h"
@@ -996,9 +997,9 @@ void Frame::showAlarmViewSlot()
 {
     if (!m_framePop->isLinkView() || !isVisible() || m_login->isVisible())
         return;
-    m_alarmView->show();
-    m_alarmView->raise();
-    if (!m_alarmView->bFullScreen) {
+    // Never takes the keyboard from a dialog the operator is typing into.
+    const bool mayActivate = WindowFocus::ShowBesideDialog(m_alarmView);
+    if (mayActivate && !m_alarmView->bFullScreen) {
         // Back from the dock, and activated.
         m_alarmView->setWindowState(
             (m_alarmView->windowState() & ~(Qt::WindowMinimized | Qt::WindowActive)) |

@@ -108,7 +108,8 @@ int TreeItemDelegate::paintText(QPainter* painter, const QRect& row, const QMode
     const QString text = index.data(item.textRole).toString();
     const int left = TextLeft(row, m_checkable, !item.icon.isEmpty());
     const int right = TextRight(row, item.Buttons().size(), active);
-    const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, right - left + 1);
+    // Names often differ only by their end ("...-Door 3"); the whole name is the row's tool tip.
+    const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideMiddle, right - left + 1);
     const int flags = item.textRole != 0 ? kTextFlags | Qt::AlignAbsolute : kTextFlags;
     QRect drawn;
     painter->setPen(ThemeColors[kText]);

@@ -66,8 +66,8 @@ VehicleConfigDlg::VehicleConfigDlg(int taskId, QWidget* parent)
     ui->reasonBox->setCurrentIndex(0);
     ui->labelPic->hide();
     ui->widget->setText(tr("Image size up to 2M."));
-    connect(ui->widget, &MapPicAdd::pressAddPic, this, &VehicleConfigDlg::on_picBrower_clicked);
-    connect(picLabel, &ClickedLabel::Clicked, this, &VehicleConfigDlg::on_picBrower_clicked);
+    connect(ui->widget, &MapPicAdd::pressAddPic, this, &VehicleConfigDlg::OnBrowsePicture);
+    connect(picLabel, &ClickedLabel::Clicked, this, &VehicleConfigDlg::OnBrowsePicture);
     ui->widget->show();
     if (taskId == -1) {
         addMode = true;
@@ -210,7 +210,7 @@ void VehicleConfigDlg::on_btnCancel_clicked()
     reject();
 }
 
-void VehicleConfigDlg::on_picBrower_clicked()
+void VehicleConfigDlg::OnBrowsePicture()
 {
     const QString path = PanePrompts::ChooseFile(this,
                                                  tr("Choose Vehicle Photo"),

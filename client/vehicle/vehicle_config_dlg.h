@@ -25,7 +25,7 @@ public:
 
 public slots:
     void on_btnCancel_clicked();
-    void on_picBrower_clicked();
+    void OnBrowsePicture();
     void on_btnOK_clicked();
 
 private:

@@ -4,6 +4,7 @@
 
 #include "base/style_name.h"
 #include "base/svc.h"
+#include "common/column_fit.h"
 #include "common/custom_vehicle_list_widget_item.h"
 #include "common/playing_registry.h"
 #include "common/smart_subscriptions.h"
@@ -101,6 +102,10 @@ void VehicleLiveForm::SetUpAlarmTable()
     ui->tableViewAlarm->setItemDelegate(new VehicleAlarmRecordDelegate(this));
     for (int column = 0; column < kColumnCount; ++column)
         ui->tableViewAlarm->setColumnWidth(column, kColumnWidth);
+    QList<int> fitted;
+    for (int column = 0; column < kColumnCount; ++column)
+        fitted << column;
+    ColumnFit::Install(ui->tableViewAlarm, fitted);
 }
 
 void VehicleLiveForm::SetRunTimeNames()

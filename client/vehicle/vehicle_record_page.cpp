@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_record_page.h"
 
 #include "base/task_thread.h"
+#include "common/column_fit.h"
 #include "common/custom_edit.h"
 #include "common/custom_icon_btn.h"
 #include "common/page_math.h"
@@ -123,6 +124,12 @@ void VehicleRecordPage::InitPage(const Widgets& widgets)
     t->horizontalHeader()->setVisible(true);
     t->horizontalHeader()->setHighlightSections(false);
     t->horizontalHeader()->setStretchLastSection(true);
+    // Camera names and times show whole; a cut cell shows its text on hover.
+    QList<int> fitted;
+    for (int c = 1; c < headers.size() - 1; ++c)
+        fitted << c;
+    ColumnFit::Install(t, fitted);
+    t->setTextElideMode(Qt::ElideMiddle);
     t->verticalHeader()->setDefaultSectionSize(kRowHeight);
     t->setIconSize(QSize(100, 100));
     InitFilterBoxes();

@@ -1,6 +1,7 @@
 #include "video/pane_prompts.h"
 
 #include "common/my_messag_box.h"
+#include "common/save_file_name.h"
 
 #include <QFileDialog>
 
@@ -46,10 +47,12 @@ QString PanePrompts::ChooseSaveFile(QWidget* parent,
                                     const QString& start,
                                     const QString& filter)
 {
-    if (PromptHooks().saveFile)
-        return PromptHooks().saveFile(parent, caption, start, filter);
-    return QFileDialog::getSaveFileName(
-        parent, caption, start, filter, nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        PromptHooks().saveFile
+            ? PromptHooks().saveFile(parent, caption, start, filter)
+            : QFileDialog::getSaveFileName(parent, caption, SaveFileName::StartPath(start), filter,
+                                           nullptr, QFileDialog::DontUseNativeDialog);
+    return SaveFileName::Finish(chosen, filter);
 }
 
 int PanePrompts::Ask(int type, const QString& text)

@@ -24,7 +24,8 @@ public:
                               const QString& caption,
                               const QString& start,
                               const QString& filter);
-    // A file name to write, or an empty text when the operator cancels.
+    // A file name to write, or an empty text when the operator cancels. A bare suggested name
+    // starts in the folder last saved into; the filter's extension is added (SaveFileName).
     static QString ChooseSaveFile(QWidget* parent,
                                   const QString& caption,
                                   const QString& start,

@@ -380,11 +380,13 @@ void VideoPlay::PlayLive(CHN_ID channel, int stream)
         return;
     }
     StopPlay();
+    m_askedLive = channel;
     emit play_live(m_handle, channel, stream);
 }
 
 void VideoPlay::StartLive(CHN_ID channel, int stream)
 {
+    m_askedLive = channel;
     emit play_live(m_handle, channel, stream);
 }
 
@@ -739,7 +741,9 @@ void VideoPlay::setErrMsg(int code)
         ResetPanel();
         return;
     }
-    const CHN_ID channel = PaneChannel();
+    // A play the library refused leaves the handle idle: the channel asked for is named.
+    const CHN_ID playing = PaneChannel();
+    const CHN_ID channel = playing > 0 || !m_live ? playing : m_askedLive;
     CChannelBean info;
     if (channel > 0 && Svc()->GetChnInfo(channel, info) == 0) {
         m_errorName = QString::fromStdString(info.name);

@@ -356,5 +356,6 @@ private:
     int m_snapInterval = 0;
     bool m_manualSnap = false;
     CHN_ID m_liveChannel = -1; // the live play an instant playback returns to
+    CHN_ID m_askedLive = -1;   // the last live play asked for, named by its failure
     int m_liveStream = STREAM_AUTO;
 };

@@ -121,6 +121,10 @@ constexpr int EVT_VEHICLE_TASK_CHANGED = 86;
 // (the person also as the one item).
 constexpr int EVT_ACS_PERSON_CHANGED = 77;
 constexpr int EVT_ACS_PERSON_CARD_CHANGED = 78;
+// Doors and alarm points, group 17: a command changed their state; lParam1 the channel type
+// (CHN_DOOR or CHN_ALARM_POINT), lParam2 the state they now have, one item per channel, its
+// id the channel id.
+constexpr int EVT_ACCESS_POINT_STATE = 87;
 
 // An alarm as the library reports it.
 // The alarm type of a manual alarm an operator raises on a channel.

@@ -9,13 +9,14 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <string>
 #include <QVariant>
 
 using namespace omnilo::svc;
 
 namespace SvcTest {
 
-void PostOperationLog(int n, int seed)
+void PostOperationLog(int n, int seed, int deviceNames)
 {
     static const char* const users[] = {"admin", "mgr1", "op1", "op2", "guard"};
     static const char* const devices[] = {"Camera", "Recorder", "Gate, east", "门口"};
@@ -29,7 +30,9 @@ void PostOperationLog(int n, int seed)
         e.module = static_cast<int>((k >> 3) % 11);
         e.result = (k >> 7) % 7 == 0 ? 5070 : 0;
         e.user = users[(k >> 11) % 5];
-        e.devName = devices[(k >> 13) % 4];
+        e.devName = deviceNames > 0
+                        ? "Device " + std::to_string((k >> 13) % unsigned(deviceNames))
+                        : devices[(k >> 13) % 4];
         e.textId = static_cast<int>((k >> 17) % 122);
         e.param1 = e.devName;
         core().opLog().post(std::move(e));

@@ -36,4 +36,14 @@ bool ScreenPowerRunning()
     return core().screenPowerRunning();
 }
 
+std::optional<long long> ScreenPowerRestMs(std::optional<long long> toDelayMs, bool clock,
+                                           int msecsOfDay)
+{
+    std::optional<std::chrono::milliseconds> delay;
+    if (toDelayMs)
+        delay = std::chrono::milliseconds(*toDelayMs);
+    const auto rest = ScreenPowerRest(delay, clock, msecsOfDay);
+    return rest ? std::optional<long long>(rest->count()) : std::nullopt;
+}
+
 } // namespace SvcTest

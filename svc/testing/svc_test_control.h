@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,10 @@ void RunScreenDaily(const std::string& time);
 int ScreenPowerState(long long wallId);
 // Whether the thread that ends the delays and watches the clock runs.
 bool ScreenPowerRunning();
+// How long that thread rests, in ms, with a delay ending in toDelayMs (none: nullopt), the
+// clock on or off, at msecsOfDay of the wall clock; nullopt when it rests until woken.
+std::optional<long long> ScreenPowerRestMs(std::optional<long long> toDelayMs, bool clock,
+                                           int msecsOfDay);
 // Ends the live seconds of the last alarm sent to the wall now: raises event 50 of group 7
 // at once instead of at its time; false when none is pending.
 bool EndWallAlarmLive();
@@ -389,8 +394,9 @@ bool WriteChannelRecord(long long channelId, const tagOsdContent& content);
 bool WriteChannelRecord(long long channelId, const tagOsdContentStyle& style);
 // Operation log. Posts n entries through the log's queue, as n operations would (times
 // spread over the last 20 days, users admin, mgr1, op1, op2 and guard, all six columns
-// varied by seed); FlushEvents waits until they are stored.
-void PostOperationLog(int n, int seed);
+// varied by seed); FlushEvents waits until they are stored. With deviceNames, the entries
+// name that many devices, "Device 0", "Device 1", ..., instead of four.
+void PostOperationLog(int n, int seed, int deviceNames = 0);
 // Entries stored in the log, all users.
 int StoredOperationLogCount();
 // The newest n entries stored, newest first, all users; fl_log_devname in texts.

@@ -146,12 +146,30 @@ void TstAccessCtrlChnForm::rowButtonSendsItsDoor()
     RowButton(Table(), 1, "Action_Open")->click();
     QCOMPARE(CallsOf("DoorSetCommand").last(), QStringLiteral("0,1"));
     QCOMPARE(Channel(kDoor1, CHN_DOOR).doorState, 0);
-    // All succeeded: no message; the rows keep what they showed until the device is chosen.
+    // All succeeded: no message; the rows follow the library's state events.
     QCOMPARE(m_messages->Take(), QStringList());
-    QCOMPARE(CellText(Table(), 0, 4), QStringLiteral("Open"));
-    ChoosePanel();
+    QTRY_COMPARE(CellText(Table(), 0, 4), QStringLiteral("Closed"));
+    QTRY_COMPARE(CellText(Table(), 1, 4), QStringLiteral("Open"));
+    QCOMPARE(ShownButtons(Table(), 0), QStringList{"Action_Open"});
+    QCOMPARE(ShownButtons(Table(), 1), QStringList{"Action_Close"});
+    // Ticks survive; a failed door keeps its state.
+    Tick(Table(), 2);
+    SvcTest::FailItem("DoorSetCommand", kDoor0, 2005);
+    Tick(Table(), 0);
+    Toolbar("btnClose")->click();
+    SvcTest::FlushEvents();
+    QTRY_COMPARE(CellText(Table(), 2, 4), QStringLiteral("Closed"));
     QCOMPARE(CellText(Table(), 0, 4), QStringLiteral("Closed"));
-    QCOMPARE(CellText(Table(), 1, 4), QStringLiteral("Open"));
+    QVERIFY(Ticked(Table(), 2));
+    // Another client's command shows too.
+    std::list<CBatchTaskResult> items(1);
+    items.front().m_llId = kDoor0;
+    SvcTest::ClearFaults();
+    QCOMPARE(CServiceManager::GetInstance()->DoorSetCommand(DOOR_ACTION_OPEN, items), 0);
+    QTRY_COMPARE(CellText(Table(), 0, 4), QStringLiteral("Open"));
+    ChoosePanel();
+    QCOMPARE(CellText(Table(), 0, 4), QStringLiteral("Open"));
+    QCOMPARE(CellText(Table(), 2, 4), QStringLiteral("Closed"));
 }
 
 void TstAccessCtrlChnForm::tickedDoorsInRowOrder()

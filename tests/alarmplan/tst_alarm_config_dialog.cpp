@@ -27,7 +27,7 @@ using namespace WizardHelpers;
 namespace {
 
 const QString kOrange = QStringLiteral("QLabel{color:#FF9933;}");
-const QString kBlack = QStringLiteral("QLabel{color:#000000;}");
+const QString kOther = QStringLiteral("QLabel{color:#c8c8c8;}"); // readable on the dark panel
 
 void SetName(AlarmConfigDialog& wizard, const QString& name)
 {
@@ -115,11 +115,11 @@ void TstAlarmConfigDialog::buttonTableAndSheets_data()
         "QPushButton#btnLink{background-image:url(:/pic/wizard/3_normal.png);border:none;}"
         "#btnLink:hover{background-image:url(:/pic/wizard/3_active.png);border:none;}");
     QTest::newRow("basic info") << 0 << "-+-"
-                                << QStringList{global1, srcN, linkN, kOrange, kBlack, kBlack};
+                                << QStringList{global1, srcN, linkN, kOrange, kOther, kOther};
     QTest::newRow("alarm source") << 1 << "+++"
-                                  << QStringList{globalN, src1, linkN, kBlack, kOrange, kBlack};
+                                  << QStringList{globalN, src1, linkN, kOther, kOrange, kOther};
     QTest::newRow("trigger actions") << 2 << "+-+"
-                                     << QStringList{globalN, srcN, link1, kBlack, kBlack, kOrange};
+                                     << QStringList{globalN, srcN, link1, kOther, kOther, kOrange};
 }
 
 void TstAlarmConfigDialog::buttonTableAndSheets()

@@ -137,7 +137,7 @@ void TstAlarmConfigLinkWall::treeOfWallsAndTasks()
     tab.SetLinkActions(Actions({{int(d.lobby), 90}}));
     TreeItem* wall = Node(panel, QStringLiteral("DX Wall D1"));
     QVERIFY(wall);
-    QCOMPARE(wall->icon, QStringLiteral(":/pic/tree_node/wall.png"));
+    QCOMPARE(wall->icon, QStringLiteral(":/pic/tree/wall.png")); // a tree-sized picture
     QCOMPARE(wall->Buttons().first().id, 1);
     TreeItem* lobby = Node(panel, QStringLiteral("Lobby on D1"));
     QVERIFY(lobby);

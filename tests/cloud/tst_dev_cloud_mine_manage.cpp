@@ -4,6 +4,8 @@
 #include "cloud/dev_cloud_detail.h"
 #include "cloud/dev_cloud_info.h"
 #include "cloud/dev_cloud_mine_manage.h"
+#include "cloud/dev_cloud_share_info.h"
+#include "cloud/dev_cloud_share_list.h"
 #include "common/txt_err_code.h"
 
 #include "dialog_driver.h"
@@ -15,9 +17,14 @@
 #include "../tree/panel_probe.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace cloud_tst_dev_cloud_mine_manage {
@@ -55,6 +62,7 @@ private slots:
     void manageStopsAtTheManagedLimit();
     void failingManageShowsItsText();
     void stateFilterSurvivesUpdates();
+    void shareIsStoredAndListed();
 
 private:
     void open(int devices)
@@ -149,6 +157,46 @@ void TstDevCloudMineManage::stateFilterSurvivesUpdates()
     QVERIFY(view->isRowHidden(0) && !view->isRowHidden(1));
     filter->setCurrentIndex(0);
     QVERIFY(!view->isRowHidden(0) && !view->isRowHidden(1) && !view->isRowHidden(2));
+}
+
+void TstDevCloudMineManage::shareIsStoredAndListed()
+{
+    // "Device Details", a ticked device, "Share", another account, OK.
+    open(3);
+    std::list<CDeviceBean> own;
+    QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_OWN, own), 0);
+    list()->UpdateDevList(own, 0, false);
+    list()->model()->ticks().tick(800002);
+    bool accepted = false;
+    DialogDriver::OnNext<DevCloudShareInfo>([&accepted](DevCloudShareInfo* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("oSharedToEdit"))
+            ->setText(QStringLiteral("partner@omnilo.cloud"));
+        // The visible OK, as the operator clicks it.
+        d->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        accepted = d->result() == QDialog::Accepted;
+        if (!accepted)
+            d->reject();
+    });
+    list()->on_oShareBtn_clicked();
+    QCOMPARE(m_messages->Take(), QStringList());
+    QVERIFY(accepted);
+    std::list<CShareDevInfo> shares;
+    QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+    QVERIFY(std::any_of(shares.begin(), shares.end(), [](const CShareDevInfo& s) {
+        return s.sharedTo == "partner@omnilo.cloud" && s.permission == "Live View";
+    }));
+    // "Sharing Records" lists it.
+    DevCloudShareList records(nullptr);
+    records.loadShareList();
+    auto* table = records.findChild<QTableWidget*>();
+    QStringList sharedTo;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->item(row, column))
+                sharedTo << table->item(row, column)->text();
+        }
+    }
+    QVERIFY(sharedTo.contains(QStringLiteral("partner@omnilo.cloud")));
 }
 
 } // namespace cloud_tst_dev_cloud_mine_manage

@@ -32,6 +32,7 @@ private slots:
     void linkFollowsRememberedPath();
     void batchResult();
     void longTextIsElided();
+    void longWordsWrapAndShowWholeOnHover();
     void placement_data();
     void placement();
 
@@ -229,6 +230,25 @@ void TstPopInfo::longTextIsElided()
     const PopMsg longMsg(0, QString(400, QLatin1Char('w')), "", -1, "");
     QVERIFY(longMsg.strMsg.endsWith(QChar(0x2026)));
     QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(longMsg.strMsg) <= 720);
+}
+
+void TstPopInfo::longWordsWrapAndShowWholeOnHover()
+{
+    const QString text =
+        QStringLiteral("Successfully sent mail to [security.desk.north-building@omnilo-demo.example].");
+    Panel()->ShowMsg(Info(text));
+    QTRY_VERIFY(Panel()->isVisible());
+    auto* label = Panel()->findChildren<QLabel*>(QStringLiteral("Infolabel")).at(1);
+    QCOMPARE(label->toolTip(), text);
+    QCOMPARE(Panel()->toolTip(), text);
+    QCOMPARE(ShownText().remove(QChar(0x200B)), text);
+    // The address wraps inside the panel's width; its end is not cut at the right.
+    QVERIFY(label->minimumSizeHint().width() <= label->width());
+    QCOMPARE(Panel()->width(), 324);
+    // Short words stay as they are.
+    Panel()->ShowMsg(Info(QStringLiteral("Operation succeeded.")));
+    NextButton()->click();
+    QCOMPARE(ShownText(), QStringLiteral("Operation succeeded."));
 }
 
 void TstPopInfo::placement_data()

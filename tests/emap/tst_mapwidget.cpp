@@ -387,6 +387,12 @@ void TestMapWidget::injectedAlarmBlinksAfterOneRefresh()
     QTRY_VERIFY(spot->blinking());
     QVERIFY(!spot->dotVisible());
     QTRY_VERIFY(spot->dotVisible());
+    // A hidden map keeps the alarm without a timer, and blinks again when shown.
+    form.hide();
+    QVERIFY(!spot->blinking());
+    QVERIFY(spot->hasAlarm());
+    form.show();
+    QVERIFY(spot->blinking());
     std::list<long long> ids;
     QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedAlarm(kCameraSpot, ids), 0);
     QCOMPARE(int(ids.size()), 1);

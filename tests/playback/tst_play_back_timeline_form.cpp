@@ -35,6 +35,7 @@ private slots:
     void recordsOfAnotherDateMoveTheWindow();
     void syncClockReports_data();
     void syncClockReports();
+    void syncClockSleepsWhileHidden();
     void lockPickTakesAFifthOfATick();
     void calendarTogglesAndHidesOnDeactivation();
     void unknownSourceGreysEveryLabel();
@@ -183,6 +184,21 @@ void TstPlayBackTimelineForm::syncClockReports()
     m_form->setSyncPlay(false);
     m_form->OnSyncTimeOut();
     QCOMPARE(asks.count(), 1);
+}
+
+// A hidden timeline wakes nobody, unless a synchronised playback needs its clock.
+void TstPlayBackTimelineForm::syncClockSleepsWhileHidden()
+{
+    QVERIFY(!m_form->syncClockRunning());
+    m_form->show();
+    QVERIFY(m_form->syncClockRunning());
+    m_form->hide();
+    QVERIFY(!m_form->syncClockRunning());
+    m_form->setSyncPlay(true);
+    m_form->OnPlayRecord(1770000000, REC_SRC_DEVICE);
+    QVERIFY(m_form->syncClockRunning());
+    m_form->setSyncPause(true);
+    QVERIFY(!m_form->syncClockRunning());
 }
 
 void TstPlayBackTimelineForm::lockPickTakesAFifthOfATick()

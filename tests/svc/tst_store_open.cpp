@@ -361,8 +361,11 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since29{QStringLiteral("vehicle_capture"), QStringLiteral("vehicle_task")};
     const QStringList since30{QStringLiteral("cloud_own_device.share_permissions"),
                               QStringLiteral("cloud_share")};
-    // The indexes of step 28 go before the tables they index.
-    const QStringList after19 = since28 + since19 + since20 + since21 + since22 + since23 + since24
+    const QStringList since31{QStringLiteral("index.vehicle_capture_search"),
+                              QStringLiteral("index.op_log_search"),
+                              QStringLiteral("index.op_log_devname")};
+    // The indexes of steps 28 and 31 go before the tables they index.
+    const QStringList after19 = since31 + since28 + since19 + since20 + since21 + since22 + since23 + since24
                                 + since25 + since26 + since27 + since29 + since30;
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
@@ -405,27 +408,29 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::newRow("version 19, without the network keyboard's numbers")
         << QString() << 19 << after19;
     QTest::newRow("version 20, without the face captures and alarms")
-        << QString() << 20 << since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30;
+        << QString() << 20 << since31 + since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30;
     QTest::newRow("version 21, without the access control persons and cards")
-        << QString() << 21 << since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 21 << since31 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 22, without the alarm plans and alarm-to-wall tasks")
-        << QString() << 22 << since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 22 << since31 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 23, without the video channels' image, stream and OSD settings")
-        << QString() << 23 << since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 23 << since31 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 24, without the operation log")
-        << QString() << 24 << since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 24 << since31 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 25, without the cloud accounts' own devices")
-        << QString() << 25 << since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 25 << since31 + since25 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 26, without the bell channels' kinds")
-        << QString() << 26 << since26 + since27 + since28 + since29 + since30;
+        << QString() << 26 << since31 + since26 + since27 + since28 + since29 + since30;
     QTest::newRow("version 27, without the door events")
-        << QString() << 27 << since27 + since28 + since29 + since30;
+        << QString() << 27 << since31 + since27 + since28 + since29 + since30;
     QTest::newRow("version 28, without the face record searches' indexes")
-        << QString() << 28 << since28 + since29 + since30;
+        << QString() << 28 << since31 + since28 + since29 + since30;
     QTest::newRow("version 29, without the plate captures and vehicle tasks")
-        << QString() << 29 << since29 + since30;
+        << QString() << 29 << since31 + since29 + since30;
     QTest::newRow("version 30, without the cloud devices' shares")
-        << QString() << 30 << since30;
+        << QString() << 30 << since31 + since30;
+    QTest::newRow("version 31, without the vehicle and log searches' indexes")
+        << QString() << 31 << since31;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -85,11 +85,21 @@ QString pinnedText()
         .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// Whether an entry, with its device name, passes a filter.
+using LogMatch = std::function<bool(const CLogBean&, const std::string&)>;
+
+bool HasFolded(const std::string& text, const std::string& part)
+{
+    return QString::fromStdString(text).contains(QString::fromStdString(part), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 } // namespace svc_tst_svc_op_log
 
 Q_DECLARE_METATYPE(svc_tst_svc_op_log::LogOp)
+
+Q_DECLARE_METATYPE(svc_tst_svc_op_log::LogMatch)
 
 namespace svc_tst_svc_op_log {
 
@@ -105,6 +115,8 @@ private slots:
     void levelRestrictsWhateverTheText_data();
     void levelRestrictsWhateverTheText();
     void pagesStayFixedAndNewestFirst();
+    void filtersAgreeWithTheEntries_data();
+    void filtersAgreeWithTheEntries();
     void operationsWriteTheirEntries_data();
     void operationsWriteTheirEntries();
     void linkageLogsEachChangedAction();
@@ -254,6 +266,81 @@ void TstSvcOpLog::pagesStayFixedAndNewestFirst()
     // Another user's session forgets the result.
     QCOMPARE(TestSupport::LogIn("op1"), 0);
     QCOMPARE(Svc()->LogGetElement(0, 10, logs), SVC_ERR_INVALID_PARAM);
+}
+
+// A filter gives the entries it names, whether the values its column holds are few enough
+// to list (four device names) or not (400).
+void TstSvcOpLog::filtersAgreeWithTheEntries_data()
+{
+    QTest::addColumn<int>("deviceNames");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<LogMatch>("match");
+    for (const int names : {0, 400}) {
+        const QByteArray tag = names == 0 ? "four names: " : "400 names: ";
+        const auto row = [&tag](const char* what) -> QTestData& {
+            return QTest::newRow(QByteArray(tag + what).constData());
+        };
+        row("user, case folded")
+            << names << "fl_log_user LIKE '%OP%' ESCAPE '\\'"
+            << LogMatch([](const CLogBean& e, const std::string&) { return HasFolded(e.logUser, "op"); });
+        row("not a user")
+            << names << "fl_log_user != 'op1' "
+            << LogMatch([](const CLogBean& e, const std::string&) { return e.logUser != "op1"; });
+        row("failed")
+            << names << "fl_log_result!= 0 "
+            << LogMatch([](const CLogBean& e, const std::string&) { return e.logResult != 0; });
+        row("device names")
+            << names << "fl_log_devname LIKE '%E 1%' ESCAPE '\\'"
+            << LogMatch([](const CLogBean&, const std::string& d) { return HasFolded(d, "e 1"); });
+        row("a literal %")
+            << names << "fl_log_devname LIKE '%\\%%' ESCAPE '\\'"
+            << LogMatch([](const CLogBean&, const std::string& d) { return HasFolded(d, "%"); });
+        row("several, values bound in order")
+            << names
+            << "fl_log_type= 1 AND fl_log_result!= 0 AND fl_log_devname LIKE '%e%' ESCAPE '\\'"
+               " AND fl_log_user != 'guard' "
+            << LogMatch([](const CLogBean& e, const std::string& d) {
+                   return e.logType == 1 && e.logResult != 0 && HasFolded(d, "e")
+                          && e.logUser != "guard";
+               });
+    }
+}
+
+void TstSvcOpLog::filtersAgreeWithTheEntries()
+{
+    QFETCH(int, deviceNames);
+    QFETCH(QString, text);
+    QFETCH(LogMatch, match);
+    QCOMPARE(TestSupport::LogIn("admin"), 0);
+    SvcTest::PostOperationLog(1000, 3, deviceNames);
+    SvcTest::FlushEvents();
+    std::vector<std::string> devNames;
+    const std::vector<CLogBean> entries =
+        SvcTest::NewestOperationLog(SvcTest::StoredOperationLogCount(), &devNames);
+    std::vector<long long> expected;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (match(entries[i], devNames[i]))
+            expected.push_back(entries[i].logId);
+    }
+    unsigned int count = 0;
+    QCOMPARE(Svc()->LogQueryElement(text.toUtf8().constData(), &count), 0);
+    QCOMPARE(int(count), int(expected.size()));
+    std::list<CLogBean> all;
+    QCOMPARE(Svc()->LogGetElement(0, 0, all), 0);
+    std::vector<long long> got;
+    for (const CLogBean& e : all)
+        got.push_back(e.logId);
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(got, expected);
+    // A page read walking the time order is its slice of the whole.
+    const int start = int(count) / 2;
+    std::list<CLogBean> page;
+    QCOMPARE(Svc()->LogGetElement(start, 30, page), 0);
+    const std::vector<CLogBean> whole(all.begin(), all.end());
+    const std::vector<CLogBean> slice(whole.begin() + start,
+                                      whole.begin() + std::min<int>(start + 30, int(count)));
+    QVERIFY(std::vector<CLogBean>(page.begin(), page.end()) == slice);
 }
 
 void TstSvcOpLog::operationsWriteTheirEntries_data()

@@ -64,6 +64,7 @@ private slots:
     void delayEndsOnLine();
     void unopenableLine();
     void dailyCheck();
+    void restUntilDue();
     void ledWrites();
     void ledLimit();
 
@@ -252,6 +253,35 @@ void TestSvcWallScreen::dailyCheck()
     SvcTest::RunScreenDaily("07:30");
     QCOMPARE(line.read(6), hexBytes("aa0101010355"));
     QCOMPARE(SvcTest::ScreenPowerState(kD1), 1);
+}
+
+// The thread sleeps until its next duty rather than waking every second. One function, as
+// a table of its own: no case needs the site that init() lays.
+void TestSvcWallScreen::restUntilDue()
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<long long> toDelay;
+        bool clock;
+        int msecsOfDay;
+        std::optional<long long> rest; // nullopt: until woken
+    };
+    const int noon = 12 * 3600 * 1000;
+    const Case cases[] = {
+        {"nothing due", std::nullopt, false, noon, std::nullopt},
+        {"minute's start", std::nullopt, true, noon, 60020},
+        {"minute's end", std::nullopt, true, noon + 59990, 30},
+        {"last minute of the day", std::nullopt, true, 86399500, 520},
+        {"delay first", 5000, true, noon, 5000},
+        {"minute first", 600000, true, noon + 30000, 30020},
+        {"delay alone", 600000, false, noon, 600000},
+        {"delay overdue", -30, true, noon, 0},
+    };
+    for (const Case& c : cases) {
+        const auto rest = SvcTest::ScreenPowerRestMs(c.toDelay, c.clock, c.msecsOfDay);
+        QVERIFY2(rest == c.rest, c.what);
+    }
 }
 
 void TestSvcWallScreen::ledWrites()

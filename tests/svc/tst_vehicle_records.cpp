@@ -95,6 +95,7 @@ void TstVehicleRecords::conditions_data()
     QTest::newRow("second camera") << cond({{0, 5, "camera 2"}}) << 0 << 50 << 100u;
     QTest::newRow("literal %") << cond({{15, 5, "%"}}) << 0 << 0 << 0u;
     QTest::newRow("literal _") << cond({{0, 5, "_"}}) << 0 << 0 << 0u;
+    QTest::newRow("literal backslash") << cond({{0, 5, "\\"}}) << 0 << 0 << 0u;
     QTest::newRow("cause 5 is every cause") << cond({cause5}) << 1 << 45 << 79u;
     QTest::newRow("cause 2") << cond({{19, 0, "2"}}) << 1 << 40 << 79u;
     QTest::newRow("cause 65535") << cond({{19, 0, "65535"}}) << 1 << 5 << 10u;

@@ -53,7 +53,9 @@ void TestPaneLogic::panelChoice_data()
     QTest::newRow("retrying live") << 1 << true << false << false << true << PanePanel::Label;
     QTest::newRow("playing back") << 5 << false << true << true << false << PanePanel::Label;
     QTest::newRow("idle live with an error")
-        << 0 << true << true << false << false << PanePanel::NoVideo;
+        << 0 << true << true << false << false << PanePanel::Label;
+    QTest::newRow("idle live without an error")
+        << 0 << true << true << true << false << PanePanel::NoVideo;
     QTest::newRow("idle playback without channel")
         << 0 << false << false << false << false << PanePanel::NoVideo;
     QTest::newRow("idle playback with an error")

@@ -93,6 +93,7 @@ private slots:
     void otherPanesEventsAreIgnored();
     void playErrorShowsNameAndElidedText();
     void droppedDeviceEndsThePlayWithItsFailureAndRetries();
+    void refusedLivePlayShowsWhy();
     void playbackPaneWithoutRecordingsSaysNoVideo();
     void channelChangeWithoutRightsClosesPlayback_data();
     void channelChangeWithoutRightsClosesPlayback();
@@ -244,6 +245,18 @@ void TestVideoPlay::droppedDeviceEndsThePlayWithItsFailureAndRetries()
     QVERIFY(SvcTest::SetDeviceState(kCamera, 0));
     pane->PlayLive(kCamera, STREAM_AUTO);
     QTRY_COMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_LIVE));
+}
+
+void TestVideoPlay::refusedLivePlayShowsWhy()
+{
+    // A camera the user may not view: the pane says so instead of staying blank.
+    SvcTest::SetPermission(0, false);
+    auto pane = NewPane();
+    pane->PlayLive(kCamera, STREAM_AUTO);
+    QTRY_VERIFY(pane->ErrorText().endsWith(TxtErrCode::GetInstance()->GetErrTextNoStop(5070)));
+    QVERIFY(Child(*pane, "label")->isVisible());
+    QCOMPARE(pane->GetPlayStatus()->playType, int(PLAY_TYPE_IDLE));
+    SvcTest::ClearOverrides();
 }
 
 void TestVideoPlay::playbackPaneWithoutRecordingsSaysNoVideo()

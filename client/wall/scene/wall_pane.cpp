@@ -118,9 +118,17 @@ void WallPane::setSubWndInfo(const CVideoWallSceneSubWndInfo& info)
 void WallPane::refreshTitle(int result)
 {
     m_nTitleCode = result;
-    const QString text = WallPaneTitle(getTitleText(), result);
-    ui->label->setText(text);
-    ui->label->setToolTip(text);
+    m_titleText = WallPaneTitle(getTitleText(), result);
+    ui->label->setToolTip(m_titleText);
+    elideTitle();
+}
+
+void WallPane::elideTitle()
+{
+    // Names of one recorder differ by their end ("...-Camera 12").
+    const int width = ui->label->contentsRect().width();
+    ui->label->setText(width > 0 ? ui->label->fontMetrics().elidedText(m_titleText, Qt::ElideMiddle, width)
+                                 : m_titleText);
 }
 
 void WallPane::refreshTitleText()
@@ -130,7 +138,7 @@ void WallPane::refreshTitleText()
 
 QString WallPane::titleShown() const
 {
-    return ui->label->text();
+    return m_titleText;
 }
 
 void WallPane::setSelected(bool selected)
@@ -740,6 +748,7 @@ void WallPane::moveEvent(QMoveEvent*)
 void WallPane::resizeEvent(QResizeEvent*)
 {
     placeStrips();
+    elideTitle();
 }
 
 void WallPane::fillContextMenu(QMenu& menu)

@@ -131,6 +131,7 @@ private:
     void closePreview();
     void updateStyle();
     void placeStrips();
+    void elideTitle();
     bool windowRunsSequence() const;
     void showError(int code) const;
 
@@ -159,4 +160,5 @@ private:
     int m_nWallType = 0;
     bool m_bSignalSource = false;
     int m_nTitleCode = 0;
+    QString m_titleText; // whole; the label shows it cut in the middle to fit
 };

@@ -5,10 +5,13 @@
 #include "access/acs_log_rows.h"
 #include "core/op_args.h"
 #include "core/store_transaction.h"
+#include "core/dispatcher.h"
 #include "core/svc_core.h"
 
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <memory>
 
 using namespace omnilo::svc;
 
@@ -53,8 +56,27 @@ int checkAccessTarget(QSqlQuery& q, long long id, int type, AccessCommandTarget&
     return 0;
 }
 
+// The channels whose state a command set, so that every client's rows follow.
+void raiseAccessPointState(SvcCore& core, int type, int state,
+                           const std::list<CBatchTaskResult>& items)
+{
+    auto event = std::make_shared<CEventBean>();
+    event->eventType = EVT_ACCESS_POINT_STATE;
+    event->lParam1 = type;
+    event->lParam2 = state;
+    for (const CBatchTaskResult& done : items) {
+        if (done.m_nResult != 0)
+            continue;
+        CEventValueItem item;
+        item.id = done.m_llId;
+        event->items.push_back(item);
+    }
+    if (!event->items.empty())
+        core.dispatcher().post(EVT_GROUP_ACCESS, event);
+}
+
 // Sets column to value on each item that passes checkAccessTarget and accept, writing each item's
-// result; the whole call fails only when the store does.
+// result and telling the changed ones; the whole call fails only when the store does.
 int setAccessStates(SvcCore& core,
                     const char* op,
                     int type,
@@ -66,7 +88,7 @@ int setAccessStates(SvcCore& core,
 {
     const QString update =
         QStringLiteral("UPDATE channel SET %1 = ? WHERE id = ?").arg(QLatin1String(column));
-    return InTransaction(core.store(), [&](QSqlQuery& q) {
+    const int rc = InTransaction(core.store(), [&](QSqlQuery& q) {
         for (CBatchTaskResult& item : items) {
             if (const int forced = core.itemFault(op, item.m_llId)) {
                 item.m_nResult = forced;
@@ -88,6 +110,9 @@ int setAccessStates(SvcCore& core,
         }
         return 0;
     });
+    if (rc == 0)
+        raiseAccessPointState(core, type, value, items);
+    return rc;
 }
 
 // The door's event of a command, in the user's name, at the library's clock.

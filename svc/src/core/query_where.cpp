@@ -47,6 +47,18 @@ bool queryWhereValue(const QueryKey& key, const QString& text, QVariantList& bin
 
 } // namespace
 
+QString QueryLikeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
 bool QueryWhere(const std::vector<QueryKey>& keys,
                 const std::vector<QueryTerm>& terms,
                 QString& where,
@@ -87,12 +99,16 @@ bool QueryWhere(const std::vector<QueryKey>& keys,
         if (term.op == 5) {
             if (!text)
                 return false;
-            // instr() takes the text literally; lower() folds only Latin letters, which is
-            // all the case there is in the names searched.
-            clauses << (key->foldCase ? QStringLiteral("instr(lower(%1), lower(?)) > 0")
-                                      : QStringLiteral("instr(%1, ?) > 0"))
-                           .arg(col);
-            binds << queryWhereText(term.value);
+            // LIKE folds only Latin letters, which is all the case there is in the names
+            // searched, and unlike lower() copies no text a row; instr() is literal.
+            if (key->foldCase) {
+                clauses << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+                binds << QString(QLatin1Char('%') + QueryLikeLiteral(queryWhereText(term.value))
+                                 + QLatin1Char('%'));
+            } else {
+                clauses << QStringLiteral("instr(%1, ?) > 0").arg(col);
+                binds << queryWhereText(term.value);
+            }
             continue;
         }
         const char* cmp = term.op == 0 ? "=" : term.op == 3 ? ">=" : term.op == 4 ? "<=" : nullptr;

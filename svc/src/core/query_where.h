@@ -34,6 +34,9 @@ struct QueryTerm
     std::string value;
 };
 
+// The text for a LIKE pattern with ESCAPE '\' that matches it literally.
+QString QueryLikeLiteral(const QString& text);
+
 // The conditions as a WHERE clause with bound values, all joined with AND ("1" for none).
 // Operators: 0 equal, 3 at least, 4 at most, 5 a text key contains the value (taken
 // literally, "%" and "_" included), 9 one of the comma-separated values (an empty list

@@ -311,6 +311,11 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS op_log_type ON op_log (fl_log_type, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_module ON op_log (fl_log_module, fl_log_time)",
     "CREATE INDEX IF NOT EXISTS op_log_result ON op_log (fl_log_result, fl_log_time)",
+    // The pages walk this in time order without reading the rows they skip; the device
+    // names' index lists the names a LIKE matches.
+    "CREATE INDEX IF NOT EXISTS op_log_search ON op_log (fl_log_time, id, fl_log_type,"
+    " fl_log_module, fl_log_result, fl_log_user, fl_log_devname)",
+    "CREATE INDEX IF NOT EXISTS op_log_devname ON op_log (fl_log_devname)",
     // The cloud device page's accounts: their own devices (a managed one is also a site
     // device of the same id), local names, and the register codes a device can join with.
     "CREATE TABLE IF NOT EXISTS cloud_own_device (id INTEGER PRIMARY KEY, account TEXT NOT NULL,"
@@ -354,6 +359,9 @@ const char* const kSchema[] = {
     " cause INTEGER NOT NULL DEFAULT 0, task_id INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS vehicle_capture_time ON vehicle_capture (snap_time, id)",
     "CREATE INDEX IF NOT EXISTS vehicle_capture_alarm ON vehicle_capture (alarm, snap_time, id)",
+    // The counts' filters read this instead of the rows.
+    "CREATE INDEX IF NOT EXISTS vehicle_capture_search ON vehicle_capture (snap_time, id, alarm,"
+    " plate_no, camera_name, vehicle_type, plate_color, vehicle_color, cause)",
     "CREATE TABLE IF NOT EXISTS vehicle_task (id INTEGER PRIMARY KEY,"
     " state INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL DEFAULT '',"
     " start_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0,"

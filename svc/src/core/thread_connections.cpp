@@ -101,6 +101,9 @@ QSqlDatabase ThreadConnections::local(const QString& path)
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
         // With the store's write-ahead log: a crash may lose the last commit, never the file.
         pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Searches read pages straight from the mapped file, which every connection shares,
+        // rather than copying each one through a small cache of their own.
+        pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
         // SQLite calls it for transactions that write only, before they end.
         const QVariant handle = db.driver()->handle();
         if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {

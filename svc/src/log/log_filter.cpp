@@ -98,8 +98,9 @@ bool logNumber(const QString& text, qint64& value)
 class LogFilterParser
 {
 public:
-    explicit LogFilterParser(const QString& text)
+    LogFilterParser(const QString& text, const LogFilter::Values& values)
         : m_lexer(text)
+        , m_values(values)
     {
         m_tok = m_lexer.next();
     }
@@ -127,6 +128,27 @@ public:
 private:
     void advance() { m_tok = m_lexer.next(); }
 
+    // The clause as "column IN (...)" of the values that pass the test, when they are few: an
+    // index gives those rows at once where LIKE or "!=" reads every row.
+    bool asValueList(const QString& column, const QString& test, const QVariant& value,
+                     QString& clause, QVariantList& binds)
+    {
+        static const QStringList listed{QStringLiteral("fl_log_user"),
+                                        QStringLiteral("fl_log_devname"),
+                                        QStringLiteral("fl_log_result")};
+        QVariantList matches;
+        if (!m_values || !listed.contains(column) || !m_values(column, test, value, matches))
+            return false;
+        if (matches.isEmpty()) {
+            clause = QStringLiteral("0");
+            return true;
+        }
+        clause = column + QStringLiteral(" IN (")
+                 + QStringLiteral("?,").repeated(matches.size()).chopped(1) + QLatin1Char(')');
+        binds << matches;
+        return true;
+    }
+
     bool take(LogTok kind, QString* text = nullptr)
     {
         if (m_tok.kind != kind)
@@ -153,23 +175,26 @@ private:
         if (!isInt && !isText && column != timeColumn)
             return false;
         if (m_tok.kind == LogTok::Eq || m_tok.kind == LogTok::NotEq) {
-            const QString op = m_tok.kind == LogTok::Eq ? QStringLiteral(" = ?")
-                                                         : QStringLiteral(" != ?");
+            const bool equal = m_tok.kind == LogTok::Eq;
             advance();
-            QString value;
+            QString text;
+            QVariant value;
             if (isInt) {
                 qint64 n = 0;
-                if (!take(LogTok::Number, &value) || !logNumber(value, n))
+                if (!take(LogTok::Number, &text) || !logNumber(text, n))
                     return false;
-                binds << n;
+                value = n;
             } else if (isText) {
-                if (!take(LogTok::Text, &value))
+                if (!take(LogTok::Text, &text))
                     return false;
-                binds << value;
+                value = text;
             } else {
                 return false;
             }
-            clause = column + op;
+            if (!equal && asValueList(column, QStringLiteral("%1 != ?"), value, clause, binds))
+                return true;
+            binds << value;
+            clause = column + (equal ? QStringLiteral(" = ?") : QStringLiteral(" != ?"));
             return true;
         }
         if (logKeyword(m_tok, "LIKE")) {
@@ -181,6 +206,8 @@ private:
             advance();
             if (!take(LogTok::Text, &escape) || escape != QStringLiteral("\\"))
                 return false;
+            if (asValueList(column, QStringLiteral("%1 LIKE ? ESCAPE '\\'"), pattern, clause, binds))
+                return true;
             binds << pattern;
             clause = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
             return true;
@@ -224,15 +251,17 @@ private:
 
     LogFilterLexer m_lexer;
     LogToken m_tok;
+    const LogFilter::Values& m_values;
 };
 
 } // namespace
 
-bool LogFilter::Parse(const QString& text, QString& where, QVariantList& binds)
+bool LogFilter::Parse(const QString& text, QString& where, QVariantList& binds,
+                      const Values& listValues)
 {
     QString parsed;
     QVariantList values;
-    if (!LogFilterParser(text).parse(parsed, values))
+    if (!LogFilterParser(text, listValues).parse(parsed, values))
         return false;
     where = parsed;
     binds = values;

@@ -61,6 +61,34 @@ CLogBean logRow(const QSqlQuery& q)
     return log;
 }
 
+// The distinct values of a column of the log that pass the test, walking the column's index
+// from one value to the next: a few steps where the values are few (users, device names,
+// results); false past kLogListedValues.
+bool logValuesPassing(QSqlQuery& q, const QString& column, const QString& test,
+                      const QVariant& value, QVariantList& matches)
+{
+    constexpr int kLogListedValues = 256;
+    const QString sql =
+        QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM op_log UNION ALL"
+                       " SELECT (SELECT MIN(%1) FROM op_log WHERE %1 > x) FROM v"
+                       " WHERE x IS NOT NULL LIMIT %2)"
+                       " SELECT x, %3 FROM v WHERE x IS NOT NULL")
+            .arg(column)
+            .arg(kLogListedValues + 2)
+            .arg(test.arg(QStringLiteral("x")));
+    if (!RunStatement(q, sql, {value}))
+        return false;
+    int seen = 0;
+    matches.clear();
+    while (q.next()) {
+        if (++seen > kLogListedValues)
+            return false;
+        if (q.value(1).toInt() != 0)
+            matches << q.value(0);
+    }
+    return true;
+}
+
 // Whether a page is read walking the time order rather than as SQLite would choose: an
 // index of another column gives the matches out of time order (a name list does), and
 // sorting them all for each page costs more than walking the rows before the page, unless
@@ -83,14 +111,18 @@ int CServiceManager::LogQueryElement(const char* condition, unsigned int* count)
         return SVC_ERR_USER_OFFLINE;
     if (!condition || !count)
         return SVC_ERR_INVALID_PARAM;
-    LogSearch search;
-    if (!LogFilter::Parse(QString::fromUtf8(condition), search.where, search.binds))
-        return SVC_ERR_INVALID_PARAM;
-    logLevelRestriction(s.user, search.where, search.binds);
     m_core->opLog().flush(); // entries of a moment ago are counted
     Store& store = m_core->store();
     QMutexLocker lock(&store.mutex());
     QSqlQuery q(store.db());
+    LogSearch search;
+    if (!LogFilter::Parse(QString::fromUtf8(condition), search.where, search.binds,
+                          [&q](const QString& column, const QString& test, const QVariant& value,
+                               QVariantList& matches) {
+                              return logValuesPassing(q, column, test, value, matches);
+                          }))
+        return SVC_ERR_INVALID_PARAM;
+    logLevelRestriction(s.user, search.where, search.binds);
     if (!q.exec(QStringLiteral("SELECT (SELECT COALESCE(MAX(id), 0) FROM op_log),"
                                " (SELECT COALESCE(MIN(id), 0) FROM op_log)"))
         || !q.next())
@@ -151,7 +183,7 @@ int CServiceManager::LogGetElement(int start, unsigned int count, std::list<CLog
                          QStringLiteral("SELECT id, fl_log_time, fl_log_type, fl_log_module,"
                                         " fl_log_result, fl_log_user, text_id, param1, param2"
                                         " FROM op_log")
-                             + (logByTime(search, offset, limit) ? QStringLiteral(" INDEXED BY op_log_time")
+                             + (logByTime(search, offset, limit) ? QStringLiteral(" INDEXED BY op_log_search")
                                                                  : QString())
                              + QStringLiteral(" WHERE ") + search.where + order
                              + QStringLiteral(" LIMIT ? OFFSET ?"),

@@ -92,6 +92,16 @@ int StreamEngine::playLive(N_HWND handle, CHN_ID channel, int stream)
     return rc;
 }
 
+int StreamEngine::refuse(N_HWND handle, int code)
+{
+    QMutexLocker lock(&m_mutex);
+    const CPlayStatusBean before = statusLocked(handle);
+    end(handle, false);
+    changed(handle, before);
+    postError(handle, code);
+    return code;
+}
+
 int StreamEngine::changeStream(N_HWND handle, int stream)
 {
     QMutexLocker lock(&m_mutex);

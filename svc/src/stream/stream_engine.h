@@ -50,6 +50,9 @@ public:
 
     // ---- plays ----
     int playLive(N_HWND handle, CHN_ID channel, int stream);
+    // A play refused before it started (no right): the handle stops what it played and
+    // reports the code, as a play that fails does. Returns the code.
+    int refuse(N_HWND handle, int code);
     int changeStream(N_HWND handle, int stream);
     // Also forgets the handle's overlay areas.
     int stop(N_HWND handle);

@@ -43,7 +43,7 @@ int CServiceManager::doAvPlayLive(long long channel, N_HWND handle, int stream)
     if (!handle)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = m_core->refusedOnChannel(kLiveViewRight, channel))
-        return rc;
+        return m_core->streams().refuse(handle, rc);
     return m_core->streams().playLive(handle, channel, stream);
 }
 

@@ -201,6 +201,7 @@ void ScreenPower::startClock()
         m_lastMinute = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     }
     ensureRunning();
+    m_wake.notify_all();
 }
 
 void ScreenPower::reset()
@@ -212,12 +213,43 @@ void ScreenPower::reset()
     m_states.clear();
 }
 
+std::optional<std::chrono::milliseconds> ScreenPowerRest(
+    std::optional<std::chrono::milliseconds> toFirstDelay, bool clock, int msecsOfDay)
+{
+    using std::chrono::milliseconds;
+    std::optional<milliseconds> rest = toFirstDelay;
+    if (rest && *rest < milliseconds(0))
+        rest = milliseconds(0);
+    if (clock) {
+        // Just past the minute's turn, so that the clock reads the new minute.
+        const milliseconds toMinute(60000 - msecsOfDay % 60000 + 20);
+        if (!rest || toMinute < *rest)
+            rest = toMinute;
+    }
+    return rest;
+}
+
 void ScreenPower::run()
 {
+    using std::chrono::milliseconds;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_quit) {
-        // A second's rest: the daily times are minutes, and a delay ends within a second.
-        m_wake.wait_for(lock, std::chrono::seconds(1));
+        // Asleep until the next minute the clock acts on or the first delay's end; a new delay
+        // or the clock's start wakes it.
+        std::optional<milliseconds> toFirstDelay;
+        const auto before = Clock::now();
+        for (const auto& entry : m_delays) {
+            const auto left = std::chrono::duration_cast<milliseconds>(entry.second - before)
+                              + milliseconds(1);
+            if (!toFirstDelay || left < *toFirstDelay)
+                toFirstDelay = left;
+        }
+        const auto rest =
+            ScreenPowerRest(toFirstDelay, m_clock, QTime::currentTime().msecsSinceStartOfDay());
+        if (rest)
+            m_wake.wait_for(lock, *rest);
+        else
+            m_wake.wait(lock);
         if (m_quit)
             break;
         std::vector<WALL_ID> ended;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class QTime;
@@ -20,6 +21,11 @@ class Store;
 // The wall's screen control record, or the defaults when none is stored; false when the
 // store cannot be read.
 bool ReadScreenCtrl(Store& store, WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
+
+// How long the screen thread rests: until the first pending delay ends or, with the clock on,
+// until just past the next minute of the day; nothing pending and no clock, until woken.
+std::optional<std::chrono::milliseconds> ScreenPowerRest(
+    std::optional<std::chrono::milliseconds> toFirstDelay, bool clock, int msecsOfDay);
 
 // Switches the screens of walls over their serial lines: at once, at the end of a delay, or
 // at a daily time. Keeps each wall's power state and its pending delay; one thread of its own
