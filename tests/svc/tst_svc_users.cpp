@@ -86,6 +86,7 @@ private slots:
     void nobodyGrantsWhatHeLacks();
     void queryListsLowerRanksAndSelf_data();
     void queryListsLowerRanksAndSelf();
+    void configurationPathsGuardedOnceLoggedIn();
 };
 
 void TstSvcUsers::init()
@@ -509,6 +510,23 @@ void TstSvcUsers::queryListsLowerRanksAndSelf()
     for (const CUserBean& u : users)
         listed << QString::fromUtf8(u.userName.c_str());
     QCOMPARE(listed, names);
+}
+
+// The configuration dialog's GPU switch and test mail need its right once someone is logged in.
+void TstSvcUsers::configurationPathsGuardedOnceLoggedIn()
+{
+    for (const char* user : {"", "operator", "admin"}) {
+        if (*user)
+            QCOMPARE(TestSupport::LogIn(user), 0);
+        else
+            Svc()->SessionLogout();
+        const bool refused = QByteArray(user) == "operator";
+        tagGpuAbleState gpu;
+        QCOMPARE(Svc()->SetGpuMode(1, gpu), refused ? int(SVC_ERR_NO_PERMISSION) : 0);
+        CEmailParam account; // no server: a send fails without reaching the network
+        CEmailLetter letter;
+        QCOMPARE(Svc()->SendMail(account, letter), refused ? int(SVC_ERR_NO_PERMISSION) : 2040);
+    }
 }
 
 QTEST_MAIN(TstSvcUsers)
