@@ -257,6 +257,9 @@ int CServiceManager::doResetSysConfig(int id)
 int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& ability)
 {
     SVC_ENTER("SetGpuMode", mode);
+    // Reached from the client configuration's video page.
+    if (const int rc = m_core->requireRightWhenLoggedIn(kClientConfigurationRight))
+        return rc;
     if (mode != 0 && mode != 1)
         return SVC_ERR_INVALID_PARAM;
     ability = mode == 1 ? m_core->gpuAbility() : tagGpuAbleState();

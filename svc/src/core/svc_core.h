@@ -235,6 +235,8 @@ public:
     // Permissions are SessionQueryUserPermission's numbers; a number that stands for no
     // catalogue right is held by every logged-in user.
     int requireRight(int permission) const;
+    // The same, but with nobody logged in the client's own checks stand: 0 then.
+    int requireRightWhenLoggedIn(int permission) const;
     // The same for a catalogue right (the rights table's ids), on any resource, on a camera
     // (or a channel of it) or on a device. An override of the right's number counts.
     int requireCatalogueRight(int id) const;
