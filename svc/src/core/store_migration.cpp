@@ -70,6 +70,8 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 30: plate captures and vehicle monitoring tasks
         &StoreMigration::addDeclared, // 31: the cloud devices' shares and their permission
                                       //     choices
+        &StoreMigration::addDeclared, // 32: the wall capabilities' layout source and own
+                                      //     pane layouts
     };
     return steps;
 }
