@@ -145,8 +145,9 @@ void AccessCtrlRcdForm::queryRecords()
     ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(0));
     setPageText(QStringLiteral("1"));
     ui->labelTotalPage->setText(tr("/ %1").arg(1));
+    const AcsLogRules::Conditions searched = conditions();
     CAcsLogQueryInfo query;
-    getQueryCondition(query);
+    AcsLogRules::FillQuery(searched, pageSize(), query);
     std::list<CAcsLog> found;
     int total = 0;
     if (const int rc = Svc()->FindACSLogs(query, found, &total)) {
@@ -160,6 +161,7 @@ void AccessCtrlRcdForm::queryRecords()
         return;
     }
     m_total = total;
+    m_searched = searched;
     m_pageCount = PageMath::PageCount(m_total, pageSize());
     ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(m_total));
     ui->labelTotalPage->setText(tr("/ %1").arg(m_pageCount));
@@ -184,8 +186,10 @@ void AccessCtrlRcdForm::refreshRecords()
     int start = 0;
     int count = 0;
     PageMath::PageSpan(m_total, pageSize(), currentPage(), start, count);
+    // Pages of the last search only: conditions edited since apply at the next search, so no
+    // page is fetched under a total it does not belong to.
     CAcsLogQueryInfo query;
-    getQueryCondition(query);
+    AcsLogRules::FillQuery(m_searched, pageSize(), query);
     query.start = start;
     query.count = count;
     std::list<CAcsLog> found;

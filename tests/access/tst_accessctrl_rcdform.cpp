@@ -76,7 +76,7 @@ private slots:
     void pageSizeChange();
     void typedPageFetchesOnce();
     void prevAndNextAtTheEnds();
-    void pagingUsesEditedConditions();
+    void pagingKeepsTheSearchedConditions();
     void failedPageFetchKeepsRows();
     void failedSearchLeavesNothingToPage();
     void quickRanges_data();
@@ -289,17 +289,23 @@ void TstAccessCtrlRcdForm::prevAndNextAtTheEnds()
     QVERIFY(Paging("NextPage")->isEnabled());
 }
 
-void TstAccessCtrlRcdForm::pagingUsesEditedConditions()
+void TstAccessCtrlRcdForm::pagingKeepsTheSearchedConditions()
 {
     Search(45);
     Child<QLineEdit>("lineEditPersonName")->setText(QStringLiteral("Person 1"));
     Paging("NextPage")->click();
-    // 11 events match now, but the pages stay those of the search.
-    QCOMPARE(FindCalls(), QStringList{"20,20,3"});
-    QCOMPARE(m_form->Model()->rowCount(), 0);
+    // 11 events would match the edited name: the page is still the search's second one.
+    QCOMPARE(FindCalls(), QStringList{"20,20,2"});
+    QCOMPARE(m_form->Model()->rowCount(), 20);
+    // The library's order is newest first: the second page holds persons 24 down to 5.
+    QCOMPARE(m_form->Model()->index(0, 3).data().toString(), QStringLiteral("Person 5"));
     QCOMPARE(Text("labelTotalRecord"), QStringLiteral("45 Record(s)"));
     QCOMPARE(Text("labelTotalPage"), QStringLiteral("/ 3"));
-    QCOMPARE(m_form->Total(), 45);
+    // The next search takes the edited name.
+    SvcTest::ClearCalls();
+    m_form->on_btnQuery_clicked();
+    QCOMPARE(FindCalls(), QStringList{"0,20,3"});
+    QCOMPARE(m_form->Total(), 11);
 }
 
 void TstAccessCtrlRcdForm::failedPageFetchKeepsRows()
