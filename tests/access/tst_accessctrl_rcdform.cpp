@@ -507,6 +507,7 @@ void TstAccessCtrlRcdForm::exportFile()
     logs[24].personName = "Brown, Robert";
     logs[23].personName = "张伟";
     logs[22].doorName = "=cmd";
+    logs[21].personName = "--";
     QVERIFY(SvcTest::SetAcsLogs(logs));
     m_form->on_btnQuery_clicked();
     // Whatever the table shows: another sort and another page.
@@ -525,14 +526,16 @@ void TstAccessCtrlRcdForm::exportFile()
     const QList<QStringList> rows = ReadCsv(bytes);
     QCOMPARE(rows.size(), 26);
     // The library's order, newest first.
-    // No authorization: "--", written with the apostrophe that keeps it from a formula.
+    // No authorization: the program's own "--", written as it is.
     QCOMPARE(rows.at(1), (QStringList{"Door 24", "1", "Brown, Robert", "Door Access Control",
                                       "2024-05-31 00:25:00", "C-24", "555", "Acme", "Gate",
-                                      "'--"}));
+                                      "--"}));
     QCOMPARE(rows.at(2).at(2), QStringLiteral("张伟"));
     QCOMPARE(rows.at(2).at(3), QStringLiteral("Door Forced Open"));
     QCOMPARE(rows.at(2).last(), QStringLiteral("Period:  Locks:A"));
     QCOMPARE(rows.at(3).at(0), QStringLiteral("'=cmd"));
+    // The same text from outside keeps its apostrophe.
+    QCOMPARE(rows.at(4).at(2), QStringLiteral("'--"));
     for (int i = 1; i < rows.size(); ++i) {
         QCOMPARE(rows.at(i).at(4),
                  QDateTime(rcdNow().date(), QTime(0, 1)).addSecs(60 * (25 - i))
