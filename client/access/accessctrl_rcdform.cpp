@@ -6,6 +6,7 @@
 #include "access/rcd_model_ex.h"
 #include "access/rcd_view_ex.h"
 #include "base/svc.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/page_math.h"
 #include "common/pop_info.h"
@@ -60,7 +61,7 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     ui->tableViewRcd->setModel(m_model);
     ui->tableViewRcd->setItemDelegate(new NoFocusDelegate(ui->tableViewRcd));
     for (int column = 0; column < int(sizeof(kRcdColumnWidths) / sizeof(int)); ++column)
-        ui->tableViewRcd->setColumnWidth(column, kRcdColumnWidths[column]);
+        SetColumnWidth(ui->tableViewRcd, column, kRcdColumnWidths[column]);
 
     const QDateTime now = AcsLogRules::Now();
     ui->dateTimeEditStart->setDateTime(QDateTime(now.date(), QTime(0, 0, 0)));

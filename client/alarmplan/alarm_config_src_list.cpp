@@ -2,6 +2,7 @@
 #include "ui_alarm_config_src_list.h"
 
 #include "alarmplan/alarm_source_text.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 
 #include <QHeaderView>
@@ -19,9 +20,9 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     ui->oAlarmTypeCbx->setAllItemVisible(true);
     m_model = new AlarmSrcModel(ui->oAlarmSrcTable, &m_items);
     ui->oAlarmSrcTable->setModel(m_model);
-    ui->oAlarmSrcTable->setColumnWidth(0, 20);
-    ui->oAlarmSrcTable->setColumnWidth(1, 100);
-    ui->oAlarmSrcTable->setColumnWidth(2, 200);
+    SetColumnWidth(ui->oAlarmSrcTable, 0, 20);
+    SetColumnWidth(ui->oAlarmSrcTable, 1, 100);
+    SetColumnWidth(ui->oAlarmSrcTable, 2, 200);
     ui->oAlarmSrcTable->horizontalHeader()->setStretchLastSection(true);
     connect(ui->oAlarmSrcTable, &QTableView::clicked, this, &AlarmConfigSrcList::OnClickTable);
     connect(ui->oAlarmSrcTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
