@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QSet>
 #include <QImage>
+#include <QFrame>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace FaceFixture;
@@ -92,6 +94,7 @@ private slots:
     void startEqualToEndIsRefused();
     void grids();
     void passingGridFollowsItsWidth();
+    void passingTilesFitTheirCells();
     void passingDetailKeepsTheClickedTile();
     void passingDetailWithoutSnapshot();
     void blacklistExport();
@@ -279,6 +282,58 @@ void TstFaceRecordPages::passingGridFollowsItsWidth()
     page.resize(900, 900);
     QTRY_COMPARE(grid->columnCount(), qMax(1, grid->width() / 246));
     QCOMPARE(grid->rowCount(), (16 + grid->columnCount() - 1) / grid->columnCount());
+}
+
+// Each tile stays inside its 244 x 294 cell: its picture at the top left, its texts within
+// it, a name too long for it elided with the whole name as the tool tip.
+void TstFaceRecordPages::passingTilesFitTheirCells()
+{
+    storeRecords(3, FACE_RECORD_PASS);
+    const QString longName = QStringLiteral("Parking Level 2 North Entrance Camera 北门停车场");
+    CFaceAlarmLogInfo r;
+    r.nTime = kNow - 30;
+    r.strAlarmSrc = longName.toStdString();
+    r.bySnapPic = jpegOf(64, 36);
+    r.byFacePic = jpegOf(20, 24);
+    QVERIFY(SvcTest::StoreFaceRecord(r, FACE_RECORD_PASS) > 0);
+    FaceRecordPassing page;
+    page.resize(1300, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Whatever the time of day: the records of the last minutes are in.
+    page.form()->oStartTimeEdit->setDateTime(QDateTime::currentDateTime().addDays(-1));
+    page.on_queryBtn_clicked();
+    PicTableWidget* grid = page.form()->tableWidget;
+    QVERIFY(grid->columnCount() >= 4);
+    bool elided = false;
+    for (int column = 0; column < 4; ++column) {
+        auto* tile = qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(0, column));
+        QVERIFY(tile);
+        const QRect cell = grid->visualRect(grid->model()->index(0, column));
+        QCOMPARE(cell.size(), QSize(244, 294));
+        QTRY_VERIFY2(cell.contains(tile->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(tile->x()).arg(tile->y()).arg(tile->width()).arg(tile->height())));
+        for (QLabel* label : tile->findChildren<QLabel*>()) {
+            const QRect inTile(label->mapTo(tile, QPoint(0, 0)), label->size());
+            QVERIFY2(tile->rect().contains(inTile), qPrintable(label->text()));
+            if (!label->pixmap(Qt::ReturnByValue).isNull()) {
+                // At the top left of its frame, no band beside it.
+                const auto* frame = qobject_cast<QFrame*>(label->parentWidget());
+                QVERIFY(frame);
+                QCOMPARE(label->pos(), frame->contentsRect().topLeft());
+                QCOMPARE(label->width(), qMin(220, frame->contentsRect().width()));
+                continue;
+            }
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text())
+                         <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            if (label->toolTip() == longName) {
+                elided = true;
+                QVERIFY(label->text() != longName);
+            }
+        }
+    }
+    QVERIFY(elided);
 }
 
 void TstFaceRecordPages::passingDetailKeepsTheClickedTile()
