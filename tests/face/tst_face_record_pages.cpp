@@ -15,6 +15,8 @@
 #include "ui_face_record_passing_detial.h"
 #include "ui_face_record_white.h"
 
+#include "common_util.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QSet>
@@ -100,6 +102,7 @@ private slots:
     void blacklistExport();
     void emptyExport();
     void exportWritesEveryPictureOnce();
+    void whitelistExport();
     void unopenableExport();
     void pagingAfterAnExport();
 
@@ -439,6 +442,11 @@ void TstFaceRecordPages::emptyExport()
 void TstFaceRecordPages::exportWritesEveryPictureOnce()
 {
     QVERIFY(SvcTest::SeedFaceRecords(2, 0)); // two captures whose pictures share their names
+    // and one without pictures from a camera whose name holds a comma
+    CFaceAlarmLogInfo comma;
+    comma.nTime = kNow - 60;
+    comma.strAlarmSrc = "Gate 2, North 北门";
+    QVERIFY(SvcTest::StoreFaceRecord(comma, FACE_RECORD_PASS) > 0);
     FaceRecordPassing page;
     page.on_btnLast1Month_clicked();
     const QString path = exportTo(&page, "passing.csv");
@@ -446,14 +454,54 @@ void TstFaceRecordPages::exportWritesEveryPictureOnce()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QStringList> rows = ReadCsv(file.readAll());
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.size(), 4);
+    QSet<QString> scenes;
+    QStringList sources;
+    for (int i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).size(), 4);
+        sources << rows.at(i).at(1);
+        if (!rows.at(i).at(2).isEmpty())
+            scenes << rows.at(i).at(2);
+    }
     const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
-    const QSet<QString> scenes{rows.at(1).at(2), rows.at(2).at(2)};
     QCOMPARE(scenes, (QSet<QString>{image + "shared_scene.jpg", image + "shared_scene_1.jpg"}));
     for (const QString& written : scenes)
         QVERIFY(QFileInfo(written).isFile());
-    // The seeded source with a comma reads back whole.
-    QVERIFY(rows.at(1).at(1).contains(QLatin1Char(',')) || rows.at(1).at(1) == "Lobby Camera");
+    // The source with a comma reads back whole, in its own cell.
+    QVERIFY(sources.contains(QStringLiteral("Gate 2, North 北门")));
+}
+
+// The whitelist's alarms only: time, source, snapshot and face, the pictures written into
+// "Image" beside the file.
+void TstFaceRecordPages::whitelistExport()
+{
+    CFaceAlarmLogInfo r;
+    r.nTime = kNow - 120;
+    r.nLibType = FACE_LIB_WHITE;
+    r.strAlarmSrc = "Gate 2, North";
+    r.bySnapPic = jpegOf(64, 36);
+    r.byFacePic = jpegOf(20, 24);
+    QVERIFY(SvcTest::StoreFaceRecord(r, FACE_RECORD_ALARM) > 0);
+    storeRecords(2, FACE_RECORD_ALARM, FACE_LIB_BLACK);
+    FaceRecordWhite page;
+    const QString path = exportTo(&page, "white.csv");
+    QCOMPARE(m_questions->Take(), QStringList{"2: Export finished."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
+    const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), (QStringList{"Alarm Time", "Alarm Source", "Snapshot Image", "Face Image"}));
+    const QStringList& line = rows.at(1);
+    QCOMPARE(line.size(), 4);
+    QCOMPARE(line.at(0), QString::fromStdString(CCommonUtil::GetLocalTimeString(r.nTime)));
+    QCOMPARE(line.at(1), QStringLiteral("Gate 2, North"));
+    for (int cell : {2, 3}) {
+        QVERIFY2(line.at(cell).startsWith(image), qPrintable(line.at(cell)));
+        QFile written(line.at(cell));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), cell == 2 ? r.bySnapPic : r.byFacePic);
+    }
 }
 
 void TstFaceRecordPages::unopenableExport()

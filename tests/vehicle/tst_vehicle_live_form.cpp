@@ -498,13 +498,23 @@ private slots:
         QTRY_VERIFY(!channelNode(page, kNorthGate)->overlays.contains(kPlaying));
     }
 
+    // A page deleted (a logout) leaves the registry: its changes reach the tree of the page
+    // still there, and nothing of the one gone (the sanitizer would see a freed tree).
     void aRegistryChangeAfterThePageIsGoneReachesNoTree()
     {
+        VehicleLiveForm witness;
+        witness.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&witness));
+        QTRY_VERIFY(channelNode(witness, kNorthGate));
         {
-            VehicleLiveForm page;
+            VehicleLiveForm gone;
         }
         VehicleLiveForm::addPlayingWnd(kNorthGate, 0x4242);
+        QVERIFY(PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, kNorthGate));
+        QTRY_VERIFY(channelNode(witness, kNorthGate)->overlays.contains(kPlaying));
         VehicleLiveForm::removePlayingWnd(0x4242);
+        QVERIFY(!PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, kNorthGate));
+        QTRY_VERIFY(!channelNode(witness, kNorthGate)->overlays.contains(kPlaying));
     }
 
     // ---- the alarm table ----
