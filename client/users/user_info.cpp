@@ -2,6 +2,7 @@
 #include "ui_user_info.h"
 
 #include "base/svc.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -42,9 +43,9 @@ UserInfo::UserInfo(const CUserBean* user, QWidget* parent)
     ui->oPrivilege->setModel(permissionModel);
     ui->oPrivilege->setItemDelegate(new NoFocusDelegate(ui->oPrivilege));
     ui->oPrivilege->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->oPrivilege->setColumnWidth(0, 25);
-    ui->oPrivilege->setColumnWidth(1, 0);
-    ui->oPrivilege->setColumnWidth(2, 100);
+    SetColumnWidth(ui->oPrivilege, 0, 25);
+    SetColumnWidth(ui->oPrivilege, 1, 0);
+    SetColumnWidth(ui->oPrivilege, 2, 100);
     ui->btnOK->setObjectName(QStringLiteral("btnPublic"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->cbUserLevel->setView(new QListView(ui->cbUserLevel));

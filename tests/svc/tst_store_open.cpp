@@ -361,9 +361,11 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since31{QStringLiteral("index.vehicle_capture_search"),
                               QStringLiteral("index.op_log_search"),
                               QStringLiteral("index.op_log_devname")};
+    const QStringList since32{QStringLiteral("wall_capability.layout_source"),
+                              QStringLiteral("wall_capability.layouts")};
     // The indexes of steps 28 and 31 go before the tables they index.
     const QStringList after19 = since31 + since28 + since19 + since20 + since21 + since22 + since23 + since24
-                                + since25 + since26 + since27 + since29 + since30;
+                                + since25 + since26 + since27 + since29 + since30 + since32;
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
         << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
@@ -405,29 +407,31 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     QTest::newRow("version 19, without the network keyboard's numbers")
         << QString() << 19 << after19;
     QTest::newRow("version 20, without the face captures and alarms")
-        << QString() << 20 << since31 + since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30;
+        << QString() << 20 << since31 + since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30 + since32;
     QTest::newRow("version 21, without the access control persons and cards")
-        << QString() << 21 << since31 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 21 << since31 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 22, without the alarm plans and alarm-to-wall tasks")
-        << QString() << 22 << since31 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 22 << since31 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 23, without the video channels' image, stream and OSD settings")
-        << QString() << 23 << since31 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 23 << since31 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 24, without the operation log")
-        << QString() << 24 << since31 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 24 << since31 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 25, without the cloud accounts' own devices")
-        << QString() << 25 << since31 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 25 << since31 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 26, without the bell channels' kinds")
-        << QString() << 26 << since31 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 26 << since31 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 27, without the door events")
-        << QString() << 27 << since31 + since27 + since28 + since29 + since30;
+        << QString() << 27 << since31 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 28, without the face record searches' indexes")
-        << QString() << 28 << since31 + since28 + since29 + since30;
+        << QString() << 28 << since31 + since28 + since29 + since30 + since32;
     QTest::newRow("version 29, without the plate captures and vehicle tasks")
-        << QString() << 29 << since31 + since29 + since30;
+        << QString() << 29 << since31 + since29 + since30 + since32;
     QTest::newRow("version 30, without the cloud devices' shares")
-        << QString() << 30 << since31 + since30;
+        << QString() << 30 << since31 + since30 + since32;
     QTest::newRow("version 31, without the vehicle and log searches' indexes")
-        << QString() << 31 << since31;
+        << QString() << 31 << since31 + since32;
+    QTest::newRow("version 32, without the wall capabilities' layout source and layouts")
+        << QString() << 32 << since32;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

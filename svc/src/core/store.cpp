@@ -99,7 +99,9 @@ const char* const kSchema[] = {
     " led_max_lines INTEGER NOT NULL, led_text_limit INTEGER NOT NULL,"
     " max_scenes INTEGER NOT NULL, max_panes INTEGER NOT NULL, min_wnd_width INTEGER NOT NULL,"
     " min_wnd_height INTEGER NOT NULL, max_leds INTEGER NOT NULL, overlap INTEGER NOT NULL,"
-    " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL, PRIMARY KEY (dev_id, wall_id))",
+    " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL,"
+    " layout_source INTEGER NOT NULL DEFAULT 1, layouts TEXT NOT NULL DEFAULT '0,3,11,15',"
+    " PRIMARY KEY (dev_id, wall_id))",
     "CREATE TABLE IF NOT EXISTS decoder_input (chn_id INTEGER PRIMARY KEY,"
     " input_kind INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_scene (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
