@@ -452,6 +452,21 @@ quint64 Store::deviceChanges() const
     return m_connections->deviceChanges();
 }
 
+quint64 Store::faceMemberChanges() const
+{
+    return m_connections->faceMemberChanges();
+}
+
+void Store::refuseWrites(bool refuse)
+{
+    m_connections->refuseWrites(refuse);
+}
+
+bool Store::writesRefused() const
+{
+    return m_connections->writesRefused();
+}
+
 int Store::checkpoints() const
 {
     return m_connections->checkpoints();
