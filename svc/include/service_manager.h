@@ -98,6 +98,9 @@ public:
                 const QString& text);
 
     // ---- configuration records ----
+    // SetSysConfig refuses with 2 a record holding a value its page does not offer: a choice
+    // outside its list, a number outside its range, a text over its length or, in the mail
+    // account, a line break; an imported archive's records pass the same checks.
     int GetSysConfig(int id, CVideoParam& param);
     int SetSysConfig(int id, const CVideoParam& param);
     int GetSysConfig(int id, CStartupParam& param);

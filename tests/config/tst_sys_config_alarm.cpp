@@ -130,11 +130,10 @@ void TstSysConfigAlarm::saveWithoutChangeMakesNoCall()
 
 void TstSysConfigAlarm::hiddenFieldsSurviveASave()
 {
-    CAlarmParam alarm = Stored();
-    alarm.reserved1 = 7;
-    alarm.reserved2 = -3;
-    alarm.soundType = 5;
-    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, alarm), 0);
+    // A sound type no page offers, as an older version may have stored it.
+    QVERIFY(SvcTest::StoreConfigJson(CFG_ALARM, QStringLiteral(
+        R"({"reserved1":7,"reserved2":-3,"soundMode":5,"repeatTimes":1})")));
+    const CAlarmParam alarm = Stored();
     SysConfigAlarm page;
     QVERIFY(!page.findChild<QRadioButton*>(QStringLiteral("rbtnTTS"))->isChecked());
     QVERIFY(!page.findChild<QRadioButton*>(QStringLiteral("rbtnLocalSound"))->isChecked());
@@ -167,9 +166,7 @@ void TstSysConfigAlarm::playbackSpanLimits()
 
 void TstSysConfigAlarm::unknownRepeatShowsOne()
 {
-    CAlarmParam alarm = Stored();
-    alarm.repeatTimes = 2;
-    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, alarm), 0);
+    QVERIFY(SvcTest::StoreConfigJson(CFG_ALARM, QStringLiteral(R"({"repeatTimes":2})")));
     SysConfigAlarm page;
     QVERIFY(page.findChild<QRadioButton*>(QStringLiteral("rbtnTimes_1"))->isChecked());
 }
