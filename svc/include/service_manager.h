@@ -451,8 +451,8 @@ public:
     int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans);
     // 8 for an unknown id.
     int AlarmGetPlan(long long id, CAlarmPlanBean& plan);
-    // Writes the new id into the plan. 2 for an empty name or one over 64 characters, over
-    // 128 rules, over 16 actions of a kind in a rule or 256 in the plan; 2033 for another
+    // Writes the new id into the plan. 2 for an empty name or one over 64 characters, remarks
+    // or a sound text over 128 characters, over 128 rules, over 16 actions of a kind in a rule or 256 in the plan; 2033 for another
     // plan's name; 8 for an unknown template (-1 is none). Actions with svcId1 -1 are new:
     // the library fills the fields it owns.
     int AlarmAddPlan(CAlarmPlanBean& plan);
@@ -985,8 +985,9 @@ public:
     // Each needs a login (2023). Libraries of one type in id order.
     int FaceGetLib(int type, std::list<CFaceLibInfo>& libs);
     int FaceGetLibInfo(long long id, CFaceLibInfo& lib);
-    // A new library gets its id written into the record; 2 an empty name or unknown type, 7 a
-    // name taken within its type, 2100 beyond kFaceLibLimit libraries.
+    // A new library gets its id written into the record; 2 a name not of 1 to kFaceLibNameMax
+    // characters or an unknown type, 7 a name taken within its type, 2100 beyond kFaceLibLimit
+    // libraries.
     int FaceAddLib(CFaceLibInfo& lib);
     int FaceEditLib(CFaceLibInfo& lib);
     // Removes the library with its members and their photo files; 2106 while a task uses it.
@@ -997,7 +998,8 @@ public:
     // The library's member count and the members of the window, by member id.
     int FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total,
                      std::list<CFaceInfo>& members);
-    // Stores the member's texts and attributes; the stored photo stays.
+    // Stores the member's texts and attributes; the stored photo stays. 2 a text over
+    // kFaceMemberTextMax characters or holding a NUL.
     int FaceEditInfo(long long libId, const CFaceInfo& member);
     // Deletes the listed members; each item gets its own result.
     int FaceDelete(long long libId, std::list<CBatchTaskResult>& items);
@@ -1073,8 +1075,9 @@ public:
     // The monitoring tasks in id order; 8 for an unknown id.
     int VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks);
     int VehicleGetTaskInfo(int id, CVehicleTaskInfo& task);
-    // 2 an id other than -1, an empty name or plate, start not before end; 2097 a photo over
-    // kVehicleTaskPhotoMax bytes. The new id is written into the record.
+    // 2 an id other than -1, a name not of 1 to kVehicleTaskNameMax characters, a plate not of
+    // 1 to kVehicleTaskPlateMax, start not before end; 2097 a photo over kVehicleTaskPhotoMax
+    // bytes. The new id is written into the record.
     int VehicleAddTaskInfo(CVehicleTaskInfo& task);
     // The checks of add, then 8 for an unknown id.
     int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
