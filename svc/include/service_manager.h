@@ -1013,9 +1013,10 @@ public:
     // ---- member import and monitoring tasks ----
     // 0 when the photo decodes as a picture of at least 32 x 32 pixels, else 5028.
     int FaceProcessPic(CFaceInfo& member);
-    // Adds one member with its photo file, both or neither: 8 unknown library, 2 empty name,
-    // 5028 a photo that is no picture, 2103 empty ID number, 2104 an ID number the library
-    // has, 2102 beyond kFaceMemberLimit members. Its id is written into the record.
+    // Adds one member with its photo file, both or neither: 8 unknown library, 2 empty name
+    // or a text FaceEditInfo refuses, 5028 a photo that is no picture, 2103 empty ID number,
+    // 2104 an ID number the library has, 2102 beyond kFaceMemberLimit members (the count read
+    // once for a run of imports). Its id is written into the record.
     int FaceImport(long long libId, CFaceInfo& member);
     // The tasks of a library type in id order.
     int FaceGetTaskList(int type, std::list<CFaceTaskInfo>& tasks);

@@ -211,6 +211,8 @@ const char* const kSchema[] = {
     " pic_format TEXT NOT NULL DEFAULT '', prop1 TEXT, prop2 TEXT, prop3 TEXT, prop4 TEXT,"
     " prop5 TEXT)",
     "CREATE INDEX IF NOT EXISTS face_member_lib ON face_member (lib_id, id)",
+    // An import looks up each row's ID number in its library.
+    "CREATE INDEX IF NOT EXISTS face_member_id_no ON face_member (lib_id, id_no)",
     "CREATE TABLE IF NOT EXISTS face_property (idx INTEGER PRIMARY KEY,"
     " enabled INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL, renamed INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS face_task (id INTEGER PRIMARY KEY, status INTEGER NOT NULL DEFAULT 1,"

@@ -70,6 +70,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
         &StoreMigration::addDeclared, // 30: plate captures and vehicle monitoring tasks
         &StoreMigration::addDeclared, // 31: the cloud devices' shares and their permission
                                       //     choices
+        &StoreMigration::addDeclared, // 32: the index of the members' ID numbers
     };
     return steps;
 }
