@@ -213,6 +213,8 @@ const char* const kSchema[] = {
     " pic_format TEXT NOT NULL DEFAULT '', prop1 TEXT, prop2 TEXT, prop3 TEXT, prop4 TEXT,"
     " prop5 TEXT)",
     "CREATE INDEX IF NOT EXISTS face_member_lib ON face_member (lib_id, id)",
+    // An import looks up each row's ID number in its library.
+    "CREATE INDEX IF NOT EXISTS face_member_id_no ON face_member (lib_id, id_no)",
     "CREATE TABLE IF NOT EXISTS face_property (idx INTEGER PRIMARY KEY,"
     " enabled INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL, renamed INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS face_task (id INTEGER PRIMARY KEY, status INTEGER NOT NULL DEFAULT 1,"
@@ -460,6 +462,21 @@ quint64 Store::userChanges() const
 quint64 Store::deviceChanges() const
 {
     return m_connections->deviceChanges();
+}
+
+quint64 Store::faceMemberChanges() const
+{
+    return m_connections->faceMemberChanges();
+}
+
+void Store::refuseWrites(bool refuse)
+{
+    m_connections->refuseWrites(refuse);
+}
+
+bool Store::writesRefused() const
+{
+    return m_connections->writesRefused();
 }
 
 int Store::checkpoints() const

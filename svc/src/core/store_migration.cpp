@@ -74,6 +74,7 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     log's searches read
         &StoreMigration::addDeclared, // 33: the wall capabilities' layout source and own
                                       //     pane layouts
+        &StoreMigration::addDeclared, // 34: the index of the members' ID numbers
     };
     return steps;
 }
