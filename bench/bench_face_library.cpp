@@ -1,12 +1,19 @@
 // A face library of 10,000 members with photos on the members page: opening it (the count
 // and page 1 of 16), and the first, a middle and the last page at 32 per page, each from the
-// call to the filled table (Arg 0) or tile grid (Arg 1) with the widgets settled.
+// call to the filled table (Arg 0) or tile grid (Arg 1) with the widgets settled. And the
+// member import of a file of 10,000 or 100,000 rows into an empty library, through the
+// dialog as the operator starts it, until the dialog is idle again.
 #include "bench_site.h"
 
+#include "face/face_import_dlg.h"
+#include "face/face_import_rows.h"
 #include "face/face_libform.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -87,8 +94,87 @@ void BM_FaceLibPage(benchmark::State& state)
     state.counters["worst_ms"] = worst / 1e6;
 }
 
+double ProcessCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// A file of the rows, all naming one small photo beside it.
+QString WriteImportFile(const QTemporaryDir& dir, int rows)
+{
+    QImage photo(64, 80, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(dir.filePath(QStringLiteral("face.jpg")), "JPG");
+    QFile file(dir.filePath(QStringLiteral("members.csv")));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(FaceImportRows::HeaderLine({}));
+    for (int i = 0; i < rows; ++i)
+        file.write(QStringLiteral("Member %1,%2,1990/1/1,China,Hubei,Wuhan,0,IMPORT-%1,face.jpg\n")
+                       .arg(i)
+                       .arg(i % 2)
+                       .toUtf8());
+    return file.fileName();
+}
+
+int MemberCount(long long libId)
+{
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = 1;
+    int total = 0;
+    std::list<CFaceInfo> members;
+    CServiceManager::GetInstance()->FaceQueryLib(libId, cond, total, members);
+    return total;
+}
+
+// Arg: the rows of the file. Each run imports into a library of its own, empty at the start.
+void BM_FaceMemberImport(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir dir;
+    const QString file = WriteImportFile(dir, rows);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int run = 0;
+    double cpuMs = 0;
+    int imported = 0;
+    for (auto _ : state) {
+        CFaceLibInfo lib;
+        lib.strName = "Import " + std::to_string(++run);
+        if (svc->FaceAddLib(lib) != 0) {
+            state.SkipWithError("no library");
+            return;
+        }
+        // As the members page opens it for its library, so that it reloads once at the end.
+        g_faceBenchForm->OnQueryLib(int(lib.nId));
+        FaceImportDlg dlg(int(lib.nId), g_faceBenchForm.get());
+        QObject::connect(&dlg, &FaceImportDlg::RefreshLater, g_faceBenchForm.get(),
+                         &FaceLibForm::OnRefreshLater);
+        dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(file);
+        const double cpuStart = ProcessCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+        while (!dlg.IsIdle())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        cpuMs += ProcessCpuMs() - cpuStart;
+        imported = MemberCount(lib.nId);
+        svc->FaceDeleteLib(lib.nId);
+    }
+    state.counters["imported"] = imported;
+    state.counters["cpu_s"] = cpuMs / 1000.0 / double(std::max(run, 1));
+}
+
 } // namespace
 
+BENCHMARK(BM_FaceMemberImport)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_FaceLibOpen)
     ->Arg(0)
     ->Arg(1)

@@ -1922,6 +1922,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The alarm-to-wall tasks could not be read: %1</source>
+        <translation>无法读取报警上墙任务：%1</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>
@@ -5804,6 +5811,26 @@ Data folder: %2</source>
         <source>Failed to parse image.</source>
         <translation>解析图片失败。</translation>
     </message>
+    <message>
+        <source>The row has more cells than the header.</source>
+        <translation>该行的单元格多于表头。</translation>
+    </message>
+    <message>
+        <source>The row holds a NUL character.</source>
+        <translation>该行含有空字符（NUL）。</translation>
+    </message>
+    <message>
+        <source>The row has no image path.</source>
+        <translation>该行没有图片路径。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>文件大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The file holds a row longer than %1 KB.</source>
+        <translation>文件中有一行超过 %1 KB。</translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>
@@ -7572,6 +7599,13 @@ Data folder: %2</source>
     </message>
 </context>
 <context>
+    <name>OperatorFile</name>
+    <message>
+        <source>Please select a regular file.</source>
+        <translation>请选择普通文件。</translation>
+    </message>
+</context>
+<context>
     <name>PassengerForm</name>
     <message>
         <source>Realtime Statistics</source>
@@ -8953,6 +8987,17 @@ Data folder: %2</source>
     <message>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFileCopy</name>
+    <message>
+        <source>The sound file is larger than %1 MB.</source>
+        <translation>声音文件大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>该文件不是 WAV 声音文件。</translation>
     </message>
 </context>
 <context>

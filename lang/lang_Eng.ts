@@ -1922,6 +1922,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The alarm-to-wall tasks could not be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>

@@ -10,6 +10,7 @@
 #include "common/cell_button_row.h"
 #include "common/column_fit.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 
@@ -82,16 +83,16 @@ void AccessCtrlPersonForm::SetUpTables()
 {
     const int personWidths[] = {20, 100, 80, 150, 100, 100, 100, 150};
     for (int column = 0; column < 8; ++column)
-        ui->tableViewPerson->setColumnWidth(column, personWidths[column]);
+        SetColumnWidth(ui->tableViewPerson, column, personWidths[column]);
     // Names, ID and phone numbers show whole; the remarks take what is left.
     ColumnFit::Install(ui->tableViewPerson, {1, 2, 3, 4, 5, 6});
 
     QTableWidget* cards = ui->tableWidgetCard;
     cards->setColumnCount(3);
     cards->setHorizontalHeaderLabels({tr("No."), tr("Card Number"), tr("Operation")});
-    cards->setColumnWidth(0, 50);
-    cards->setColumnWidth(kCardNumberColumn, 100);
-    cards->setColumnWidth(kCardOperationColumn, 30);
+    SetColumnWidth(cards, 0, 50);
+    SetColumnWidth(cards, kCardNumberColumn, 100);
+    SetColumnWidth(cards, kCardOperationColumn, 30);
     ColumnFit::Install(cards, {kCardNumberColumn});
     cards->horizontalHeader()->setStretchLastSection(true);
     cards->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "access/rcd_view_ex.h"
 #include "base/svc.h"
 #include "common/column_fit.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/page_math.h"
 #include "common/pop_info.h"
@@ -61,7 +62,7 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     ui->tableViewRcd->setModel(m_model);
     ui->tableViewRcd->setItemDelegate(new NoFocusDelegate(ui->tableViewRcd));
     for (int column = 0; column < int(sizeof(kRcdColumnWidths) / sizeof(int)); ++column)
-        ui->tableViewRcd->setColumnWidth(column, kRcdColumnWidths[column]);
+        SetColumnWidth(ui->tableViewRcd, column, kRcdColumnWidths[column]);
     // Door names differ by their end ("...-Door 3").
     ui->tableViewRcd->setTextElideMode(Qt::ElideMiddle);
     ColumnFit::Install(ui->tableViewRcd, {1, 3, 6, 7});
@@ -149,8 +150,9 @@ void AccessCtrlRcdForm::queryRecords()
     ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(0));
     setPageText(QStringLiteral("1"));
     ui->labelTotalPage->setText(tr("/ %1").arg(1));
+    const AcsLogRules::Conditions searched = conditions();
     CAcsLogQueryInfo query;
-    getQueryCondition(query);
+    AcsLogRules::FillQuery(searched, pageSize(), query);
     std::list<CAcsLog> found;
     int total = 0;
     if (const int rc = Svc()->FindACSLogs(query, found, &total)) {
@@ -164,6 +166,7 @@ void AccessCtrlRcdForm::queryRecords()
         return;
     }
     m_total = total;
+    m_searched = searched;
     m_pageCount = PageMath::PageCount(m_total, pageSize());
     ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(m_total));
     ui->labelTotalPage->setText(tr("/ %1").arg(m_pageCount));
@@ -188,8 +191,10 @@ void AccessCtrlRcdForm::refreshRecords()
     int start = 0;
     int count = 0;
     PageMath::PageSpan(m_total, pageSize(), currentPage(), start, count);
+    // Pages of the last search only: conditions edited since apply at the next search, so no
+    // page is fetched under a total it does not belong to.
     CAcsLogQueryInfo query;
-    getQueryCondition(query);
+    AcsLogRules::FillQuery(m_searched, pageSize(), query);
     query.start = start;
     query.count = count;
     std::list<CAcsLog> found;

@@ -72,5 +72,6 @@ private:
     int m_pageCount = 1;
     int m_total = 0;
     int m_resets = 0;
+    AcsLogRules::Conditions m_searched; // those of the last search, which the pages show
     QList<CAcsLog> m_records;
 };

@@ -50,7 +50,8 @@ void AcsLogExport::Run(QWidget* parent, const AcsLogRules::Conditions& condition
     }
     bool written = acsLogExportWrite(file, CsvLine::Join(AcsLogRules::ExportCaptions()));
     for (auto it = collected.cbegin(); written && it != collected.cend(); ++it)
-        written = acsLogExportWrite(file, CsvLine::Join(AcsLogRules::RecordFields(*it)));
+        written = acsLogExportWrite(file, CsvLine::Join(AcsLogRules::RecordFields(*it),
+                                                         {AcsLogRules::kAuthorizationField}));
     written = file.flush() && written;
     file.close();
     if (failure != 0)

@@ -41,6 +41,8 @@ QString EventTimeText(int seconds);
 // Door name, door number, person, alarm type, time, card, telephone, company, department,
 // authorization: the table's columns 1 to 10 and the fields of an exported line.
 QStringList RecordFields(const CAcsLog& log);
+// The authorization among those fields: the program's own text, "--" or its captions first.
+constexpr int kAuthorizationField = 9;
 // The header line of the export.
 QStringList ExportCaptions();
 

@@ -3,6 +3,7 @@
 #include "common/column_fit.h"
 #include "common/custom_center_check.h"
 #include "common/custom_icon_btn.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "tree/device_panel.h"
@@ -111,7 +112,7 @@ void PointCtrlForm::SetUpTable()
          pointFormText(QT_TRANSLATE_NOOP("PointCtrlForm", "Operation"))});
     const int widths[] = {30, 200, 200, 150, 150};
     for (int column = 0; column < 5; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+        SetColumnWidth(m_table, column, widths[column]);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMouseTracking(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,6 +12,7 @@
 #include "base/page_types.h"
 #include "common/txt_rc.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 
@@ -107,7 +108,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent)
                                       tr("To DX Video Wall")});
     const int widths[] = {30, 200, 120, 120, 200, 100};
     for (int c = 0; c < 6; ++c)
-        table->setColumnWidth(c, widths[c]);
+        SetColumnWidth(table, c, widths[c]);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

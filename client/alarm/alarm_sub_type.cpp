@@ -3,6 +3,7 @@
 
 #include "alarm/alarm_sub_type_model.h"
 #include "common/alarm_sub_type_group.h"
+#include "common/narrow_columns.h"
 #include "base/svc.h"
 #include "common/pop_info.h"
 #include "common/search_edit.h"
@@ -35,8 +36,8 @@ AlarmSubType::AlarmSubType(QWidget* parent)
     BuildTree(false);
     m_tableModel = new AlarmSubTypeModel(ui->oAlarmList, &m_selected, nullptr);
     ui->oAlarmList->setModel(m_tableModel);
-    ui->oAlarmList->setColumnWidth(0, 20);
-    ui->oAlarmList->setColumnWidth(1, 150);
+    SetColumnWidth(ui->oAlarmList, 0, 20);
+    SetColumnWidth(ui->oAlarmList, 1, 150);
     ui->btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
     ui->label->setText(tr("Note: Up to %1 alarm sub types are allowed.").arg(kMaxSubTypes));
     connect(ui->oAlarmList->horizontalHeader(), &QHeaderView::sectionPressed, this,

@@ -16,6 +16,7 @@
 
 #include "base/svc.h"
 #include "common/custom_check.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/progress_bar_dialog.h"
 #include "common/txt_err_code.h"
@@ -190,8 +191,8 @@ void AlarmRecordHistory::SetupTable()
     view->setItemDelegate(m_delegate);
     const int widths[] = {20, 150, 150, 150, 100, 100, 100, 120, 120};
     for (int column = 0; column < 9; ++column)
-        view->setColumnWidth(column, widths[column]);
-    view->setColumnWidth(ALarmHistoryModelEx::HColPreview, 20);
+        SetColumnWidth(view, column, widths[column]);
+    SetColumnWidth(view, ALarmHistoryModelEx::HColPreview, 20);
     view->hideColumn(ALarmHistoryModelEx::HColRemarksHidden);
     for (int column : {6, 7, 8, 10})
         view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);

@@ -8,6 +8,7 @@
 
 #include "base/svc.h"
 #include "common/custom_check.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 
 #include <QHeaderView>
@@ -89,7 +90,7 @@ void AlarmRecordLatest::SetupTable()
     view->setItemDelegate(m_delegate);
     const int widths[] = {20, 150, 200, 200, 150, 150};
     for (int column = 0; column < 6; ++column)
-        view->setColumnWidth(column, widths[column]);
+        SetColumnWidth(view, column, widths[column]);
     view->hideColumn(ALarmRecordModelEx::ColRemarks);
     for (int column : {1, 3, 4, 6})
         view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);

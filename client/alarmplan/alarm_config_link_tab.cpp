@@ -3,6 +3,7 @@
 
 #include "alarmplan/link_add_rule.h"
 #include "base/svc.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "tree/device_panel.h"
 
@@ -29,8 +30,8 @@ AlarmConfigLinkTab::AlarmConfigLinkTab(const QString& formName, const Columns& c
     QTableWidget* t = ui->oTable;
     t->setColumnCount(1 + columns.labels.size());
     t->setHorizontalHeaderLabels(QStringList{QStringLiteral("√")} + columns.labels);
-    t->setColumnWidth(0, 30);
-    t->setColumnWidth(1, columns.secondWidth);
+    SetColumnWidth(t, 0, 30);
+    SetColumnWidth(t, 1, columns.secondWidth);
     t->horizontalHeader()->setStretchLastSection(true);
     t->setMouseTracking(true);
     t->verticalHeader()->setDefaultSectionSize(25);

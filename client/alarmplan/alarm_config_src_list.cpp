@@ -3,6 +3,7 @@
 
 #include "alarmplan/alarm_source_text.h"
 #include "common/column_fit.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 
 #include <QHeaderView>
@@ -20,9 +21,9 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     ui->oAlarmTypeCbx->setAllItemVisible(true);
     m_model = new AlarmSrcModel(ui->oAlarmSrcTable, &m_items);
     ui->oAlarmSrcTable->setModel(m_model);
-    ui->oAlarmSrcTable->setColumnWidth(0, 20);
-    ui->oAlarmSrcTable->setColumnWidth(1, 100);
-    ui->oAlarmSrcTable->setColumnWidth(2, 200);
+    SetColumnWidth(ui->oAlarmSrcTable, 0, 20);
+    SetColumnWidth(ui->oAlarmSrcTable, 1, 100);
+    SetColumnWidth(ui->oAlarmSrcTable, 2, 200);
     ui->oAlarmSrcTable->horizontalHeader()->setStretchLastSection(true);
     // Sources of one device differ by their end ("...-Door 3").
     ui->oAlarmSrcTable->setTextElideMode(Qt::ElideMiddle);

@@ -99,6 +99,7 @@ void AlarmConfigWallDlg::LoadTask()
     ui->oNameEdit->setText(QString::fromUtf8(task.name.c_str()));
     ui->oDescEdit->setPlainText(QString::fromUtf8(task.remarks.c_str()));
     ui->cbxWall->setCurrentIndex(ui->cbxWall->findData(qlonglong(task.wallId)));
+    AlarmTaskRules::UseOwnLayouts(wall.kind, cap);
     task.leds.clear();
     m_scene->setWallInfo(wall, cap);
     m_scene->setScene(task);
@@ -122,6 +123,7 @@ void AlarmConfigWallDlg::OnSelWall(int)
         return;
     }
     AlarmTaskRules::StartingLayout(scene, cap);
+    AlarmTaskRules::UseOwnLayouts(wall.kind, cap);
     ShowOnCanvas(wall, cap, scene);
     m_scene->sortWndsByPos();
 }

@@ -3,6 +3,8 @@
 
 #include "alarmplan/alarm_config_wall_dlg.h"
 #include "base/svc.h"
+#include "common/pop_info.h"
+#include "common/txt_err_code.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 
@@ -53,8 +55,13 @@ void AlarmTaskPanel::SetCheckedTasks(const QList<qint64>& taskIds)
 {
     m_choice.Clear();
     std::list<CVideoWallSceneInfo> tasks;
-    if (Svc()->AlarmGetAllTasks(tasks) != 0)
+    if (const int rc = Svc()->AlarmGetAllTasks(tasks)) {
+        // An empty choice would save the plan without the source's wall actions.
+        m_choice.Keep(taskIds);
+        PopInfo::Show(0, tr("The alarm-to-wall tasks could not be read: %1")
+                             .arg(TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
+    }
     m_choice.Set(taskIds, tasks);
 }
 
@@ -69,7 +76,9 @@ void AlarmTaskPanel::ReloadTree()
     std::list<CVideoWallInfo> walls;
     std::list<CVideoWallSceneInfo> tasks;
     if (Svc()->VideoWallGetList(walls) == 0 && Svc()->AlarmGetAllTasks(tasks) == 0) {
-        // A task deleted since it was chosen must not be saved into the plan.
+        // Ids kept while the tasks could not be read go under their walls now; a task
+        // deleted since it was chosen must not be saved into the plan.
+        m_choice.Place(tasks);
         m_choice.Prune(tasks);
         TreeItem node(nullptr);
         for (const CVideoWallInfo& wall : walls) {
@@ -128,7 +137,7 @@ void AlarmTaskPanel::on_pushTreeItemButton(long button, QModelIndex& index)
         const TreeItem* wallNode = item->parent();
         if (!wallNode || m_model->IsRoot(wallNode)) {
             Svc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-                          "alarmtask_panel", __LINE__, QStringLiteral("pWallItem is null"));
+                          "code/UI/alarmtask_panel", 111, QStringLiteral("pWallItem is null"));
             return;
         }
         m_choice.Press(wallNode->bean.id.toInt(), id);

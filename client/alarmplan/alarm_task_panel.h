@@ -29,6 +29,8 @@ public:
     void Update(CEventBean* event) override;
 
     // Replaces the choice; ids the library does not list, and a wall's second id, are dropped.
+    // When the tasks cannot be read, it says so and keeps the ids as given until a reload
+    // reads them.
     void SetCheckedTasks(const QList<qint64>& taskIds);
     // The chosen task of each wall, in ascending wall id.
     void GetCheckedTasks(QList<qint64>& taskIds) const;

@@ -19,6 +19,12 @@ void StartingLayout(CVideoWallScene& scene, const CADUCapability& cap)
     }
 }
 
+void UseOwnLayouts(int wallKind, CADUCapability& cap)
+{
+    if (wallKind == WALL_KIND_DX && cap.freeWnd == 0)
+        cap.layoutSource = 0;
+}
+
 void OrderWndsByNumber(std::list<CVideoWallSceneWndBean>& wnds)
 {
     // std::list::sort is stable.

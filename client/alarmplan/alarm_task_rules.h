@@ -17,6 +17,10 @@ constexpr int kPlayTimeMax = 3600;
 // panes and sequences. LED windows are never part of a task.
 void StartingLayout(CVideoWallScene& scene, const CADUCapability& cap);
 
+// On a DX wall whose windows are not free a task's windows offer the capability's own pane
+// layouts, not those the decoder reports.
+void UseOwnLayouts(int wallKind, CADUCapability& cap);
+
 // Windows in ascending number, as a task is saved; equal numbers keep their order.
 void OrderWndsByNumber(std::list<CVideoWallSceneWndBean>& wnds);
 

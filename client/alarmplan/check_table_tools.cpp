@@ -1,6 +1,7 @@
 #include "alarmplan/check_table_tools.h"
 
 #include "common/custom_icon_btn.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 
@@ -19,7 +20,7 @@ void SetupTools(const QList<QPair<CustomIconBtn*, QString>>& buttons, QWidget* t
     }
     toolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
     for (int column = 0; column < widths.size(); ++column)
-        view->setColumnWidth(column, widths.at(column));
+        SetColumnWidth(view, column, widths.at(column));
     view->horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -3,6 +3,7 @@
 void WallTaskChoice::Set(const QList<qint64>& taskIds, const std::list<CVideoWallSceneInfo>& tasks)
 {
     m_choice.clear();
+    m_kept.clear();
     for (qint64 id : taskIds) {
         for (const CVideoWallSceneInfo& task : tasks) {
             if (task.sceneId == id) {
@@ -11,6 +12,18 @@ void WallTaskChoice::Set(const QList<qint64>& taskIds, const std::list<CVideoWal
             }
         }
     }
+}
+
+void WallTaskChoice::Keep(const QList<qint64>& taskIds)
+{
+    m_choice.clear();
+    m_kept = taskIds;
+}
+
+void WallTaskChoice::Place(const std::list<CVideoWallSceneInfo>& tasks)
+{
+    if (!m_kept.isEmpty())
+        Set(QList<qint64>(m_kept), tasks);
 }
 
 void WallTaskChoice::Press(qint64 wallId, qint64 taskId)
@@ -40,6 +53,8 @@ bool WallTaskChoice::IsChosen(qint64 wallId, qint64 taskId) const
 
 QList<qint64> WallTaskChoice::Tasks() const
 {
+    if (!m_kept.isEmpty())
+        return m_kept;
     QList<qint64> ids;
     for (const auto& entry : m_choice)
         ids << entry.second;

@@ -4,6 +4,7 @@
 #include "audio/broadcast_rules.h"
 #include "audio/intercom_play_ctrl.h"
 #include "base/sys_log.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "tree/tree_node_type.h"
@@ -116,7 +117,7 @@ void BroadcastForm::SetupTable()
                                   tr("Status"), tr("Audio"), tr("Delete")});
     const int widths[] = {25, 50, 220, 95, 200, 150};
     for (int c = 0; c < ColDelete; ++c)
-        t->setColumnWidth(c, widths[c]);
+        SetColumnWidth(t, c, widths[c]);
     t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->verticalHeader()->setDefaultSectionSize(36);

@@ -6,6 +6,7 @@
 #include "cloud/cloud_list_actions.h"
 #include "cloud/cloud_time_sync_thread.h"
 #include "cloud/decode_cloud_delegate.h"
+#include "common/narrow_columns.h"
 
 #include <QHeaderView>
 
@@ -37,7 +38,7 @@ DevCloudMine::DevCloudMine(QWidget* parent)
     const int widths[][2] = {{0, 25}, {1, 150}, {2, 150}, {3, 150}, {4, 150}, {5, 120},
                              {6, 200}, {7, 120}};
     for (const auto& w : widths)
-        ui->oTableView->setColumnWidth(w[0], w[1]);
+        SetColumnWidth(ui->oTableView, w[0], w[1]);
     ui->oTableView->verticalHeader()->setDefaultSectionSize(36);
 
     connect(ui->oTableView, &DecodeManagerViewEx::sigDevEdit, this,

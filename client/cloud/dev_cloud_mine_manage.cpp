@@ -5,6 +5,7 @@
 #include "cloud/cloud_dev_manage_model_ex.h"
 #include "cloud/cloud_list_actions.h"
 #include "cloud/cloud_manage_delegate.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ DevCloudMineManage::DevCloudMineManage(QWidget* parent)
             &DevCloudMineManage::show_ViewContextMenu);
     const int widths[][2] = {{0, 25}, {1, 80}, {2, 150}, {3, 150}, {4, 150}, {5, 120}};
     for (const auto& w : widths)
-        ui->oTableView->setColumnWidth(w[0], w[1]);
+        SetColumnWidth(ui->oTableView, w[0], w[1]);
     ui->oTableView->horizontalHeader()->setStretchLastSection(true);
     connect(ui->oTableView, &QAbstractItemView::entered, this, &DevCloudMineManage::mouseEnterView);
     connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,

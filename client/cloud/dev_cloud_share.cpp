@@ -7,6 +7,7 @@
 #include "cloud/cloud_time_sync_thread.h"
 #include "cloud/decode_cloud_share_delegate.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 #include "common/txt_err_code.h"
 
 #include "batch_records.h"
@@ -34,7 +35,7 @@ DevCloudShare::DevCloudShare(QWidget* parent)
     const int widths[][2] = {{0, 25}, {1, 120}, {2, 120}, {4, 120}, {5, 120},
                              {6, 100}, {7, 150}, {8, 120}};
     for (const auto& w : widths)
-        ui->oTableView->setColumnWidth(w[0], w[1]);
+        SetColumnWidth(ui->oTableView, w[0], w[1]);
     ui->oTableView->verticalHeader()->setDefaultSectionSize(36);
 
     connect(ui->oTableView, &DecodeManagerViewEx::sigDevEdit, this,

@@ -6,6 +6,7 @@
 #include "cloud/cloud_share_dev_manage_model_ex.h"
 #include "cloud/cloud_share_manage_delegate.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,7 +43,7 @@ DevCloudShareManage::DevCloudShareManage(QWidget* parent)
             &DevCloudShareManage::show_ViewContextMenu);
     const int widths[][2] = {{0, 25}, {1, 80}, {2, 120}, {3, 120}, {4, 120}, {5, 100}, {6, 120}};
     for (const auto& w : widths)
-        ui->oTableView->setColumnWidth(w[0], w[1]);
+        SetColumnWidth(ui->oTableView, w[0], w[1]);
     ui->oTableView->horizontalHeader()->setStretchLastSection(true);
     connect(ui->oTableView, &QAbstractItemView::entered, this,
             &DevCloudShareManage::mouseEnterView);

@@ -1,12 +1,12 @@
 #include "csv_line.h"
 
-QString CsvLine::Field(const QString& input)
+QString CsvLine::Field(const QString& input, bool guard)
 {
     static const QString kSpecial = QStringLiteral(",\"\r\n");
     static const QString kFormulaStart = QStringLiteral("=+-@");
     QString text = input;
     // A spreadsheet runs such a text as a formula; a number is only a number.
-    if (!text.isEmpty() && kFormulaStart.contains(text.at(0))) {
+    if (guard && !text.isEmpty() && kFormulaStart.contains(text.at(0))) {
         bool number = false;
         text.toDouble(&number);
         if (!number)
@@ -64,11 +64,11 @@ QStringList CsvLine::Split(const QString& line)
     return cells;
 }
 
-QByteArray CsvLine::Join(const QStringList& fields)
+QByteArray CsvLine::Join(const QStringList& fields, const QList<int>& own)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
-    for (const QString& f : fields)
-        quoted << Field(f);
+    for (int i = 0; i < fields.size(); ++i)
+        quoted << Field(fields.at(i), !own.contains(i));
     return quoted.join(QLatin1Char(',')).toUtf8() + '\n';
 }

@@ -9,8 +9,10 @@
 class CsvLine
 {
 public:
-    static QByteArray Join(const QStringList& fields);
-    static QString Field(const QString& text);
+    // The fields at the indexes of own are the program's own texts (a placeholder such as
+    // "--"): quoted as any field, never given the apostrophe.
+    static QByteArray Join(const QStringList& fields, const QList<int>& own = {});
+    static QString Field(const QString& text, bool guard = true);
     // The cells of one line read back: split at every comma, empty cells kept, nothing
     // trimmed; only a cell that begins with a double quote is read as quoted (its commas
     // kept, doubled quotes made single), so a line without quotes splits at each comma.

@@ -32,20 +32,38 @@ int DecodeManagerViewEx::ButtonAt(int x, int left)
     return 0;
 }
 
+DecodeManagerViewEx::RowButtons* DecodeManagerViewEx::Row(int row)
+{
+    if (row < 0)
+        return nullptr;
+    if (size_t(row) >= m_rows.size())
+        m_rows.resize(size_t(row) + 1);
+    return &m_rows[size_t(row)];
+}
+
+const DecodeManagerViewEx::RowButtons* DecodeManagerViewEx::Row(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() ? &m_rows[size_t(row)] : nullptr;
+}
+
 void DecodeManagerViewEx::setRowButtonRect(const QRect& rect, const QModelIndex& index)
 {
-    if (index.isValid() && model() && index.row() < kButtonRows)
-        m_buttonRects[index.row()] = rect;
+    if (!index.isValid() || !model())
+        return;
+    if (RowButtons* r = Row(index.row()))
+        r->rect = rect;
 }
 
 QRect DecodeManagerViewEx::rowButtonRect(int row) const
 {
-    return row >= 0 && row < kButtonRows ? m_buttonRects[row] : QRect();
+    const RowButtons* r = Row(row);
+    return r ? r->rect : QRect();
 }
 
 int DecodeManagerViewEx::hoveredButton(int row) const
 {
-    return row >= 0 && row < kButtonRows ? m_hovered[row] : 0;
+    const RowButtons* r = Row(row);
+    return r ? r->hovered : 0;
 }
 
 QString DecodeManagerViewEx::getOperatorIcon(int row, int button) const
@@ -58,8 +76,11 @@ QString DecodeManagerViewEx::getOperatorIcon(int row, int button) const
 
 void DecodeManagerViewEx::SetHover(int row, int button)
 {
-    if (row >= 0 && row < kButtonRows)
-        m_hovered[row] = button;
+    // Clearing a hover never grows the store.
+    if (button || (row >= 0 && size_t(row) < m_rows.size())) {
+        if (RowButtons* r = Row(row))
+            r->hovered = button;
+    }
     setCursor(button ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -101,10 +122,10 @@ void DecodeManagerViewEx::mousePressEvent(QMouseEvent* event)
     if (!index.isValid() || event->button() == Qt::RightButton || index.column() == 0)
         return;
     ChecksFollowSelection();
-    if (!IsOperationColumn(index.column()) || index.row() >= kButtonRows)
+    if (!IsOperationColumn(index.column()))
         return;
     // Emitted after the checks, so the page finds the pressed row checked.
-    switch (ButtonAt(event->pos().x(), m_buttonRects[index.row()].left())) {
+    switch (ButtonAt(event->pos().x(), rowButtonRect(index.row()).left())) {
     case 1: emit sigDevEdit(); break;
     case 2: emit sigOpenCfgDlg(); break;
     case 3: emit sigRemote(); break;
@@ -135,11 +156,11 @@ void DecodeManagerViewEx::mouseMoveEvent(QMouseEvent* event)
         SetHover(m_hoverRow, 0);
         m_hoverRow = index.row();
     }
-    if (!IsOperationColumn(index.column()) || index.row() >= kButtonRows) {
+    if (!IsOperationColumn(index.column())) {
         SetHover(index.row(), 0);
         return;
     }
-    const QRect& rect = m_buttonRects[index.row()];
+    const QRect rect = rowButtonRect(index.row());
     const QPoint at = event->pos();
     const int button =
         at.y() > rect.top() && at.y() < rect.bottom() ? ButtonAt(at.x(), rect.left()) : 0;

@@ -2,19 +2,16 @@
 
 #include "common/table_view_ex.h"
 
-#include <array>
+#include <vector>
 
 // The device table with four operation buttons per row (edit, configuration, remote
 // configuration, restart) in column 7 or 8: it keeps each row's operation cell as last
-// painted and the button under the pointer, and emits one signal per pressed button. Rows
-// from 64 on carry no buttons.
+// painted and the button under the pointer, and emits one signal per pressed button.
 class DecodeManagerViewEx : public TableViewEx
 {
     Q_OBJECT
 
 public:
-    static constexpr int kButtonRows = 64;
-
     explicit DecodeManagerViewEx(QWidget* parent = nullptr);
 
     void setRowButtonRect(const QRect& rect, const QModelIndex& index);
@@ -47,7 +44,17 @@ private:
     void ChecksFollowSelection();
     QModelIndex ClickedIndex(QMouseEvent* event);
 
-    std::array<QRect, kButtonRows> m_buttonRects;
-    std::array<int, kButtonRows> m_hovered{};
+    // A row's painted operation cell and hovered button (0 none, 1 to 4).
+    struct RowButtons
+    {
+        QRect rect;
+        int hovered = 0;
+    };
+    // The row's state, the store grown to hold it; null for a negative row.
+    RowButtons* Row(int row);
+    const RowButtons* Row(int row) const;
+
+    // Grows with the rows painted, so every row of a large model has its buttons.
+    std::vector<RowButtons> m_rows;
     int m_hoverRow = 0;
 };

@@ -7,6 +7,41 @@
 #include <QLabel>
 
 namespace {
+
+// A text line of a tile: as wide as its whole text where the tile grows, elided with the
+// whole text as its tool tip where the tile is held to its cell.
+class FaceTileText : public QLabel
+{
+public:
+    FaceTileText(const QString& text, QWidget* parent)
+        : QLabel(text, parent)
+        , m_full(text)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(m_full) + m.left() + m.right(),
+                QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, contentsRect().width());
+        if (shown != text())
+            setText(shown);
+        setToolTip(shown == m_full ? QString() : m_full);
+    }
+
+private:
+    QString m_full;
+};
+
 const char kNormalFrame[] = "#picFrame{border:2px solid rgb(224, 227, 230); background-color: #ffffff;}";
 const char kCurrentFrame[] = "#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}";
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -20,6 +55,7 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(int id, bool withCheckBox, QWidget* paren
     , m_rows(new QGridLayout)
 {
     ui->setupUi(this);
+    m_rows->setColumnStretch(1, 1); // the texts take what the captions leave
     setStyleSheet(QLatin1String(kNormalFrame));
     if (withCheckBox) {
         m_checkBox = new QCheckBox(this);
@@ -44,21 +80,29 @@ void FaceShowPictrueWdt::setPicSize(int width, int height)
     setFixedSize(width + kFrameSize, height + kFrameSize);
 }
 
+void FaceShowPictrueWdt::fitCell()
+{
+    m_fitCell = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStringList& texts)
 {
     for (const QPixmap& picture : pictures) {
         auto* label = new QLabel(this);
-        label->setFixedSize(m_picWidth, m_picHeight);
+        if (m_fitCell)
+            label->setMaximumSize(m_picWidth, m_picHeight);
+        else
+            label->setFixedSize(m_picWidth, m_picHeight);
         label->setAlignment(kTopLeft);
         label->setPixmap(picture);
-        ui->pictureRow->addWidget(label);
+        // At the top left of the row however wide the texts make the tile.
+        ui->pictureRow->addWidget(label, 0, kTopLeft);
     }
     for (const QString& text : texts) {
-        if (text.isEmpty())
-            continue;
-        auto* label = new QLabel(text, this);
-        label->setAlignment(kTopLeft);
-        ui->textColumn->addWidget(label);
+        if (!text.isEmpty())
+            ui->textColumn->addWidget(new FaceTileText(text, this));
     }
     GrowToContent();
 }
@@ -81,7 +125,7 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& caption, const QString& 
         m_rowsPlaced = true;
     }
     m_rows->addWidget(new QLabel(caption, this), row, 0, kTopLeft);
-    m_rows->addWidget(new QLabel(text, this), row, 1, kTopLeft);
+    m_rows->addWidget(new FaceTileText(text, this), row, 1);
     GrowToContent();
 }
 
@@ -89,7 +133,12 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& caption, const QString& 
 // shows sets its size, never less than the picture and its frame.
 void FaceShowPictrueWdt::GrowToContent()
 {
+    // The frame's layout takes in what was added since it last looked, so a second call
+    // measures everything.
+    ui->picFrame->layout()->activate();
     layout()->invalidate();
+    if (m_fitCell)
+        return;
     const QSize least(m_picWidth + kFrameSize, m_picHeight + kFrameSize);
     setFixedSize(layout()->totalSizeHint().expandedTo(least));
 }

@@ -24,8 +24,12 @@ public:
 
     // Call before setContent: picture labels take the size current when they are made.
     void setPicSize(int width, int height);
-    // Appends the pictures, unscaled and cut to the picture size, and the non-empty texts;
-    // the tile grows to show them, as it does for the rows below.
+    // From now on the tile takes the size of its grid cell instead of growing to what it
+    // shows: pictures keep their top-left corner and give up what does not fit, texts are
+    // elided with the whole text as their tool tip. Call before setContent.
+    void fitCell();
+    // Appends the pictures, unscaled, at the top left and cut to the picture size, and the
+    // non-empty texts; the tile grows to show them, as it does for the rows below.
     void setContent(const QList<QPixmap>& pictures, const QStringList& texts);
     void addSourceRow(const QString& text);
     void addTimeRow(const QString& text);
@@ -49,4 +53,5 @@ private:
     bool m_rowsPlaced = false;
     int m_picWidth = 180;
     int m_picHeight = 186;
+    bool m_fitCell = false;
 };

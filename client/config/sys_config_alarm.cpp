@@ -2,14 +2,16 @@
 #include "ui_sys_config_alarm.h"
 
 #include "common/alarm_sound_player.h"
+#include "common/off_ui_thread.h"
+#include "common/pop_info.h"
 #include "common_util.h"
+#include "config/sound_file_copy.h"
 #include "config/sys_config_rules.h"
 #include "svc_types.h"
 #include "video/pane_prompts.h"
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -123,27 +125,30 @@ int SysConfigAlarm::SaveConfig()
     return StoreIfChanged(m_stored, record);
 }
 
-QString SysConfigAlarm::GetWavFile(const QString& folder)
+void SysConfigAlarm::GetWavFile(const QString& folder, const std::function<void(const QString&)>& use)
 {
     const QString chosen = PanePrompts::ChooseFile(
         this, tr("Select Audio File"), folder, QStringLiteral("Audio Files(*.wav)"));
     if (chosen.isEmpty())
-        return QString();
-    const QString target = SysConfigRules::SoundTarget(folder, chosen);
-    // A file of that name in the folder is used as it is, never overwritten.
-    if (QFile::exists(target))
-        return target;
-    if (!QDir().mkpath(folder) || !QFile::copy(chosen, target))
-        return QString();
-    return target;
+        return;
+    // Checked and copied off the UI thread: a large file or a slow disk never stalls the page.
+    RunOffUiThread<SoundFileCopy::Outcome>(
+        this,
+        [chosen, folder] { return SoundFileCopy::Run(chosen, folder); },
+        [use](const SoundFileCopy::Outcome& outcome) {
+            if (!outcome.refusal.isEmpty())
+                PopInfo::Show(0, outcome.refusal);
+            else if (!outcome.target.isEmpty())
+                use(outcome.target);
+        });
 }
 
 void SysConfigAlarm::BrowseRow(QLineEdit* field)
 {
-    const QString target =
-        GetWavFile(SysConfigRules::SoundFolder(field->text(), DefaultSoundFolder()));
-    if (!target.isEmpty())
-        field->setText(QDir::toNativeSeparators(target));
+    GetWavFile(SysConfigRules::SoundFolder(field->text(), DefaultSoundFolder()),
+               [field](const QString& target) {
+                   field->setText(QDir::toNativeSeparators(target));
+               });
 }
 
 void SysConfigAlarm::TestRow(const QLineEdit* field)
@@ -157,12 +162,12 @@ void SysConfigAlarm::TestRow(const QLineEdit* field)
 
 void SysConfigAlarm::on_btnGetWav_clicked()
 {
-    const QString target =
-        GetWavFile(SysConfigRules::SoundFolder(ui->audioFileName->text(), DefaultSoundFolder()));
-    if (target.isEmpty())
-        return;
-    ui->audioFileName->setText(
-        FromUtf8(CCommonUtil::ConvertFolderPath(target.toUtf8().toStdString())));
+    QLineEdit* field = ui->audioFileName;
+    GetWavFile(SysConfigRules::SoundFolder(field->text(), DefaultSoundFolder()),
+               [field](const QString& target) {
+                   field->setText(
+                       FromUtf8(CCommonUtil::ConvertFolderPath(target.toUtf8().toStdString())));
+               });
 }
 
 void SysConfigAlarm::on_btnTest_clicked()

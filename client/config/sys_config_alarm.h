@@ -3,6 +3,8 @@
 #include "config/sys_config_page.h"
 #include "config_records.h"
 
+#include <functional>
+
 class AlarmSoundPlayer;
 class QButtonGroup;
 class QLineEdit;
@@ -23,9 +25,10 @@ public:
 
     void LoadConfig() override;
     int SaveConfig() override;
-    // Asks for a ".wav" file and copies it into folder, unless a file of that name is there
-    // already; the path in the folder, or an empty text when cancelled or the copy failed.
-    QString GetWavFile(const QString& folder);
+    // Asks for a ".wav" file, then checks it and copies it into folder off the UI thread,
+    // unless a file of that name is there already; use gets the path in the folder. A refused
+    // file shows why; a cancel or a failed copy changes nothing.
+    void GetWavFile(const QString& folder, const std::function<void(const QString&)>& use);
 
 private slots:
     void on_btnDefault_clicked();

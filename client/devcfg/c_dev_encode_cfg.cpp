@@ -49,6 +49,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     m_pUi->tabWidget->removeTab(2);
     InitMirrorCombo();
     BuildStreamUi();
+    m_pUi->oEncodeCfgBtn->setEnabled(false); // until the encoding page is loaded
     // The library draws the pictures into these two areas' own native windows.
     m_pUi->frame_image->setAttribute(Qt::WA_DontCreateNativeAncestors);
     m_pUi->frame_image->setAttribute(Qt::WA_NativeWindow);
@@ -139,6 +140,7 @@ void CDevEncodeCfg::OnChannelChanged(int index)
     m_bImageLoaded = 0;
     m_bEncodeLoaded = 0;
     m_bOsdLoaded = 0;
+    m_pUi->oEncodeCfgBtn->setEnabled(false);
     if (LoadImagePage() != 0)
         ShowMessage(0, tr("Failed to obtain configurations."));
 }

@@ -153,6 +153,8 @@ private:
     void FormatChanged(int stream);
     void ModeChanged(int stream);
     void SmartCodecChanged(int stream);
+    // The controls a smart-codec choice enables, forces or hides.
+    void SmartCodecControls(int stream);
     void ProposeBitRate(int stream);
 
     // OSD page.

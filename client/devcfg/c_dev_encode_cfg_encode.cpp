@@ -7,6 +7,8 @@
 #include "common/my_messag_box.h"
 #include "devcfg/encode_cfg_rules.h"
 
+#include <QSignalBlocker>
+
 #include <cstring>
 
 using EncodeCfgRules::Clamped;
@@ -69,6 +71,8 @@ void CDevEncodeCfg::SetGroupExpanded(QGroupBox* group, bool expanded)
 
 int CDevEncodeCfg::LoadEncodePage()
 {
+    // Save stays off until the page shows this channel's streams.
+    m_pUi->oEncodeCfgBtn->setEnabled(false);
     std::memset(&m_streamInfo, 0, sizeof m_streamInfo);
     std::memset(&m_encodeCaps, 0, sizeof m_encodeCaps);
     for (StreamUi& s : m_streams) {
@@ -84,6 +88,7 @@ int CDevEncodeCfg::LoadEncodePage()
     m_bEncodeLoaded = 1;
     FillEncodePage();
     ConnectEncodePage();
+    m_pUi->oEncodeCfgBtn->setEnabled(true);
     return 0;
 }
 
@@ -277,6 +282,8 @@ void CDevEncodeCfg::FillEncodePage()
 void CDevEncodeCfg::FillFrameRates(int stream, qint64 ceiling)
 {
     QComboBox* combo = m_streams[stream].frameRate;
+    // The caller proposes the bit rate once the list stands.
+    const QSignalBlocker quiet(combo);
     combo->clear();
     const QList<int> rates = EncodeCfgRules::FrameRates(ceiling);
     for (int rate : rates)
@@ -312,7 +319,12 @@ void CDevEncodeCfg::FormatChanged(int stream)
         s.mode->setCurrentIndex(1);
         s.mode->setEnabled(false);
         s.iFrame->setEnabled(false);
-        s.ucode->setCurrentIndex(0);
+        if (s.ucode->currentIndex() != 0) {
+            // What the smart codec's own change does, but its proposal: this one is last.
+            const QSignalBlocker quiet(s.ucode);
+            s.ucode->setCurrentIndex(0);
+            SmartCodecControls(stream);
+        }
         s.ucode->setEnabled(false);
         s.smoothing->setEnabled(false);
         FillFrameRates(stream, m_nMaxMjpegFrameRate[stream]);
@@ -341,6 +353,12 @@ void CDevEncodeCfg::ModeChanged(int stream)
 
 void CDevEncodeCfg::SmartCodecChanged(int stream)
 {
+    SmartCodecControls(stream);
+    ProposeBitRate(stream);
+}
+
+void CDevEncodeCfg::SmartCodecControls(int stream)
+{
     StreamUi& s = m_streams[stream];
     const QVariant value = s.ucode->currentData();
     if (value.isValid() && value.toInt() == 0) {
@@ -353,7 +371,6 @@ void CDevEncodeCfg::SmartCodecChanged(int stream)
         for (QWidget* w : s.rowsOfSmartCodec)
             w->hide();
     }
-    ProposeBitRate(stream);
 }
 
 void CDevEncodeCfg::ProposeBitRate(int stream)
@@ -446,6 +463,9 @@ void CDevEncodeCfg::CollectEncodePage()
 
 void CDevEncodeCfg::SaveEncodePage()
 {
+    // Without the channel's streams on the page there is nothing to save but an empty list.
+    if (!m_bEncodeLoaded)
+        return;
     CollectEncodePage();
     if (Svc()->DevSetEncodeInfo(m_nChnId, m_streamInfo) == 0)
         ShowMessage(1, tr("Configuration succeeded"));

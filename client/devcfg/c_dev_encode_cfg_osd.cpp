@@ -7,6 +7,7 @@
 #include "devcfg/custom_line_edit.h"
 #include "devcfg/encode_cfg_rules.h"
 #include "devcfg/table_row_data_osd.h"
+#include "common/narrow_columns.h"
 
 #include <QHeaderView>
 
@@ -133,8 +134,8 @@ void CDevEncodeCfg::FillOsdPage()
         return;
     u.tableWidget->setColumnCount(3);
     u.tableWidget->setHorizontalHeaderLabels({tr("No."), tr("Position"), tr("Overlay OSD Content")});
-    u.tableWidget->setColumnWidth(0, 40);
-    u.tableWidget->setColumnWidth(1, 70);
+    SetColumnWidth(u.tableWidget, 0, 40);
+    SetColumnWidth(u.tableWidget, 1, 70);
     u.tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     u.tableWidget->horizontalHeader()->setStretchLastSection(true);
     const int rows = int(Clamped(m_osdCaps.nContentNum, kOsdRows));

@@ -12,6 +12,7 @@
 #include "devices/dev_add_dc_thread.h"
 #include "devices/dev_capacity.h"
 #include "common/dev_batch_result.h"
+#include "common/narrow_columns.h"
 #include "devices/dev_decoder_info.h"
 #include "devices/dev_search_form.h"
 #include "devices/search_divider.h"
@@ -47,7 +48,7 @@ DevDecoder::DevDecoder(QWidget* parent)
     ui->oTableView->setMouseTracking(true);
     const int widths[] = {25, 220, 220, 220, 200, 180};
     for (int column = 0; column < 6; ++column)
-        ui->oTableView->setColumnWidth(column, widths[column]);
+        SetColumnWidth(ui->oTableView, column, widths[column]);
     ColumnFit::Install(ui->oTableView, {1, 2, 3, 4, 5});
 
     m_configAction = new QAction(tr("Configuration"), nullptr);

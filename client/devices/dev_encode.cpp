@@ -13,6 +13,7 @@
 #include "devices/dev_capacity.h"
 #include "devices/dev_add_thread.h"
 #include "common/dev_batch_result.h"
+#include "common/narrow_columns.h"
 #include "devices/dev_delete_thread.h"
 #include "devices/dev_encode_info.h"
 #include "devices/dev_encode_manage_edit_dlg.h"
@@ -61,7 +62,7 @@ DevEncode::DevEncode(QWidget* parent)
     table->setItemDelegate(new DecodeDelegate(table));
     const int widths[] = {25, 250, 150, 150, 150, 100, 150, 150};
     for (int column = 0; column < EncodeDevModelEx::kColumns; ++column)
-        table->setColumnWidth(column, widths[column]);
+        SetColumnWidth(table, column, widths[column]);
     ColumnFit::Install(table, {1, 2, 3, 4, 5, 6, 7});
 
     m_statusWindow = new CStatusWindow(this);

@@ -3,6 +3,7 @@
 
 #include "base/svc.h"
 #include "common/column_fit.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -50,7 +51,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     ui->oOnlineEnctableView->setMouseTracking(true);
     const int widths[][2] = {{0, 25}, {1, 100}, {2, 200}, {4, 180}, {5, 250}};
     for (const auto& w : widths)
-        ui->oOnlineEnctableView->setColumnWidth(w[0], w[1]);
+        SetColumnWidth(ui->oOnlineEnctableView, w[0], w[1]);
     ColumnFit::Install(ui->oOnlineEnctableView, {1, 2, 3, 4, 5, 6, 7});
     connect(ui->oOnlineEnctableView, &QAbstractItemView::entered, this,
             &DevSearchForm::mouseEnterRecView);

@@ -10,6 +10,7 @@
 #include "devices/group_dev_model_ex.h"
 #include "devices/group_import.h"
 #include "common/group_info.h"
+#include "common/narrow_columns.h"
 
 #include <QAction>
 #include <QCursor>
@@ -52,7 +53,7 @@ GroupShowDev::GroupShowDev(QWidget* parent)
     showCamera(DeviceGroups::kDefaultGroup);
     const int widths[] = {20, 220, 180, 200};
     for (int column = 0; column < 4; ++column)
-        ui->oGroupTableView->setColumnWidth(column, widths[column]);
+        SetColumnWidth(ui->oGroupTableView, column, widths[column]);
 
     connect(ui->oGroupTableView, &QAbstractItemView::entered, this,
             &GroupShowDev::mouseEnterGroupDevView);

@@ -5,6 +5,7 @@
 #include "base/sys_log.h"
 #include "common/custom_edit.h"
 #include "common/custom_table_wdt.h"
+#include "common/narrow_columns.h"
 #include "common/txt_rc.h"
 
 #include "common_util.h"
@@ -103,7 +104,7 @@ void SetUpColumns(QTableWidget* table, const QStringList& headers, const QList<i
     table->setHorizontalHeaderLabels(headers);
     for (int column = 0; column < widths.size(); ++column) {
         if (widths.at(column) >= 0)
-            table->setColumnWidth(column, widths.at(column));
+            SetColumnWidth(table, column, widths.at(column));
     }
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();

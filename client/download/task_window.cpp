@@ -7,6 +7,7 @@
 #include "download/task_tree_model.h"
 
 #include "common/column_fit.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/txt_err_code.h"
@@ -96,7 +97,7 @@ void TaskWindow::SetUpForm()
     ui->tableView_RecDownload->setModel(m_downloadModel);
     const int widths[] = {20, 350, 200, 150, 60, 50, 50, 40};
     for (int column = 0; column < 8; ++column)
-        ui->tableView_RecDownload->setColumnWidth(column, widths[column]);
+        SetColumnWidth(ui->tableView_RecDownload, column, widths[column]);
     ui->tableView_RecDownload->verticalHeader()->setDefaultSectionSize(46);
     // The heading buttons sit over fixed widths: only the tool tips of cut cells.
     ColumnFit::Install(ui->tableView_RecDownload, {});

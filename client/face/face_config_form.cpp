@@ -4,6 +4,7 @@
 #include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/cell_button_row.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/task_table.h"
@@ -89,7 +90,7 @@ void FaceConfigForm::SetUpTable()
                                       tr("Status"),
                                       tr("Operation")});
     for (int column = 0; column < 7; ++column)
-        table->setColumnWidth(column, kTaskColumnWidths[column]);
+        SetColumnWidth(table, column, kTaskColumnWidths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->hide();

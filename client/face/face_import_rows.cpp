@@ -166,10 +166,25 @@ QString FaceImportRows::PhotoPath(const QString& cell, const QString& fileFolder
     return QDir::current().filePath(cell);
 }
 
-int FaceImportRows::Progress(qint64 charsRead, qint64 fileSize)
+FaceImportRows::RowProblem FaceImportRows::CheckRow(const QStringList& header,
+                                                   const QStringList& cells)
 {
-    if (fileSize <= 0 || charsRead <= 0)
+    if (cells.size() > header.size())
+        return ExtraCells;
+    for (const QString& cell : cells) {
+        if (cell.contains(QChar(0)))
+            return NulCharacter;
+    }
+    const int at = HeaderIndex(header, ColumnTitle(ImagePath));
+    if (at < 0 || at >= cells.size() || cells.at(at).isEmpty())
+        return NoImagePath;
+    return NoProblem;
+}
+
+int FaceImportRows::Progress(qint64 bytesRead, qint64 fileSize)
+{
+    if (fileSize <= 0 || bytesRead <= 0)
         return 0;
     // 100 belongs to the end of the file alone: it makes the dialog idle.
-    return int(qMin<qint64>(charsRead * 100 / fileSize, 99));
+    return int(qMin<qint64>(bytesRead * 100 / fileSize, 99));
 }

@@ -27,6 +27,18 @@ public:
     };
     // The largest photo the import reads, in bytes.
     static constexpr qint64 kPhotoMaxBytes = 524288;
+    // The largest file the import opens: far above a full library's rows.
+    static constexpr qint64 kFileMaxBytes = 128LL * 1024 * 1024;
+    // The longest record, in characters: far above a row of the template.
+    static constexpr int kRecordMaxChars = 65536;
+
+    // What makes a row unfit before its cells are read into a member.
+    enum RowProblem {
+        NoProblem = 0,
+        ExtraCells,  // more cells than the header: some would be dropped unread
+        NulCharacter,
+        NoImagePath, // no "Image Path" cell, or an empty one
+    };
 
     // The translated title of a column; empty (and logged) for another number.
     static QString ColumnTitle(int column);
@@ -44,8 +56,10 @@ public:
     static int
     SetColumnValue(int column, const QString& cell, CFaceInfo& member, const QString& fileFolder);
     static QString PhotoPath(const QString& cell, const QString& fileFolder);
-    // Characters read x 100 / file size, below 100 until the file ends; 0 for an empty file.
-    static int Progress(qint64 charsRead, qint64 fileSize);
+    // The first problem of the row, in the order of the enumeration.
+    static RowProblem CheckRow(const QStringList& header, const QStringList& cells);
+    // Bytes read x 100 / file size, below 100 until the file ends; 0 for an empty file.
+    static int Progress(qint64 bytesRead, qint64 fileSize);
 
 private:
     // Where the header holds the title: the first equal cell, also in its spreadsheet-safe

@@ -4,6 +4,7 @@
 #include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/face_show_pictrue_wdt.h"
+#include "common/narrow_columns.h"
 #include "common/page_math.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -117,7 +118,7 @@ void FaceLibForm::SetUpTable()
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->setItemDelegate(new FaceLibMemberDelegate(ui->tableView, this));
     for (int column = 0; column < FaceLibMemeberModel::kColumnCount; ++column)
-        ui->tableView->setColumnWidth(column, kColumnWidths[column]);
+        SetColumnWidth(ui->tableView, column, kColumnWidths[column]);
 }
 
 void FaceLibForm::Connect()

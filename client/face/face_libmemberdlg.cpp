@@ -16,6 +16,15 @@ namespace {
 
 const char kBirthFormat[] = "yyyy/M/d";
 
+// Typing stops at the library's bound; a longer text stored before it is shown whole, and the
+// library names the problem when it is saved.
+void setMemberText(QLineEdit* edit, const std::string& text)
+{
+    const QString shown = QString::fromUtf8(text.c_str(), int(text.size()));
+    edit->setMaxLength(qMax(kFaceMemberTextMax, shown.size()));
+    edit->setText(shown);
+}
+
 } // namespace
 
 FaceLibMemberDlg::FaceLibMemberDlg(int libraryId, const CFaceInfo& member, QWidget* parent)
@@ -44,17 +53,17 @@ void FaceLibMemberDlg::FillForm()
     if (photo.loadFromData(m_member.byLibPic))
         ui->labelPic->setPixmap(QPixmap::fromImage(
             photo.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    ui->oName->setText(QString::fromUtf8(m_member.strName.c_str()));
+    setMemberText(ui->oName, m_member.strName);
     (m_member.nGender ? ui->radioMale : ui->radioFemale)->setChecked(true);
     const QDate birth = QDate::fromString(QString::fromUtf8(m_member.strBirth.c_str()),
                                           QLatin1String(kBirthFormat));
     if (birth.isValid())
         ui->oBirth->setDate(birth);
-    ui->oCountry->setText(QString::fromUtf8(m_member.strCountry.c_str()));
-    ui->oProvince->setText(QString::fromUtf8(m_member.strProvince.c_str()));
-    ui->oCity->setText(QString::fromUtf8(m_member.strCity.c_str()));
+    setMemberText(ui->oCountry, m_member.strCountry);
+    setMemberText(ui->oProvince, m_member.strProvince);
+    setMemberText(ui->oCity, m_member.strCity);
     ui->comboIdType->setCurrentIndex(ui->comboIdType->findData(m_member.nIdType));
-    ui->oIdNo->setText(QString::fromUtf8(m_member.strIdNo.c_str()));
+    setMemberText(ui->oIdNo, m_member.strIdNo);
     FillAttributes();
 }
 
@@ -73,7 +82,9 @@ void FaceLibMemberDlg::FillAttributes()
         const bool shown = p.bEnable && value != m_member.mapCustomProperty.end();
         if (shown) {
             caption->setText(QString::fromUtf8(p.strName.c_str()));
-            edit->setText(QString::fromUtf8(value->second.c_str()));
+            setMemberText(edit, value->second);
+        } else {
+            edit->setMaxLength(kFaceMemberTextMax);
         }
         caption->setVisible(shown);
         edit->setVisible(shown);

@@ -256,13 +256,16 @@ void FaceLiveForm::Update(CEventBean* event)
 {
     if (!event || (event->eventType != EVT_FACE_CAPTURE && event->eventType != EVT_FACE_ALARM))
         return;
-    // The payloads are records by value: the copy takes them whole.
-    emit report_event(new CEventBean(*event));
+    // The payloads are records by value: the copy takes them whole. Copies still queued when
+    // the page is deleted are freed with it.
+    auto* copy = new CEventBean(*event);
+    pending.Add(copy);
+    emit report_event(copy);
 }
 
 void FaceLiveForm::OnReportEvent(CEventBean* event)
 {
-    if (!event)
+    if (!event || !pending.Take(event))
         return;
     if (event->eventType == EVT_FACE_CAPTURE)
         OnCapture(event->faceSnap);

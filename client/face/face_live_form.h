@@ -5,6 +5,7 @@
 #include "event_records.h"
 #include "play_records.h"
 #include "svc_types.h"
+#include "video/pending_events.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -118,4 +119,5 @@ private:
     int currentAlarmList = FACE_LIB_BLACK;
     int alarmFilter = 0;
     QList<qint64> subscribedChns;
+    PendingEvents pending; // copies queued to the UI thread
 };

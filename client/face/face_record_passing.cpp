@@ -111,6 +111,7 @@ void FaceRecordPassing::ShowPictures()
             auto* tile = new FaceShowPictrueWdt(static_cast<int>(r.nId & 0xffffffffLL), false,
                                                 ui->tableWidget);
             tile->setPicSize(kPassingPicWidth, kPassingPicHeight);
+            tile->fitCell(); // whole in its cell: the picture's foot and long texts give way
             tile->addSourceRow(QString::fromUtf8(r.strAlarmSrc.c_str(), int(r.strAlarmSrc.size())));
             tile->addTimeRow(QString::fromStdString(CCommonUtil::GetLocalTimeString(r.nTime)));
             tile->setContent({passingFace(r)}, {});

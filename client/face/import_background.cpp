@@ -2,13 +2,12 @@
 
 #include "base/svc.h"
 #include "base/sys_log.h"
-#include "common/csv_line.h"
+#include "common/csv_record_reader.h"
 #include "common/txt_err_code.h"
 #include "face/face_import_rows.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 ImportBackground::ImportBackground(QObject* parent)
     : QObject(parent)
@@ -71,64 +70,128 @@ int ImportBackground::SetColumnValue(int column,
     return FaceImportRows::SetColumnValue(column, cell, member, fileFolder);
 }
 
+QString ImportBackground::ProblemText(int problem)
+{
+    switch (problem) {
+    case FaceImportRows::ExtraCells: return tr("The row has more cells than the header.");
+    case FaceImportRows::NulCharacter: return tr("The row holds a NUL character.");
+    case FaceImportRows::NoImagePath: return tr("The row has no image path.");
+    default: return QString();
+    }
+}
+
+void ImportBackground::EndWith(const QString& text)
+{
+    ReportProgress(100);
+    emit show_error_msg(text);
+}
+
+ImportBackground::Scan ImportBackground::ScanFile(QFile& file)
+{
+    CsvRecordReader reader(&file, FaceImportRows::kRecordMaxChars);
+    QStringList cells;
+    int records = 0;
+    for (;;) {
+        if (Stopped())
+            return Scan::Stopped;
+        const CsvRecordReader::Result read = reader.Next(cells);
+        if (read == CsvRecordReader::TooLong)
+            return Scan::TooLong;
+        if (read == CsvRecordReader::End)
+            return records > 1 ? Scan::Rows : Scan::Empty;
+        ++records;
+    }
+}
+
 void ImportBackground::OnImportFile(int nLibId, QString strFileName)
 {
     m_stop = false;
+    const QFileInfo info(strFileName);
     QFile file(strFileName);
-    if (!QFileInfo(strFileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ReportProgress(100);
-        emit show_error_msg(tr("Please select a valid file."));
+    // Only a regular file is opened: a FIFO or a device would block the read for good.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        EndWith(tr("Please select a valid file."));
         OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        return;
+    }
+    if (info.size() > FaceImportRows::kFileMaxBytes) {
+        EndWith(tr("The file is larger than %1 MB.")
+                    .arg(FaceImportRows::kFileMaxBytes / (1024 * 1024)));
+        return;
+    }
+    // The whole file is checked first, so that a file refused adds no member.
+    switch (ScanFile(file)) {
+    case Scan::Stopped: return;
+    case Scan::TooLong:
+        EndWith(tr("The file holds a row longer than %1 KB.")
+                    .arg(FaceImportRows::kRecordMaxChars / 1024));
+        return;
+    case Scan::Empty: EndWith(tr("Empty file.")); return;
+    case Scan::Rows: break;
+    }
+    if (!file.seek(0)) {
+        EndWith(tr("Please select a valid file."));
+        return;
+    }
+    ImportRows(nLibId, file, info.absolutePath());
+}
+
+void ImportBackground::ImportRows(int libId, QFile& file, const QString& folder)
+{
+    CsvRecordReader reader(&file, FaceImportRows::kRecordMaxChars);
+    QStringList header;
+    QStringList cells;
+    if (reader.Next(header) != CsvRecordReader::Record ||
+        reader.Next(cells) != CsvRecordReader::Record) {
+        EndWith(tr("Empty file."));
+        return;
+    }
+    const qint64 fileSize = file.size();
+    for (;;) {
+        if (Stopped())
+            return;
+        if (!ReportProgress(FaceImportRows::Progress(reader.DevicePos(), fileSize)))
+            return;
+        ImportRow(libId, header, cells, folder);
+        if (Stopped())
+            return;
+        const CsvRecordReader::Result read = reader.Next(cells);
+        if (read == CsvRecordReader::End) {
+            EndWith(tr("Import finished."));
+            return;
+        }
+        // The file changed since it was checked.
+        if (read == CsvRecordReader::TooLong) {
+            EndWith(tr("The file holds a row longer than %1 KB.")
+                        .arg(FaceImportRows::kRecordMaxChars / 1024));
+            return;
+        }
+    }
+}
+
+void ImportBackground::ImportRow(int libId,
+                                 const QStringList& header,
+                                 const QStringList& cells,
+                                 const QString& folder)
+{
+    CFaceInfo member;
+    const int parsed = ParseRow(header, cells, member, folder);
+    if (const int problem = FaceImportRows::CheckRow(header, cells)) {
+        ReportRow(member, ProblemText(problem));
+        return;
+    }
+    if (parsed) {
+        ReportRow(member, TxtErrCode::GetInstance()->GetErrText(parsed));
         return;
     }
     if (Stopped())
         return;
-    QTextStream in(&file);
-    in.setCodec("UTF-8"); // a byte-order mark still selects its own encoding
-    QStringList header;
-    qint64 charsRead = 0;
-    bool headerRead = false;
-    if (!in.atEnd()) {
-        const QString line = in.readLine();
-        headerRead = true;
-        charsRead += line.size();
-        header = CsvLine::Split(line);
-    }
-    if (in.atEnd() || !headerRead) {
-        ReportProgress(100);
-        emit show_error_msg(tr("Empty file."));
+    if (Svc()->FaceProcessPic(member) != 0) {
+        ReportRow(member, tr("Failed to parse image."));
         return;
     }
-    const qint64 fileSize = file.size();
-    const QString folder = QFileInfo(strFileName).absolutePath();
-    while (true) {
-        if (in.atEnd()) {
-            file.close();
-            ReportProgress(100);
-            emit show_error_msg(tr("Import finished."));
-            return;
-        }
-        if (Stopped())
-            return;
-        const QString line = in.readLine();
-        const QStringList cells = CsvLine::Split(line);
-        charsRead += line.size();
-        if (!ReportProgress(FaceImportRows::Progress(charsRead, fileSize)))
-            return;
-        CFaceInfo member;
-        if (const int rc = ParseRow(header, cells, member, folder)) {
-            ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));
-            continue;
-        }
-        if (Stopped())
-            return;
-        if (Svc()->FaceProcessPic(member) != 0) {
-            ReportRow(member, tr("Failed to parse image."));
-            continue;
-        }
-        if (Stopped())
-            return;
-        if (const int rc = Svc()->FaceImport(nLibId, member))
-            ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));
-    }
+    if (Stopped())
+        return;
+    if (const int rc = Svc()->FaceImport(libId, member))
+        ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));
 }

@@ -8,12 +8,15 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+class QFile;
+
 #include <atomic>
 #include <list>
 
-// The worker of the member import, on a thread of its own: reads the file row by row, has
-// the library check each photo and add each member, and reports failed rows and progress.
-// Each progress report waits until the dialog has shown it, but never once a stop is asked.
+// The worker of the member import, on a thread of its own: checks the whole file (a regular
+// file, its size, every record's length), then reads it record by record, has the library
+// check each photo and add each member, and reports failed rows and progress. Each progress
+// report waits until the dialog has shown it, but never once a stop is asked.
 class ImportBackground : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,17 @@ public slots:
     void OnStopImport();
 
 private:
+    enum class Scan { Rows, Empty, TooLong, Stopped };
+
+    Scan ScanFile(QFile& file);
+    void ImportRows(int libId, QFile& file, const QString& folder);
+    void ImportRow(int libId,
+                   const QStringList& header,
+                   const QStringList& cells,
+                   const QString& folder);
+    // Ends the import: the dialog goes idle, then shows the text.
+    void EndWith(const QString& text);
+    static QString ProblemText(int problem);
     int ParseRow(const QStringList& header,
                  const QStringList& cells,
                  CFaceInfo& member,

@@ -3,6 +3,7 @@
 #include "base/svc.h"
 #include "common/column_fit.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/search_edit.h"
 #include "common/table_view_ex.h"
@@ -33,7 +34,7 @@ void KeyboardTableCfg::SetupTable(TableViewEx* view, KeyboardInfoModel* model,
     QHeaderView* header = view->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignCenter);
     for (int column = 0; column < widths.size(); ++column)
-        view->setColumnWidth(column, widths.at(column));
+        SetColumnWidth(view, column, widths.at(column));
     header->setStretchLastSection(true);
     header->setHighlightSections(false);
     view->verticalHeader()->hide();

@@ -3,6 +3,7 @@
 
 #include "live/patrol_dlg.h"
 #include "live/patrol_model.h"
+#include "common/narrow_columns.h"
 
 #include "service_manager.h"
 
@@ -29,9 +30,9 @@ PatrolForm::PatrolForm(QWidget* parent)
 
     m_model = new PatrolModel(ui->oTableView, &m_patrols, nullptr);
     SetupTable(ui->oTableView, m_model, ui->oSearchEdit);
-    ui->oTableView->setColumnWidth(0, kFormCheckWidth);
-    ui->oTableView->setColumnWidth(1, kFormNameWidth);
-    ui->oTableView->setColumnWidth(2, kRemarksWidth);
+    SetColumnWidth(ui->oTableView, 0, kFormCheckWidth);
+    SetColumnWidth(ui->oTableView, 1, kFormNameWidth);
+    SetColumnWidth(ui->oTableView, 2, kRemarksWidth);
 }
 
 PatrolForm::~PatrolForm()

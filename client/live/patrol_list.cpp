@@ -3,6 +3,7 @@
 
 #include "base/sys_log.h"
 #include "common/column_fit.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/pop_msg.h"
 #include "common/preset_combo_box.h"
@@ -58,9 +59,9 @@ PatrolList::PatrolList(QWidget* parent)
         {QStringLiteral("√"), tr("Channel Name"), tr("Stream"), tr("Preset")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(kListCheckColumn, kListCheckWidth);
-    table->setColumnWidth(kListNameColumn, kListNameWidth);
-    table->setColumnWidth(kStreamColumn, kStreamWidth);
+    SetColumnWidth(table, kListCheckColumn, kListCheckWidth);
+    SetColumnWidth(table, kListNameColumn, kListNameWidth);
+    SetColumnWidth(table, kStreamColumn, kStreamWidth);
     ColumnFit::Install(table, {kListNameColumn});
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

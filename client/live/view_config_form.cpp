@@ -1,6 +1,7 @@
 #include "live/view_config_form.h"
 #include "ui_view_config_form.h"
 
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "live/view_config_dlg.h"
 #include "live/view_config_model.h"
@@ -27,8 +28,8 @@ ViewConfigForm::ViewConfigForm(QWidget* parent)
     m_model = new ViewConfigModel(ui->oTableView, &m_views, nullptr);
     ui->oTableView->setItemDelegate(new NoFocusDelegate(this));
     SetupTable(ui->oTableView, m_model, ui->oSearchEdit);
-    ui->oTableView->setColumnWidth(0, kViewFormCheckWidth);
-    ui->oTableView->setColumnWidth(1, kViewFormNameWidth);
+    SetColumnWidth(ui->oTableView, 0, kViewFormCheckWidth);
+    SetColumnWidth(ui->oTableView, 1, kViewFormNameWidth);
 }
 
 ViewConfigForm::~ViewConfigForm()

@@ -208,12 +208,12 @@ void PassengerReal::OnSelChanged()
     };
     const PassengerRules::TickChoice choice =
         PassengerRules::ApplyTicks(ticked, m_currentDevice, parentOf, subDevicesOf);
+    m_currentDevice = choice.device;
     if (choice.refused) {
         ui->oGrouppanel->SetCheckedIds(choice.ticks, 8, true);
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a device."), "", -1, ""));
         return;
     }
-    m_currentDevice = choice.device;
     const QSet<CHN_ID> tickedSet(ticked.begin(), ticked.end());
     if (tickedSet == m_counted)
         return;

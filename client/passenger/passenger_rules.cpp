@@ -21,9 +21,10 @@ TickChoice ApplyTicks(const QList<qint64>& ticked,
         }
         if (parent == choice.device)
             continue;
+        // The device the earlier ticks chose stays current, also when nothing was counted
+        // before: its cameras keep their ticks.
         choice.refused = true;
-        choice.device = currentDevice;
-        for (const qint64 sub : subDevicesOf(currentDevice)) {
+        for (const qint64 sub : subDevicesOf(choice.device)) {
             // A sub-device's first channel has the device's id.
             const qint64 id = qint64(qint32(sub & 0xFFFFFFFF));
             if (ticked.contains(id))

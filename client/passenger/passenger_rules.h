@@ -13,7 +13,7 @@
 namespace PassengerRules {
 
 // What a change of the ticks leaves: the accepted ticks and the device they belong to, or
-// a refusal with the ticks reduced to the current device's sub-devices.
+// a refusal with the device the earlier ticks chose and the ticks reduced to its sub-devices.
 struct TickChoice
 {
     bool refused = false;

@@ -2,6 +2,7 @@
 #include "ui_live_patrol_route.h"
 
 #include "common/custom_edit.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "ptz/preset_cmb_in_tab_wgt.h"
@@ -51,7 +52,7 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent) : QDialog(parent), ui(new Ui::
         {QStringLiteral("\u221A"), tr("Go to Preset"), tr("Pause(s)"), tr("Operation")});
     const int widths[] = {55, 200, 122, 115};
     for (int c = 0; c < 4; ++c)
-        ui->tableWidget->setColumnWidth(c, widths[c]);
+        SetColumnWidth(ui->tableWidget, c, widths[c]);
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->tableWidget->verticalHeader()->hide();
 

@@ -13,6 +13,8 @@
 namespace {
 const int kBarHeight = 22;
 const int kNameWidth = 100;
+const int kNameIndent = 20; // where the delegate starts a row name
+const int kNameMargin = 4;
 const int kLimitPauseMs = 500;
 } // namespace
 
@@ -50,6 +52,42 @@ RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent)
             &RecPlanTableViewEx::OnTimeEdited);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             &RecPlanTableViewEx::AdjustTimeSectionPos);
+}
+
+void RecPlanTableViewEx::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& c : qAsConst(m_nameConnections))
+        disconnect(c);
+    m_nameConnections.clear();
+    QTableView::setModel(model);
+    if (model) {
+        const auto fit = &RecPlanTableViewEx::fitNameColumn;
+        m_nameConnections = {connect(model, &QAbstractItemModel::modelReset, this, fit),
+                             connect(model, &QAbstractItemModel::rowsInserted, this, fit),
+                             connect(model, &QAbstractItemModel::dataChanged, this, fit)};
+    }
+    fitNameColumn();
+}
+
+void RecPlanTableViewEx::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitNameColumn();
+}
+
+void RecPlanTableViewEx::fitNameColumn()
+{
+    int width = kNameWidth;
+    if (const QAbstractItemModel* m = model()) {
+        const QFontMetrics metrics = viewport()->fontMetrics();
+        for (int row = 0; row < m->rowCount(); ++row) {
+            const QString name = m->index(row, 0).data(Qt::DisplayRole).toString();
+            width = qMax(width, kNameIndent + metrics.horizontalAdvance(name) + kNameMargin);
+        }
+    }
+    if (columnWidth(0) != width)
+        setColumnWidth(0, width);
 }
 
 QString RecPlanTableViewEx::rowName(int row)

@@ -34,6 +34,8 @@ public:
     bool addSlotToCurrentRow(int slot);
     bool eraseSlotFromCurrentRow(int slot);
 
+    void setModel(QAbstractItemModel* model) override;
+
     RecPlanDelegate* delegate() const { return m_delegate; }
     RecPlanTimeSection* editor() const { return timeSectionEditor; }
     int currentPlanRow() const { return currentRow; }
@@ -53,11 +55,15 @@ public slots:
     void copyTo(int index);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Column 0 as wide as the longest row name needs (a weekday, a holiday's date), at least
+    // its 100 px.
+    void fitNameColumn();
     int secondAt(int x) const;
     bool inBarArea(int y, int row) const;
     void showLimitMessage(bool throttled);
@@ -72,4 +78,5 @@ private:
     int editMode = 2;
     int expandedRow = -1;
     bool editable = true;
+    QList<QMetaObject::Connection> m_nameConnections; // to the model, for fitNameColumn
 };

@@ -18,6 +18,12 @@ PermissionCameraPanel::PermissionCameraPanel(QWidget* parent)
     SetShowCounts(false);
 }
 
+void PermissionCameraPanel::SetOffered(const std::function<bool(qint64)>& offered)
+{
+    m_offered = offered;
+    ReloadTree(false);
+}
+
 void PermissionCameraPanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)
 {
     if (const int rc = Svc()->DevGetChannelList(device, CHN_VIDEO, kEveryChannel, out))
@@ -26,6 +32,8 @@ void PermissionCameraPanel::GetChannelList(DEV_ID device, std::list<CChannelBean
 
 bool PermissionCameraPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
 {
+    if (m_offered && !m_offered(channel.id))
+        return false;
     CDeviceBean device;
     if (Svc()->DevGetElement(channel.id, device) == 0
         && (device.deviceType == 36870 || device.deviceType == 36871))

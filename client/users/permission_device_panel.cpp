@@ -13,10 +13,17 @@ void PermissionDevicePanel::GetChannelList(DEV_ID, std::list<CChannelBean>& out)
     out.clear();
 }
 
+void PermissionDevicePanel::SetOffered(const std::function<bool(qint64)>& offered)
+{
+    m_offered = offered;
+    ReloadTree(false);
+}
+
 bool PermissionDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepNode)
 {
-    const bool shown = device.deviceClass == 0 && device.deviceType != 36867
-                       && device.deviceType != 36868 && device.deviceType != 36869;
+    const bool shown = device.deviceClass == 0 && device.deviceType != 36867 &&
+                       device.deviceType != 36868 && device.deviceType != 36869 &&
+                       (!m_offered || m_offered(device.id));
     keepNode = shown;
     return shown;
 }

@@ -3,6 +3,7 @@
 
 #include "base/svc.h"
 #include "common/my_messag_box.h"
+#include "common/narrow_columns.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
@@ -34,9 +35,9 @@ UserForm::UserForm(QWidget* parent)
     model = new UserModel(ui->tableView, &userList, nullptr);
     ui->tableView->setModel(model);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
-    ui->tableView->setColumnWidth(0, 25);
-    ui->tableView->setColumnWidth(1, 200);
-    ui->tableView->setColumnWidth(2, 100);
+    SetColumnWidth(ui->tableView, 0, 25);
+    SetColumnWidth(ui->tableView, 1, 200);
+    SetColumnWidth(ui->tableView, 2, 100);
     connect(ui->tableView, &QAbstractItemView::entered, this, &UserForm::mouseEnterView);
     connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &UserForm::onTableViewHeaderClicked);

@@ -2,6 +2,7 @@
 #include "ui_user_info.h"
 
 #include "base/svc.h"
+#include "common/narrow_columns.h"
 #include "common/no_focus_delegate.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
@@ -42,15 +43,19 @@ UserInfo::UserInfo(const CUserBean* user, QWidget* parent)
     ui->oPrivilege->setModel(permissionModel);
     ui->oPrivilege->setItemDelegate(new NoFocusDelegate(ui->oPrivilege));
     ui->oPrivilege->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->oPrivilege->setColumnWidth(0, 25);
-    ui->oPrivilege->setColumnWidth(1, 0);
-    ui->oPrivilege->setColumnWidth(2, 100);
+    SetColumnWidth(ui->oPrivilege, 0, 25);
+    SetColumnWidth(ui->oPrivilege, 1, 0);
+    SetColumnWidth(ui->oPrivilege, 2, 100);
     ui->btnOK->setObjectName(QStringLiteral("btnPublic"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->cbUserLevel->setView(new QListView(ui->cbUserLevel));
 
     CUserBean me;
     Svc()->SessionQueryUserInfo(me);
+    // Level 0 holds everything; a failed read of another's rights offers nothing.
+    if (me.userLevel != 0)
+        Svc()->UserGetElement(me.userId, granter);
+    granter.userLevel = me.userLevel;
     if (user) {
         addMode = false;
         ui->btnOK->setText(tr("OK"));
@@ -61,6 +66,7 @@ UserInfo::UserInfo(const CUserBean* user, QWidget* parent)
             ui->editUsername->setEnabled(false);
         }
         FillLevels(me);
+        // A level the box does not offer leaves it empty; OK then keeps the stored level.
         ui->cbUserLevel->setCurrentIndex(ui->cbUserLevel->findData(editedUser.userLevel));
         ui->editUsername->setText(QString::fromUtf8(editedUser.userName.c_str()));
         ui->editPassword->setText(QString::fromUtf8(editedUser.password.c_str()));
@@ -181,13 +187,19 @@ void UserInfo::FillLevels(const CUserBean& me)
 
 void UserInfo::RefreshPermissionList(int level, bool reset)
 {
-    adminLevel = level != 2;
+    adminLevel = PermissionRules::ListsWithheld(level);
     permissionItems.clear();
     if (editingSelf) {
         permissionModel->Reset();
         return;
     }
-    const QList<int> rows = PermissionRules::Rows(level);
+    // Only what the logged-in user holds himself is offered.
+    QList<int> rows;
+    const QList<int> all = PermissionRules::Rows(level);
+    for (int id : all) {
+        if (PermissionRules::Holds(granter, id))
+            rows.append(id);
+    }
     for (int id : rows)
         permissionItems.append({id, GetPermissionName(id)});
     if (level == 0 || reset)
@@ -230,7 +242,8 @@ void UserInfo::on_btnOK_clicked()
         return;
     case UserRules::OkCheck::Fine: break;
     }
-    editedUser.userLevel = ui->cbUserLevel->currentData().toInt();
+    if (ui->cbUserLevel->currentIndex() >= 0)
+        editedUser.userLevel = ui->cbUserLevel->currentData().toInt();
     editedUser.userName = name.toUtf8().toStdString();
     editedUser.password = UserRules::PasswordToSend(addMode, password, editedUser.password);
     const int rc = addMode ? Svc()->UserAddElement(editedUser)
@@ -293,6 +306,27 @@ void UserInfo::FillTree(DevicePanel* panel, int level, int nodeType)
     filling = false;
 }
 
+void UserInfo::OfferFor(int permission, bool devices, bool cameras)
+{
+    if (granter.userLevel == 0)
+        return; // holds everything: the trees stay whole
+    // Rebuilding reports the tree's ticks; they are set again from the record right after.
+    filling = true;
+    if (devices && deviceOfferedFor != permission) {
+        deviceOfferedFor = permission;
+        ui->oDevice->SetOffered([this, permission](qint64 id) {
+            return PermissionRules::HoldsOn(granter, permission, 1, id);
+        });
+    }
+    if (cameras && cameraOfferedFor != permission) {
+        cameraOfferedFor = permission;
+        ui->oCamera->SetOffered([this, permission](qint64 id) {
+            return PermissionRules::HoldsOn(granter, permission, 0, id);
+        });
+    }
+    filling = false;
+}
+
 void UserInfo::OnSwitchRow(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() >= permissionItems.size())
@@ -303,15 +337,18 @@ void UserInfo::OnSwitchRow(const QModelIndex& index)
     case PermissionRules::Tabs::Both:
         if (resourceTabs->count() != 2)
             ShowResourceTabs(true, true);
+        OfferFor(currentPermission, true, true);
         FillTree(ui->oDevice, 1, kDeviceNode);
         FillTree(ui->oCamera, 0, kCameraNode);
         return;
     case PermissionRules::Tabs::Device:
         ShowResourceTabs(true, false);
+        OfferFor(currentPermission, true, false);
         FillTree(ui->oDevice, 1, kDeviceNode);
         return;
     case PermissionRules::Tabs::Camera:
         ShowResourceTabs(false, true);
+        OfferFor(currentPermission, false, true);
         FillTree(ui->oCamera, 0, kCameraNode);
         return;
     }

@@ -46,12 +46,17 @@ public slots:
 
 private:
     void FillLevels(const CUserBean& me);
+    // The resource trees list only what the logged-in user holds the permission on.
+    void OfferFor(int permission, bool devices, bool cameras);
     void FillTree(DevicePanel* panel, int level, int nodeType);
     void StoreTree(DevicePanel* panel, int level, bool devices);
     static QList<qint64> AllIds(DevicePanel* panel, int nodeType);
 
     Ui::UserInfo* ui; // owned
     CUserBean editedUser;
+    CUserBean granter;         // the logged-in user with his rights: what the dialog may offer
+    int cameraOfferedFor = -1; // the permission the camera tree was last filtered for
+    int deviceOfferedFor = -1;
     bool addMode = true;
     bool editingSelf = false;
     bool adminLevel = false;

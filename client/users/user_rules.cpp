@@ -79,13 +79,47 @@ void addEntry(CUserBean& user, int n, const std::list<long long>& ids = {})
 
 } // namespace
 
+bool ListsWithheld(int level)
+{
+    return level < 2;
+}
+
+bool Holds(const CUserBean& user, int id)
+{
+    if (user.userLevel == 0)
+        return true;
+    if (isMenu(id)) {
+        const int n = CCommonUtil::ConvertPermToNormal(id, 0);
+        return std::find(user.menuRights.begin(), user.menuRights.end(), n) !=
+               user.menuRights.end();
+    }
+    for (int l : {0, 1}) {
+        const int n = CCommonUtil::ConvertPermToNormal(id, l);
+        if (n >= 0 && user.resourceRights.count(n))
+            return true;
+    }
+    return false;
+}
+
+bool HoldsOn(const CUserBean& user, int id, int level, qint64 resource)
+{
+    if (user.userLevel == 0 || isMenu(id))
+        return Holds(user, id);
+    const auto it = user.resourceRights.find(CCommonUtil::ConvertPermToNormal(id, level));
+    if (it == user.resourceRights.end())
+        return false;
+    const auto& ids = it->second.resourceIds;
+    const bool listed = std::find(ids.begin(), ids.end(), resource) != ids.end();
+    return ListsWithheld(user.userLevel) ? !listed : listed;
+}
+
 QList<int> Rows(int level)
 {
     static const QList<int> adminOnly{300, 605, 900, 1000, 1100};
     QList<int> out;
     for (int i = 0; i < PERMISSION_CAPABILITY_COUNT; ++i) {
         const int id = PERMISSION_CAPABILITY_SET[i];
-        if (level == 2 && adminOnly.contains(id))
+        if (!ListsWithheld(level) && adminOnly.contains(id))
             continue;
         out.append(id);
     }
@@ -114,7 +148,7 @@ void Reset(CUserBean& user, int level)
 {
     user.menuRights.clear();
     user.resourceRights.clear();
-    if (level == 2)
+    if (!ListsWithheld(level))
         return;
     for (int i = 0; i < PERMISSION_CAPABILITY_COUNT; ++i) {
         const int id = PERMISSION_CAPABILITY_SET[i];
@@ -215,12 +249,16 @@ bool StoreTreeTicks(CUserBean& user, int id, int level, bool adminLevel,
                 list.append(i); // withheld
         }
     }
-    const std::list<long long> ids(list.begin(), list.end());
     const auto it = user.resourceRights.find(n);
     if (it != user.resourceRights.end()) {
-        it->second.resourceIds = ids;
+        for (long long i : it->second.resourceIds) {
+            if (!all.contains(i) && !list.contains(i))
+                list.append(i);
+        }
+        it->second.resourceIds = std::list<long long>(list.begin(), list.end());
         return false;
     }
+    const std::list<long long> ids(list.begin(), list.end());
     addEntry(user, n, ids);
     return true;
 }

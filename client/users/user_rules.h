@@ -30,6 +30,15 @@ namespace PermissionRules {
 
 enum class Tabs { None, Camera, Device, Both };
 
+// Whether a level's resource lists name what is withheld (levels 0 and 1) rather than what
+// is granted (levels 2 and above), as the library reads them.
+bool ListsWithheld(int level);
+// What a user holds by his level and record: level 0 everything, level 1 a right on every
+// resource its list does not withhold, levels 2 and above on the listed ones.
+bool Holds(const CUserBean& user, int id);
+bool HoldsOn(const CUserBean& user, int id, int level, qint64 resource);
+
+// The rows of a level; levels 2 and above are never offered 300, 605, 900, 1000 and 1100.
 QList<int> Rows(int level);
 // The levels a permission is stored at; a reset also stores 501 at both.
 QList<int> LevelsOf(int id, bool reset = false);
@@ -47,7 +56,8 @@ void ClearAll(CUserBean& user);
 // the record holds that level at all. Levels 0 and 1 store withheld ids, others granted ids.
 QList<qint64> TreeTicks(const CUserBean& user, int id, int level, bool adminLevel,
                         const QList<qint64>& all, bool* entry = nullptr);
-// Stores the ticks of a resource tree; true when this granted the permission anew.
+// Stores the ticks of a resource tree; true when this granted the permission anew. Listed
+// resources the tree does not show (not offered to the one editing) stay as they were.
 bool StoreTreeTicks(CUserBean& user, int id, int level, bool adminLevel,
                     const QList<qint64>& ticked, const QList<qint64>& all);
 // Two-way audio and alarm configuration of an administrator: ticking one level while the

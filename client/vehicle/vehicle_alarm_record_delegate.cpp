@@ -17,3 +17,14 @@ void VehicleAlarmRecordDelegate::paint(QPainter* painter, const QStyleOptionView
     const int y = cell.top() + (cell.height() - picture.height()) / 2;
     painter->drawPixmap(x, y, picture);
 }
+
+void VehicleAlarmRecordDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                                 const QModelIndex& index) const
+{
+    NoFocusDelegate::initStyleOption(option, index);
+    // Column 0's display value is the picture's bytes: the cell shows the picture, not them.
+    if (index.column() == 0) {
+        option->text.clear();
+        option->features &= ~QStyleOptionViewItem::HasDisplay;
+    }
+}

@@ -3,17 +3,17 @@
 #include "ui_vehicle_config_dlg.h"
 
 #include "base/svc.h"
+#include "common/off_ui_thread.h"
+#include "common/operator_file.h"
 #include "common/pop_info.h"
 #include "common/txt_err_code.h"
 #include "common_util.h"
 #include "vehicle/clicked_label.h"
+#include "vehicle/vehicle_photo.h"
 #include "vehicle/vehicle_pic_frame.h"
 #include "vehicle/vehicle_task_rules.h"
 #include "video/pane_prompts.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QListView>
 #include <QRegExpValidator>
 
@@ -152,16 +152,16 @@ void VehicleConfigDlg::FillForm(const CVehicleTaskInfo& task)
         SelectProvince(plate.province);
         ui->PlateNumEdit->setText(plate.number);
     }
-    if (!task.photo.isEmpty()) {
-        photoData = task.photo;
-        const QImage image = Decode(photoData);
-        // A stored photo that does not decode keeps its bytes for the save.
-        if (image.width() > 0)
-            ShowPhoto(image);
-        else
-            ShowTile();
-    } else {
-        ShowTile();
+    // A stored photo that does not decode keeps its bytes for the save.
+    photoData = task.photo;
+    ShowTile();
+    if (!photoData.isEmpty()) {
+        const QByteArray stored = photoData;
+        LoadPhoto([stored] { return VehiclePhoto::Decode(stored); },
+                  [this](const VehiclePhoto& photo) {
+                      if (!photo.shown.isNull())
+                          ShowPhoto(photo.shown);
+                  });
     }
     taskState = task.state;
 }
@@ -177,15 +177,15 @@ void VehicleConfigDlg::SelectProvince(const QString& province)
     box->setCurrentIndex(index);
 }
 
-QImage VehicleConfigDlg::Decode(const QByteArray& bytes)
+void VehicleConfigDlg::LoadPhoto(const std::function<VehiclePhoto()>& load,
+                                 const std::function<void(const VehiclePhoto&)>& use)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!VehicleTaskRules::PhotoPixelsAccepted(reader.size()))
-        return QImage();
-    return reader.read();
+    // Only the latest photo asked for is shown.
+    const int generation = ++m_photoGeneration;
+    RunOffUiThread<VehiclePhoto>(this, load, [this, generation, use](const VehiclePhoto& photo) {
+        if (generation == m_photoGeneration)
+            use(photo);
+    });
 }
 
 void VehicleConfigDlg::ShowPhoto(const QImage& image)
@@ -216,28 +216,29 @@ void VehicleConfigDlg::OnBrowsePicture()
                                                  tr("Choose Vehicle Photo"),
                                                  QString(),
                                                  QStringLiteral("config picture file(*.jpg *.png *.bmp)"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return;
-    if (!VehicleTaskRules::PhotoSizeAccepted(file.size())) {
+    LoadPhoto([path] { return VehiclePhoto::Read(path); },
+              [this](const VehiclePhoto& photo) { UseChosenPhoto(photo); });
+}
+
+void VehicleConfigDlg::UseChosenPhoto(const VehiclePhoto& photo)
+{
+    switch (photo.problem) {
+    case VehiclePhoto::NotRegular: PopInfo::Show(0, OperatorFile::NotRegularText()); return;
+    case VehiclePhoto::TooLarge:
         PopInfo::Show(0, tr("Oversize file. Please use image under 2 M."));
         return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader header(&buffer);
-    if (header.canRead() && !VehicleTaskRules::PhotoPixelsAccepted(header.size())) {
+    case VehiclePhoto::TooManyPixels:
         PopInfo::Show(
             0, tr("The picture is too large. Please use an image of at most 64 megapixels."));
         return;
+    case VehiclePhoto::Unreadable: return;
+    case VehiclePhoto::Fine: break;
     }
-    photoData = bytes;
-    const QImage image = Decode(photoData);
-    if (image.width() > 0) {
-        ShowPhoto(image);
+    if (!photo.shown.isNull()) {
+        photoData = photo.bytes;
+        ShowPhoto(photo.shown);
         return;
     }
     // Not a picture: no photo, and an empty label that still takes a click.

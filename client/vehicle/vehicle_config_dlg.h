@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class ClickedLabel;
 class QImage;
+struct VehiclePhoto;
 
 namespace Ui {
 class VehicleConfigDlg;
@@ -37,9 +40,11 @@ private:
     // The plate's first character becomes the current province; one the list lacks is
     // added as an item of its own, so that a save keeps it.
     void SelectProvince(const QString& province);
-    // Decodes the bytes unless the header tells of too many pixels; null when they do not
-    // decode.
-    static QImage Decode(const QByteArray& bytes);
+    // Reads or decodes a photo off the UI thread; use gets it unless a later one was asked
+    // for meanwhile.
+    void LoadPhoto(const std::function<VehiclePhoto()>& load,
+                   const std::function<void(const VehiclePhoto&)>& use);
+    void UseChosenPhoto(const VehiclePhoto& photo);
     void ShowPhoto(const QImage& image);
     void ShowTile();
 
@@ -48,6 +53,7 @@ private:
     int taskId = -1;
     int taskState = 1;
     QByteArray photoData;
+    int m_photoGeneration = 0;
     ClickedLabel* picLabel; // owned through the dialog
     // The record read for editing: a save overwrites the fields the form shows and keeps
     // the others (the library's reserved text).

@@ -22,9 +22,14 @@ VideoBackThread::~VideoBackThread()
     delete m_timer;
 }
 
-// Runs again after a quit: the pane's next play starts it anew with the same timer.
+// Runs again after a quit: the pane's next play starts it anew with the same timer, which
+// goes on as it ran when the loop ended (the 30-second retry above all), while the changes
+// queued since follow it.
 void VideoBackThread::run()
 {
+    if (m_resumeMs > 0)
+        m_timer->start(m_resumeMs);
     exec();
+    m_resumeMs = m_timer->isActive() ? m_timer->interval() : 0;
     m_timer->stop();
 }

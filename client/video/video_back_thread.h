@@ -22,5 +22,6 @@ private:
     // between construction and the thread's start waits in its queue rather than getting
     // lost; stopped on the thread when the loop ends, deleted with the thread.
     QTimer* m_timer;           // owned
+    int m_resumeMs = 0;        // the interval it ran at when the loop last ended; 0 stopped
     VideoSeqDisplay* m_target; // not owned
 };

@@ -110,11 +110,16 @@ void VideoPlay::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
     Svc()->AvSetPlayAreaRect(m_handle, QRect(0, 0, width(), height()));
-    // While an area is drawn the pane keeps its picture clear of the bar.
-    if (!HasContent() || m_screenId == kIntercomScreen || SmartAreaDrawing())
+    if (!HasContent() || m_screenId == kIntercomScreen)
         return;
     if (!m_live && !PlaybackScreenTakesPointer(m_screenId))
         return;
+    // While an area is drawn the picture stays clear of the bar; the strip still shows that
+    // the pointer is over the pane.
+    if (SmartAreaDrawing()) {
+        m_statusStrip->SetHover(true);
+        return;
+    }
     if (m_status->playStatus.streaming) {
         m_ctrlBar->show();
         m_ctrlBar->ShowBar();
@@ -240,14 +245,17 @@ void VideoPlay::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->localPos().toPoint();
+    bool handled = false;
     if (SmartAreaDrawing()) {
         m_smartSearch->mouseMove(pos);
-        return;
+        handled = true;
     }
-    bool handled = false;
-    if (m_status->playStatus.playType != PLAY_TYPE_IDLE)
-        handled = m_ptz->MouseMove(pos);
-    if (!handled && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
+    const bool idle = m_status->playStatus.playType == PLAY_TYPE_IDLE;
+    if (!idle)
+        handled = m_ptz->MouseMove(pos) || handled;
+    // An idle pane is dragged even while an area is drawn: nothing on it uses the move.
+    if ((idle || !handled)
+        && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartPaneDrag();
     QWidget::mouseMoveEvent(event);
 }
@@ -317,7 +325,7 @@ bool VideoPlay::OffersContextMenu() const
 void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
 {
     RefreshPlayStatus();
-    if (!OffersContextMenu() || SmartAreaDrawing())
+    if (!OffersContextMenu() || (!m_live && SmartAreaDrawing()))
         return;
     const std::unique_ptr<QMenu> menu(new QMenu);
     if (!m_live) {

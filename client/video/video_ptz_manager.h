@@ -52,6 +52,7 @@ public:
 
     QRect GetVideoRect() const { return m_videoRect; }
     QPoint PressPoint() const { return m_pressPoint; }
+    QPoint LastMovePoint() const { return m_lastMovePoint; }
     QPoint ReleasePoint() const { return m_releasePoint; }
     QRectF ZoomWindow() const { return m_zoomWindow; }
     float ZoomFactor() const { return m_zoomFactor; }

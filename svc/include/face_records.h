@@ -37,6 +37,11 @@ constexpr int kFaceMemberLimit = 100000;
 constexpr int kFaceTaskLimit = 32;
 // A task name holds 1 to this many characters.
 constexpr int kFaceTaskNameMax = 20;
+// A library name holds 1 to this many characters.
+constexpr int kFaceLibNameMax = 20;
+// Each text of a member (name, birth, native place, ID number, attribute values) holds at
+// most this many characters.
+constexpr int kFaceMemberTextMax = 64;
 // The smallest photo, in pixels each way, that the comparison can use.
 constexpr int kFacePhotoMinSide = 32;
 

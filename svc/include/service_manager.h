@@ -98,6 +98,9 @@ public:
                 const QString& text);
 
     // ---- configuration records ----
+    // SetSysConfig refuses with 2 a record holding a value its page does not offer: a choice
+    // outside its list, a number outside its range, a text over its length or, in the mail
+    // account, a line break; an imported archive's records pass the same checks.
     int GetSysConfig(int id, CVideoParam& param);
     int SetSysConfig(int id, const CVideoParam& param);
     int GetSysConfig(int id, CStartupParam& param);
@@ -448,8 +451,8 @@ public:
     int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans);
     // 8 for an unknown id.
     int AlarmGetPlan(long long id, CAlarmPlanBean& plan);
-    // Writes the new id into the plan. 2 for an empty name or one over 64 characters, over
-    // 128 rules, over 16 actions of a kind in a rule or 256 in the plan; 2033 for another
+    // Writes the new id into the plan. 2 for an empty name or one over 64 characters, remarks
+    // or a sound text over 128 characters, over 128 rules, over 16 actions of a kind in a rule or 256 in the plan; 2033 for another
     // plan's name; 8 for an unknown template (-1 is none). Actions with svcId1 -1 are new:
     // the library fills the fields it owns.
     int AlarmAddPlan(CAlarmPlanBean& plan);
@@ -982,8 +985,9 @@ public:
     // Each needs a login (2023). Libraries of one type in id order.
     int FaceGetLib(int type, std::list<CFaceLibInfo>& libs);
     int FaceGetLibInfo(long long id, CFaceLibInfo& lib);
-    // A new library gets its id written into the record; 2 an empty name or unknown type, 7 a
-    // name taken within its type, 2100 beyond kFaceLibLimit libraries.
+    // A new library gets its id written into the record; 2 a name not of 1 to kFaceLibNameMax
+    // characters or an unknown type, 7 a name taken within its type, 2100 beyond kFaceLibLimit
+    // libraries.
     int FaceAddLib(CFaceLibInfo& lib);
     int FaceEditLib(CFaceLibInfo& lib);
     // Removes the library with its members and their photo files; 2106 while a task uses it.
@@ -994,7 +998,8 @@ public:
     // The library's member count and the members of the window, by member id.
     int FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total,
                      std::list<CFaceInfo>& members);
-    // Stores the member's texts and attributes; the stored photo stays.
+    // Stores the member's texts and attributes; the stored photo stays. 2 a text over
+    // kFaceMemberTextMax characters or holding a NUL.
     int FaceEditInfo(long long libId, const CFaceInfo& member);
     // Deletes the listed members; each item gets its own result.
     int FaceDelete(long long libId, std::list<CBatchTaskResult>& items);
@@ -1008,9 +1013,10 @@ public:
     // ---- member import and monitoring tasks ----
     // 0 when the photo decodes as a picture of at least 32 x 32 pixels, else 5028.
     int FaceProcessPic(CFaceInfo& member);
-    // Adds one member with its photo file, both or neither: 8 unknown library, 2 empty name,
-    // 5028 a photo that is no picture, 2103 empty ID number, 2104 an ID number the library
-    // has, 2102 beyond kFaceMemberLimit members. Its id is written into the record.
+    // Adds one member with its photo file, both or neither: 8 unknown library, 2 empty name
+    // or a text FaceEditInfo refuses, 5028 a photo that is no picture, 2103 empty ID number,
+    // 2104 an ID number the library has, 2102 beyond kFaceMemberLimit members (the count read
+    // once for a run of imports). Its id is written into the record.
     int FaceImport(long long libId, CFaceInfo& member);
     // The tasks of a library type in id order.
     int FaceGetTaskList(int type, std::list<CFaceTaskInfo>& tasks);
@@ -1070,8 +1076,9 @@ public:
     // The monitoring tasks in id order; 8 for an unknown id.
     int VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks);
     int VehicleGetTaskInfo(int id, CVehicleTaskInfo& task);
-    // 2 an id other than -1, an empty name or plate, start not before end; 2097 a photo over
-    // kVehicleTaskPhotoMax bytes. The new id is written into the record.
+    // 2 an id other than -1, a name not of 1 to kVehicleTaskNameMax characters, a plate not of
+    // 1 to kVehicleTaskPlateMax, start not before end; 2097 a photo over kVehicleTaskPhotoMax
+    // bytes. The new id is written into the record.
     int VehicleAddTaskInfo(CVehicleTaskInfo& task);
     // The checks of add, then 8 for an unknown id.
     int VehicleModifyTaskInfo(CVehicleTaskInfo& task);

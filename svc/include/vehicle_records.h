@@ -46,6 +46,10 @@ struct CVehicleRecordLogInfo
 
 // The largest task photo the library stores, in bytes.
 constexpr int kVehicleTaskPhotoMax = 2097152;
+// A task name holds 1 to this many characters.
+constexpr int kVehicleTaskNameMax = 20;
+// A plate holds its province and at most seven letters and digits.
+constexpr int kVehicleTaskPlateMax = 8;
 
 // One vehicle monitoring task: a watched plate with its period, cause and photo.
 struct CVehicleTaskInfo

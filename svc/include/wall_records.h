@@ -86,6 +86,9 @@ struct CADUCapability
     int overlap = 0;
     int splitMode = 0;  // 0 no split, 1 windows of at most one screen, else every window
     int wndControl = 0; // lock, maximise, raise, lower and move windows
+    // Where a window's pane layouts come from: 1 the wall's decoder, 0 the list below.
+    int layoutSource = 1;
+    std::list<int> layouts; // the capability's own pane layouts (VIDEO_LAYOUT_E)
 
     bool operator==(const CADUCapability& o) const
     {
@@ -95,7 +98,8 @@ struct CADUCapability
                ledTextLimit == o.ledTextLimit && maxSceneNum == o.maxSceneNum &&
                maxPaneNum == o.maxPaneNum && minWndWidth == o.minWndWidth &&
                minWndHeight == o.minWndHeight && maxLedNum == o.maxLedNum && overlap == o.overlap &&
-               splitMode == o.splitMode && wndControl == o.wndControl;
+               splitMode == o.splitMode && wndControl == o.wndControl &&
+               layoutSource == o.layoutSource && layouts == o.layouts;
     }
 };
 

@@ -24,6 +24,7 @@
 #include "core/svc_core.h"
 #include "count/traffic_searches.h"
 
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -343,6 +344,12 @@ void ClearOverrides()
 void SetCustomizedInfo(const CCustomizedInfo& info)
 {
     WriteConfig(core().store(), CFG_CUSTOMIZED, ToJson(info));
+}
+
+bool StoreConfigJson(int id, const QString& json)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    return doc.isObject() && WriteConfig(core().store(), id, doc.object());
 }
 
 void SetGpuAbility(int h264Able, int h265Able)

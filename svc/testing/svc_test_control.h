@@ -128,6 +128,10 @@ void SetPermission(int permission, bool granted);
 void SetUiCapability(int capability, bool on);
 void ClearOverrides();
 void SetCustomizedInfo(const CCustomizedInfo& info);
+// Writes a configuration record's stored form (its JSON, keys as the store keeps them) as it
+// is, unchecked, as an older version may have left it; false when it is no JSON object or
+// cannot be written.
+bool StoreConfigJson(int id, const QString& json);
 // What the simulated GPU decodes (SetGpuMode); the demo's decodes H.264 only.
 void SetGpuAbility(int h264Able, int h265Able);
 // Adds a user of the server with every right; false when the name is taken.

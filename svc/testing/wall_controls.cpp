@@ -38,6 +38,9 @@ bool SetWallCapability(long long wallId, const CADUCapability& c)
     QStringList formats;
     for (int f : c.outputFormats)
         formats << QString::number(f);
+    QStringList layouts;
+    for (int l : c.layouts)
+        layouts << QString::number(l);
     const QVariantList values = {key.dev,
                                  key.wall,
                                  c.maxRows,
@@ -55,15 +58,18 @@ bool SetWallCapability(long long wallId, const CADUCapability& c)
                                  c.maxLedNum,
                                  c.overlap,
                                  c.splitMode,
-                                 c.wndControl};
+                                 c.wndControl,
+                                 c.layoutSource,
+                                 layouts.join(QLatin1Char(','))};
     const int rc = WriteInTransaction(core().store(), [&](QSqlQuery& q) {
         if (!RunStatement(q,
                           QStringLiteral("INSERT OR REPLACE INTO wall_capability(dev_id, wall_id,"
                                          " max_rows, max_cols, led_support, output_formats,"
                                          " free_wnd, wnd_mode, led_max_lines, led_text_limit,"
                                          " max_scenes, max_panes, min_wnd_width, min_wnd_height,"
-                                         " max_leds, overlap, split_mode, wnd_control) VALUES(?,"
-                                         " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                         " max_leds, overlap, split_mode, wnd_control,"
+                                         " layout_source, layouts) VALUES(?, ?, ?, ?, ?, ?, ?,"
+                                         " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           values))
             return false;
         if (wall.kind != WALL_KIND_DX)

@@ -79,7 +79,7 @@ private slots:
     void pageSizeChange();
     void typedPageFetchesOnce();
     void prevAndNextAtTheEnds();
-    void pagingUsesEditedConditions();
+    void pagingKeepsTheSearchedConditions();
     void failedPageFetchKeepsRows();
     void failedSearchLeavesNothingToPage();
     void quickRanges_data();
@@ -292,17 +292,23 @@ void TstAccessCtrlRcdForm::prevAndNextAtTheEnds()
     QVERIFY(Paging("NextPage")->isEnabled());
 }
 
-void TstAccessCtrlRcdForm::pagingUsesEditedConditions()
+void TstAccessCtrlRcdForm::pagingKeepsTheSearchedConditions()
 {
     Search(45);
     Child<QLineEdit>("lineEditPersonName")->setText(QStringLiteral("Person 1"));
     Paging("NextPage")->click();
-    // 11 events match now, but the pages stay those of the search.
-    QCOMPARE(FindCalls(), QStringList{"20,20,3"});
-    QCOMPARE(m_form->Model()->rowCount(), 0);
+    // 11 events would match the edited name: the page is still the search's second one.
+    QCOMPARE(FindCalls(), QStringList{"20,20,2"});
+    QCOMPARE(m_form->Model()->rowCount(), 20);
+    // The library's order is newest first: the second page holds persons 24 down to 5.
+    QCOMPARE(m_form->Model()->index(0, 3).data().toString(), QStringLiteral("Person 5"));
     QCOMPARE(Text("labelTotalRecord"), QStringLiteral("45 Record(s)"));
     QCOMPARE(Text("labelTotalPage"), QStringLiteral("/ 3"));
-    QCOMPARE(m_form->Total(), 45);
+    // The next search takes the edited name.
+    SvcTest::ClearCalls();
+    m_form->on_btnQuery_clicked();
+    QCOMPARE(FindCalls(), QStringList{"0,20,3"});
+    QCOMPARE(m_form->Total(), 11);
 }
 
 void TstAccessCtrlRcdForm::failedPageFetchKeepsRows()
@@ -504,6 +510,7 @@ void TstAccessCtrlRcdForm::exportFile()
     logs[24].personName = "Brown, Robert";
     logs[23].personName = "张伟";
     logs[22].doorName = "=cmd";
+    logs[21].personName = "--";
     QVERIFY(SvcTest::SetAcsLogs(logs));
     m_form->on_btnQuery_clicked();
     // Whatever the table shows: another sort and another page.
@@ -522,14 +529,16 @@ void TstAccessCtrlRcdForm::exportFile()
     const QList<QStringList> rows = ReadCsv(bytes);
     QCOMPARE(rows.size(), 26);
     // The library's order, newest first.
-    // No authorization: "--", written with the apostrophe that keeps it from a formula.
+    // No authorization: the program's own "--", written as it is.
     QCOMPARE(rows.at(1), (QStringList{"Door 24", "1", "Brown, Robert", "Door Access Control",
                                       "2024-05-31 00:25:00", "C-24", "555", "Acme", "Gate",
-                                      "'--"}));
+                                      "--"}));
     QCOMPARE(rows.at(2).at(2), QStringLiteral("张伟"));
     QCOMPARE(rows.at(2).at(3), QStringLiteral("Door Forced Open"));
     QCOMPARE(rows.at(2).last(), QStringLiteral("Period:  Locks:A"));
     QCOMPARE(rows.at(3).at(0), QStringLiteral("'=cmd"));
+    // The same text from outside keeps its apostrophe.
+    QCOMPARE(rows.at(4).at(2), QStringLiteral("'--"));
     for (int i = 1; i < rows.size(); ++i) {
         QCOMPARE(rows.at(i).at(4),
                  QDateTime(rcdNow().date(), QTime(0, 1)).addSecs(60 * (25 - i))

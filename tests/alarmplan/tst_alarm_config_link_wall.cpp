@@ -9,6 +9,7 @@
 #include "alarmplan/alarm_config_wall_model.h"
 #include "alarmplan/alarm_task_panel.h"
 #include "base/svc.h"
+#include "common/txt_err_code.h"
 #include "dialog_driver.h"
 #include "event_helpers.h"
 #include "svc_test_control.h"
@@ -18,6 +19,7 @@
 #include "tree/treemodel.h"
 #include "wall/scene/wall_scene.h"
 #include "wizard_helpers.h"
+#include "../tree/panel_probe.h"
 
 #include <QPushButton>
 
@@ -118,6 +120,9 @@ private slots:
     void playTimeField();
     void onlyTaskChangesRebuild();
     void deletedTaskLeavesTheChoice();
+    void unreadTasksKeepTheChoice();
+    void aFailedReadWhileTheWizardOpensLosesNoWallAction();
+    void aTaskWithoutItsWallIsLogged();
     void taskFromTheEditorReachesTheListTreeAndPlan();
 };
 
@@ -230,6 +235,74 @@ void TstAlarmConfigLinkWall::deletedTaskLeavesTheChoice()
     EventHelpers::Deliver();
     QTRY_VERIFY(!Node(tab.taskPanel(), QStringLiteral("Lobby on D1")));
     QCOMPARE(Pairs(tab), (QList<QPair<int, int>>{{int(d.overview), 60}}));
+}
+
+void TstAlarmConfigLinkWall::unreadTasksKeepTheChoice()
+{
+    const Demo d = DemoTasks();
+    MessageProbe messages;
+    AlarmConfigLinkWall tab(nullptr);
+    SvcTest::FailAlways("AlarmGetAllTasks", SVC_ERR_DB_OPERATE);
+    tab.SetLinkActions(Actions({{int(d.lobby), 90}, {int(d.overview), 90}}));
+    QCOMPARE(messages.TakeTyped(),
+             QStringList{"0: The alarm-to-wall tasks could not be read: "
+                         + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE)});
+    QCOMPARE(tab.taskPanel()->model()->rowCount(), 0);
+    // Nothing is lost while the tasks cannot be read: the ids come back as they were given.
+    QCOMPARE(Pairs(tab), (QList<QPair<int, int>>{{int(d.lobby), 90}, {int(d.overview), 90}}));
+
+    // The next reading places them under their walls, and the tree shows them chosen.
+    SvcTest::ClearFaults();
+    tab.taskPanel()->ReloadTree();
+    QCOMPARE(Pairs(tab), (QList<QPair<int, int>>{{int(d.overview), 90}, {int(d.lobby), 90}}));
+    QCOMPARE(Node(tab.taskPanel(), QStringLiteral("Lobby on D1"))->icon,
+             QStringLiteral(":/pic/widget/radiobox_checked.png"));
+    QVERIFY(messages.Take().isEmpty());
+}
+
+void TstAlarmConfigLinkWall::aFailedReadWhileTheWizardOpensLosesNoWallAction()
+{
+    MessageProbe messages;
+    const long long planId = WizardHelpers::PlanIdOf("大堂 Lobby Intrusion");
+    CAlarmPlanBean before;
+    QCOMPARE(Svc()->AlarmGetPlan(planId, before), 0);
+    QCOMPARE(before.rules.size(), size_t(2));
+    SvcTest::FailNext("AlarmGetAllTasks", SVC_ERR_DB_OPERATE);
+    AlarmConfigDialog wizard(int(planId), nullptr);
+    QCOMPARE(messages.Take().size(), 1);
+    wizard.SetStep(2);
+    wizard.formButton(QStringLiteral("btnOK"))->click();
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    CAlarmPlanBean saved;
+    QCOMPARE(Svc()->AlarmGetPlan(planId, saved), 0);
+    QCOMPARE(saved.rules.size(), size_t(2));
+    for (const CAlarmLinkRule& rule : saved.rules)
+        QVERIFY(rule.wallList == before.rules.front().wallList);
+}
+
+void TstAlarmConfigLinkWall::aTaskWithoutItsWallIsLogged()
+{
+    AlarmConfigLinkWall tab(nullptr);
+    TreeModel* model = tab.taskPanel()->model();
+    model->BeginUpdate(false);
+    TreeItem node(nullptr);
+    CTreeItemBean bean;
+    bean.id = 7;
+    bean.name = QStringLiteral("Stray");
+    bean.nodeType = TREE_NODE_WALL_TASK;
+    node.SetBean(bean);
+    model->AddItem(&node, nullptr);
+    model->EndUpdate(false, false);
+    SvcTest::ClearLog();
+    Press(tab.taskPanel(), QStringLiteral("Stray"));
+    bool logged = false;
+    for (const SvcTest::LogLine& line : SvcTest::LogLines()) {
+        logged = logged
+                 || (line.level == 4 && line.file == "code/UI/alarmtask_panel" && line.line == 111
+                     && line.text == "pWallItem is null");
+    }
+    QVERIFY(logged);
+    QVERIFY(Pairs(tab).isEmpty());
 }
 
 void TstAlarmConfigLinkWall::taskFromTheEditorReachesTheListTreeAndPlan()

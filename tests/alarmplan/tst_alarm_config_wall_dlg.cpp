@@ -213,6 +213,13 @@ void TstAlarmConfigWallDlg::startingLayoutOfAWall()
         }
     }
 
+    // A window offers the pane layouts of the wall's capability, not the decoder's.
+    SvcTest::ClearCalls();
+    std::list<tagVideoLayout> offered;
+    QVERIFY(WindowNo(dlg.canvas(), 1)->getLayoutList(offered));
+    QVERIFY(offered == (std::list<tagVideoLayout>{LAYOUT_1, LAYOUT_4, LAYOUT_6, LAYOUT_9}));
+    QCOMPARE(SvcTest::CountCalls("AduGetLayoutItems"), 0);
+
     // Free windows: the task starts from an empty wall.
     CVideoWallInfo wall;
     CADUCapability cap;
@@ -240,6 +247,9 @@ void TstAlarmConfigWallDlg::editingShowsTheTask()
     const CVideoWallScene shown = dlg.canvas()->getSceneInfo();
     QCOMPARE(shown.wnds.size(), stored.wnds.size());
     QCOMPARE(PaneChannels(dlg.canvas(), 2).first(), stored.wnds.back().panes.at(0).chnId);
+    std::list<tagVideoLayout> offered;
+    QVERIFY(WindowNo(dlg.canvas(), 1)->getLayoutList(offered));
+    QCOMPARE(int(offered.size()), 4); // the capability's own list
 
     // Choosing the task's own wall again starts from the wall's windows, emptied.
     SvcTest::ClearCalls();

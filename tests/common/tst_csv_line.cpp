@@ -38,6 +38,8 @@ void TstCsvLine::plainFieldsUnchanged()
 {
     QCOMPARE(CsvLine::Join({"Alarm Time", "Level 1", "a b"}), QByteArray("Alarm Time,Level 1,a b\n"));
     QCOMPARE(CsvLine::Field(QStringLiteral("x\"y")), QStringLiteral("\"x\"\"y\""));
+    // The program's own fields keep their text, quoted where they must be.
+    QCOMPARE(CsvLine::Join({"--", "--", "-1,-2"}, {1, 2}), QByteArray("'--,--,\"-1,-2\"\n"));
 }
 
 void TstCsvLine::formulasStayText_data()

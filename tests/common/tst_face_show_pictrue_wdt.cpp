@@ -67,6 +67,13 @@ void TestFaceShowPictrueWdt::content()
     QCOMPARE(texts, (QStringList{"Zhang", "110101"}));
     QVERIFY(picture);
     QCOMPARE(picture->size(), QSize(220, 270)); // the picture's right 10 columns are cut
+
+    // A text wider than the picture widens the tile; the picture stays at its left.
+    tile.setContent({}, {QString(80, QLatin1Char('W'))});
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    QVERIFY(tile.width() > 300);
+    QCOMPARE(picture->pos(), picture->parentWidget()->contentsRect().topLeft());
 }
 
 void TestFaceShowPictrueWdt::sourceRowAboveTimeRow()

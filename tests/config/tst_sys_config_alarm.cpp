@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "svc_test_control.h"
 #include "../tree/panel_probe.h"
+#include "chosen_files.h"
 #include "test_support.h"
 #include "test_main.h"
 #include "video/pane_prompts.h"
@@ -38,6 +39,12 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file that starts as a WAV sound does.
+QByteArray Wave(const QByteArray& body)
+{
+    return QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVE") + body;
 }
 
 QByteArray ReadFile(const QString& path)
@@ -78,6 +85,9 @@ private slots:
     void browseCopiesIntoTheRowsFolder();
     void browseReusesAFileOfThatName();
     void browseOfAnEmptyRowUsesTheSoundFolder();
+    void refusedSoundFiles_data();
+    void refusedSoundFiles();
+    void aStoreThatCannotWriteFailsTheSave();
     void testPlaysTheRowOnce();
     void defaultRestoresTheSounds();
 
@@ -133,11 +143,10 @@ void TstSysConfigAlarm::saveWithoutChangeMakesNoCall()
 
 void TstSysConfigAlarm::hiddenFieldsSurviveASave()
 {
-    CAlarmParam alarm = Stored();
-    alarm.reserved1 = 7;
-    alarm.reserved2 = -3;
-    alarm.soundType = 5;
-    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, alarm), 0);
+    // A sound type no page offers, as an older version may have stored it.
+    QVERIFY(SvcTest::StoreConfigJson(CFG_ALARM, QStringLiteral(
+        R"({"reserved1":7,"reserved2":-3,"soundMode":5,"repeatTimes":1})")));
+    const CAlarmParam alarm = Stored();
     SysConfigAlarm page;
     QVERIFY(!page.findChild<QRadioButton*>(QStringLiteral("rbtnTTS"))->isChecked());
     QVERIFY(!page.findChild<QRadioButton*>(QStringLiteral("rbtnLocalSound"))->isChecked());
@@ -170,9 +179,7 @@ void TstSysConfigAlarm::playbackSpanLimits()
 
 void TstSysConfigAlarm::unknownRepeatShowsOne()
 {
-    CAlarmParam alarm = Stored();
-    alarm.repeatTimes = 2;
-    QCOMPARE(svc()->SetSysConfig(CFG_ALARM, alarm), 0);
+    QVERIFY(SvcTest::StoreConfigJson(CFG_ALARM, QStringLiteral(R"({"repeatTimes":2})")));
     SysConfigAlarm page;
     QVERIFY(page.findChild<QRadioButton*>(QStringLiteral("rbtnTimes_1"))->isChecked());
 }
@@ -204,15 +211,17 @@ void TstSysConfigAlarm::browseCopiesIntoTheRowsFolder()
     QVERIFY(QDir().mkpath(kind));
     Field(Tampering)->setText(kind + QStringLiteral("/old.wav"));
     const QString chosen = m_dir.filePath(QStringLiteral("bell.wav"));
-    QVERIFY(WriteFile(chosen, "RIFF bell"));
+    QVERIFY(WriteFile(chosen, Wave("bell")));
     // Cancelled: nothing changes.
     Invoke(kBrowseSlots[Tampering]);
     QCOMPARE(m_startFolder, kind);
     QCOMPARE(Field(Tampering)->text(), kind + QStringLiteral("/old.wav"));
     m_chosen = chosen;
     Invoke(kBrowseSlots[Tampering]);
-    QCOMPARE(Field(Tampering)->text(), kind + QStringLiteral("/bell.wav"));
-    QCOMPARE(ReadFile(kind + QStringLiteral("/bell.wav")), QByteArray("RIFF bell"));
+    // Copied off the UI thread: the page shows it once done.
+    QCOMPARE(Field(Tampering)->text(), kind + QStringLiteral("/old.wav"));
+    QTRY_COMPARE(Field(Tampering)->text(), kind + QStringLiteral("/bell.wav"));
+    QCOMPARE(ReadFile(kind + QStringLiteral("/bell.wav")), Wave("bell"));
     QCOMPARE(m_page->SaveConfig(), 0);
     QCOMPARE(QString::fromStdString(Stored().tamperingSound), kind + QStringLiteral("/bell.wav"));
     QVERIFY(m_messages->Take().isEmpty());
@@ -222,19 +231,19 @@ void TstSysConfigAlarm::browseReusesAFileOfThatName()
 {
     const QString kind = m_dir.filePath(QStringLiteral("reuse"));
     QVERIFY(QDir().mkpath(kind));
-    QVERIFY(WriteFile(kind + QStringLiteral("/bell.wav"), "kept"));
+    QVERIFY(WriteFile(kind + QStringLiteral("/bell.wav"), Wave("kept")));
     Field(AlarmInput)->setText(kind + QStringLiteral("/other.wav"));
     m_chosen = m_dir.filePath(QStringLiteral("bell.wav"));
-    QVERIFY(WriteFile(m_chosen, "new"));
+    QVERIFY(WriteFile(m_chosen, Wave("new")));
     Invoke(kBrowseSlots[AlarmInput]);
-    QCOMPARE(Field(AlarmInput)->text(), kind + QStringLiteral("/bell.wav"));
-    QCOMPARE(ReadFile(kind + QStringLiteral("/bell.wav")), QByteArray("kept"));
+    QTRY_COMPARE(Field(AlarmInput)->text(), kind + QStringLiteral("/bell.wav"));
+    QCOMPARE(ReadFile(kind + QStringLiteral("/bell.wav")), Wave("kept"));
     // Chosen from the folder itself: shown, nothing copied over it.
     m_chosen = kind + QStringLiteral("/bell.wav");
     Field(AlarmInput)->setText(kind + QStringLiteral("/other.wav"));
     Invoke(kBrowseSlots[AlarmInput]);
-    QCOMPARE(Field(AlarmInput)->text(), m_chosen);
-    QCOMPARE(ReadFile(m_chosen), QByteArray("kept"));
+    QTRY_COMPARE(Field(AlarmInput)->text(), m_chosen);
+    QCOMPARE(ReadFile(m_chosen), Wave("kept"));
 }
 
 void TstSysConfigAlarm::browseOfAnEmptyRowUsesTheSoundFolder()
@@ -243,12 +252,64 @@ void TstSysConfigAlarm::browseOfAnEmptyRowUsesTheSoundFolder()
     QVERIFY(QDir(sound).removeRecursively());
     Field(OtherAlarm)->clear();
     m_chosen = m_dir.filePath(QStringLiteral("chime.wav"));
-    QVERIFY(WriteFile(m_chosen, "chime"));
+    QVERIFY(WriteFile(m_chosen, Wave("chime")));
     Invoke(kBrowseSlots[OtherAlarm]);
     QCOMPARE(m_startFolder, sound);
-    QCOMPARE(Field(OtherAlarm)->text(), sound + QStringLiteral("/chime.wav"));
-    QCOMPARE(ReadFile(sound + QStringLiteral("/chime.wav")), QByteArray("chime"));
+    QTRY_COMPARE(Field(OtherAlarm)->text(), sound + QStringLiteral("/chime.wav"));
+    QCOMPARE(ReadFile(sound + QStringLiteral("/chime.wav")), Wave("chime"));
     QVERIFY(!QFile::exists(QStringLiteral("/chime.wav")));
+}
+
+// Files that once froze the page or were taken silently: refused with a message, nothing
+// copied, the row as it was; the page answers meanwhile.
+void TstSysConfigAlarm::refusedSoundFiles_data()
+{
+    using ChosenFiles::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a FIFO") << Kind::Fifo << QByteArray() << 0LL
+                            << "0: Please select a regular file.";
+    QTest::newRow("a folder") << Kind::Folder << QByteArray() << 0LL
+                              << "0: Please select a regular file.";
+    QTest::newRow("over 50 MB") << Kind::File << Wave("x") << 50LL * 1024 * 1024 + 1
+                                << "0: The sound file is larger than 50 MB.";
+    QTest::newRow("text named .wav") << Kind::File << QByteArray("just some text\n") << 0LL
+                                     << "0: The file is not a WAV sound.";
+}
+
+void TstSysConfigAlarm::refusedSoundFiles()
+{
+    QFETCH(ChosenFiles::Kind, kind);
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    const QString folder = m_dir.filePath(QStringLiteral("kind"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString row = folder + QStringLiteral("/old.wav");
+    Field(Motion)->setText(row);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav");
+    m_chosen = m_dir.filePath(name);
+    QVERIFY(ChosenFiles::Make(kind, m_chosen, head, size));
+    Invoke(kBrowseSlots[Motion]);
+    QTRY_VERIFY(!m_messages->typed.isEmpty());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{message});
+    QCOMPARE(Field(Motion)->text(), row);
+    QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + name));
+}
+
+// SetStoreWritable(false) fails every write: the page's save reports the store's failure.
+void TstSysConfigAlarm::aStoreThatCannotWriteFailsTheSave()
+{
+    const CAlarmParam before = Stored();
+    m_page->findChild<QLineEdit*>(QStringLiteral("oAlarmUpT"))->setText(QStringLiteral("77"));
+    SvcTest::SetStoreWritable(false);
+    QCOMPARE(m_page->SaveConfig(), int(SVC_ERR_DB_OPERATE));
+    SvcTest::SetStoreWritable(true);
+    QCOMPARE(Stored(), before);
+    QCOMPARE(m_page->SaveConfig(), 0); // the stored copy stayed, so the next save tries again
+    QCOMPARE(Stored().playBefore, 77);
 }
 
 void TstSysConfigAlarm::testPlaysTheRowOnce()

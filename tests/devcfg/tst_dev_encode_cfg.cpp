@@ -117,6 +117,9 @@ private slots:
     void saveWritesOnlyShownRecords();
     void saveKeepsWhatNoComboShows();
     void subStreamWithoutCheckBoxStaysAsShown();
+    void saveAfterAFailedLoadWritesNothing();
+    void formatChangeProposesOnce_data();
+    void formatChangeProposesOnce();
 
 private:
     std::unique_ptr<MessageProbe> m_messages;
@@ -444,6 +447,62 @@ void TstDevEncodeCfg::subStreamWithoutCheckBoxStaysAsShown()
     QCOMPARE(streamsOf(MakeChannelId(kRecorder, 1)).streams[1].enabled, 0u);
     QCOMPARE(m_messages->Take(),
              (QStringList{QStringLiteral("Configuration succeeded"), QStringLiteral("Configuration succeeded")}));
+}
+
+// The page that failed to load shows no streams: saving it would wipe the camera's three.
+void TstDevEncodeCfg::saveAfterAFailedLoadWritesNothing()
+{
+    const tagVideoStreamInfoList before = streamsOf(kLobby);
+    QCOMPARE(before.count, 3u);
+    const auto dialog = openFor(kLobby);
+    auto* tabs = part<QTabWidget>(*dialog, "tabWidget");
+    auto* save = part<QPushButton>(*dialog, "oEncodeCfgBtn");
+    SvcTest::FailNext("DevGetEncodeInfo", SVC_ERR_DB_OPERATE);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Failed to obtain configurations.")});
+    QVERIFY(!save->isEnabled());
+    SvcTest::ClearCalls();
+    dialog->on_oEncodeCfgBtn_clicked();
+    QCOMPARE(SvcTest::CountCalls("DevSetEncodeInfo"), 0);
+    const tagVideoStreamInfoList after = streamsOf(kLobby);
+    QVERIFY(std::memcmp(&after, &before, sizeof after) == 0);
+    // Loaded on the next visit, the page saves again.
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    QVERIFY(save->isEnabled());
+    save->click();
+    QCOMPARE(m_messages->Take(), QStringList{QStringLiteral("Configuration succeeded")});
+    QCOMPARE(streamsOf(kLobby).count, 3u);
+}
+
+void TstDevEncodeCfg::formatChangeProposesOnce_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("smartCodec");
+    QTest::addColumn<QString>("frameRate");
+    // "3MP" is no row of the base table: the edit's 3000 is the base of one proposal.
+    QTest::newRow("H.265 at 30 fps") << 2 << 0 << "30";      // 3072 / 2
+    QTest::newRow("MJPEG from basic mode") << 0 << 1 << "5"; // 1500 aligned; the codec is off
+}
+
+void TstDevEncodeCfg::formatChangeProposesOnce()
+{
+    QFETCH(int, format);
+    QFETCH(int, smartCodec);
+    QFETCH(QString, frameRate);
+    const auto dialog = openFor(kLobby, 2);
+    part<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(1);
+    auto* resolution = part<QComboBox>(*dialog, "oResolutionCombo_1");
+    resolution->setCurrentIndex(resolution->findData(QStringLiteral("2048*1560")));
+    QCOMPARE(resolution->currentText(), QStringLiteral("3MP"));
+    part<QComboBox>(*dialog, "oUcodeCombo")->setCurrentIndex(smartCodec);
+    auto* bitRate = part<CustomEdit>(*dialog, "oBitRatioEdit_1");
+    bitRate->setText(QStringLiteral("3000"));
+    auto* formats = part<QComboBox>(*dialog, "oEncodeFormCombo_1");
+    formats->setCurrentIndex(formats->findData(format));
+    QCOMPARE(part<QComboBox>(*dialog, "oFrameRateCombo_1")->currentText(), frameRate);
+    QCOMPARE(part<QComboBox>(*dialog, "oUcodeCombo")->currentIndex(), 0);
+    QCOMPARE(bitRate->text(), QStringLiteral("1536"));
 }
 
 } // namespace devcfg_tst_dev_encode_cfg

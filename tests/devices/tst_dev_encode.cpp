@@ -249,6 +249,35 @@ private slots:
         QCOMPARE(opened, message.isEmpty() ? device : -1);
     }
 
+    // The row button is the only way into remote configuration: it works on every row.
+    void configurationFromARowPast64()
+    {
+        fillEncoders(66);
+        if (QTest::currentTestFailed())
+            return;
+        m_page->OnRefreshAllDelay();
+        QCOMPARE(m_page->Devices().size(), 66);
+        m_page->resize(1400, 800);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        DecodeManagerViewEx* view = m_page->view();
+        const int row = 65;
+        const QModelIndex cell = m_page->model()->index(row, 7);
+        view->scrollTo(cell);
+        view->viewport()->repaint();
+        QTRY_VERIFY(!view->rowButtonRect(row).isNull());
+        const QRect rect = view->visualRect(cell);
+        qint64 opened = -1;
+        DialogDriver::OnNext<CDevEncodeCfg>([&opened](CDevEncodeCfg* d) {
+            opened = d->device().id;
+            d->reject();
+        });
+        QTest::mouseClick(
+            view->viewport(), Qt::LeftButton, {}, {rect.left() + 40, rect.center().y()});
+        QCOMPARE(m_messages->Take(), QStringList());
+        QCOMPARE(opened, m_page->Devices().at(row).id);
+    }
+
     void singleDeviceOperationsWantOneChecked()
     {
         m_page->model()->SetCheckedIds({kOnline, 13});

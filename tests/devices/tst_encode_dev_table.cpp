@@ -186,26 +186,28 @@ private slots:
         QCOMPARE(m_model->CheckedIds(), QList<qint64>{m_devices[2].id});
     }
 
-    void rowsFrom64OnAreInert()
+    void rowsPast64CarryTheirButtons()
     {
         m_model->SetDevices(encoders(72));
         showView();
         m_view->scrollTo(m_model->index(70, 7));
-        QTest::qWait(50);
-        QVERIFY(m_view->rowButtonRect(70).isNull());
+        m_view->viewport()->repaint();
+        QTRY_VERIFY(!m_view->rowButtonRect(70).isNull());
         const QRect cell = m_view->visualRect(m_model->index(70, 7));
-        QVERIFY(cell.isValid());
+        QCOMPARE(m_view->rowButtonRect(70), cell);
         QSignalSpy edit(m_view.get(), &DecodeManagerViewEx::sigDevEdit);
         QSignalSpy cfg(m_view.get(), &DecodeManagerViewEx::sigOpenCfgDlg);
         sendMouse(m_view->viewport(), QEvent::MouseMove, Qt::NoButton,
                   {cell.left() + 40, cell.center().y()});
+        QCOMPARE(m_view->hoveredButton(70), 2);
+        QCOMPARE(m_view->getOperatorIcon(70, 1), QStringLiteral(":/pic/button/dev_cfg_active.png"));
         sendMouse(m_view->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
                   {cell.left() + 10, cell.center().y()});
         sendMouse(m_view->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
                   {cell.left() + 40, cell.center().y()});
-        QCOMPARE(edit.count() + cfg.count(), 0);
-        QCOMPARE(m_view->hoveredButton(70), 0);
-        QCOMPARE(m_view->getOperatorIcon(70, 1), QStringLiteral(":/pic/button/dev_cfg_normal.png"));
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(cfg.count(), 1);
+        QCOMPARE(m_model->CheckedIds(), QList<qint64>{m_devices[70].id});
     }
 
     void headerToggleWithTwoOfFiveFilteredOut()

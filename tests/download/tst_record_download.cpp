@@ -106,7 +106,10 @@ private:
         CRecordParam param;
         CServiceManager::GetInstance()->GetSysConfig(CFG_RECORD, param);
         param.m_nDownloadSpeed = speed;
-        CServiceManager::GetInstance()->SetSysConfig(CFG_RECORD, param);
+        // A speed the library refuses now is stored as an older version may have left it.
+        if (CServiceManager::GetInstance()->SetSysConfig(CFG_RECORD, param) != 0)
+            QVERIFY(SvcTest::StoreConfigJson(
+                CFG_RECORD, QStringLiteral(R"({"downloadSpeed":%1})").arg(speed)));
         SvcTest::ClearCalls();
     }
 

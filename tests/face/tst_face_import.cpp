@@ -6,6 +6,7 @@
 #include "face/face_libform.h"
 
 #include "face_fixture.h"
+#include "chosen_files.h"
 #include "test_main.h"
 
 #include <QDir>
@@ -94,13 +95,22 @@ void startImport(FaceImportDlg* dlg, const QString& file)
     dlg->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
 }
 
-// A file of n good rows sharing one photo.
-QString manyRows(const QTemporaryDir& dir, int n)
+// A good photo in the folder as "p.jpg"; its path.
+QString writePhoto(const QTemporaryDir& dir)
 {
     QFile photo(TestSupport::TestData(QStringLiteral("face/import/photos/face_01.jpg")));
     if (!photo.open(QIODevice::ReadOnly))
         return QString();
-    writeFile(dir.filePath(QStringLiteral("p.jpg")), photo.readAll());
+    const QString path = dir.filePath(QStringLiteral("p.jpg"));
+    writeFile(path, photo.readAll());
+    return path;
+}
+
+// A file of n good rows sharing one photo.
+QString manyRows(const QTemporaryDir& dir, int n)
+{
+    if (writePhoto(dir).isEmpty())
+        return QString();
     QByteArray csv = FaceImportRows::HeaderLine({});
     for (int i = 0; i < n; ++i)
         csv += QStringLiteral("Row %1,0,2000/1/1,,,,0,MANY-%1,p.jpg\n").arg(i).toUtf8();
@@ -126,6 +136,9 @@ private slots:
     void importOfTheSample();
     void importRefusedBeforeTheDialog();
     void fileErrors();
+    void hostileFiles_data();
+    void hostileFiles();
+    void rowsReadAsTheExportsWriteThem();
     void closingAsksBeforeItStops();
     void destroyedWhileAReportWaits();
 
@@ -368,6 +381,87 @@ void TstFaceImport::fileErrors()
         QCOMPARE(refresh.size(), 2);
         QCOMPARE(refresh.at(1), (QVariantList{false, true}));
     }
+}
+
+// Files that once aborted or froze the client: refused with a message, nothing read whole,
+// no member added.
+void TstFaceImport::hostileFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("2 GiB without line breaks") << "huge" << "0: The file is larger than 128 MB.";
+    QTest::newRow("a line of 1 MB after a good row")
+        << "long line" << "0: The file holds a row longer than 64 KB.";
+    QTest::newRow("a FIFO") << "fifo" << "0: Please select a valid file.";
+}
+
+void TstFaceImport::hostileFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const int libId = LibraryWith(FACE_LIB_BLACK, "Target", 0);
+    const QString good = writePhoto(*m_dir);
+    const QString file = m_dir->filePath(QStringLiteral("hostile.csv"));
+    QByteArray head = FaceImportRows::HeaderLine({});
+    if (kind == QLatin1String("long line")) {
+        head += QStringLiteral("Good,0,,,,,0,G-1,%1\n").arg(good).toUtf8();
+        head += "Long," + QByteArray(1024 * 1024, 'x') + ",,,,,0,L-1,p.jpg\n";
+    }
+    const qint64 size = kind == QLatin1String("huge") ? 2LL * 1024 * 1024 * 1024 : 0;
+    QVERIFY(ChosenFiles::Make(kind == QLatin1String("fifo") ? ChosenFiles::Kind::Fifo
+                                                           : ChosenFiles::Kind::File,
+                              file, head, size));
+    FaceImportDlg dlg(libId, nullptr);
+    SvcTest::ClearCalls();
+    startImport(&dlg, file);
+    QTRY_VERIFY(dlg.IsIdle());
+    QTRY_VERIFY(!m_messages->typed.isEmpty());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{message});
+    QCOMPARE(SvcTest::CountCalls("FaceImport"), 0);
+    QCOMPARE(dlg.findChild<QTableWidget*>()->rowCount(), 0);
+}
+
+// As the client's exports write them: a quoted line break stays in its cell; a NUL, a row
+// wider than the header and a row without its photo are refused with their own reasons,
+// and a text over the library's bound with the library's.
+void TstFaceImport::rowsReadAsTheExportsWriteThem()
+{
+    const int libId = LibraryWith(FACE_LIB_BLACK, "Target", 0);
+    const QString photo = writePhoto(*m_dir);
+    QByteArray csv = FaceImportRows::HeaderLine({});
+    const auto row = [&](const QStringList& cells) { csv += CsvLine::Join(cells); };
+    row({"Two\nLines", "0", "", "", "", "", "0", "Q-1", photo});
+    row({QStringLiteral("Nul") + QChar(0) + "Name", "0", "", "", "", "", "0", "N-1", photo});
+    row({"Wide", "0", "", "", "", "", "0", "W-1", photo, "extra"});
+    row({"No Photo", "1", "", "", "", "", "0", "P-1"});
+    row({QString(kFaceMemberTextMax + 1, QLatin1Char('L')), "0", "", "", "", "", "0", "L-1", photo});
+    row({"Quoted, \"Fine\"", "1", "", "", "", "", "0", "F-1", photo});
+    const QString file = m_dir->filePath(QStringLiteral("exported.csv"));
+    writeFile(file, csv);
+
+    FaceImportDlg dlg(libId, nullptr);
+    startImport(&dlg, file);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), 30000);
+    QTRY_VERIFY(!m_messages->typed.isEmpty());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Import finished."});
+    QStringList reasons;
+    for (const QString& failed : tableRows(dlg.findChild<QTableWidget*>()))
+        reasons << failed.section(QLatin1Char('|'), 0, 0).left(8) + QLatin1Char(':')
+                       + failed.section(QLatin1Char('|'), -1);
+    QCOMPARE(reasons,
+             (QStringList{QStringLiteral("Nul") + QChar(0) + "Name:The row holds a NUL character.",
+                          "Wide:The row has more cells than the header.",
+                          "No Photo:The row has no image path.",
+                          "LLLLLLLL:Invalid parameter."}));
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = 16;
+    int total = 0;
+    std::list<CFaceInfo> members;
+    QCOMPARE(Svc()->FaceQueryLib(libId, cond, total, members), 0);
+    QStringList names;
+    for (const CFaceInfo& m : members)
+        names << QString::fromStdString(m.strName);
+    QCOMPARE(names, (QStringList{"Two\nLines", "Quoted, \"Fine\""}));
 }
 
 void TstFaceImport::closingAsksBeforeItStops()

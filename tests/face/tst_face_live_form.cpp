@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <memory>
+
 namespace face_tst_face_live_form {
 
 using namespace FaceFixture;
@@ -140,6 +142,20 @@ private slots:
                  QSize(200, 200));
         page.ClearPage();
         QCOMPARE(strip->count(), 0);
+    }
+
+    // A logout deletes the page with captures still queued to it: they go with it (the
+    // sanitizer's leak check fails the run otherwise).
+    void aDeletedPageFreesItsQueuedCopies()
+    {
+        auto page = std::make_unique<FaceLiveForm>();
+        for (int n = 1; n <= 20; ++n)
+            injectCapture(n);
+        inject(storedAlarm(FACE_LIB_BLACK, kLobbyCamera, 1));
+        SvcTest::FlushEvents(); // every copy made and queued, none handled
+        page.reset();
+        QCOMPARE(SvcTest::ObserverCount(EVT_GROUP_FACE_LIVE), 0);
+        QCoreApplication::processEvents();
     }
 
     void alarmListsKeepAHundredAndDropOtherKinds()

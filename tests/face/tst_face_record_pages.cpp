@@ -16,10 +16,14 @@
 #include "ui_face_record_white.h"
 #include "test_main.h"
 
+#include "common_util.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QSet>
 #include <QImage>
+#include <QFrame>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace face_tst_face_record_pages {
@@ -95,11 +99,13 @@ private slots:
     void startEqualToEndIsRefused();
     void grids();
     void passingGridFollowsItsWidth();
+    void passingTilesFitTheirCells();
     void passingDetailKeepsTheClickedTile();
     void passingDetailWithoutSnapshot();
     void blacklistExport();
     void emptyExport();
     void exportWritesEveryPictureOnce();
+    void whitelistExport();
     void unopenableExport();
     void pagingAfterAnExport();
 
@@ -284,6 +290,58 @@ void TstFaceRecordPages::passingGridFollowsItsWidth()
     QCOMPARE(grid->rowCount(), (16 + grid->columnCount() - 1) / grid->columnCount());
 }
 
+// Each tile stays inside its 244 x 294 cell: its picture at the top left, its texts within
+// it, a name too long for it elided with the whole name as the tool tip.
+void TstFaceRecordPages::passingTilesFitTheirCells()
+{
+    storeRecords(3, FACE_RECORD_PASS);
+    const QString longName = QStringLiteral("Parking Level 2 North Entrance Camera 北门停车场");
+    CFaceAlarmLogInfo r;
+    r.nTime = kNow - 30;
+    r.strAlarmSrc = longName.toStdString();
+    r.bySnapPic = jpegOf(64, 36);
+    r.byFacePic = jpegOf(20, 24);
+    QVERIFY(SvcTest::StoreFaceRecord(r, FACE_RECORD_PASS) > 0);
+    FaceRecordPassing page;
+    page.resize(1300, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Whatever the time of day: the records of the last minutes are in.
+    page.form()->oStartTimeEdit->setDateTime(QDateTime::currentDateTime().addDays(-1));
+    page.on_queryBtn_clicked();
+    PicTableWidget* grid = page.form()->tableWidget;
+    QVERIFY(grid->columnCount() >= 4);
+    bool elided = false;
+    for (int column = 0; column < 4; ++column) {
+        auto* tile = qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(0, column));
+        QVERIFY(tile);
+        const QRect cell = grid->visualRect(grid->model()->index(0, column));
+        QCOMPARE(cell.size(), QSize(244, 294));
+        QTRY_VERIFY2(cell.contains(tile->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(tile->x()).arg(tile->y()).arg(tile->width()).arg(tile->height())));
+        for (QLabel* label : tile->findChildren<QLabel*>()) {
+            const QRect inTile(label->mapTo(tile, QPoint(0, 0)), label->size());
+            QVERIFY2(tile->rect().contains(inTile), qPrintable(label->text()));
+            if (!label->pixmap(Qt::ReturnByValue).isNull()) {
+                // At the top left of its frame, no band beside it.
+                const auto* frame = qobject_cast<QFrame*>(label->parentWidget());
+                QVERIFY(frame);
+                QCOMPARE(label->pos(), frame->contentsRect().topLeft());
+                QCOMPARE(label->width(), qMin(220, frame->contentsRect().width()));
+                continue;
+            }
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text())
+                         <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            if (label->toolTip() == longName) {
+                elided = true;
+                QVERIFY(label->text() != longName);
+            }
+        }
+    }
+    QVERIFY(elided);
+}
+
 void TstFaceRecordPages::passingDetailKeepsTheClickedTile()
 {
     storeRecords(16, FACE_RECORD_PASS);
@@ -387,6 +445,11 @@ void TstFaceRecordPages::emptyExport()
 void TstFaceRecordPages::exportWritesEveryPictureOnce()
 {
     QVERIFY(SvcTest::SeedFaceRecords(2, 0)); // two captures whose pictures share their names
+    // and one without pictures from a camera whose name holds a comma
+    CFaceAlarmLogInfo comma;
+    comma.nTime = kNow - 60;
+    comma.strAlarmSrc = "Gate 2, North 北门";
+    QVERIFY(SvcTest::StoreFaceRecord(comma, FACE_RECORD_PASS) > 0);
     FaceRecordPassing page;
     page.on_btnLast1Month_clicked();
     const QString path = exportTo(&page, "passing.csv");
@@ -394,14 +457,54 @@ void TstFaceRecordPages::exportWritesEveryPictureOnce()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QStringList> rows = ReadCsv(file.readAll());
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.size(), 4);
+    QSet<QString> scenes;
+    QStringList sources;
+    for (int i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).size(), 4);
+        sources << rows.at(i).at(1);
+        if (!rows.at(i).at(2).isEmpty())
+            scenes << rows.at(i).at(2);
+    }
     const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
-    const QSet<QString> scenes{rows.at(1).at(2), rows.at(2).at(2)};
     QCOMPARE(scenes, (QSet<QString>{image + "shared_scene.jpg", image + "shared_scene_1.jpg"}));
     for (const QString& written : scenes)
         QVERIFY(QFileInfo(written).isFile());
-    // The seeded source with a comma reads back whole.
-    QVERIFY(rows.at(1).at(1).contains(QLatin1Char(',')) || rows.at(1).at(1) == "Lobby Camera");
+    // The source with a comma reads back whole, in its own cell.
+    QVERIFY(sources.contains(QStringLiteral("Gate 2, North 北门")));
+}
+
+// The whitelist's alarms only: time, source, snapshot and face, the pictures written into
+// "Image" beside the file.
+void TstFaceRecordPages::whitelistExport()
+{
+    CFaceAlarmLogInfo r;
+    r.nTime = kNow - 120;
+    r.nLibType = FACE_LIB_WHITE;
+    r.strAlarmSrc = "Gate 2, North";
+    r.bySnapPic = jpegOf(64, 36);
+    r.byFacePic = jpegOf(20, 24);
+    QVERIFY(SvcTest::StoreFaceRecord(r, FACE_RECORD_ALARM) > 0);
+    storeRecords(2, FACE_RECORD_ALARM, FACE_LIB_BLACK);
+    FaceRecordWhite page;
+    const QString path = exportTo(&page, "white.csv");
+    QCOMPARE(m_questions->Take(), QStringList{"2: Export finished."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(file.readAll());
+    const QString image = QFileInfo(path).absolutePath() + QStringLiteral("/Image/");
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), (QStringList{"Alarm Time", "Alarm Source", "Snapshot Image", "Face Image"}));
+    const QStringList& line = rows.at(1);
+    QCOMPARE(line.size(), 4);
+    QCOMPARE(line.at(0), QString::fromStdString(CCommonUtil::GetLocalTimeString(r.nTime)));
+    QCOMPARE(line.at(1), QStringLiteral("Gate 2, North"));
+    for (int cell : {2, 3}) {
+        QVERIFY2(line.at(cell).startsWith(image), qPrintable(line.at(cell)));
+        QFile written(line.at(cell));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), cell == 2 ? r.bySnapPic : r.byFacePic);
+    }
 }
 
 void TstFaceRecordPages::unopenableExport()

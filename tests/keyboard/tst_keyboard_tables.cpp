@@ -14,6 +14,7 @@
 #include "common/txt_err_code.h"
 #include "test_main.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void cleanup();
 
     void cameraTableSortedByNameAtFirst();
+    void tickColumnKeepsItsWidthUnderTheApplicationFont();
     void ticksOutliveReloads();
     void headerToggleChecksTheShownRows();
     void filterAndStreamTexts();
@@ -154,6 +156,25 @@ void TstKeyboardTables::cameraTableSortedByNameAtFirst()
         QVERIFY(PinyinManager::GetInstance()->Compare(names.at(i - 1), names.at(i)) <= 0);
     QCOMPARE(model(kCamera)->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Keyboard No."));
+}
+
+// The application's font (12 points, as the client sets it after login) makes a header's own
+// minimum wider than the 25-pixel tick column; the column keeps its 25 through a relayout.
+void TstKeyboardTables::tickColumnKeepsItsWidthUnderTheApplicationFont()
+{
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(12);
+    QApplication::setFont(font);
+    QHeaderView probe(Qt::Horizontal);
+    QVERIFY(probe.minimumSectionSize() > 25);
+    QTableView* cameras = view(kCamera);
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const int last = cameras->columnWidth(3);
+    m_page->resize(1100, 700);
+    QTRY_VERIFY(cameras->columnWidth(3) > last); // the stretched column followed
+    QCOMPARE(cameras->columnWidth(0), 25);
+    QApplication::setFont(before);
 }
 
 void TstKeyboardTables::ticksOutliveReloads()

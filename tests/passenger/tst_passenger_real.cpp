@@ -140,6 +140,7 @@ private slots:
     void refreshOverARunningSearch();
     void failuresKeepTheDisplay();
     void anotherDeviceIsRefused();
+    void twoDevicesTickedWhileNothingCounts();
     void lastUntickStopsCounting();
     void dayRollsAcrossDaylightSaving_data();
     void dayRollsAcrossDaylightSaving();
@@ -297,6 +298,23 @@ void TstPassengerReal::anotherDeviceIsRefused()
     QCOMPARE(view.CurrentDevice(), 12LL);
     QCOMPARE(view.CountedSet(), QSet<CHN_ID>{35});
     finishSearch(view);
+    view.CloseReal();
+}
+
+void TstPassengerReal::twoDevicesTickedWhileNothingCounts()
+{
+    MessageProbe messages;
+    PassengerReal view;
+    QVERIFY(channelNode(view, 35));
+    QCOMPARE(view.CurrentDevice(), -1LL);
+    SvcTest::ClearCalls();
+    // A top-level camera first, then the hall below the recorder, in one change.
+    tick(view, {1, 35});
+    QCOMPARE(messages.Take(), QStringList{QStringLiteral("Please select a device.")});
+    QCOMPARE(view.CurrentDevice(), 0LL);
+    QCOMPARE(checked(view), QList<qlonglong>{1});
+    QVERIFY(view.CountedSet().isEmpty());
+    QCOMPARE(SvcTest::CountCalls("AvSearchPassengerFlow"), 0);
     view.CloseReal();
 }
 

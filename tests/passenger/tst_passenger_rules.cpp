@@ -92,6 +92,8 @@ void TstPassengerRules::ticks_data()
         << L{1, 10, 35} << qint64(0) << true << qint64(0) << L{1, 10};
     QTest::newRow("a top-level camera added below the recorder, in sub-device order")
         << L{1, 35, 36} << qint64(12) << true << qint64(12) << L{36, 35};
+    QTest::newRow("two devices at once with nothing counted: the first one's stays")
+        << L{1, 35, 10} << qint64(-1) << true << qint64(0) << L{1, 10};
     QTest::newRow("nothing ticked") << L{} << qint64(12) << false << qint64(-1) << L{};
 }
 

@@ -95,6 +95,7 @@ private slots:
     void fixedTemplatesAreReadOnly();
     void editedTemplateAsksBeforeASwitch();
     void limitMessage();
+    void rowNamesFitTheirColumn();
 
 private:
     void addHoliday(RecPlanEdit& edit, const QDate& date);
@@ -270,6 +271,30 @@ void TestRecPlanEdit::limitMessage()
     table->eraseSlotFromCurrentRow(1);
     table->eraseSlotFromCurrentRow(1);
     QCOMPARE(boxes.count, shownBefore + 2);
+}
+
+// Holiday dates of one month's first days differ only in their last digit.
+void TestRecPlanEdit::rowNamesFitTheirColumn()
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 12)); // the program's font
+    {
+        RecPlanEdit edit;
+        edit.setHolidaySupported(true);
+        CPlanBean plan;
+        plan.holidayPlans = {holiday("2026-01-01"), holiday("2026-01-02")};
+        edit.setPlan(plan);
+        const RecPlanTableViewEx* table = edit.table();
+        const QFontMetrics metrics = table->viewport()->fontMetrics();
+        const QStringList names = rowNames(edit);
+        QVERIFY(names.contains(QStringLiteral("2026-01-02")));
+        for (const QString& name : names) {
+            // The delegate draws a name from 20 px into the column.
+            QVERIFY2(table->columnWidth(0) - 20 >= metrics.horizontalAdvance(name),
+                     qPrintable(name));
+        }
+    }
+    QApplication::setFont(before);
 }
 
 } // namespace recplan_tst_rec_plan_edit

@@ -26,7 +26,18 @@ void SetAlarmSound(int enable, int mode, int repeat, const QString& file)
     param.soundType = mode;
     param.repeatTimes = repeat;
     param.soundFile = file.toUtf8().toStdString();
-    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);
+    if (repeat >= 1) {
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);
+        return;
+    }
+    // A count the library refuses now, as an older version may have stored it.
+    QVERIFY(SvcTest::StoreConfigJson(
+        CFG_ALARM,
+        QStringLiteral(R"({"enableSound":%1,"soundMode":%2,"repeatTimes":%3,"soundFile":"%4"})")
+            .arg(enable)
+            .arg(mode)
+            .arg(repeat)
+            .arg(file)));
 }
 
 } // namespace

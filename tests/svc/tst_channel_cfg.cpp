@@ -54,6 +54,32 @@ tagVideoStreamInfoList streamsOf(long long channel)
         streams.count = 99;
     return streams;
 }
+
+// Every record a device keeps for one of its cameras.
+struct ChannelRecords
+{
+    CImageBean image{};
+    tagVideoStreamInfoList streams{};
+    tagOsdContent content{};
+    tagOsdContentStyle style{};
+
+    bool operator==(const ChannelRecords& o) const
+    {
+        return sameBytes(image, o.image) && sameBytes(streams, o.streams) &&
+               sameBytes(content, o.content) && sameBytes(style, o.style);
+    }
+};
+
+ChannelRecords recordsOf(long long channel)
+{
+    ChannelRecords r;
+    r.streams = streamsOf(channel);
+    if (svc()->DevGetImageInfo(channel, r.image) != 0 ||
+        svc()->DevGetOsdContentInfo(channel, r.content) != 0 ||
+        svc()->DevGetOsdContentStyleInfo(channel, r.style) != 0)
+        r.streams.count = 99;
+    return r;
+}
 } // namespace
 
 class TstChannelCfg : public QObject
@@ -72,6 +98,7 @@ private slots:
     void refusalsStoreNothing();
     void osdRefusals();
     void unsentFieldsAreKept();
+    void aWriteStaysOnItsCamera();
     void pictureFollowsTheImageSettings();
     void overlayAreasAreDrawnUntilStopped();
 
@@ -155,16 +182,7 @@ void TstChannelCfg::recordsSurviveARestart()
     QCOMPARE(svc()->DevSetOsdContentStyleInfo(kCamera, style), 0);
 
     restart();
-    CImageBean imageBack;
-    tagOsdContent contentBack;
-    tagOsdContentStyle styleBack;
-    QCOMPARE(svc()->DevGetImageInfo(kCamera, imageBack), 0);
-    QCOMPARE(svc()->DevGetOsdContentInfo(kCamera, contentBack), 0);
-    QCOMPARE(svc()->DevGetOsdContentStyleInfo(kCamera, styleBack), 0);
-    QVERIFY(sameBytes(imageBack, image));
-    QVERIFY(sameBytes(streamsOf(kCamera), streams));
-    QVERIFY(sameBytes(contentBack, content));
-    QVERIFY(sameBytes(styleBack, style));
+    QVERIFY(recordsOf(kCamera) == (ChannelRecords{image, streams, content, style}));
 }
 
 void TstChannelCfg::refusalsStoreNothing_data()
@@ -185,6 +203,7 @@ void TstChannelCfg::refusalsStoreNothing_data()
     QTest::newRow("offline channel") << "offline" << MakeChannelId(12, 3) << int(SVC_ERR_CAMERA_OFFLINE);
     QTest::newRow("unknown channel") << "none" << MakeChannelId(12, 40) << int(SVC_ERR_CAMERA_NOT_EXIST);
     QTest::newRow("logged out") << "logout" << kCamera << int(SVC_ERR_USER_OFFLINE);
+    QTest::newRow("no streams at all") << "empty" << kCamera << int(SVC_ERR_INVALID_PARAM);
 }
 
 void TstChannelCfg::refusalsStoreNothing()
@@ -224,6 +243,8 @@ void TstChannelCfg::refusalsStoreNothing()
     }
     else if (change == QLatin1String("logout"))
         QCOMPARE(svc()->SessionLogout(), 0);
+    else if (change == QLatin1String("empty"))
+        streams.count = 0;
     // Every other field of the set is valid: the one change alone is refused.
     streams.streams[0].bitRate += 128;
 
@@ -288,6 +309,28 @@ void TstChannelCfg::unsentFieldsAreKept()
     streams.streams[0].reserved = 77;
     QCOMPARE(svc()->DevSetEncodeInfo(MakeChannelId(18, 0), streams), 0);
     QVERIFY(sameBytes(streamsOf(MakeChannelId(18, 0)), streams));
+}
+
+// A recorder's second camera has the device's id in its low half, as its first camera has
+// in whole: writing the second leaves every record of the first as it was.
+void TstChannelCfg::aWriteStaysOnItsCamera()
+{
+    const long long first = MakeChannelId(12, 0);
+    const long long second = MakeChannelId(12, 1);
+    QCOMPARE(first, 12LL);
+    const ChannelRecords before = recordsOf(first);
+    QVERIFY(before.streams.count != 99);
+
+    ChannelRecords written = recordsOf(second);
+    written.streams.streams[0].bitRate = 1024;
+    written.streams.streams[1].enabled = 1;
+    written.image.brightness = 40;
+    written.style.nDateFormat = 107;
+    QCOMPARE(svc()->DevSetEncodeInfo(second, written.streams), 0);
+    QCOMPARE(svc()->DevSetImageInfo(second, written.image), 0);
+    QCOMPARE(svc()->DevSetOsdContentStyleInfo(second, written.style), 0);
+    QVERIFY(recordsOf(second) == written);
+    QVERIFY(recordsOf(first) == before);
 }
 
 void TstChannelCfg::pictureFollowsTheImageSettings()

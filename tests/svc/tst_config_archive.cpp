@@ -184,6 +184,23 @@ void TstConfigArchive::refusedArchives_data()
         << QList<QByteArray>{"config.json"}
         << QList<QByteArray>{R"({"format":1,"records":{"202":{"smtpServer":5}}})"};
     QTest::newRow("not a zip") << QList<QByteArray>{} << QList<QByteArray>{"plain text"};
+    // Typed values SetSysConfig refuses; one record refuses the whole archive.
+    const QList<QByteArray> refusedRecords{
+        R"("0":{"processMode":2})",
+        R"("0":{"displayMode":1.5})",
+        R"("2":{"count":11})",
+        R"("100":{"port":1e12})",
+        R"("102":{"operationLogKeep":-1})",
+        R"("200":{"playBefore":86401})",
+        R"("201":{"syncInterval":7})",
+        R"("202":{"sender":"a@b.org\r\nRCPT TO:<c@d.org>"})",
+        R"("202":{"receiver1":"an.address.of.forty.characters@x.org"})",
+        R"("901":{"code":"../../lang"})",
+    };
+    for (const QByteArray& record : refusedRecords)
+        QTest::newRow(record.constData())
+            << QList<QByteArray>{"config.json"}
+            << QList<QByteArray>{R"({"format":1,"records":{"1":{},)" + record + "}}"};
 }
 
 void TstConfigArchive::refusedArchives()

@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace svc_tst_config_records {
 
 namespace {
@@ -36,6 +38,8 @@ CAlarmParam DefaultAlarm()
 }
 
 const char kPeek[] = "tst_config_records_peek";
+
+using WriteOp = std::function<int()>;
 
 CServiceManager* svc()
 {
@@ -120,6 +124,12 @@ CAlarmBean AlarmDaysAgo(long long id, int days)
 
 } // namespace
 
+} // namespace svc_tst_config_records
+
+Q_DECLARE_METATYPE(svc_tst_config_records::WriteOp)
+
+namespace svc_tst_config_records {
+
 class TstConfigRecords : public QObject
 {
     Q_OBJECT
@@ -139,6 +149,9 @@ private slots:
     void defaultsOfEveryRecord();
     void previousVersionRecordsKeepTheirValues();
     void newRecordsRoundTripAndRefuseOtherIds();
+    void valuesNoPageOffersAreRefused_data();
+    void valuesNoPageOffersAreRefused();
+    void aStoreThatCannotWriteRefusesTheWrite();
     void resetStoresDefaultsAndTellsTheSoundSwitch();
     void gpuModeReportsTheAbility();
     void passwordsRestEnciphered();
@@ -255,6 +268,108 @@ void TstConfigRecords::newRecordsRoundTripAndRefuseOtherIds()
     QCOMPARE(svc()->SetSysConfig(CFG_COMM, audio), int(SVC_ERR_INVALID_PARAM));
     QCOMPARE(svc()->GetSysConfig(CFG_AUDIO, logBack), int(SVC_ERR_INVALID_PARAM));
     QCOMPARE(svc()->ResetSysConfig(CFG_CUSTOMIZED), int(SVC_ERR_INVALID_PARAM));
+}
+
+// One value per row that no page offers: 2, and nothing stored; the edges the pages offer
+// are taken.
+void TstConfigRecords::valuesNoPageOffersAreRefused_data()
+{
+    QTest::addColumn<WriteOp>("write");
+    QTest::addColumn<int>("expected");
+    const auto video = [](int processMode) {
+        return [processMode] {
+            CVideoParam p;
+            p.processMode = processMode;
+            return svc()->SetSysConfig(CFG_VIDEO, p);
+        };
+    };
+    const auto alarm = [](int playBefore, int repeat) {
+        return [playBefore, repeat] {
+            CAlarmParam p;
+            p.playBefore = playBefore;
+            p.repeatTimes = repeat;
+            return svc()->SetSysConfig(CFG_ALARM, p);
+        };
+    };
+    const auto mail = [](const std::string& sender) {
+        return [sender] {
+            CEmailParam p;
+            p.sender = sender;
+            return svc()->SetSysConfig(CFG_EMAIL, p);
+        };
+    };
+    const auto snapshot = [](int count, int interval) {
+        return [count, interval] {
+            CSnapshotParam p;
+            p.snapNumber = count;
+            p.snapInterval = interval;
+            return svc()->SetSysConfig(CFG_SNAPSHOT, p);
+        };
+    };
+    QTest::newRow("processing mode 3") << WriteOp(video(3)) << 0;
+    QTest::newRow("processing mode 2") << WriteOp(video(2)) << 2;
+    QTest::newRow("a day before, ten repeats") << WriteOp(alarm(86400, 10)) << 0;
+    QTest::newRow("a second more") << WriteOp(alarm(86401, 1)) << 2;
+    QTest::newRow("eleven repeats") << WriteOp(alarm(10, 11)) << 2;
+    QTest::newRow("sender of 32") << WriteOp(mail(std::string(32, 's'))) << 0;
+    QTest::newRow("sender of 33") << WriteOp(mail(std::string(33, 's'))) << 2;
+    QTest::newRow("sender of 10,000") << WriteOp(mail(std::string(10000, 's')))
+                                      << 2;
+    QTest::newRow("CR LF in the sender")
+        << WriteOp(mail("a@b.org\r\nRCPT TO:<c@d.org>")) << 2;
+    QTest::newRow("ten pictures a second apart") << WriteOp(snapshot(10, 1)) << 0;
+    QTest::newRow("one picture") << WriteOp(snapshot(1, 1)) << 2;
+    QTest::newRow("log keep 4") << WriteOp([] {
+        return svc()->SetSysConfig(CFG_LOG, CLogParam{4, 2});
+    }) << 2;
+    QTest::newRow("sync every 7 minutes") << WriteOp([] {
+        CServiceParam p;
+        p.syncInterval = 7;
+        return svc()->SetSysConfig(CFG_SERVICE, p);
+    }) << 2;
+    QTest::newRow("port 65536") << WriteOp([] {
+        CStartupParam p;
+        p.port = 65536;
+        return svc()->SetSysConfig(CFG_STARTUP, p);
+    }) << 2;
+    QTest::newRow("language naming a folder")
+        << WriteOp([] { return svc()->SetSysConfig(CFG_LANGUAGE, "../x"); }) << 2;
+}
+
+void TstConfigRecords::valuesNoPageOffersAreRefused()
+{
+    QFETCH(WriteOp, write);
+    QFETCH(int, expected);
+    CAlarmParam alarm;
+    CEmailParam mail;
+    QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarm), 0);
+    QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, mail), 0);
+    QCOMPARE(write(), expected);
+    if (expected != 0) {
+        CAlarmParam alarmAfter;
+        CEmailParam mailAfter;
+        QCOMPARE(svc()->GetSysConfig(CFG_ALARM, alarmAfter), 0);
+        QCOMPARE(svc()->GetSysConfig(CFG_EMAIL, mailAfter), 0);
+        QVERIFY(alarmAfter == alarm);
+        QVERIFY(mailAfter == mail);
+    }
+}
+
+// The test control fails every write of the store, a configuration record's too.
+void TstConfigRecords::aStoreThatCannotWriteRefusesTheWrite()
+{
+    CLogParam log;
+    QCOMPARE(svc()->GetSysConfig(CFG_LOG, log), 0);
+    const CLogParam changed{log.operationLogKeep == 0 ? 1 : 0, log.alarmLogKeep};
+    SvcTest::SetStoreWritable(false);
+    QCOMPARE(svc()->SetSysConfig(CFG_LOG, changed), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(svc()->SetSysConfig(CFG_LANGUAGE, std::string("Chs")), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(svc()->ResetSysConfig(CFG_VIDEO), int(SVC_ERR_DB_OPERATE));
+    SvcTest::SetStoreWritable(true);
+    CLogParam read;
+    QCOMPARE(svc()->GetSysConfig(CFG_LOG, read), 0);
+    QVERIFY(read == log);
+    QCOMPARE(svc()->SetSysConfig(CFG_LOG, changed), 0);
 }
 
 void TstConfigRecords::resetStoresDefaultsAndTellsTheSoundSwitch()
@@ -430,11 +545,12 @@ void TstConfigRecords::alarmsPastTheKeepAreRemoved()
     QFETCH(int, keep);
     QFETCH(bool, oldKept);
     QFETCH(bool, edgeKept);
-    CLogParam log;
-    log.alarmLogKeep = keep;
     // Days counted by the library's clock, pinned so that no midnight passes meanwhile.
     SvcTest::SetCurTime(QDateTime(QDate(2024, 3, 11), QTime(15, 0)).toSecsSinceEpoch());
-    QCOMPARE(svc()->SetSysConfig(CFG_LOG, log), 0);
+    // Written as it is: the library refuses a keep the page does not offer, while one stored
+    // before may still stand.
+    QVERIFY(SvcTest::StoreConfigJson(CFG_LOG,
+                                     QStringLiteral(R"({"alarmLogKeep":%1})").arg(keep)));
     SvcTest::StoreAlarms({AlarmDaysAgo(9001, 40), AlarmDaysAgo(9002, 9), AlarmDaysAgo(9003, 0)});
     Restart();
     CAlarmBean alarm;
@@ -443,6 +559,7 @@ void TstConfigRecords::alarmsPastTheKeepAreRemoved()
     QVERIFY(SvcTest::StoredAlarm(9003, alarm));
 
     // A shorter keep takes effect when it is stored.
+    CLogParam log;
     log.alarmLogKeep = 0;
     QCOMPARE(svc()->SetSysConfig(CFG_LOG, log), 0);
     QVERIFY(!SvcTest::StoredAlarm(9001, alarm));

@@ -364,73 +364,81 @@ void TstStoreOpen::olderStoreKeepsEveryRow_data()
     const QStringList since31{QStringLiteral("index.vehicle_capture_search"),
                               QStringLiteral("index.op_log_search"),
                               QStringLiteral("index.op_log_devname")};
+    const QStringList since32{QStringLiteral("wall_capability.layout_source"),
+                              QStringLiteral("wall_capability.layouts")};
+    // An index goes before the table it indexes: this one leads every older version's list.
+    const QStringList since33{QStringLiteral("index.face_member_id_no")};
     // The indexes of steps 28 and 31 go before the tables they index.
     const QStringList after19 = since31 + since28 + since19 + since20 + since21 + since22 + since23 + since24
-                                + since25 + since26 + since27 + since29 + since30;
+                                + since25 + since26 + since27 + since29 + since30 + since32;
     QTest::newRow("latest version") << QString() << SvcTest::LatestStoreVersion() << QStringList();
     QTest::newRow("version 1, without the tables added since")
-        << QString() << 1 << since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 1 << since33 + since1 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 2, without the columns, tables and indexes added since")
-        << QString() << 2 << since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 2 << since33 + since2 + since3 + since4 + since5 + since6 + since7 + since8Tables + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 3, without the alarm search index, the views and the maps")
         << QString() << 3
-        << since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
+        << since33 + since3 + QStringList{QStringLiteral("index.alarm_time_id")} + since4 + since5 + since6
                + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 4, without the users' levels, the picture settings and the PTZ tables")
-        << QString() << 4 << since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 4 << since33 + since4 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 5, without the picture settings and the PTZ tables")
-        << QString() << 5 << since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 5 << since33 + since5 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 6, without the PTZ speeds, poses, routes, tracks and guards")
-        << QString() << 6 << since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 6 << since33 + since6 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 7, without the alarm outputs' states and the alarm inputs' settings")
-        << QString() << 7 << since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 7 << since33 + since7 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 8, without the walls' screen control and the LEDs' automatic size")
-        << QString() << 8 << since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 8 << since33 + since8 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 9, without the download tasks' storage, type, speed and result")
-        << QString() << 9 << since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 9 << since33 + since9 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 10, without the decoders' input kinds")
-        << QString() << 10 << since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
-    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 10 << since33 + since10 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+    QTest::newRow("version 11, passwords in clear") << QString() << 11 << since33 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 12, without the face libraries, members, attributes and tasks")
-        << QString() << 12 << since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 12 << since33 + since12 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 13, without the plan templates and the plans' changes")
-        << QString() << 13 << since13 + since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 13 << since33 + since13 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 14, without the audio channels' linked video")
-        << QString() << 14 << since14 + since15 + since16 + since17 + since18 + after19;
+        << QString() << 14 << since33 + since14 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 15, without the doors' and alarm points' states")
-        << QString() << 15 << since15 + since16 + since17 + since18 + after19;
+        << QString() << 15 << since33 + since15 + since16 + since17 + since18 + after19;
     QTest::newRow("version 16, without the devices' face capability")
-        << QString() << 16 << since16 + since17 + since18 + after19;
+        << QString() << 16 << since33 + since16 + since17 + since18 + after19;
     QTest::newRow("version 17, without the cameras' people-counting flag")
-        << QString() << 17 << since17 + since18 + after19;
+        << QString() << 17 << since33 + since17 + since18 + after19;
     QTest::newRow("version 18, rights as numbers and login passwords in clear")
-        << QString() << 18 << since18 + after19;
+        << QString() << 18 << since33 + since18 + after19;
     QTest::newRow("version 19, without the network keyboard's numbers")
-        << QString() << 19 << after19;
+        << QString() << 19 << since33 + after19;
     QTest::newRow("version 20, without the face captures and alarms")
-        << QString() << 20 << since31 + since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30;
+        << QString() << 20 << since33 + since31 + since28 + since20 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since29 + since30 + since32;
     QTest::newRow("version 21, without the access control persons and cards")
-        << QString() << 21 << since31 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 21 << since33 + since31 + since21 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 22, without the alarm plans and alarm-to-wall tasks")
-        << QString() << 22 << since31 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 22 << since33 + since31 + since22 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 23, without the video channels' image, stream and OSD settings")
-        << QString() << 23 << since31 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 23 << since33 + since31 + since23 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 24, without the operation log")
-        << QString() << 24 << since31 + since24 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 24 << since33 + since31 + since24 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 25, without the cloud accounts' own devices")
-        << QString() << 25 << since31 + since25 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 25 << since33 + since31 + since25 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 26, without the bell channels' kinds")
-        << QString() << 26 << since31 + since26 + since27 + since28 + since29 + since30;
+        << QString() << 26 << since33 + since31 + since26 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 27, without the door events")
-        << QString() << 27 << since31 + since27 + since28 + since29 + since30;
+        << QString() << 27 << since33 + since31 + since27 + since28 + since29 + since30 + since32;
     QTest::newRow("version 28, without the face record searches' indexes")
-        << QString() << 28 << since31 + since28 + since29 + since30;
+        << QString() << 28 << since33 + since31 + since28 + since29 + since30 + since32;
     QTest::newRow("version 29, without the plate captures and vehicle tasks")
-        << QString() << 29 << since31 + since29 + since30;
+        << QString() << 29 << since33 + since31 + since29 + since30 + since32;
     QTest::newRow("version 30, without the cloud devices' shares")
-        << QString() << 30 << since31 + since30;
+        << QString() << 30 << since33 + since31 + since30 + since32;
     QTest::newRow("version 31, without the vehicle and log searches' indexes")
-        << QString() << 31 << since31;
+        << QString() << 31 << since33 + since31 + since32;
+    QTest::newRow("version 32, without the wall capabilities' layout source and layouts")
+        << QString() << 32 << since33 + since32;
+    QTest::newRow("version 33, without the index of the members' ID numbers")
+        << QString() << 33 << since33;
     QTest::newRow("latest tables, no version") << QString() << 0 << QStringList();
     QTest::newRow("before columns were added, no version")
         << "store_unversioned.sql" << 0 << QStringList();

@@ -286,6 +286,14 @@ void TstSvcAlarmPlan::refusals_data()
     QTest::newRow("64 Chinese characters") << with([](CAlarmPlanBean& p) {
         p.name = QString(64, QChar(0x5927)).toUtf8().toStdString();
     }) << 0;
+    QTest::newRow("remarks and sound text of 128") << with([](CAlarmPlanBean& p) {
+        p.remarks = QString(128, QChar(0x5907)).toUtf8().toStdString();
+        p.soundText = std::string(128, 's');
+    }) << 0;
+    QTest::newRow("remarks of 129")
+        << with([](CAlarmPlanBean& p) { p.remarks = std::string(129, 'r'); }) << 2;
+    QTest::newRow("sound text of 10,000")
+        << with([](CAlarmPlanBean& p) { p.soundText = std::string(10000, 's'); }) << 2;
     QTest::newRow("129 rules") << with([](CAlarmPlanBean& p) {
         p.rules.resize(129);
     }) << 2;

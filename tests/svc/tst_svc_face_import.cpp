@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace svc_tst_svc_face_import {
@@ -87,6 +90,7 @@ private slots:
     void importAddsTheMemberWithItsPhoto();
     void importRefusals();
     void aPhotoThatCannotBeWrittenLeavesNoMember();
+    void theLimitHoldsWithTheCountReadOnce();
     void demoFirstStartWritesTheSample();
 };
 
@@ -144,6 +148,13 @@ void TstSvcFaceImport::importRefusals()
     QCOMPARE(svc()->FaceImport(libId, noPicture), int(SVC_ERR_IMAGE_OPEN));
     CFaceInfo elsewhere = memberWith("NEW-3");
     QCOMPARE(svc()->FaceImport(9999, elsewhere), int(SVC_ERR_NOT_FOUND));
+    // The texts' bound of a typed member holds for an imported one.
+    CFaceInfo longName = memberWith("NEW-4");
+    longName.strName = std::string(10000, 'n');
+    QCOMPARE(svc()->FaceImport(libId, longName), int(SVC_ERR_INVALID_PARAM));
+    CFaceInfo cut = memberWith("NEW-5");
+    cut.strName = std::string("Cut\0Name", 8);
+    QCOMPARE(svc()->FaceImport(libId, cut), int(SVC_ERR_INVALID_PARAM));
     QCOMPARE(membersOf(libId).size(), size_t(17));
     // The same ID number in another library is another person.
     CFaceLibInfo another;
@@ -170,6 +181,49 @@ void TstSvcFaceImport::aPhotoThatCannotBeWrittenLeavesNoMember()
     QVERIFY(QFile::remove(folder));
     QCOMPARE(svc()->FaceImport(lib.nId, member), 0);
     QCOMPARE(membersOf(lib.nId).size(), size_t(1));
+}
+
+// An import reads the library's member count once and counts on from there: the limit holds
+// to the member, also after a delete between two imports.
+void TstSvcFaceImport::theLimitHoldsWithTheCountReadOnce()
+{
+    CFaceLibInfo full;
+    full.strName = "Full";
+    QCOMPARE(svc()->FaceAddLib(full), 0);
+    CFaceLibInfo other;
+    other.strName = "Other";
+    QCOMPARE(svc()->FaceAddLib(other), 0);
+    // Two below the limit, written straight into the file while the library is gone.
+    CServiceManager::DelInstance();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(TestSupport::DataDir() + QStringLiteral("omnilo.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1"
+                                       " FROM n WHERE i < %1) INSERT INTO face_member(lib_id,"
+                                       " name, id_no) SELECT %2, 'Seeded', 'S' || i FROM n")
+                             .arg(kFaceMemberLimit - 2)
+                             .arg(full.nId)),
+                 qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    logIn();
+    const auto import = [](long long libId, const std::string& idNo) {
+        CFaceInfo m = memberWith(idNo);
+        const int rc = svc()->FaceImport(libId, m);
+        return rc == 0 ? m.nId : -rc;
+    };
+    const long long first = import(full.nId, "L-1");
+    QVERIFY(first > 0);
+    QVERIFY(import(full.nId, "L-2") > 0);
+    QCOMPARE(import(full.nId, "L-3"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
+    std::list<CBatchTaskResult> items{{first, 0}};
+    QCOMPARE(svc()->FaceDelete(full.nId, items), 0);
+    QVERIFY(import(full.nId, "L-3") > 0);
+    QCOMPARE(import(full.nId, "L-4"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
+    QVERIFY(import(other.nId, "L-4") > 0);
+    QCOMPARE(import(full.nId, "L-5"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
 }
 
 void TstSvcFaceImport::demoFirstStartWritesTheSample()

@@ -168,6 +168,10 @@ void TstSvcFaceLib::libraryErrors_data()
     QTest::newRow("unknown type") << 2 << "X" << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("name taken within the type") << 0 << "Taken" << int(SVC_ERR_NAME_EXISTS);
     QTest::newRow("same name, other type") << 1 << "Taken" << 0;
+    QTest::newRow("20 characters") << 0 << QString(20, QChar(0x5e93)) << 0;
+    QTest::newRow("21 characters") << 0 << QString(21, QLatin1Char('n')) << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("10,000 characters")
+        << 0 << QString(10000, QLatin1Char('n')) << int(SVC_ERR_INVALID_PARAM);
 }
 
 void TstSvcFaceLib::libraryErrors()
@@ -184,6 +188,10 @@ void TstSvcFaceLib::libraryErrors()
 
     CFaceLibInfo other = newLib(0, "Other");
     QCOMPARE(svc()->FaceAddLib(other), 0);
+    if (name.size() > kFaceLibNameMax) {
+        other.strName = name.toStdString();
+        QCOMPARE(svc()->FaceEditLib(other), int(SVC_ERR_INVALID_PARAM));
+    }
     other.strName = "Taken";
     QCOMPARE(svc()->FaceEditLib(other), int(SVC_ERR_NAME_EXISTS));
     CFaceLibInfo read;
@@ -350,6 +358,17 @@ void TstSvcFaceLib::editAndDeleteErrors()
     QCOMPARE(svc()->FaceEditInfo(libId, edit), int(SVC_ERR_FACE_EMPTY_ID_NO));
     edit.strIdNo = "fresh";
     QCOMPARE(svc()->FaceEditInfo(libId + 1, edit), int(SVC_ERR_NOT_FOUND));
+    // Each text within the bound the library keeps, imported or typed.
+    edit.strName = std::string(kFaceMemberTextMax, 'n');
+    edit.mapCustomProperty[2] = std::string(kFaceMemberTextMax + 1, 'a');
+    QCOMPARE(svc()->FaceEditInfo(libId, edit), int(SVC_ERR_INVALID_PARAM));
+    edit.mapCustomProperty[2] = "a";
+    edit.strCity = std::string(10000, 'c');
+    QCOMPARE(svc()->FaceEditInfo(libId, edit), int(SVC_ERR_INVALID_PARAM));
+    edit.strCity = std::string("Ci\0ty", 5);
+    QCOMPARE(svc()->FaceEditInfo(libId, edit), int(SVC_ERR_INVALID_PARAM));
+    edit.strCity = "City";
+    QCOMPARE(svc()->FaceEditInfo(libId, edit), 0);
 
     std::list<CBatchTaskResult> items{
         {members.front().nId, 0}, {99999, 0}, {members.back().nId, 0}};

@@ -123,6 +123,8 @@ private slots:
     void loginEntriesNameTheUserAndNoPassword();
     void nothingIsWrittenForNobody();
     void keepPurgesAndRaisesEvent32();
+    void entriesHeldByARefusingStoreAreStored_data();
+    void entriesHeldByARefusingStoreAreStored();
 };
 
 void TstSvcOpLog::init()
@@ -745,6 +747,28 @@ void TstSvcOpLog::keepPurgesAndRaisesEvent32()
     QCOMPARE(Svc()->LogQueryElement(olderText.constData(), &older), 0);
     QCOMPARE(older, 0u);
     QCOMPARE(Svc()->DetachServiceEvent(&events, EVT_GROUP_LOG), 0);
+}
+
+// Entries the store refused are held: once it writes again they are stored by the retry a
+// second later, with nothing else posted, or by the library's end.
+void TstSvcOpLog::entriesHeldByARefusingStoreAreStored_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("retried while idle") << false;
+    QTest::newRow("stored at the end") << true;
+}
+
+void TstSvcOpLog::entriesHeldByARefusingStoreAreStored()
+{
+    QFETCH(bool, stop);
+    const int before = SvcTest::StoredOperationLogCount();
+    SvcTest::SetStoreWritable(false);
+    SvcTest::PostOperationLog(505, 7);
+    QCOMPARE(SvcTest::StoredOperationLogCount(), before); // handled, held
+    SvcTest::SetStoreWritable(true);
+    if (stop)
+        CServiceManager::DelInstance();
+    QTRY_COMPARE(SvcTest::StoredOperationLogCount(), before + 505);
 }
 
 } // namespace svc_tst_svc_op_log

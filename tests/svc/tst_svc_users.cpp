@@ -85,6 +85,11 @@ private slots:
     void catalogueConversion();
     void rightsFollowTheLevel();
     void guardedOperationsRefuse();
+    void nobodyGrantsWhatHeLacks_data();
+    void nobodyGrantsWhatHeLacks();
+    void queryListsLowerRanksAndSelf_data();
+    void queryListsLowerRanksAndSelf();
+    void configurationPathsGuardedOnceLoggedIn();
 };
 
 void TstSvcUsers::init()
@@ -311,7 +316,7 @@ void TstSvcUsers::managersStayBelowTheirRank()
     QCOMPARE(Svc()->UserDelElements(ids), 0);
     std::list<CUserBean> users;
     QCOMPARE(Svc()->UserQueryElement(users), 0);
-    QCOMPARE(int(users.size()), 5);
+    QCOMPARE(int(users.size()), 3); // those of lower rank (operator, op3) and himself
 }
 
 void TstSvcUsers::catalogueConversion()
@@ -395,6 +400,136 @@ void TstSvcUsers::guardedOperationsRefuse()
     QCOMPARE(Svc()->AvPlayLive(camera, pane.handle, STREAM_AUTO), int(SVC_ERR_NO_PERMISSION));
     QCOMPARE(Svc()->AvPlayLive(2, pane.handle, STREAM_AUTO), 0);
     Svc()->AvStopPlay(pane.handle);
+}
+
+void TstSvcUsers::nobodyGrantsWhatHeLacks_data()
+{
+    // mgr1 (level 1) has live view withheld on camera 1 and no people counting; op2's live
+    // view lacks camera 1, op1's has it from the super administrator.
+    QTest::addColumn<QString>("target"); // empty: a new user
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("menus");
+    QTest::addColumn<int>("right"); // a camera-level right, 0 none
+    QTest::addColumn<QList<qint64>>("addCameras");
+    QTest::addColumn<QList<qint64>>("dropCameras");
+    QTest::addColumn<int>("result");
+    const int refused = SVC_ERR_NO_PERMISSION;
+    const QList<qint64> none;
+    QTest::newRow("live view on a camera he holds")
+        << "" << 2 << QList<int>() << 100 << QList<qint64>{2} << none << 0;
+    QTest::newRow("live view on a camera withheld from him")
+        << "" << 2 << QList<int>() << 100 << QList<qint64>{1} << none << refused;
+    QTest::newRow("a menu right he holds") << "" << 2 << QList<int>{4000} << 0 << none << none << 0;
+    QTest::newRow("a menu right he lacks")
+        << "" << 2 << QList<int>{12000} << 0 << none << none << refused;
+    QTest::newRow("user management to level 2")
+        << "" << 2 << QList<int>{10000} << 0 << none << none << refused;
+    QTest::newRow("recording schedule to level 3")
+        << "" << 3 << QList<int>() << 900 << QList<qint64>{2} << none << refused;
+    QTest::newRow("a change adding the withheld camera")
+        << "op2" << 2 << QList<int>() << 100 << QList<qint64>{1} << none << refused;
+    QTest::newRow("a change keeping what a higher rank gave")
+        << "op1" << 2 << QList<int>() << 0 << none << none << 0;
+    QTest::newRow("a change taking it away")
+        << "op1" << 2 << QList<int>() << 100 << none << QList<qint64>{1} << 0;
+    QTest::newRow("a change of level gives everything anew")
+        << "op1" << 3 << QList<int>() << 0 << none << none << refused;
+}
+
+void TstSvcUsers::nobodyGrantsWhatHeLacks()
+{
+    QFETCH(QString, target);
+    QFETCH(int, level);
+    QFETCH(QList<int>, menus);
+    QFETCH(int, right);
+    QFETCH(QList<qint64>, addCameras);
+    QFETCH(QList<qint64>, dropCameras);
+    QFETCH(int, result);
+    const int live = CCommonUtil::ConvertPermToNormal(100, 0);
+    QCOMPARE(TestSupport::LogIn(), 0);
+    CUserBean mgr1;
+    QVERIFY(FindUser("mgr1", mgr1));
+    mgr1.resourceRights[live].resourceIds = {1}; // withheld
+    mgr1.menuRights.remove(CCommonUtil::ConvertPermToNormal(1200, 0));
+    QCOMPARE(Svc()->UserModifyElement(mgr1), 0);
+    CUserBean op2;
+    QVERIFY(FindUser("op2", op2));
+    op2.resourceRights[live].resourceIds.remove(1);
+    QCOMPARE(Svc()->UserModifyElement(op2), 0);
+
+    QCOMPARE(TestSupport::LogIn("mgr1"), 0);
+    CUserBean before;
+    CUserBean user = NewUser("new", level);
+    if (!target.isEmpty()) {
+        QVERIFY(FindUser(target.toUtf8().constData(), before));
+        user = before;
+        user.userLevel = level;
+        user.password = Encrypted("changed");
+    }
+    for (int n : menus)
+        user.menuRights.push_back(n);
+    if (right) {
+        const int key = CCommonUtil::ConvertPermToNormal(right, 0);
+        user.resourceRights[key].permissionId = key;
+        for (qint64 camera : addCameras)
+            user.resourceRights[key].resourceIds.push_back(camera);
+        for (qint64 camera : dropCameras)
+            user.resourceRights[key].resourceIds.remove(camera);
+    }
+    const int rc = target.isEmpty() ? Svc()->UserAddElement(user) : Svc()->UserModifyElement(user);
+    QCOMPARE(rc, result);
+    CUserBean stored;
+    const bool found = FindUser(target.isEmpty() ? "new" : target.toUtf8().constData(), stored);
+    if (target.isEmpty()) {
+        QCOMPARE(found, result == 0);
+        return;
+    }
+    QVERIFY(found);
+    const CUserBean& expected = result == 0 ? user : before;
+    QCOMPARE(stored.userLevel, expected.userLevel);
+    QCOMPARE(stored.menuRights, expected.menuRights);
+    QCOMPARE(stored.resourceRights, expected.resourceRights);
+    QCOMPARE(stored.password == before.password, result != 0);
+}
+
+void TstSvcUsers::queryListsLowerRanksAndSelf_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("admin") << "admin"
+                           << QStringList{"admin", "operator", "mgr1", "mgr2", "op1", "op2"};
+    QTest::newRow("mgr1") << "mgr1" << QStringList{"operator", "mgr1", "op1", "op2"};
+    QTest::newRow("op1") << "op1" << QStringList{"op1"};
+}
+
+void TstSvcUsers::queryListsLowerRanksAndSelf()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, names);
+    QCOMPARE(TestSupport::LogIn(user.toUtf8().constData()), 0);
+    std::list<CUserBean> users;
+    QCOMPARE(Svc()->UserQueryElement(users), 0);
+    QStringList listed;
+    for (const CUserBean& u : users)
+        listed << QString::fromUtf8(u.userName.c_str());
+    QCOMPARE(listed, names);
+}
+
+// The configuration dialog's GPU switch and test mail need its right once someone is logged in.
+void TstSvcUsers::configurationPathsGuardedOnceLoggedIn()
+{
+    for (const char* user : {"", "operator", "admin"}) {
+        if (*user)
+            QCOMPARE(TestSupport::LogIn(user), 0);
+        else
+            Svc()->SessionLogout();
+        const bool refused = QByteArray(user) == "operator";
+        tagGpuAbleState gpu;
+        QCOMPARE(Svc()->SetGpuMode(1, gpu), refused ? int(SVC_ERR_NO_PERMISSION) : 0);
+        CEmailParam account; // no server: a send fails without reaching the network
+        CEmailLetter letter;
+        QCOMPARE(Svc()->SendMail(account, letter), refused ? int(SVC_ERR_NO_PERMISSION) : 2040);
+    }
 }
 
 } // namespace svc_tst_svc_users

@@ -111,6 +111,18 @@ private slots:
         t.plateNo.clear();
         QTest::newRow("empty plate") << t << 2;
         t = valid;
+        t.name = QString(kVehicleTaskNameMax, QChar(0x95e8)).toStdString();
+        t.plateNo = "\xf0\xa0\x80\x80" "ABC1234"; // a province beyond the basic plane
+        QTest::newRow("name of 20, plate of 8") << t << 0;
+        t.name += "n";
+        QTest::newRow("name of 21") << t << 2;
+        t = valid;
+        t.name = std::string(10000, 'n');
+        QTest::newRow("name of 10,000") << t << 2;
+        t = valid;
+        t.plateNo = "鲁ABC12345";
+        QTest::newRow("plate of 9") << t << 2;
+        t = valid;
         t.endTime = t.startTime;
         QTest::newRow("start equals end") << t << 2;
         t = valid;

@@ -84,18 +84,26 @@ void TestSvcWall::capabilities_data()
     // wndMode, wndControl, splitMode, overlap, maxPaneNum, maxLedNum, maxSceneNum,
     // minWndWidth, minWndHeight, ledMaxLines, ledTextLimit, maxWallNum
     QTest::addColumn<QList<int>>("values");
+    // The layout source, then the capability's own pane layouts.
+    QTest::addColumn<QList<int>>("layouts");
 
-    QTest::newRow("DC") << 1LL << 0 << 0LL << QList<int>{2, 1, 2, 0, 16, 0, 8, 0, 0, 0, 0, 0};
-    QTest::newRow("card") << 2LL << 2 << 0LL << QList<int>{1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 0};
+    QTest::newRow("DC") << 1LL << 0 << 0LL << QList<int>{2, 1, 2, 0, 16, 0, 8, 0, 0, 0, 0, 0}
+                        << QList<int>{1, 0, 3, 11, 15};
+    QTest::newRow("card") << 2LL << 2 << 0LL << QList<int>{1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 0}
+                          << QList<int>{1, 0, 3};
     QTest::newRow("DX D1") << 3LL << 1 << 8LL
-                           << QList<int>{3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384, 1};
+                           << QList<int>{3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384, 1}
+                           << QList<int>{1, 0, 3, 8, 11};
     QTest::newRow("DX ADU-01") << 4LL << 1 << 9LL
-                               << QList<int>{2, 1, 1, 0, 16, 2, 2, 352, 288, 3, 384, 4};
+                               << QList<int>{2, 1, 1, 0, 16, 2, 2, 352, 288, 3, 384, 4}
+                               << QList<int>{1, 0, 3};
     // A record never saved: the ADU's limits for a DX wall, its kind's for the others.
     QTest::newRow("unsaved DX") << -1LL << 1 << 8LL
-                                << QList<int>{3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384, 1};
+                                << QList<int>{3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384, 1}
+                                << QList<int>{1, 0, 3, 8, 11};
     QTest::newRow("unsaved card") << -1LL << 2 << 0LL
-                                  << QList<int>{1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 0};
+                                  << QList<int>{1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 0}
+                                  << QList<int>{1, 0, 3, 11, 15};
 }
 
 void TestSvcWall::capabilities()
@@ -104,6 +112,7 @@ void TestSvcWall::capabilities()
     QFETCH(int, kind);
     QFETCH(qlonglong, decoder);
     QFETCH(QList<int>, values);
+    QFETCH(QList<int>, layouts);
 
     CVideoWallInfo record;
     record.wallId = wall;
@@ -125,6 +134,9 @@ void TestSvcWall::capabilities()
                          c.maxWallNum}),
              values);
     QVERIFY(!c.outputFormats.empty());
+    QList<int> own{c.layoutSource};
+    own.append(QList<int>(c.layouts.begin(), c.layouts.end()));
+    QCOMPARE(own, layouts);
 }
 
 void TestSvcWall::currentScene()
@@ -224,6 +236,8 @@ void TestSvcWall::setCapabilityRaisesWallEvent()
     cap.maxSceneNum = 3;
     cap.maxWallNum = 2;
     cap.outputFormats = {18, 20};
+    cap.layoutSource = 0;
+    cap.layouts = {LAYOUT_4, LAYOUT_16};
     QVERIFY(SvcTest::SetWallCapability(4, cap));
     QVERIFY(!SvcTest::SetWallCapability(99, cap));
     SvcTest::FlushEvents();

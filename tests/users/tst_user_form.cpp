@@ -1,7 +1,10 @@
 // The user management page and its dialog over the fixture's users.
+#include "users/permission_camera_panel.h"
 #include "users/user_form.h"
 #include "users/user_info.h"
 #include "users/user_model.h"
+
+#include "common_util.h"
 
 #include "device_records.h"
 #include "../tree/panel_probe.h"
@@ -34,6 +37,43 @@ QStringList Names(const UserForm& page)
     return out;
 }
 
+CUserBean Find(const char* name)
+{
+    std::list<CUserBean> users;
+    Svc()->UserQueryElement(users);
+    for (const CUserBean& u : users) {
+        if (u.userName == name)
+            return u;
+    }
+    return CUserBean();
+}
+
+// Switches the dialog to a permission's row, as a click on it does.
+bool SwitchTo(UserInfo& dlg, const QString& permission)
+{
+    PrivilegeModel* model = dlg.Model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 2).data().toString() == permission) {
+            dlg.OnSwitchRow(model->index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<qint64> Cameras(UserInfo& dlg, bool ticked)
+{
+    auto* panel = dlg.findChild<PermissionCameraPanel*>(QStringLiteral("oCamera"));
+    QList<qint64> ids;
+    if (ticked) {
+        panel->GetCheckedChannels(ids, false);
+        return ids;
+    }
+    std::list<qint64> all;
+    UserInfo::GetAllCameraIds(panel, all);
+    return QList<qint64>(all.begin(), all.end());
+}
+
 void Tick(UserForm& page, const QStringList& names)
 {
     for (int row = 0; row < page.Users().size(); ++row) {
@@ -56,6 +96,8 @@ private slots:
     void addOffersLevelsBelowOnesOwn_data();
     void addOffersLevelsBelowOnesOwn();
     void dialogStoresTheUser();
+    void levelThreeUserKeepsWhatIsStored();
+    void dialogOffersOnlyWhatOneHolds();
 
 private:
     std::unique_ptr<MessageProbe> m_messages;
@@ -160,6 +202,75 @@ void TstUserForm::dialogStoresTheUser()
     self.on_btnOK_clicked();
     QCOMPARE(self.result(), int(QDialog::Accepted));
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "mgr3", "pw3"), 0);
+}
+
+// The demo's "guard" is of level 3, which no box offers; his lists name what he is granted.
+void TstUserForm::levelThreeUserKeepsWhatIsStored()
+{
+    TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
+    const CUserBean guard = Find("guard");
+    QCOMPARE(guard.userLevel, 3);
+    UserInfo dlg(&guard, nullptr);
+    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("cbUserLevel"))->currentIndex(), -1);
+    QVERIFY(SwitchTo(dlg, QStringLiteral("Live View")));
+    const auto& stored =
+        guard.resourceRights.at(CCommonUtil::ConvertPermToNormal(100, 0)).resourceIds;
+    QList<qint64> expected;
+    for (qint64 id : Cameras(dlg, false)) {
+        if (std::find(stored.begin(), stored.end(), id) != stored.end())
+            expected << id;
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(Cameras(dlg, true), expected);
+    // No row that level 2 and above may not carry.
+    QVERIFY(!SwitchTo(dlg, QStringLiteral("User Management")));
+
+    dlg.on_btnOK_clicked();
+    QCOMPARE(m_messages->Take(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const CUserBean after = Find("guard");
+    QCOMPARE(after.userLevel, 3);
+    QCOMPARE(after.password, guard.password);
+    QCOMPARE(after.menuRights, guard.menuRights);
+    QCOMPARE(after.resourceRights, guard.resourceRights);
+}
+
+// With live view on camera 1 withheld and no people counting, mgr1 is offered neither.
+void TstUserForm::dialogOffersOnlyWhatOneHolds()
+{
+    QCOMPARE(TestSupport::LogIn(), 0);
+    CUserBean mgr1 = Find("mgr1");
+    const int live = CCommonUtil::ConvertPermToNormal(100, 0);
+    mgr1.resourceRights[live].resourceIds = {1};
+    mgr1.menuRights.remove(CCommonUtil::ConvertPermToNormal(1200, 0));
+    QCOMPARE(Svc()->UserModifyElement(mgr1), 0);
+
+    QCOMPARE(TestSupport::LogIn("mgr1"), 0);
+    UserInfo dlg(nullptr, nullptr);
+    QVERIFY(!SwitchTo(dlg, QStringLiteral("People Counting")));
+    QVERIFY(SwitchTo(dlg, QStringLiteral("Live View")));
+    QVERIFY(!Cameras(dlg, false).contains(1));
+    QVERIFY(Cameras(dlg, false).contains(2));
+    QVERIFY(SwitchTo(dlg, QStringLiteral("Play Remote Recording")));
+    QVERIFY(Cameras(dlg, false).contains(1));
+    QVERIFY(SwitchTo(dlg, QStringLiteral("Live View")));
+    QVERIFY(!Cameras(dlg, false).contains(1));
+
+    // A user whose live view on camera 1 came from above keeps it through mgr1's edit.
+    CUserBean op1 = Find("op1");
+    UserInfo edit(&op1, nullptr);
+    QVERIFY(SwitchTo(edit, QStringLiteral("Live View")));
+    const QList<qint64> shown = Cameras(edit, false);
+    std::list<long long> unseen = op1.resourceRights.at(live).resourceIds;
+    unseen.remove_if([&shown](long long id) { return shown.contains(id); });
+    QVERIFY(std::find(unseen.begin(), unseen.end(), 1) != unseen.end());
+    edit.findChild<PermissionCameraPanel*>(QStringLiteral("oCamera"))->SetCheckedIds({}, 8, true);
+    edit.OnSelCamera();
+    QCOMPARE(edit.EditedUser().resourceRights.at(live).resourceIds, unseen);
+    edit.on_btnOK_clicked();
+    QCOMPARE(edit.result(), int(QDialog::Accepted));
+    QCOMPARE(Find("op1").resourceRights.at(live).resourceIds, unseen);
 }
 
 } // namespace users_tst_user_form

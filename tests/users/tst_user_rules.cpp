@@ -49,6 +49,9 @@ private slots:
     void withheldAgainstGranted();
     void crossLevelEntry();
     void tickAllKeepsLists();
+    void holdsFollowTheLevel_data();
+    void holdsFollowTheLevel();
+    void unseenResourcesStay();
 };
 
 void TstUserRules::whoSeesWhom_data()
@@ -133,6 +136,7 @@ void TstUserRules::newUserDefaults_data()
     QTest::newRow("super administrator") << 0 << 26 << 26;
     QTest::newRow("administrator") << 1 << 26 << 26;
     QTest::newRow("operator") << 2 << 21 << 0;
+    QTest::newRow("level 3, as an operator") << 3 << 21 << 0;
 }
 
 void TstUserRules::newUserDefaults()
@@ -142,7 +146,7 @@ void TstUserRules::newUserDefaults()
     QFETCH(int, ticked);
     const QList<int> list = PermissionRules::Rows(level);
     QCOMPARE(list.size(), rows);
-    if (level == 2) {
+    if (level >= 2) {
         for (int id : {300, 605, 900, 1000, 1100})
             QVERIFY(!list.contains(id));
     }
@@ -150,7 +154,7 @@ void TstUserRules::newUserDefaults()
     user.menuRights = {N(300, 0)};
     PermissionRules::Reset(user, level);
     QCOMPARE(PermissionRules::Ticked(user, list).size(), ticked);
-    if (level != 2) {
+    if (level < 2) {
         // Both levels of the two cross-level permissions and of broadcast, all empty.
         for (int n : {N(500, 0), N(500, 1), N(800, 0), N(800, 1), N(501, 1), N(700, 0)})
             QVERIFY2(user.resourceRights.count(n) && user.resourceRights[n].resourceIds.empty(),
@@ -224,6 +228,47 @@ void TstUserRules::tickAllKeepsLists()
     QCOMPARE(user.resourceRights.size(), size_t(2));
     PermissionRules::SetGranted(user, 800, false);
     QVERIFY(user.resourceRights.empty());
+}
+
+void TstUserRules::holdsFollowTheLevel_data()
+{
+    // Each user's live view lists camera 7, and he has no playback at all.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("onListed");
+    QTest::addColumn<bool>("onOthers");
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("level 0 holds everything") << 0 << true << true << true;
+    QTest::newRow("level 1 lists the withheld") << 1 << false << true << false;
+    QTest::newRow("level 2 lists the granted") << 2 << true << false << false;
+    QTest::newRow("level 3 lists the granted") << 3 << true << false << false;
+}
+
+void TstUserRules::holdsFollowTheLevel()
+{
+    QFETCH(int, level);
+    QFETCH(bool, onListed);
+    QFETCH(bool, onOthers);
+    QFETCH(bool, playback);
+    CUserBean user = User("u", level);
+    user.resourceRights[N(100, 0)].resourceIds = {7};
+    QVERIFY(PermissionRules::Holds(user, 100));
+    QCOMPARE(PermissionRules::HoldsOn(user, 100, 0, 7), onListed);
+    QCOMPARE(PermissionRules::HoldsOn(user, 100, 0, 8), onOthers);
+    QCOMPARE(PermissionRules::Holds(user, 201), playback);
+    QCOMPARE(PermissionRules::ListsWithheld(level), level < 2);
+}
+
+// Resources the tree does not show (the editor does not hold them) keep their place.
+void TstUserRules::unseenResourcesStay()
+{
+    for (bool adminLevel : {false, true}) {
+        CUserBean user;
+        user.resourceRights[N(100, 0)].resourceIds = {9, 1};
+        QVERIFY(!PermissionRules::StoreTreeTicks(user, 100, 0, adminLevel, {2}, {1, 2, 3}));
+        const auto& ids = user.resourceRights.at(N(100, 0)).resourceIds;
+        const QList<qint64> expected = adminLevel ? QList<qint64>{1, 3, 9} : QList<qint64>{2, 9};
+        QCOMPARE(QList<qint64>(ids.begin(), ids.end()), expected);
+    }
 }
 
 } // namespace users_tst_user_rules

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include "task_table_probe.h"
+#include "chosen_files.h"
 #include "test_main.h"
 
 #include <QCheckBox>
@@ -206,6 +207,8 @@ private slots:
     void emptyProvinceList();
     void storedPhotos();
     void choosingAPhoto();
+    void refusedPhotoFiles_data();
+    void refusedPhotoFiles();
     void clickedLabel();
 
 private:
@@ -675,7 +678,7 @@ void TstVehicleConfig::storedPhotos()
     withPhoto.photo = Png(320, 200);
     VehicleConfigDlg shown(SvcTest::AddVehicleTask(withPhoto), nullptr);
     auto* label = shown.findChild<ClickedLabel*>();
-    QVERIFY(label->isVisibleTo(&shown));
+    QTRY_VERIFY(label->isVisibleTo(&shown)); // decoded off the UI thread
     QVERIFY(!Child<QWidget>(&shown, "widget")->isVisibleTo(&shown));
     const QImage framed = label->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(framed.size(), QSize(160, 100));
@@ -718,12 +721,19 @@ void TstVehicleConfig::choosingAPhoto()
         ChosenFile chosen(atLimit);
         emit Child<MapPicAdd>(&dlg, "widget")->pressAddPic();
     }
-    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(160, 80));
+    // Read and decoded off the UI thread: shown once done.
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_COMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(160, 80));
+    QStringList refusals;
     for (const QString& refused : {over, huge, QString()}) {
         ChosenFile chosen(refused);
         emit label->Clicked();
+        if (!refused.isEmpty()) {
+            QTRY_VERIFY(!m_messages->typed.isEmpty());
+            refusals << m_messages->TakeTyped();
+        }
     }
-    QCOMPARE(m_messages->TakeTyped(),
+    QCOMPARE(refusals,
              (QStringList{"0: Oversize file. Please use image under 2 M.",
                           "0: The picture is too large. Please use an image of at most 64 "
                           "megapixels."}));
@@ -740,7 +750,7 @@ void TstVehicleConfig::choosingAPhoto()
         emit Child<MapPicAdd>(&other, "widget")->pressAddPic();
     }
     auto* empty = other.findChild<ClickedLabel*>();
-    QVERIFY(empty->isVisibleTo(&other));
+    QTRY_VERIFY(empty->isVisibleTo(&other));
     QVERIFY(empty->pixmap(Qt::ReturnByValue).isNull());
     Child<QLineEdit>(&other, "oNameEdit")->setText(QStringLiteral("None"));
     Child<QLineEdit>(&other, "PlateNumEdit")->setText(QStringLiteral("N1"));
@@ -748,6 +758,36 @@ void TstVehicleConfig::choosingAPhoto()
     tasks.clear();
     Svc()->VehicleGetTaskList(tasks);
     QCOMPARE(tasks.back().photo, QByteArray());
+}
+
+// A FIFO froze the dialog for good: no chosen file is opened before it is known to be a
+// regular file of at most 2 MB.
+void TstVehicleConfig::refusedPhotoFiles_data()
+{
+    using ChosenFiles::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a FIFO") << Kind::Fifo << "0: Please select a regular file.";
+    QTest::newRow("a folder") << Kind::Folder << "0: Please select a regular file.";
+    QTest::newRow("over 2 MB") << Kind::File << "0: Oversize file. Please use image under 2 M.";
+}
+
+void TstVehicleConfig::refusedPhotoFiles()
+{
+    QFETCH(ChosenFiles::Kind, kind);
+    QFETCH(QString, message);
+    const QString path =
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+    QVERIFY(ChosenFiles::Make(kind, path, Png(20, 10), VehicleTaskRules::kPhotoMaxBytes + 1));
+    VehicleConfigDlg dlg(-1, nullptr);
+    {
+        ChosenFile chosen(path);
+        emit Child<MapPicAdd>(&dlg, "widget")->pressAddPic();
+    }
+    QTRY_VERIFY(!m_messages->typed.isEmpty());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{message});
+    QVERIFY(!dlg.findChild<ClickedLabel*>()->isVisibleTo(&dlg));
+    QVERIFY(Child<QWidget>(&dlg, "widget")->isVisibleTo(&dlg));
 }
 
 void TstVehicleConfig::clickedLabel()

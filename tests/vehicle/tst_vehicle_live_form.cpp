@@ -501,13 +501,23 @@ private slots:
         QTRY_VERIFY(!channelNode(page, kNorthGate)->overlays.contains(kPlaying));
     }
 
+    // A page deleted (a logout) leaves the registry: its changes reach the tree of the page
+    // still there, and nothing of the one gone (the sanitizer would see a freed tree).
     void aRegistryChangeAfterThePageIsGoneReachesNoTree()
     {
+        VehicleLiveForm witness;
+        witness.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&witness));
+        QTRY_VERIFY(channelNode(witness, kNorthGate));
         {
-            VehicleLiveForm page;
+            VehicleLiveForm gone;
         }
         VehicleLiveForm::addPlayingWnd(kNorthGate, 0x4242);
+        QVERIFY(PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, kNorthGate));
+        QTRY_VERIFY(channelNode(witness, kNorthGate)->overlays.contains(kPlaying));
         VehicleLiveForm::removePlayingWnd(0x4242);
+        QVERIFY(!PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, kNorthGate));
+        QTRY_VERIFY(!channelNode(witness, kNorthGate)->overlays.contains(kPlaying));
     }
 
     // ---- the alarm table ----
@@ -556,6 +566,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("fallback");
         QTest::newRow("plate") << VehicleFixture::Png(QSize(200, 60)) << false;
+        QTest::newRow("flat plate") << VehicleFixture::Png(QSize(400, 40)) << false;
         QTest::newRow("null") << QByteArray() << true;
         QTest::newRow("undecodable") << QByteArray("\x89PNG?", 5) << true;
     }
@@ -578,8 +589,12 @@ private slots:
             return cell;
         };
         const QImage drawn = paint(delegate, model.index(0, 0));
-        // What is expected: the plain cell, and the picture 100 wide centred on it.
-        QImage expected = paint(NoFocusDelegate(), model.index(0, 0));
+        // What is expected: the plain cell without text (the same record with no bytes), and
+        // the picture 100 wide centred on it.
+        QList<CVehicleRecordLogInfo> noText = list;
+        noText[0].platePic = QByteArray();
+        VehicleAlarmRecordModel plain(&view, &noText);
+        QImage expected = paint(NoFocusDelegate(), plain.index(0, 0));
         const QPixmap picture(fallback ? QPixmap(QStringLiteral(
                                              ":/pic/status/vehicle_unidentified_list.png"))
                                        : QPixmap::fromImage(QImage::fromData(bytes)));

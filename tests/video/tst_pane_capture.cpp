@@ -40,7 +40,17 @@ void SetSnapshotParam(int mode, int format, int count, int interval)
     param.snapFormat = format;
     param.snapNumber = count;
     param.snapInterval = interval;
-    QCOMPARE(Svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
+    if (count >= 2) {
+        QCOMPARE(Svc()->SetSysConfig(CFG_SNAPSHOT, param), 0);
+        return;
+    }
+    // A count the library refuses now, as an older version may have stored it.
+    QVERIFY(SvcTest::StoreConfigJson(
+        CFG_SNAPSHOT, QStringLiteral(R"({"mode":%1,"format":%2,"count":%3,"interval":%4})")
+                          .arg(mode)
+                          .arg(format)
+                          .arg(count)
+                          .arg(interval)));
 }
 
 int StoredFormat()

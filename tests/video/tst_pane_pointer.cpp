@@ -412,11 +412,12 @@ void TestPanePointer::hoverFollowsThePointer()
     QVERIFY(!intercom.findChild<VideoPlayStatus*>()->IsHover());
 }
 
-// While an area is drawn the pointer belongs to the drawing: no bar on entering, no menu, and
-// no drag even from an empty pane.
+// While an area is drawn on a playback pane its picture stays clear of the bar and offers no
+// menu; the moves go to the drawing, and to the PTZ manager too while something plays. An idle
+// pane still starts a drag.
 void TestPanePointer::drawingAnAreaTakesThePointer()
 {
-    VideoPlay& pane = NewPane(true, 0);
+    VideoPlay& pane = NewPane(false, 1);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     DrawingGrid grid;
@@ -426,14 +427,22 @@ void TestPanePointer::drawingAnAreaTakesThePointer()
     SendMouse(&pane, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(200, 150), Qt::LeftButton);
     SendMouse(&pane, QEvent::MouseMove, Qt::NoButton, QPoint(200 + 3 * distance, 150),
               Qt::LeftButton);
-    QCOMPARE(g_dragsStarted, 0);
     QCOMPARE(grid.presses, 1);
     QCOMPARE(grid.moves, 1);
+    QCOMPARE(g_dragsStarted, 1);
 
     MakeStreaming(pane);
+    SendMouse(&pane, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(200, 150), Qt::LeftButton);
+    SendMouse(&pane, QEvent::MouseMove, Qt::NoButton, QPoint(200 + 3 * distance, 140),
+              Qt::LeftButton);
+    QCOMPARE(grid.moves, 2);
+    QCOMPARE(pane.GetPtzManager()->LastMovePoint(), QPoint(200 + 3 * distance, 140));
+    QCOMPARE(g_dragsStarted, 1);
+
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&pane, &enter);
     QVERIFY(pane.findChild<VideoPlayCtrl*>()->IsBarHidden());
+    QVERIFY(pane.findChild<VideoPlayStatus*>()->IsHover());
 
     pane.SetMenuToOwner(true);
     int offered = 0;

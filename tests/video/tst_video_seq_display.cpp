@@ -49,6 +49,7 @@ private slots:
     void aSequenceWithoutChannelsDoesNotStart();
     void aDwellOfZeroIsOneSecond();
     void theHostedTimerTicks();
+    void theTimerRunsOnAfterThePageClosed();
     void failedLivePlayIsRetried_data();
     void failedLivePlayIsRetried();
 
@@ -193,6 +194,22 @@ void TestVideoSeqDisplay::theHostedTimerTicks()
     m_pane->StartSeqDisplay(kSequence);
     QTRY_VERIFY_WITH_TIMEOUT(m_plays->size() >= 2, 5000);
     QCOMPARE(m_plays->at(1).at(1).value<CHN_ID>(), RecorderCamera(1));
+}
+
+// A page that closes ends its panes' worker threads, whose loops stop the timer; the next
+// call to the worker starts the thread again, and the timer runs on as it ran: the dwell
+// here, the 30-second retry of a failed live play alike.
+void TestVideoSeqDisplay::theTimerRunsOnAfterThePageClosed()
+{
+    SetSequence(1, {kCamera, RecorderCamera(1)});
+    m_pane->StartSeqDisplay(kSequence);
+    QTRY_VERIFY(m_pane->WorkerStarted());
+    m_pane->EndWorker();
+    QVERIFY(!m_pane->WorkerStarted());
+    Played();
+    m_pane->ChangeStream(STREAM_SUB); // a call to the worker that touches no timer
+    QTRY_VERIFY(m_pane->WorkerStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_plays->size() >= 1, 5000);
 }
 
 void TestVideoSeqDisplay::failedLivePlayIsRetried_data()

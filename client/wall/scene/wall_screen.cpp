@@ -310,6 +310,12 @@ bool WallScreen::getLayoutList(std::list<tagVideoLayout>& layouts)
         layouts.clear();
         return true;
     }
+    if (m_pCapability && m_pCapability->layoutSource == 0) {
+        layouts.clear();
+        for (int layout : m_pCapability->layouts)
+            layouts.push_back(static_cast<tagVideoLayout>(layout));
+        return true;
+    }
     auto* svc = CServiceManager::GetInstance();
     if (m_nWallType == WALL_KIND_DX) {
         CVideoWallInfo wall;

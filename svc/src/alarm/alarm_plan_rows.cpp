@@ -380,6 +380,8 @@ int CheckAlarmPlanFields(const CAlarmPlanBean& plan)
 {
     const int nameLength = alarmPlanText(plan.name).size();
     if (nameLength < 1 || nameLength > kAlarmPlanNameMax ||
+        alarmPlanText(plan.remarks).size() > kAlarmPlanRemarksMax ||
+        alarmPlanText(plan.soundText).size() > kAlarmPlanSoundTextMax ||
         plan.rules.size() > size_t(kAlarmPlanRulesMax))
         return SVC_ERR_INVALID_PARAM;
     size_t totals[4] = {0, 0, 0, 0};

@@ -19,6 +19,8 @@ class Store;
 constexpr int kAlarmConfigurationRight = 2;
 // The limits a stored plan keeps.
 constexpr int kAlarmPlanNameMax = 64;
+constexpr int kAlarmPlanRemarksMax = 128;
+constexpr int kAlarmPlanSoundTextMax = 128; // in the stored form, never longer than the shown
 constexpr int kAlarmPlanRulesMax = 128;
 constexpr int kAlarmRuleActsMax = 16;  // of one kind in a rule
 constexpr int kAlarmPlanActsMax = 256; // of one kind in the plan
@@ -27,7 +29,7 @@ constexpr int kAlarmPlanActsMax = 256; // of one kind in the plan
 bool ReadAlarmPlanInfos(Store& store, std::list<CAlarmPlanInfo>& plans);
 // 0, 8 for an unknown id, or 1001.
 int ReadAlarmPlan(Store& store, long long id, CAlarmPlanBean& plan);
-// 2 when the name, the rules or the actions break a limit.
+// 2 when the name, the remarks, the sound text, the rules or the actions break a limit.
 int CheckAlarmPlanFields(const CAlarmPlanBean& plan);
 // Writes the plan's rules and actions in place of the stored ones, inside the caller's
 // transaction. New rules and actions get their ids and the fields the library owns, which

@@ -1,5 +1,7 @@
 #include "alarm/smtp_mail.h"
 
+#include "core/config_checks.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -96,16 +98,6 @@ int smtpResult(CURLcode code, long reply)
 }
 
 } // namespace
-
-bool SmtpAddressesSafe(const CEmailParam& account)
-{
-    for (const std::string* a : {&account.sender, &account.receiver1, &account.receiver2,
-                                 &account.receiver3, &account.smtpServer, &account.userName}) {
-        if (a->find_first_of("\r\n") != std::string::npos)
-            return false;
-    }
-    return true;
-}
 
 int SendSmtpMail(const CEmailParam& account, const CEmailLetter& letter)
 {

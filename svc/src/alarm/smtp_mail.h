@@ -13,8 +13,5 @@ int SendSmtpMail(const CEmailParam& account, const CEmailLetter& letter);
 // Sends the letters in order over one connection; stops at the first failure, whose code it
 // returns. sent counts the letters the server took.
 int SendSmtpMails(const CEmailParam& account, const std::list<CEmailLetter>& letters, int& sent);
-// Whether the account's addresses hold no line break, which would end an SMTP command
-// early and start one of the text's own.
-bool SmtpAddressesSafe(const CEmailParam& account);
 
 } // namespace omnilo::svc

@@ -33,5 +33,8 @@ int CServiceManager::SendMail(CEmailParam& account, CEmailLetter& letter) const
 {
     // The password stays out of the call log.
     SVC_ENTER("SendMail", account.smtpServer, account.receiver1, letter.subject);
+    // The client configuration's test mail.
+    if (const int rc = m_core->requireRightWhenLoggedIn(kClientConfigurationRight))
+        return rc;
     return SendSmtpMail(account, letter);
 }

@@ -17,8 +17,7 @@ namespace {
 // stand (the library's rights for every operation come with the users' rights).
 int voiceRight(SvcCore& core, int permission)
 {
-    const int rc = core.requireRight(permission);
-    return rc == SVC_ERR_USER_OFFLINE ? 0 : rc;
+    return core.requireRightWhenLoggedIn(permission);
 }
 
 constexpr int kTalkRight = 5;

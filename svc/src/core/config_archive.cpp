@@ -1,5 +1,6 @@
 #include "core/config_archive.h"
 
+#include "core/config_checks.h"
 #include "core/config_record.h"
 #include "core/store_transaction.h"
 #include "svc_errors.h"
@@ -12,6 +13,8 @@
 
 #include <zip.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace omnilo::svc {
@@ -57,6 +60,14 @@ QJsonObject Exported(Store& store, int id, Record defaults = Record())
     return ToJson(record);
 }
 
+// A record's numbers are all ints: a fraction or a number beyond an int is none.
+bool IntegerValue(const QJsonValue& value)
+{
+    const double d = value.toDouble();
+    return std::floor(d) == d && d >= double(std::numeric_limits<int>::min())
+           && d <= double(std::numeric_limits<int>::max());
+}
+
 // Every field must be one the record has, with the type its default has.
 bool FieldsFit(const QJsonObject& value, const QJsonObject& defaults)
 {
@@ -64,31 +75,40 @@ bool FieldsFit(const QJsonObject& value, const QJsonObject& defaults)
         const auto known = defaults.find(it.key());
         if (known == defaults.end() || known->type() != it->type())
             return false;
+        if (it->isDouble() && !IntegerValue(*it))
+            return false;
     }
     return true;
 }
 
+// The fields over the defaults, then the checks of SetSysConfig on the record they make.
 template<class Record>
-bool RecordFits(const QJsonObject& value, Record defaults = Record())
+bool RecordFits(int id, const QJsonObject& value, Record defaults = Record())
 {
-    return FieldsFit(value, ToJson(defaults));
+    if (!FieldsFit(value, ToJson(defaults)))
+        return false;
+    Record record = defaults;
+    FromJson(value, record);
+    return CheckConfig(id, ToJson(record)) == 0;
 }
 
 bool RecordFits(int id, const QJsonObject& value)
 {
     switch (id) {
-    case CFG_VIDEO: return RecordFits<CVideoParam>(value);
-    case CFG_AUDIO: return RecordFits<CAudioParam>(value);
-    case CFG_SNAPSHOT: return RecordFits(value, DefaultSnapshotParam());
-    case CFG_RECORD: return RecordFits(value, DefaultRecordParam());
-    case CFG_STARTUP: return RecordFits<CStartupParam>(value);
-    case CFG_COMM: return RecordFits<CCommParam>(value);
-    case CFG_LOG: return RecordFits<CLogParam>(value);
-    case CFG_ALARM: return RecordFits(value, DefaultAlarmParam());
-    case CFG_SERVICE: return RecordFits<CServiceParam>(value);
-    case CFG_EMAIL: return RecordFits<CEmailParam>(value);
+    case CFG_VIDEO: return RecordFits<CVideoParam>(id, value);
+    case CFG_AUDIO: return RecordFits<CAudioParam>(id, value);
+    case CFG_SNAPSHOT: return RecordFits(id, value, DefaultSnapshotParam());
+    case CFG_RECORD: return RecordFits(id, value, DefaultRecordParam());
+    case CFG_STARTUP: return RecordFits<CStartupParam>(id, value);
+    case CFG_COMM: return RecordFits<CCommParam>(id, value);
+    case CFG_LOG: return RecordFits<CLogParam>(id, value);
+    case CFG_ALARM: return RecordFits(id, value, DefaultAlarmParam());
+    case CFG_SERVICE: return RecordFits<CServiceParam>(id, value);
+    case CFG_EMAIL: return RecordFits<CEmailParam>(id, value);
     case CFG_LANGUAGE:
-        return value.size() == 1 && value.value(QStringLiteral("code")).isString();
+        return value.size() == 1 && value.value(QStringLiteral("code")).isString()
+               && CheckLanguageCode(value.value(QStringLiteral("code")).toString().toStdString())
+                      == 0;
     default: return false;
     }
 }

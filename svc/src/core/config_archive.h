@@ -15,8 +15,9 @@ QJsonObject ConfigArchiveContent(Store& store);
 // Writes the archive at path; 0, or 6 when it cannot be written (nothing is left behind).
 int WriteConfigArchive(const QString& path, const QJsonObject& content);
 // Reads and checks an archive: exactly the one entry, of a bounded size, a known format
-// version, only the known records, each an object of its record's fields and their types.
-// 0 with the records by id, or 2 for anything else.
+// version, only the known records, each an object of its record's fields and their types
+// (whole numbers for the ints) whose record passes the checks of SetSysConfig. 0 with the
+// records by id, or 2 for anything else, one failing record refusing the archive.
 int ReadConfigArchive(const QString& path, QJsonObject& records);
 // Puts the records of an archive into the store in one transaction, keeping the passwords
 // stored here; 0, or the store's code.

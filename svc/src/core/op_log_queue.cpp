@@ -73,6 +73,9 @@ void OpLogQueue::stop()
     m_done.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    // A store that came back since the last try takes them now, before the program ends.
+    if (held() > 0)
+        store({});
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_held.empty() && m_log)
         m_log(4, __LINE__, QStringLiteral("%1 operation-log entries lost: the store refused them")
@@ -84,7 +87,16 @@ void OpLogQueue::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return m_quit || !m_queue.empty(); });
+        const auto woken = [&] { return m_quit || !m_queue.empty(); };
+        if (m_held.empty())
+            m_wake.wait(lock, woken);
+        else if (!m_wake.wait_for(lock, std::chrono::milliseconds(kRetryMs), woken)) {
+            // Nothing arrived: the held entries are tried again by themselves.
+            lock.unlock();
+            store({});
+            lock.lock();
+            continue;
+        }
         if (m_queue.empty() && m_quit)
             return;
         std::vector<OpLogEntry> batch;
@@ -121,8 +133,15 @@ void OpLogQueue::store(std::vector<OpLogEntry> batch)
         return Write(db, all) ? 0 : 1001;
     });
     if (rc == 0) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool wasRefused = m_failureLogged;
         m_failureLogged = false;
+        const LogFn log = m_log;
+        lock.unlock();
+        if (log && wasRefused)
+            log(2, __LINE__, QStringLiteral("%1 operation-log entries stored after the store "
+                                            "refused them")
+                                 .arg(all.size()));
         return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);

@@ -33,13 +33,15 @@ struct OpLogEntry
 
 // Every operation-log entry passes here: written into the store in batches on a thread of
 // its own, so that no operation waits for SQLite. Entries the store refuses are held (at
-// most kMaxHeld, the oldest dropped and logged) and written again with the next batch.
+// most kMaxHeld, the oldest dropped and logged) and written again with the next batch, every
+// kRetryMs while nothing else arrives, and once more at stop.
 class OpLogQueue
 {
 public:
     using LogFn = std::function<void(int level, int line, const QString& text)>;
     static constexpr size_t kMaxHeld = 200000;
     static constexpr size_t kBatch = 5000;
+    static constexpr int kRetryMs = 1000;
 
     explicit OpLogQueue(Store& store);
     ~OpLogQueue();

@@ -99,7 +99,9 @@ const char* const kSchema[] = {
     " led_max_lines INTEGER NOT NULL, led_text_limit INTEGER NOT NULL,"
     " max_scenes INTEGER NOT NULL, max_panes INTEGER NOT NULL, min_wnd_width INTEGER NOT NULL,"
     " min_wnd_height INTEGER NOT NULL, max_leds INTEGER NOT NULL, overlap INTEGER NOT NULL,"
-    " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL, PRIMARY KEY (dev_id, wall_id))",
+    " split_mode INTEGER NOT NULL, wnd_control INTEGER NOT NULL,"
+    " layout_source INTEGER NOT NULL DEFAULT 1, layouts TEXT NOT NULL DEFAULT '0,3,11,15',"
+    " PRIMARY KEY (dev_id, wall_id))",
     "CREATE TABLE IF NOT EXISTS decoder_input (chn_id INTEGER PRIMARY KEY,"
     " input_kind INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS video_wall_scene (id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL,"
@@ -211,6 +213,8 @@ const char* const kSchema[] = {
     " pic_format TEXT NOT NULL DEFAULT '', prop1 TEXT, prop2 TEXT, prop3 TEXT, prop4 TEXT,"
     " prop5 TEXT)",
     "CREATE INDEX IF NOT EXISTS face_member_lib ON face_member (lib_id, id)",
+    // An import looks up each row's ID number in its library.
+    "CREATE INDEX IF NOT EXISTS face_member_id_no ON face_member (lib_id, id_no)",
     "CREATE TABLE IF NOT EXISTS face_property (idx INTEGER PRIMARY KEY,"
     " enabled INTEGER NOT NULL DEFAULT 1, name TEXT NOT NULL, renamed INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS face_task (id INTEGER PRIMARY KEY, status INTEGER NOT NULL DEFAULT 1,"
@@ -458,6 +462,21 @@ quint64 Store::userChanges() const
 quint64 Store::deviceChanges() const
 {
     return m_connections->deviceChanges();
+}
+
+quint64 Store::faceMemberChanges() const
+{
+    return m_connections->faceMemberChanges();
+}
+
+void Store::refuseWrites(bool refuse)
+{
+    m_connections->refuseWrites(refuse);
+}
+
+bool Store::writesRefused() const
+{
+    return m_connections->writesRefused();
 }
 
 int Store::checkpoints() const

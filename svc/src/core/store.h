@@ -51,11 +51,14 @@ public:
     quint64 userChanges() const;
     // The same for the rows of the device and channel tables only (and every close).
     quint64 deviceChanges() const;
+    // The same for the rows of the face library members' table only (and every close).
+    quint64 faceMemberChanges() const;
     // Copies of the write-ahead log into the file, done off the writing threads.
     int checkpoints() const;
-    // A store that refuses every write, as a read-only or full disk does (test controls).
-    void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
-    bool writesRefused() const { return m_refuseWrites; }
+    // A store that refuses every write, as a read-only or full disk does (test controls):
+    // every commit that writes fails, whichever path wrote.
+    void refuseWrites(bool refuse);
+    bool writesRefused() const;
 
 private:
     int openFile();
@@ -68,7 +71,6 @@ private:
     QString m_path;
     QString m_error;
     std::atomic<bool> m_open{false};
-    std::atomic<bool> m_refuseWrites{false};
     bool m_opening = false; // db() serves open() and reset() before m_open
     std::shared_ptr<ThreadConnections> m_connections;
 };

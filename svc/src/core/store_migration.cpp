@@ -72,6 +72,9 @@ const std::vector<StoreMigration::Step>& StoreMigration::Steps()
                                       //     choices
         &StoreMigration::addDeclared, // 32: the indexes the vehicle counts and the operation
                                       //     log's searches read
+        &StoreMigration::addDeclared, // 33: the wall capabilities' layout source and own
+                                      //     pane layouts
+        &StoreMigration::addDeclared, // 34: the index of the members' ID numbers
     };
     return steps;
 }

@@ -1,12 +1,12 @@
 // Configuration records by id.
 #include "service_manager.h"
 
+#include "core/config_checks.h"
 #include "core/config_record.h"
 #include "core/op_args.h"
 #include "core/svc_core.h"
 
 #include <QDate>
-#include "alarm/smtp_mail.h"
 
 #include <memory>
 #include <optional>
@@ -15,9 +15,23 @@ using namespace omnilo::svc;
 
 namespace {
 
+// A record the pages could not have made is refused whole, before anything is written; a
+// field that keeps its stored value passes, so that a value stored before the checks never
+// blocks the page's other changes.
+template<class Record>
+int checkRecord(SvcCore& core, int id, const Record& record)
+{
+    std::optional<QJsonObject> stored;
+    if (ReadConfig(core.store(), id, stored) != 0)
+        stored.reset();
+    return CheckConfig(id, ToJson(record), stored ? &*stored : nullptr);
+}
+
 template<class Record>
 int writeRecord(SvcCore& core, int id, const Record& record)
 {
+    if (const int refused = checkRecord(core, id, record))
+        return refused;
     return WriteConfigRecord(core.store(), id, record) ? 0 : SVC_ERR_DB_OPERATE;
 }
 
@@ -25,6 +39,8 @@ int writeRecord(SvcCore& core, int id, const Record& record)
 // the observers, as it may have changed.
 int writeAlarm(SvcCore& core, const CAlarmParam& param)
 {
+    if (const int refused = checkRecord(core, CFG_ALARM, param))
+        return refused;
     CAlarmParam before;
     const bool known =
         ReadConfigRecord(core.store(), CFG_ALARM, before, DefaultAlarmParam()) == 0;
@@ -110,7 +126,7 @@ int CServiceManager::doSetSysConfig(int id, const CEmailParam& param)
     SVC_ENTER("SetSysConfig", id);
     if (const int rc = m_core->requireRight(kClientConfigurationRight))
         return rc;
-    if (id != CFG_EMAIL || !SmtpAddressesSafe(param))
+    if (id != CFG_EMAIL)
         return SVC_ERR_INVALID_PARAM;
     return writeRecord(*m_core, id, param);
 }
@@ -173,6 +189,8 @@ int CServiceManager::doSetSysConfig(int id, const std::string& text)
     SVC_ENTER("SetSysConfig", id);
     if (id != CFG_LANGUAGE)
         return SVC_ERR_INVALID_PARAM;
+    if (const int refused = CheckLanguageCode(text))
+        return refused;
     QJsonObject value;
     value.insert(QStringLiteral("code"), QString::fromStdString(text));
     return WriteConfig(m_core->store(), id, value) ? 0 : SVC_ERR_DB_OPERATE;
@@ -257,6 +275,9 @@ int CServiceManager::doResetSysConfig(int id)
 int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& ability)
 {
     SVC_ENTER("SetGpuMode", mode);
+    // Reached from the client configuration's video page.
+    if (const int rc = m_core->requireRightWhenLoggedIn(kClientConfigurationRight))
+        return rc;
     if (mode != 0 && mode != 1)
         return SVC_ERR_INVALID_PARAM;
     ability = mode == 1 ? m_core->gpuAbility() : tagGpuAbleState();

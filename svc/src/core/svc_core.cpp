@@ -503,6 +503,12 @@ int SvcCore::requireRight(int permission) const
     return id == 0 || r->holds(id) ? 0 : SVC_ERR_NO_PERMISSION;
 }
 
+int SvcCore::requireRightWhenLoggedIn(int permission) const
+{
+    const int rc = requireRight(permission);
+    return rc == SVC_ERR_USER_OFFLINE ? 0 : rc;
+}
+
 int SvcCore::requireCatalogueRight(int id) const
 {
     const int number = numberOfRight(id);

@@ -111,6 +111,16 @@ struct LogSearch
     unsigned removals = 0;
 };
 
+// A count of some rows by a key (a face library's members), current while the store's count
+// of changes of their table stays; guarded by the store's lock.
+struct CountedRows
+{
+    long long key = -1;
+    long long count = 0;
+    StoreReading read;
+    explicit CountedRows(StoreReading::Count changes) : read(changes) {}
+};
+
 // The library's inner state behind the facade.
 class SvcCore
 {
@@ -162,6 +172,8 @@ public:
     FaceLive& faceLive();
     // The plate cameras' captures and the vehicle searches, made on first use.
     VehicleLive& vehicleLive();
+    // The members of the face library imported into last, counted once for all its rows.
+    CountedRows& importedMembers() { return m_importedMembers; }
     // The PTZ cameras' poses and patrols.
     PtzSim& ptz() { return m_ptz; }
     // The devices that discovery probes reach.
@@ -235,6 +247,8 @@ public:
     // Permissions are SessionQueryUserPermission's numbers; a number that stands for no
     // catalogue right is held by every logged-in user.
     int requireRight(int permission) const;
+    // The same, but with nobody logged in the client's own checks stand: 0 then.
+    int requireRightWhenLoggedIn(int permission) const;
     // The same for a catalogue right (the rights table's ids), on any resource, on a camera
     // (or a channel of it) or on a device. An override of the right's number counts.
     int requireCatalogueRight(int id) const;
@@ -278,6 +292,7 @@ private:
     std::unique_ptr<RecordDownloads> m_downloads;
     std::once_flag m_screenPowerMade;
     std::unique_ptr<ScreenPower> m_screenPower;
+    CountedRows m_importedMembers{&Store::faceMemberChanges};
     OpLogQueue m_opLog{m_store};
     LogKeeper m_logKeeper{m_store};
     std::atomic<bool> m_screenPowerExists{false};

@@ -127,7 +127,8 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
 {
     users.clear();
     SVC_ENTER("UserQueryElement");
-    if (m_core->session().status != 1)
+    const SessionState s = m_core->session();
+    if (s.status != 1)
         return SVC_ERR_USER_OFFLINE;
     std::list<CUserBean> found;
     Store& store = m_core->store();
@@ -139,7 +140,9 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
     while (q.next()) {
         StoredUser row;
         readStoredUser(q, row);
-        found.push_back(row.user);
+        // Users of a lower rank, and oneself.
+        if (row.user.userLevel > s.user.userLevel || row.user.userId == s.user.userId)
+            found.push_back(row.user);
     }
     for (CUserBean& user : found) {
         if (!UserRights::Read(db, user.userId, user))
@@ -172,8 +175,13 @@ int CServiceManager::doUserAddElement(CUserBean& user)
     if (!validName(user.userName) || user.userLevel < 0 || !validRights(user)
         || !PasswordHash::IsEncryptForm(user.password))
         return SVC_ERR_INVALID_PARAM;
-    // Only users below one's own rank.
+    // Only users below one's own rank, and only with what one holds oneself.
     if (user.userLevel <= s.user.userLevel)
+        return SVC_ERR_NO_PERMISSION;
+    const auto granter = m_core->rights();
+    if (!granter)
+        return SVC_ERR_USER_OFFLINE;
+    if (UserRights::GrantsBeyond(*granter, nullptr, user))
         return SVC_ERR_NO_PERMISSION;
     const StoredPassword h = PasswordHash::Make(user.password);
     long long newId = 0;
@@ -216,6 +224,9 @@ int CServiceManager::doUserModifyElement(CUserBean& user)
     }
     if (!validName(user.userName) || user.userLevel < 0 || !validRights(user))
         return SVC_ERR_INVALID_PARAM;
+    const auto granter = m_core->rights();
+    if (!granter)
+        return SVC_ERR_USER_OFFLINE;
     std::optional<StoredPassword> fresh;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         StoredUser stored;
@@ -226,8 +237,9 @@ int CServiceManager::doUserModifyElement(CUserBean& user)
             if (user.userName != stored.user.userName || user.userLevel != stored.user.userLevel
                 || !sameRights(user, stored.user))
                 return int(SVC_ERR_NO_PERMISSION);
-        } else if (stored.user.userLevel <= s.user.userLevel
-                   || user.userLevel <= s.user.userLevel) {
+        } else if (stored.user.userLevel <= s.user.userLevel ||
+                   user.userLevel <= s.user.userLevel ||
+                   UserRights::GrantsBeyond(*granter, &stored.user, user)) {
             return int(SVC_ERR_NO_PERMISSION);
         }
         if (user.password != stored.user.password) {

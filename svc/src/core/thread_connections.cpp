@@ -119,7 +119,12 @@ QSqlDatabase ThreadConnections::local(const QString& path)
 
 int ThreadConnections::countCommit(void* connections)
 {
-    ++static_cast<ThreadConnections*>(connections)->m_changes;
+    auto* self = static_cast<ThreadConnections*>(connections);
+    // Every write ends in a commit, also a statement outside a transaction: refused here, it
+    // is rolled back whichever path wrote it.
+    if (self->m_refuseWrites)
+        return 1;
+    ++self->m_changes;
     return 0; // lets the commit go on
 }
 
@@ -135,6 +140,8 @@ void ThreadConnections::countRowChange(void* connections, int, const char*, cons
         ++self->m_userChanges;
     else if (qstrcmp(table, "device") == 0 || qstrcmp(table, "channel") == 0)
         ++self->m_deviceChanges;
+    else if (qstrcmp(table, "face_member") == 0)
+        ++self->m_faceMemberChanges;
 }
 
 QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
@@ -160,6 +167,7 @@ void ThreadConnections::removeAll()
     ++m_changes; // the next connection may open another file
     ++m_userChanges;
     ++m_deviceChanges;
+    ++m_faceMemberChanges;
 }
 
 void ThreadConnections::threadEnded(quint64 serial)

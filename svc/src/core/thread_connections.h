@@ -43,8 +43,13 @@ public:
     // The same for the devices' and channels' tables ("device", "channel"): the site's
     // lists stay while it stays, whatever else is written (logins, the operation log).
     quint64 deviceChanges() const { return m_deviceChanges.load(); }
+    // The same for the face library members' table ("face_member").
+    quint64 faceMemberChanges() const { return m_faceMemberChanges.load(); }
     // Copies of the write-ahead log into the file done off the writing threads.
     int checkpoints() const { return m_checkpointer.done(); }
+    // Every commit that writes fails, through any of the connections, as on a full disk.
+    void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
+    bool writesRefused() const { return m_refuseWrites.load(); }
 
 private:
     friend struct ThreadMark;
@@ -68,6 +73,8 @@ private:
     std::atomic<quint64> m_changes{0};
     std::atomic<quint64> m_userChanges{0};
     std::atomic<quint64> m_deviceChanges{0};
+    std::atomic<quint64> m_faceMemberChanges{0};
+    std::atomic<bool> m_refuseWrites{false};
     WalCheckpointer m_checkpointer; // outlives the connections that call it
 };
 

@@ -53,6 +53,17 @@ bool readIds(QSqlDatabase& db, const QString& sql, std::list<long long>& out)
     return true;
 }
 
+// Rights the user dialog does not offer to levels 2 and above.
+bool notForOperatorRank(int id)
+{
+    return id == 300 || id == 605 || id == 900 || id == 1000 || id == 1100;
+}
+
+template<class List, class Value> bool rightsListHolds(const List& list, const Value& value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 // The levels a right is stored at when granted whole.
 std::vector<int> levelsOf(int id)
 {
@@ -209,6 +220,42 @@ bool GrantNumbers(QSqlDatabase& db, long long userId, int level, const std::vect
         }
     }
     return Write(db, userId, user);
+}
+
+bool GrantsBeyond(const ResolvedRights& granter, const CUserBean* before, const CUserBean& after)
+{
+    // Another level reads the lists the other way: everything counts as granted anew.
+    const CUserBean* kept = before && before->userLevel == after.userLevel ? before : nullptr;
+    const bool operatorRank = after.userLevel >= 2;
+    const auto refused = [&](int id) {
+        return (operatorRank && notForOperatorRank(id)) || !granter.holds(id);
+    };
+    for (int n : after.menuRights) {
+        if (!(kept && rightsListHolds(kept->menuRights, n)) && refused(n / 10))
+            return true;
+    }
+    for (const auto& [key, param] : after.resourceRights) {
+        const int id = key / 10;
+        const CUserPermissionParam* had = nullptr;
+        if (kept) {
+            const auto it = kept->resourceRights.find(key);
+            if (it != kept->resourceRights.end())
+                had = &it->second;
+        }
+        if (!had && refused(id))
+            return true;
+        if (granter.level() == 0)
+            continue;
+        // Only a level-0 granter gives lists of withheld resources (levels rank below him).
+        if (!operatorRank)
+            return true;
+        for (long long resource : param.resourceIds) {
+            if (!(had && rightsListHolds(had->resourceIds, resource)) &&
+                !granter.holdsOn(id, key % 10, resource))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace UserRights

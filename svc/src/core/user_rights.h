@@ -37,6 +37,17 @@ bool GrantNumbers(QSqlDatabase& db, long long userId, int level, const std::vect
 
 } // namespace UserRights
 
+class ResolvedRights;
+
+namespace UserRights {
+
+// Whether a record gives a right or resource its granter does not hold himself, or a right
+// the record's level may not carry. `before` is the stored record of a change (null for an
+// add): what it already gave at the same level is no new grant.
+bool GrantsBeyond(const ResolvedRights& granter, const CUserBean* before, const CUserBean& after);
+
+} // namespace UserRights
+
 // What one user may do, resolved from his level and stored rights.
 class ResolvedRights
 {

@@ -123,6 +123,35 @@ void RemoveFaceLibraryDir(long long libId)
     QDir(FaceLibraryDir(libId)).removeRecursively();
 }
 
+namespace {
+
+bool faceTextFits(const std::string& text, int max)
+{
+    return text.find('\0') == std::string::npos
+           && QString::fromUtf8(text.c_str(), int(text.size())).size() <= max;
+}
+
+} // namespace
+
+int CheckFaceMemberTexts(const CFaceInfo& member)
+{
+    for (const std::string* text : {&member.strName, &member.strBirth, &member.strCountry,
+                                    &member.strProvince, &member.strCity, &member.strIdNo}) {
+        if (!faceTextFits(*text, kFaceMemberTextMax))
+            return SVC_ERR_INVALID_PARAM;
+    }
+    for (const auto& value : member.mapCustomProperty) {
+        if (!faceTextFits(value.second, kFaceMemberTextMax))
+            return SVC_ERR_INVALID_PARAM;
+    }
+    return 0;
+}
+
+bool FaceLibNameFits(const std::string& name)
+{
+    return !name.empty() && faceTextFits(name, kFaceLibNameMax);
+}
+
 bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member)
 {
     const QString format = FacePhotoFormat(member.byLibPic);

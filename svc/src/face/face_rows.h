@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <list>
+#include <string>
 #include <vector>
 
 class QSqlDatabase;
@@ -34,6 +35,12 @@ bool WriteFacePhoto(long long libId,
                     const QString& format);
 void RemoveFacePhoto(long long libId, long long memberId, const QString& format);
 void RemoveFaceLibraryDir(long long libId);
+
+// 0 when every text of the member fits kFaceMemberTextMax characters and holds no NUL, else
+// SVC_ERR_INVALID_PARAM: the same for a member typed or imported.
+int CheckFaceMemberTexts(const CFaceInfo& member);
+// Whether a library name holds 1 to kFaceLibNameMax characters.
+bool FaceLibNameFits(const std::string& name);
 
 // Adds a member with its photo file (when it has one) and writes its new id into it.
 bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member);

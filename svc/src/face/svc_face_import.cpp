@@ -40,8 +40,27 @@ QString importText(const std::string& text)
     return QString::fromUtf8(text.c_str(), int(text.size()));
 }
 
+// The library's member count: read from the store once, then counted on by each import
+// while no other change touches the members.
+bool memberCount(QSqlQuery& q, Store& store, CountedRows& counted, long long libId, long long& n)
+{
+    if (counted.key == libId && counted.read.current(store)) {
+        n = counted.count;
+        return true;
+    }
+    if (!RunStatement(
+            q, QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ?"), {libId}) ||
+        !q.next())
+        return false;
+    n = q.value(0).toLongLong();
+    counted.key = libId;
+    counted.count = n;
+    counted.read.taken(store);
+    return true;
+}
+
 // The checks of the library and the member against what the store holds.
-int importAllowed(QSqlQuery& q, long long libId, const CFaceInfo& member)
+int importAllowed(QSqlQuery& q, SvcCore& core, long long libId, const CFaceInfo& member)
 {
     if (!RunStatement(q, QStringLiteral("SELECT COUNT(*) FROM face_lib WHERE id = ?"), {libId}) ||
         !q.next())
@@ -56,11 +75,10 @@ int importAllowed(QSqlQuery& q, long long libId, const CFaceInfo& member)
         return SVC_ERR_DB_OPERATE;
     if (q.value(0).toLongLong() > 0)
         return SVC_ERR_FACE_ID_NO_EXISTS;
-    if (!RunStatement(
-            q, QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ?"), {libId}) ||
-        !q.next())
+    long long members = 0;
+    if (!memberCount(q, core.store(), core.importedMembers(), libId, members))
         return SVC_ERR_DB_OPERATE;
-    if (q.value(0).toLongLong() >= kFaceMemberLimit)
+    if (members >= kFaceMemberLimit)
         return SVC_ERR_FACE_MEMBER_LIMIT;
     return 0;
 }
@@ -84,13 +102,18 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
         return SVC_ERR_FACE_EMPTY_ID_NO;
     if (member.strName.empty())
         return SVC_ERR_INVALID_PARAM;
+    if (const int refused = CheckFaceMemberTexts(member))
+        return refused;
     if (!importPhotoUsable(member.byLibPic))
         return SVC_ERR_IMAGE_OPEN;
     const QString format = FacePhotoFormat(member.byLibPic);
     QString placed; // the photo's final file once renamed, removed again on a rollback
     long long newId = 0;
-    const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
-        if (const int refused = importAllowed(q, libId, member))
+    Store& store = m_core->store();
+    // Held across the commit, so that the count taken on below is the store's.
+    QMutexLocker lock(&store.mutex());
+    const int rc = InTransaction(store, [&](QSqlQuery& q) {
+        if (const int refused = importAllowed(q, *m_core, libId, member))
             return refused;
         CFaceInfo row = member;
         row.byLibPic.clear(); // the photo goes to its file below, not through the row
@@ -118,6 +141,12 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
             QFile::remove(placed);
         return rc;
     }
+    CountedRows& counted = m_core->importedMembers();
+    if (counted.key == libId) {
+        ++counted.count;
+        counted.read.taken(store);
+    }
+    lock.unlock();
     member.nId = newId;
     RaiseFaceMembersChanged(m_core->dispatcher(), {libId});
     return 0;

@@ -142,7 +142,7 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
     SVC_ENTER("FaceAddLib", int(lib.nType), lib.strName);
     if (faceLoggedOut(*m_core))
         return SVC_ERR_USER_OFFLINE;
-    if (lib.strName.empty() || !validLibType(lib.nType))
+    if (!FaceLibNameFits(lib.strName) || !validLibType(lib.nType))
         return SVC_ERR_INVALID_PARAM;
     long long newId = 0;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
@@ -171,7 +171,7 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
     SVC_ENTER("FaceEditLib", lib.nId, lib.strName);
     if (faceLoggedOut(*m_core))
         return SVC_ERR_USER_OFFLINE;
-    if (lib.strName.empty())
+    if (!FaceLibNameFits(lib.strName))
         return SVC_ERR_INVALID_PARAM;
     CFaceLibInfo stored;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
@@ -291,6 +291,8 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
         return SVC_ERR_INVALID_PARAM;
     if (member.strIdNo.empty())
         return SVC_ERR_FACE_EMPTY_ID_NO;
+    if (const int refused = CheckFaceMemberTexts(member))
+        return refused;
     const int rc = InTransaction(m_core->store(), [&](QSqlQuery& q) {
         if (!RunStatement(
                 q,

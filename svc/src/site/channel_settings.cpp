@@ -318,7 +318,8 @@ int CheckImage(const CImageBean& image)
 
 int CheckStreams(const tagVideoCapabilityInfo& caps, const tagVideoStreamInfoList& streams)
 {
-    if (streams.count > VIDEO_STREAM_MAX)
+    // A list of no streams would switch off every stream the camera has.
+    if (streams.count > VIDEO_STREAM_MAX || (streams.count == 0 && caps.streamCount > 0))
         return SVC_ERR_INVALID_PARAM;
     for (uint32_t i = 0; i < streams.count; ++i) {
         const tagVideoStreamInfo& s = streams.streams[i];

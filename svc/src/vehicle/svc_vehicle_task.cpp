@@ -42,10 +42,20 @@ CVehicleTaskInfo readVehicleTask(const QSqlQuery& q)
     return t;
 }
 
+// In characters: the name as its edit counts them, the plate by letters, so that a province
+// beyond the basic plane counts once.
+bool taskTextsFit(const CVehicleTaskInfo& task)
+{
+    const QString name = QString::fromUtf8(task.name.c_str(), int(task.name.size()));
+    const QString plate = QString::fromUtf8(task.plateNo.c_str(), int(task.plateNo.size()));
+    return !name.isEmpty() && name.size() <= kVehicleTaskNameMax && !plate.isEmpty()
+           && plate.toUcs4().size() <= kVehicleTaskPlateMax;
+}
+
 // The checks of add and modify, before the store is asked.
 int taskFieldsRefused(const CVehicleTaskInfo& task)
 {
-    if (task.name.empty() || task.plateNo.empty() || task.startTime >= task.endTime)
+    if (!taskTextsFit(task) || task.startTime >= task.endTime)
         return SVC_ERR_INVALID_PARAM;
     if (task.photo.size() > kVehicleTaskPhotoMax)
         return SVC_ERR_IMAGE_TOO_LARGE;

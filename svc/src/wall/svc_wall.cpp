@@ -77,6 +77,7 @@ CADUCapability defaultWallCap(int kind)
         c.outputFormats.push_back(fmt);
     c.maxSceneNum = 8;
     c.maxPaneNum = 16;
+    c.layouts = {LAYOUT_1, LAYOUT_4, LAYOUT_9, LAYOUT_16}; // the store's default too
     switch (kind) {
     case WALL_KIND_DX:
         c.wndMode = 3;
@@ -124,6 +125,10 @@ CADUCapability wallCapOfRow(const QSqlQuery& q)
     c.overlap = q.value(13).toInt();
     c.splitMode = q.value(14).toInt();
     c.wndControl = q.value(15).toInt();
+    c.layoutSource = q.value(16).toInt();
+    c.layouts.clear();
+    for (const QString& l : q.value(17).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        c.layouts.push_back(l.toInt());
     return c;
 }
 
@@ -267,8 +272,9 @@ bool ReadWallCap(Store& store, const WallCapKey& key, int kind, CADUCapability& 
         store,
         QStringLiteral("SELECT max_rows, max_cols, led_support, output_formats, free_wnd, wnd_mode,"
                        " led_max_lines, led_text_limit, max_scenes, max_panes, min_wnd_width,"
-                       " min_wnd_height, max_leds, overlap, split_mode, wnd_control"
-                       " FROM wall_capability WHERE dev_id = ? AND wall_id = ?"),
+                       " min_wnd_height, max_leds, overlap, split_mode, wnd_control,"
+                       " layout_source, layouts FROM wall_capability WHERE dev_id = ? AND"
+                       " wall_id = ?"),
         {key.dev, key.wall},
         [&cap](const QSqlQuery& q) { cap = wallCapOfRow(q); });
     if (ok)

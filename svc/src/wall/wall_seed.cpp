@@ -39,6 +39,8 @@ struct WallCapSeed
     int minHeight;
     int ledLines;
     int textLimit;
+    int layoutSource;
+    const char* layouts; // the capability's own pane layouts, comma-separated
 };
 
 struct WallWndSeed
@@ -106,9 +108,10 @@ bool seedWallCaps(QSqlQuery& q, std::initializer_list<WallCapSeed> caps)
                 QStringLiteral("INSERT INTO wall_capability(dev_id, wall_id, max_rows, max_cols,"
                                " led_support, output_formats, free_wnd, wnd_mode, led_max_lines,"
                                " led_text_limit, max_scenes, max_panes, min_wnd_width,"
-                               " min_wnd_height, max_leds, overlap, split_mode, wnd_control)"
+                               " min_wnd_height, max_leds, overlap, split_mode, wnd_control,"
+                               " layout_source, layouts)"
                                " VALUES(?, ?, 8, 8, ?, '14,18,20,26', 0, ?, ?, ?, ?, ?, ?, ?,"
-                               " ?, ?, ?, ?)"),
+                               " ?, ?, ?, ?, ?, ?)"),
                 {c.dev,
                  c.wall,
                  c.leds > 0 ? 1 : 0,
@@ -122,7 +125,9 @@ bool seedWallCaps(QSqlQuery& q, std::initializer_list<WallCapSeed> caps)
                  c.leds,
                  c.overlap,
                  c.splitMode,
-                 c.wndControl}))
+                 c.wndControl,
+                 c.layoutSource,
+                 QString::fromLatin1(c.layouts)}))
             return false;
     }
     return true;
@@ -254,11 +259,13 @@ bool SeedDemoWallScenes(QSqlDatabase& db)
                           {2, 2, 1, 18, {0, 0, 0, 0, 0}, 0},
                           {3, 2, 2, 20, {1, 1920, 1080, 1280, 720}, 1},
                           {4, 4, 2, 14, {0, 0, 0, 0, 0}, 2}}) &&
+           // Every wall asks its decoder for pane layouts; the DX walls' own lists are what
+           // an alarm-to-wall task offers.
            seedWallCaps(q,
-                        {{0, 1, 2, 1, 2, 0, 16, 0, 8, 0, 0, 0, 0},
-                         {0, 2, 1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0},
-                         {8, 0, 3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384},
-                         {9, 0, 2, 1, 1, 0, 16, 2, 2, 352, 288, 3, 384}}) &&
+                        {{0, 1, 2, 1, 2, 0, 16, 0, 8, 0, 0, 0, 0, 1, "0,3,11,15"},
+                         {0, 2, 1, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 1, "0,3"},
+                         {8, 0, 3, 1, 2, 1, 16, 4, 8, 352, 288, 3, 384, 1, "0,3,8,11"},
+                         {9, 0, 2, 1, 1, 0, 16, 2, 2, 352, 288, 3, 384, 1, "0,3"}}) &&
            seedWallWnds(
                q,
                {{1, 1, LAYOUT_1, wallUnits(0, 0, 20160, 10080), 0, 0},
@@ -307,7 +314,7 @@ bool SeedFixtureWalls(QSqlDatabase& db)
                          MakeChannelId(4, 1)}) &&
            seedWallSizes(q,
                          {{1, 2, 1, 20, {0, 0, 0, 0, 0}, 0}, {2, 2, 1, 26, {0, 0, 0, 0, 0}, 0}}) &&
-           seedWallCaps(q, {{4, 0, 3, 1, 2, 1, 8, 2, 4, 352, 288, 3, 384}}) &&
+           seedWallCaps(q, {{4, 0, 3, 1, 2, 1, 8, 2, 4, 352, 288, 3, 384, 1, "0,3,11,15"}}) &&
            seedWallWnds(q, {{2, 1, LAYOUT_4, wallUnits(0, 0, 10080, 10080), 4, 0}}) &&
            seedWallPanes(q, {{2, 1, 0, MakeChannelId(1, 0), WALL_PANE_LIVE, 1}});
 }

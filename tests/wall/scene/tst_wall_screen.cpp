@@ -22,6 +22,7 @@ private slots:
     void fullScreenShowsSelectedPaneAlone();
     void smallMovesEmitNothing();
     void splitModeOneEmptiesLayoutsOfWideWindows();
+    void ownLayoutsOfTheCapability();
     void unknownOutputKeepsTheListQuietly();
     void recordingModeCallsNothing();
     void layoutChangeReadsTheNewPanes();
@@ -132,6 +133,21 @@ void TestWallScreen::splitModeOneEmptiesLayoutsOfWideWindows()
     WallScreen* one = m_canvas->stored(1);
     QVERIFY(one->getLayoutList(layouts));
     QCOMPARE(layouts.size(), size_t(20));
+}
+
+// A capability whose layout source is 0 offers its own list, on any wall, without asking.
+void TestWallScreen::ownLayoutsOfTheCapability()
+{
+    m_canvas->m_cap.splitMode = 2;
+    m_canvas->m_cap.layoutSource = 0;
+    m_canvas->m_cap.layouts = {LAYOUT_1, LAYOUT_6};
+    WallScreen* w = m_canvas->stored(1);
+    SvcTest::ClearCalls();
+    std::list<tagVideoLayout> layouts{LAYOUT_4};
+    QVERIFY(w->getLayoutList(layouts));
+    QVERIFY(layouts == (std::list<tagVideoLayout>{LAYOUT_1, LAYOUT_6}));
+    QCOMPARE(SvcTest::CountCalls("AduGetLayoutItems"), 0);
+    QCOMPARE(SvcTest::CountCalls("GetChnInfo"), 0);
 }
 
 // A DC or card wall window with output 0: selecting it asks for its layouts each time; the
