@@ -1,8 +1,9 @@
 #include "core/password_hash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <openssl/evp.h>
 
 namespace omnilo::svc {
 
@@ -14,11 +15,17 @@ const int kIterations = 20000;
 const int kSaltBytes = 16;
 const int kHashBytes = 32;
 
+// PBKDF2 with HMAC-SHA256. libcrypto's, which allocates nothing per round: Qt's allocates
+// twice a round, which a sanitized build makes many times slower.
 QByteArray derive(const std::string& encrypted, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              QByteArray::fromStdString(encrypted), salt,
-                                              iterations, kHashBytes);
+    QByteArray out(kHashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(encrypted.data(), int(encrypted.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(),
+                          iterations, EVP_sha256(), kHashBytes,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        return QByteArray();
+    return out;
 }
 
 } // namespace
