@@ -11,4 +11,7 @@ inline omnilo::svc::SvcCore& core()
     return CServiceManager::GetInstance()->core();
 }
 
+// What ResetStore does to everything but the store.
+void ResetRuntime();
+
 } // namespace SvcTest

@@ -35,7 +35,7 @@ using namespace omnilo::svc;
 
 namespace SvcTest {
 
-bool ResetStore(Site site)
+void ResetRuntime()
 {
     SvcCore& c = core();
     c.store().refuseWrites(false);
@@ -68,7 +68,12 @@ bool ResetStore(Site site)
     c.setSession({});
     c.setMyCloudAccount({});
     PinClock(0);
-    return c.store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
+}
+
+bool ResetStore(Site site)
+{
+    ResetRuntime();
+    return core().store().reset(site == Site::Demo ? Store::DemoSite : Store::Fixture);
 }
 
 int LatestStoreVersion()
@@ -350,6 +355,19 @@ bool StoreConfigJson(int id, const QString& json)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
     return doc.isObject() && WriteConfig(core().store(), id, doc.object());
+}
+
+bool OverlayConfigJson(int id, const QString& json)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    std::optional<QJsonObject> stored;
+    if (!doc.isObject() || ReadConfig(core().store(), id, stored) != 0)
+        return false;
+    QJsonObject merged = stored.value_or(QJsonObject());
+    const QJsonObject fields = doc.object();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return WriteConfig(core().store(), id, merged);
 }
 
 void SetGpuAbility(int h264Able, int h265Able)

@@ -53,6 +53,11 @@ enum class Site { Demo, Fixture };
 // small fixture; faults, overrides, latencies, the call log and the session are cleared;
 // every handle is stopped without events and the video clock stands still.
 bool ResetStore(Site site = Site::Demo);
+// ResetStore on an emptied data folder, as a test's fresh site wants. The first call seeds
+// and keeps the files the seeding left; a later call within a minute of it puts those files
+// back instead of seeding again: the same site, in a fraction of the time. After a minute the
+// site is seeded again, so that its times stay near the clock.
+bool ResetSite(Site site = Site::Demo);
 // The version of the store's tables this library writes.
 int LatestStoreVersion();
 // How often the store's write-ahead log was copied into the file off the writing threads.
@@ -132,6 +137,9 @@ void SetCustomizedInfo(const CCustomizedInfo& info);
 // is, unchecked, as an older version may have left it; false when it is no JSON object or
 // cannot be written.
 bool StoreConfigJson(int id, const QString& json);
+// Overlays the given fields (stored form) on the stored record, unchecked, the rest kept: a value
+// an older version may have left that today's checks refuse.
+bool OverlayConfigJson(int id, const QString& json);
 // What the simulated GPU decodes (SetGpuMode); the demo's decodes H.264 only.
 void SetGpuAbility(int h264Able, int h265Able);
 // Adds a user of the server with every right; false when the name is taken.

@@ -17,16 +17,8 @@ void FreshSite(SvcTest::Site site)
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("OMNILO_DATA_DIR"),
              "tests run with a data folder of their own");
-    QDir dir(DataDir());
-    const QStringList entries = dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    for (const QString& e : entries) {
-        QFileInfo fi(dir.filePath(e));
-        if (fi.isDir())
-            QDir(fi.filePath()).removeRecursively();
-        else
-            QFile::remove(fi.filePath());
-    }
-    QVERIFY(SvcTest::ResetStore(site));
+    // The data folder emptied and the site seeded, or put back as a recent seeding left it.
+    QVERIFY(SvcTest::ResetSite(site));
 }
 
 const char* PasswordOf(const char* user)

@@ -515,6 +515,14 @@ bool Store::reset(Seed seed)
     return openFile() == 0 && start(0, seed) == 0;
 }
 
+bool Store::reopen(Seed seed)
+{
+    QMutexLocker lock(&m_mutex);
+    close();
+    m_error.clear();
+    return openFile() == 0 && start(StoreMigration::LatestVersion(), seed) == 0;
+}
+
 void Store::close()
 {
     QMutexLocker lock(&m_mutex);

@@ -31,6 +31,9 @@ public:
     bool isOpen() const;
     // Drops the file and seeds it again.
     bool reset(Seed seed);
+    // Opens again the file the data folder holds now, of this program's version (test
+    // controls put a site's files back).
+    bool reopen(Seed seed);
     QString error() const;
 
     QMutex& mutex() { return m_mutex; }
