@@ -27,6 +27,54 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The text with its comments and the contents of its string and character literals blanked,
+// lines kept, so that what a test writes as data or prose is not read as code.
+QString withoutLiterals(const QString& text)
+{
+    QString out = text;
+    int i = 0;
+    auto blank = [&out](int from, int to) {
+        for (int k = from; k < to && k < out.size(); ++k) {
+            if (out.at(k) != QLatin1Char('\n'))
+                out[k] = QLatin1Char(' ');
+        }
+    };
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        const QStringRef rest = text.midRef(i);
+        if (rest.startsWith(QLatin1String("//"))) {
+            int end = text.indexOf(QLatin1Char('\n'), i);
+            end = end < 0 ? text.size() : end;
+            blank(i, end);
+            i = end;
+        } else if (rest.startsWith(QLatin1String("/*"))) {
+            int end = text.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? text.size() : end + 2;
+            blank(i, end);
+            i = end;
+        } else if (rest.startsWith(QLatin1String("R\"")) &&
+                   (i == 0 || !(text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == QLatin1Char('_')))) {
+            const int paren = text.indexOf(QLatin1Char('('), i + 2);
+            if (paren < 0)
+                break;
+            const QString closing = QLatin1Char(')') + text.mid(i + 2, paren - i - 2) + QLatin1Char('"');
+            int end = text.indexOf(closing, paren);
+            end = end < 0 ? text.size() : end + closing.size();
+            blank(i + 2, end - 1);
+            i = end;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int k = i + 1;
+            while (k < text.size() && text.at(k) != c && text.at(k) != QLatin1Char('\n'))
+                k += text.at(k) == QLatin1Char('\\') ? 2 : 1;
+            blank(i + 1, k);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 int lineOf(const QString& text, int pos)
 {
     return text.leftRef(pos).count(QLatin1Char('\n')) + 1;
@@ -162,8 +210,10 @@ bool isQtOwn(const QString& type)
             set.insert(QString::fromLatin1(t));
         return set;
     }();
+    // Qt's own classes declare their nested enums (QImage::Format, QLocale::Language, ...).
+    static const QRegularExpression qtNested(QStringLiteral("^Q[A-Z]\\w*::\\w+$"));
     return own.contains(QString(type).remove(QLatin1Char(' '))) ||
-           type.startsWith(QLatin1String("Qt::"));
+           type.startsWith(QLatin1String("Qt::")) || qtNested.match(type).hasMatch();
 }
 
 // Containers and pointers Qt declares by itself for declared element types.
@@ -223,6 +273,10 @@ bool declaredAt(const QString& rawType, int pos, const Declarations& global,
         if (alias != d->aliases.constEnd() && alias.value() != type)
             return declaredAt(alias.value(), pos, global, local, depth + 1);
     }
+    // An alias a header declares inside its class ("Layout::List").
+    const auto member = global.aliases.constFind(lastSegment(type));
+    if (type.contains(QLatin1String("::")) && member != global.aliases.constEnd())
+        return declaredAt(member.value(), pos, global, local, depth + 1);
     return false;
 }
 
@@ -230,7 +284,7 @@ bool declaredAt(const QString& rawType, int pos, const Declarations& global,
 QStringList useBeforeDeclaration(const QString& path, const QString& shownName,
                                  const Declarations& global)
 {
-    const QString text = readText(path);
+    const QString text = withoutLiterals(readText(path));
     Declarations local;
     local.read(text, false);
     static const QList<QPair<QRegularExpression, QString>> uses = {
@@ -302,6 +356,7 @@ QStringList outsideItsNamespace(const QString& testsDir)
             continue; // a program of its own
         int depth = 0;
         bool registered = false;
+        bool outside = false;
         for (int i = 0; i < lines.size(); ++i) {
             const QString& line = lines.at(i);
             const auto o = open.match(line);
@@ -312,13 +367,14 @@ QStringList outsideItsNamespace(const QString& testsDir)
                 --depth;
             } else if (depth == 0 && !line.trimmed().isEmpty() && !allowed.match(line).hasMatch()) {
                 found << QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(line);
+                outside = true;
                 break;
             }
             if (line.startsWith(QStringLiteral("OMNILO_TEST_")) &&
                 line.contains(QStringLiteral("(%1::").arg(name)))
                 registered = true;
         }
-        if (!registered && found.isEmpty())
+        if (!registered && !outside)
             found << QStringLiteral("%1: registers no %2::<class> with OMNILO_TEST_MAIN").arg(rel, name);
     }
     found.sort();

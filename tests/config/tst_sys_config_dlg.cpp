@@ -259,22 +259,19 @@ void TstSysConfigDlg::defaultAsksThenResetsWithItsKindsText()
 
 void TstSysConfigDlg::valuesNoEntryCarriesSurviveOk()
 {
+    // Values an older version may have left, which today's writes refuse.
+    QVERIFY(SvcTest::OverlayConfigJson(CFG_VIDEO, QStringLiteral("{\"processMode\": 2}")));
+    QVERIFY(SvcTest::OverlayConfigJson(
+        CFG_LOG, QStringLiteral("{\"operationLogKeep\": 7, \"alarmLogKeep\": 2}")));
+    QVERIFY(SvcTest::OverlayConfigJson(CFG_SERVICE, QStringLiteral("{\"syncInterval\": 10}")));
+    QVERIFY(SvcTest::OverlayConfigJson(
+        CFG_RECORD, QStringLiteral("{\"localFormat\": 5, \"localFormatMirror\": 5}")));
+    QVERIFY(SvcTest::OverlayConfigJson(CFG_SNAPSHOT,
+                                       QStringLiteral("{\"format\": 2, \"interval\": 11}")));
     CVideoParam video;
-    video.processMode = 2;
-    QCOMPARE(svc()->SetSysConfig(CFG_VIDEO, video), 0);
-    QCOMPARE(svc()->SetSysConfig(CFG_LOG, CLogParam{7, 2}), 0);
     CServiceParam service;
-    service.syncInterval = 10;
-    QCOMPARE(svc()->SetSysConfig(CFG_SERVICE, service), 0);
     CRecordParam rec;
-    QCOMPARE(svc()->GetSysConfig(CFG_RECORD, rec), 0);
-    rec.localFormat = rec.localFormatMirror = 5;
-    QCOMPARE(svc()->SetSysConfig(CFG_RECORD, rec), 0);
     CSnapshotParam snap;
-    QCOMPARE(svc()->GetSysConfig(CFG_SNAPSHOT, snap), 0);
-    snap.snapFormat = 2;
-    snap.snapInterval = 11;
-    QCOMPARE(svc()->SetSysConfig(CFG_SNAPSHOT, snap), 0);
 
     SysConfigDlg dialog(0, nullptr);
     QCOMPARE(Find<QComboBox>(&dialog, "cbxProcess")->currentIndex(), -1);
@@ -331,8 +328,7 @@ void TstSysConfigDlg::gpuStepAtOpeningAndAfterDefault()
         QVERIFY(SvcTest::HasLogLine(1, "SetGpuMode failed(lRet:4)"));
         QVERIFY(m_messages->Take().isEmpty());
     }
-    video.gpuMode = 5;
-    QCOMPARE(svc()->SetSysConfig(CFG_VIDEO, video), 0);
+    QVERIFY(SvcTest::OverlayConfigJson(CFG_VIDEO, QStringLiteral("{\"gpuMode\": 5}")));
     SvcTest::ClearCalls();
     SysConfigDlg other(0, nullptr);
     QCOMPARE(SvcTest::CountCalls("SetGpuMode"), 0);

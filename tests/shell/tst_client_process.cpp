@@ -158,7 +158,9 @@ QString StageFor(const RunAs& user, const QTemporaryDir& stage, QString& dataDir
         if (!QFile::copy(from, to) || !QFile(to).setPermissions(QFile(from).permissions()))
             return QString();
     }
-    if (!ChangeOwner(dataDir, user))
+    // The folder is the user's; the store stays root's, so that the user cannot make it
+    // writable again.
+    if (!ChangeOwner(dataDir, user) || ::chown(QFile::encodeName(StorePath(dataDir)).constData(), 0, 0) != 0)
         return QString();
     return root + QStringLiteral("/bin/") + QFileInfo(ClientPath()).fileName();
 }

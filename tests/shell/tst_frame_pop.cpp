@@ -35,7 +35,12 @@ void StoreSound(int on)
     CAlarmParam param;
     CServiceManager::GetInstance()->GetSysConfig(CFG_ALARM, param);
     param.alarmSound = on;
-    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);
+    if (on == 0 || on == 1) {
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(CFG_ALARM, param), 0);
+        return;
+    }
+    // A value an older version may have left; today's writes refuse it.
+    QVERIFY(SvcTest::OverlayConfigJson(CFG_ALARM, QStringLiteral("{\"enableSound\": %1}").arg(on)));
 }
 
 } // namespace
