@@ -89,6 +89,7 @@ public:
 
     using Base::ReloadTree;
     using Base::SetShowCounts;
+    using Base::TreeDue;
 
     // The first node with this id and type, depth first.
     TreeItem* Node(qlonglong id, int type) const
