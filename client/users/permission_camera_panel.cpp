@@ -26,9 +26,9 @@ void PermissionCameraPanel::GetChannelList(DEV_ID device, std::list<CChannelBean
 
 bool PermissionCameraPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
 {
-    CDeviceBean device;
-    if (Svc()->DevGetElement(channel.id, device) == 0
-        && (device.deviceType == 36870 || device.deviceType == 36871))
+    // The channel's device: every camera of a cloud device is left out, not its first alone.
+    const int type = deviceTypeOf(DevIdOfChannel(channel.id));
+    if (type == 36870 || type == 36871)
         return false;
     return LogicDevicePanel::FilterChannel(channel, overlays);
 }

@@ -1,4 +1,5 @@
 // The user management page and its dialog over the fixture's users.
+#include "users/permission_camera_panel.h"
 #include "users/user_form.h"
 #include "users/user_info.h"
 #include "users/user_model.h"
@@ -53,6 +54,7 @@ private slots:
     void addOffersLevelsBelowOnesOwn_data();
     void addOffersLevelsBelowOnesOwn();
     void dialogStoresTheUser();
+    void cameraRightsLeaveEveryCloudCameraOut();
 
 private:
     std::unique_ptr<MessageProbe> m_messages;
@@ -157,6 +159,18 @@ void TstUserForm::dialogStoresTheUser()
     self.on_btnOK_clicked();
     QCOMPARE(self.result(), int(QDialog::Accepted));
     QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "mgr3", "pw3"), 0);
+}
+
+void TstUserForm::cameraRightsLeaveEveryCloudCameraOut()
+{
+    // The demo's cloud camera (device 27, type 36870) has two cameras: neither is offered.
+    TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
+    PanelProbe<PermissionCameraPanel> cameras;
+    QVERIFY(cameras.Node(MakeChannelId(2, 0), TREE_NODE_VIDEO));
+    QVERIFY(cameras.Node(MakeChannelId(25, 1), TREE_NODE_VIDEO));
+    QVERIFY(!cameras.Node(MakeChannelId(27, 0), TREE_NODE_VIDEO));
+    QVERIFY(!cameras.Node(MakeChannelId(27, 1), TREE_NODE_VIDEO));
 }
 
 QTEST_MAIN(TstUserForm)
