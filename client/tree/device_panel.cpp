@@ -130,8 +130,10 @@ void DevicePanel::OnRefreshTree()
 void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Before the first paint: the tree shows built, with what changed while hidden.
-    BuildDue();
+    // Queued, yet before the first paint, which is posted at a lower priority: a page that
+    // rebuilds the panel as it shows, after its children, then builds it once.
+    if (m_due)
+        QMetaObject::invokeMethod(this, &DevicePanel::BuildDue, Qt::QueuedConnection);
 }
 
 // ---- modes and look-ups ----

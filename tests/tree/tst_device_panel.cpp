@@ -208,13 +208,14 @@ void TestDevicePanel::buildsWhenShownOrRead()
     QCoreApplication::processEvents();
     QVERIFY(shown.buildTimes.isEmpty());
     shown.show();
-    QCOMPARE(shown.buildTimes.size(), 1);
+    QTRY_COMPARE(shown.buildTimes.size(), 1);
     QVERIFY(!shown.TreeDue());
     // Shown, a rebuild runs at once; hidden and shown again without a change, none.
     shown.ReloadTree(false);
     QCOMPARE(shown.buildTimes.size(), 2);
     shown.hide();
     shown.show();
+    QCoreApplication::processEvents();
     QCOMPARE(shown.buildTimes.size(), 2);
 
     // Read before it ever shows, the tree is built for the reader.
@@ -290,7 +291,7 @@ void TestDevicePanel::hiddenTreeFollowsEvents()
     QTRY_VERIFY(m_panel->TreeDue());
     QVERIFY(m_panel->buildTimes.isEmpty());
     m_panel->show();
-    QCOMPARE(m_panel->buildTimes.size(), 1);
+    QTRY_COMPARE(m_panel->buildTimes.size(), 1);
     QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(6/7)"));
     QVERIFY(m_panel->Node(5, TREE_NODE_ORG)->IsExpanded());
     QList<qlonglong> ids;
