@@ -80,9 +80,13 @@ public:
         else
             Base::GetChannelList(device, out);
     }
-    void GetChannelButtons(const CChannelBean&, QList<TreeItemButton>& buttons,
+    void GetChannelButtons(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                            QStringList& hoverIcons) override
     {
+        if (baseButtons) {
+            Base::GetChannelButtons(channel, buttons, hoverIcons);
+            return;
+        }
         buttons = channelButtons;
         hoverIcons.clear();
     }
@@ -113,5 +117,6 @@ public:
     std::function<bool(const CDeviceBean&, bool&)> deviceFilter;
     std::function<bool(const CChannelBean&)> channelFilter;
     bool noChannels = false;
+    bool baseButtons = false; // the panel's own channel buttons, not channelButtons
     QList<TreeItemButton> channelButtons;
 };
