@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -32,12 +33,23 @@ inline double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 #include <functional>
+#include <memory>
 
 // Runs what the event loop would run next: a view's delayed layout and a paint.
 inline void SettleWidgets()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+// Lets a window just shown be exposed and painted whole, as it is before an operator's first
+// keystroke: 100 ms of the event loop.
+inline void SettleShownWindow()
+{
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Times each iteration's step with the widgets settled after it, as the iteration's time
@@ -65,8 +77,63 @@ inline void RunTimedSteps(benchmark::State& state, const std::function<void(int)
     state.counters["worst_cpu_ms"] = worstCpu;
 }
 
+// As RunTimedSteps, with the calling thread's CPU time beside the wall time: the mean
+// ("cpu_ms") and the CPU time inside the worst iteration ("worst_cpu_ms"). A worst iteration
+// whose CPU time is far below its wall time waited for a core of the loaded machine.
+// `prepare` runs untimed before each step, its widgets settled. OMNILO_BENCH_STEPS set prints
+// every step's figures.
+inline void RunTimedStepsWithCpu(benchmark::State& state, const std::function<void(int)>& step,
+                                 const std::function<void(int)>& prepare = {})
+{
+    int i = 0;
+    double worst = 0;
+    double worstCpu = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        if (prepare) {
+            prepare(i);
+            SettleWidgets();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        step(i++);
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double cpuMs = ThreadCpuMs() - cpuStart;
+        if (qEnvironmentVariableIsSet("OMNILO_BENCH_STEPS"))
+            qInfo("step %d: %.1f ms, %.1f ms CPU", i - 1, ms, cpuMs);
+        cpu += cpuMs;
+        if (ms > worst) {
+            worst = ms;
+            worstCpu = cpuMs;
+        }
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["cpu_ms"] = i > 0 ? cpu / i : 0;
+}
+
+// Times the opening of a window as RunTimedStepsWithCpu does: from the call to the shown
+// window with the widgets settled. The window of the iteration before is closed untimed.
+inline void RunTimedOpenings(benchmark::State& state,
+                             const std::function<std::unique_ptr<QWidget>()>& open)
+{
+    std::unique_ptr<QWidget> window;
+    RunTimedStepsWithCpu(
+        state,
+        [&](int) {
+            window = open();
+            window->show();
+        },
+        [&](int) { window.reset(); });
+    window.reset();
+}
+
 // An operator types the keyword and takes it back, one keystroke an iteration; each
-// iteration's time is the filter's with the widgets settled. Reports the worst keystroke.
+// iteration's time is the filter's with the widgets settled. Reports the worst keystroke with
+// its CPU time.
 inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
                                 const std::function<void(const QString&)>& filter)
 {
@@ -75,7 +142,7 @@ inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
         strokes << keyword.left(i);
     for (int i = keyword.size() - 1; i >= 0; --i)
         strokes << keyword.left(i);
-    RunTimedSteps(state, [&](int i) { filter(strokes.at(i % strokes.size())); });
+    RunTimedStepsWithCpu(state, [&](int i) { filter(strokes.at(i % strokes.size())); });
     filter(QString());
 }
 
