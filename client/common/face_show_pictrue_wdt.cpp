@@ -52,6 +52,7 @@ void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStrin
         label->setAlignment(kTopLeft);
         label->setPixmap(picture);
         ui->pictureRow->addWidget(label);
+        m_pictures << label;
     }
     for (const QString& text : texts) {
         if (text.isEmpty())
@@ -61,6 +62,12 @@ void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStrin
         ui->textColumn->addWidget(label);
     }
     GrowToContent();
+}
+
+void FaceShowPictrueWdt::setPicture(int index, const QPixmap& picture)
+{
+    if (index >= 0 && index < m_pictures.size())
+        m_pictures.at(index)->setPixmap(picture);
 }
 
 void FaceShowPictrueWdt::addSourceRow(const QString& text)
