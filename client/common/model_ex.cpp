@@ -139,22 +139,17 @@ void ModelEx::ReorderRows(int column, Qt::SortOrder order)
 
 void ModelEx::Filter(const QString& keyword)
 {
-    m_filterKeyword = keyword;
-    FilterRows(0, rowCount() - 1);
-}
-
-void ModelEx::FilterRows(int first, int last)
-{
     if (!m_view)
         return;
+    const int rows = rowCount();
     const int columns = columnCount();
-    const int end = qMin(last, rowCount() - 1);
-    for (int row = qMax(0, first); row <= end; ++row) {
+    for (int row = 0; row < rows; ++row) {
         bool match = false;
         for (int column = 0; column < columns && !match; ++column)
-            match = index(row, column).data(Qt::DisplayRole).toString().contains(m_filterKeyword, Qt::CaseInsensitive);
+            match = index(row, column).data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
         m_view->setRowHidden(row, !match);
     }
+    m_filterKeyword = keyword;
 }
 
 void ModelEx::Refresh()

@@ -39,8 +39,6 @@ protected:
     void StoreFilterKeyword(const QString& keyword) { m_filterKeyword = keyword; }
     const QString& FilterKeyword() const { return m_filterKeyword; }
     int SortColumn() const { return m_sortColumn; } // -1: unsorted
-    // Hides or shows rows first to last by the stored keyword, as Filter does for every row.
-    void FilterRows(int first, int last);
 
     QTableView* m_view; // not owned
     bool m_checkable = true;

@@ -72,7 +72,7 @@ void OnLineDevModelEx::AppendRows(int count, const std::function<void()>& append
 {
     if (count <= 0)
         return;
-    if (SortedByText()) {
+    if (SortedByText() || !FilterKeyword().isEmpty()) {
         ChangeRows(append);
         Refresh();
         return;
@@ -81,7 +81,6 @@ void OnLineDevModelEx::AppendRows(int count, const std::function<void()>& append
     beginInsertRows(QModelIndex(), first, first + count - 1);
     append();
     endInsertRows();
-    FilterRows(first, first + count - 1);
 }
 
 void OnLineDevModelEx::CellsChanged(int column, int first, int last)

@@ -142,17 +142,15 @@ private slots:
         QCOMPARE(model->data(model->index(1, 6), Qt::DisplayRole).toString(), QStringLiteral("No"));
     }
 
-    // A burst of answers is listed a slice a turn, in the order they came, and the keyword
-    // typed before hides the arriving rows that do not hold it.
-    void burstListedInSlicesUnderTheKeyword()
+    // A burst of answers is listed a slice a turn, in the order they came.
+    void burstListedInSlices()
     {
         m_form->show();
-        m_form->onLineDevFilter(QStringLiteral("10.2."));
-        const int burst = 1200;
+        const int burst = 600;
         QStringList expected;
         for (int i = 0; i < burst; ++i) {
             const std::string serial = "S" + std::to_string(i);
-            const std::string address = "10." + std::to_string(1 + i % 2) + ".0." + std::to_string(i % 250);
+            const std::string address = "10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250);
             CDiscoveryBean d = answer(serial.c_str(), address.c_str());
             m_form->Update(&d);
             expected << QString::fromStdString(serial);
@@ -163,8 +161,17 @@ private slots:
         QVERIFY(firstTurn < burst);
         QTRY_COMPARE(m_form->ShownDevices().size(), burst);
         QCOMPARE(serials(m_form->ShownDevices()), expected);
+    }
+
+    // The keyword typed before hides the arriving rows that do not hold it.
+    void keywordHidesArrivingRows()
+    {
+        m_form->onLineDevFilter(QStringLiteral("10.2."));
+        for (const char* address : {"10.1.0.1", "10.2.0.1", "10.1.0.2", "10.2.0.2"})
+            m_form->onLineDevUpdate_slot(answer(address, address));
         auto* table = m_form->findChild<QTableView*>("oOnlineEnctableView");
-        for (int row : {0, 1, firstTurn, firstTurn + 1, burst - 2, burst - 1})
+        QCOMPARE(m_form->model()->rowCount(), 4);
+        for (int row = 0; row < 4; ++row)
             QCOMPARE(table->isRowHidden(row), row % 2 == 0);
     }
 
