@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -208,6 +209,89 @@ inline StallRun RunWatchingStalls(int seconds, const std::function<void()>& star
     loop.exec();
     run.rssAtEnd = ResidentMb();
     return run;
+}
+
+// The longest stretch of wall time between two laps of the calling thread, with that
+// thread's CPU time inside it: a long stretch with little CPU waited for a core of the loaded
+// machine, one with as much CPU is a turn of the UI thread's own.
+class LongestTurn
+{
+public:
+    void Start()
+    {
+        m_wall.start();
+        m_cpu = ThreadCpuMs();
+    }
+    // Ends the stretch since the last lap (or Start).
+    void Lap()
+    {
+        const double wall = m_wall.nsecsElapsed() / 1e6;
+        const double cpu = ThreadCpuMs();
+        if (wall > wallMs) {
+            wallMs = wall;
+            cpuMs = cpu - m_cpu;
+        }
+        m_wall.start();
+        m_cpu = cpu;
+    }
+    // "<name>_ms" and "<name>_cpu_ms".
+    void Report(benchmark::State& state, const std::string& name) const
+    {
+        state.counters[name + "_ms"] = wallMs;
+        state.counters[name + "_cpu_ms"] = cpuMs;
+    }
+
+    double wallMs = 0;
+    double cpuMs = 0;
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
+// A 10 ms timer on the calling thread's event loop that keeps the longest stretch between
+// two of its ticks (10 ms when the thread is idle), with the thread's CPU inside it, while it
+// lives.
+class TickProbe
+{
+public:
+    TickProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { turn.Lap(); });
+        turn.Start();
+        m_timer.start();
+    }
+
+    LongestTurn turn;
+
+private:
+    QTimer m_timer;
+};
+
+// Calls start() and runs the event loop until done() holds (asked every 2 ms) or 30 s pass,
+// a TickProbe watching from before the start: the longest turn of the UI thread meanwhile.
+// Unlike a loop of processEvents, the thread sleeps while it waits.
+inline LongestTurn RunUntilDone(const std::function<void()>& start,
+                                const std::function<bool()>& done)
+{
+    TickProbe probe;
+    start();
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done() || clock.elapsed() > 30000)
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    probe.turn.Lap();
+    return probe.turn;
 }
 
 // Calls raise() `perSecond` times a second, in steps of 10 ms, until told to stop; `raised`
