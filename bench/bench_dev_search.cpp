@@ -1,16 +1,9 @@
 // Discovery answering with 5,000 devices at once, from the library's thread, into the shown
-// search list: the longest turn of the UI thread until every answer is listed. Goal: no turn
-// over 100 ms.
+// search list: the longest turn of the UI thread until every answer is listed, with the UI
+// thread's CPU inside it, in the worst of three searches. Goal: no turn over 100 ms.
 #include "devices/dev_search_form.h"
 
-#include "service_manager.h"
-#include "svc_test_control.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
+#include "bench_site.h"
 
 #include <thread>
 
@@ -31,7 +24,7 @@ CDiscoveryBean SearchAnswer(int i)
 
 void BM_DiscoveryAnswers(benchmark::State& state)
 {
-    qint64 longest = 0;
+    LongestTurn longest;
     for (auto _ : state) {
         state.PauseTiming();
         DevSearchForm form(nullptr);
@@ -41,38 +34,34 @@ void BM_DiscoveryAnswers(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
         // As the library reports them: on its own thread, one callback each.
-        std::thread library([&form] {
-            for (int i = 0; i < kSearchAnswers; ++i) {
-                CDiscoveryBean answer = SearchAnswer(i);
-                form.Update(&answer);
-            }
-        });
-        QElapsedTimer turn;
-        turn.start();
-        while (form.ShownDevices().size() < kSearchAnswers) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            longest = qMax(longest, turn.restart());
-        }
+        std::thread library;
+        const LongestTurn turn = RunUntilDone(
+            [&] {
+                library = std::thread([&form] {
+                    for (int i = 0; i < kSearchAnswers; ++i) {
+                        CDiscoveryBean answer = SearchAnswer(i);
+                        form.Update(&answer);
+                    }
+                });
+            },
+            [&] { return form.ShownDevices().size() == kSearchAnswers; });
         library.join();
+        if (turn.wallMs > longest.wallMs)
+            longest = turn;
     }
-    state.counters["longest_turn_ms"] = double(longest);
+    longest.Report(state, "longest_turn");
+    state.counters["goal_ms"] = 100;
 }
-BENCHMARK(BM_DiscoveryAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DiscoveryAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dataDir;
-    qputenv("OMNILO_DATA_DIR", dataDir.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!SvcTest::ResetStore(SvcTest::Site::Demo))
-        return 1;
-    SvcTest::SetNetworkDevices({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CServiceManager::DelInstance();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        if (!SvcTest::ResetStore(SvcTest::Site::Demo))
+            return false;
+        SvcTest::SetNetworkDevices({});
+        return true;
+    });
 }

@@ -137,8 +137,7 @@ BenchPanel* panel()
         g_panel.reset(new BenchPanel);
         g_panel->resize(320, 900);
         g_panel->show();
-        // A panel rebuilds itself 10 ms after it is shown: that rebuild belongs to no
-        // measurement, so it runs here.
+        // The show builds the tree: that build belongs to no measurement.
         QElapsedTimer shown;
         shown.start();
         while (shown.elapsed() < 100)
@@ -405,6 +404,7 @@ void BM_FirstBuild(benchmark::State& state)
         state.ResumeTiming();
         watch.Start();
         g_panel.reset(new BenchPanel);
+        g_panel->GetModel(); // built as it is first read
         watch.Stop();
     }
     reportRatio(state, watch);

@@ -41,10 +41,11 @@ const EmapDevicePanelMs& emapDevicePanelMs()
     if (ms.build > 0)
         return ms;
     // The library's first reading of the site, as the client's login does, counts for no panel.
-    delete new DevicePanel;
+    DevicePanel().GetModel();
     QElapsedTimer timer;
     timer.start();
     DevicePanel panel;
+    panel.GetModel(); // built as it is first read
     ms.build = timer.nsecsElapsed() / 1e6;
     panel.resize(320, 900);
     panel.show();

@@ -1,10 +1,11 @@
 // A face library of 10,000 members with photos on the members page: opening it (the count
 // and page 1 of 16), and the first, a middle and the last page at 32 per page, each from the
-// call to the filled table (Arg 0) or tile grid (Arg 1) with the widgets settled. And the
-// member import of a file of 10,000 or 100,000 rows into an empty library, through the
-// dialog as the operator starts it, until the dialog is idle again.
+// call to the filled table (Arg 0) or tile grid with every photo shown (Arg 1). Goal: 50 ms.
+// And the member import of a file of 10,000 or 100,000 rows into an empty library, through
+// the dialog as the operator starts it, until the dialog is idle again.
 #include "bench_site.h"
 
+#include "common/pic_table_widget.h"
 #include "face/face_import_dlg.h"
 #include "face/face_import_rows.h"
 #include "face/face_libform.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,22 +54,64 @@ void FaceBenchMode(bool pictures)
         g_faceBenchForm->on_btnTable_clicked();
 }
 
+// True when every tile of the shown page has its photo (always in the table).
+bool FaceBenchPhotosShown()
+{
+    auto* grid = g_faceBenchForm->findChild<PicTableWidget*>();
+    if (!grid->isVisible())
+        return true;
+    for (int i = 0; i < g_faceBenchForm->Members().size(); ++i) {
+        QWidget* tile = grid->cellWidget(i / 8, i % 8);
+        if (!tile)
+            return false;
+        const QList<QLabel*> labels = tile->findChildren<QLabel*>();
+        if (std::none_of(labels.begin(), labels.end(), [](QLabel* label) {
+                return !label->pixmap(Qt::ReturnByValue).isNull();
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Each iteration from show() to the page shown with its photos; the worst with the UI
+// thread's CPU in it, and the UI thread's longest turn.
+void FaceBenchPages(benchmark::State& state, const std::function<void()>& show)
+{
+    double worstMs = 0;
+    double worstCpuMs = 0;
+    LongestTurn longest;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu0 = ThreadCpuMs();
+        const LongestTurn turn = RunUntilDone(
+            [&] {
+                show();
+                SettleWidgets();
+            },
+            FaceBenchPhotosShown);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ms > worstMs) {
+            worstMs = ms;
+            worstCpuMs = ThreadCpuMs() - cpu0;
+        }
+        if (turn.wallMs > longest.wallMs)
+            longest = turn;
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["members"] = double(g_faceBenchForm->Members().size());
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
+    longest.Report(state, "longest_turn");
+    state.counters["goal_ms"] = 50;
+}
+
 void BM_FaceLibOpen(benchmark::State& state)
 {
     FaceBenchMode(state.range(0) == 1);
     auto* combo = g_faceBenchForm->findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"));
     combo->setCurrentIndex(0);
-    qint64 worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        g_faceBenchForm->OnQueryLib(int(g_faceBenchLib));
-        SettleWidgets();
-        worst = std::max(worst, timer.nsecsElapsed());
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-    }
-    state.counters["members"] = double(g_faceBenchForm->Members().size());
-    state.counters["worst_ms"] = worst / 1e6;
+    FaceBenchPages(state, [] { g_faceBenchForm->OnQueryLib(int(g_faceBenchLib)); });
 }
 
 // Arg 0: table or tiles; Arg 1: 0 first, 1 middle, 2 last page of 32.
@@ -80,18 +124,10 @@ void BM_FaceLibPage(benchmark::State& state)
     const int pages = (kFaceBenchMembers + 31) / 32;
     const int page = state.range(1) == 0 ? 1 : state.range(1) == 1 ? pages / 2 : pages;
     auto* box = g_faceBenchForm->findChild<QLineEdit*>(QStringLiteral("pageEdit"));
-    qint64 worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    FaceBenchPages(state, [&] {
         box->setText(QString::number(page));
         g_faceBenchForm->QueryPage();
-        SettleWidgets();
-        worst = std::max(worst, timer.nsecsElapsed());
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-    }
-    state.counters["members"] = double(g_faceBenchForm->Members().size());
-    state.counters["worst_ms"] = worst / 1e6;
+    });
 }
 
 double ProcessCpuMs()

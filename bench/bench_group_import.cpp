@@ -6,14 +6,7 @@
 #include "devices/group_import.h"
 #include "tree/treemodel.h"
 
-#include "service_manager.h"
-#include "svc_test_control.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
+#include "bench_site.h"
 
 #include <list>
 #include <map>
@@ -44,6 +37,8 @@ std::unique_ptr<GroupImport> openImport()
 // already, as it has for the main window's trees by the time the operator opens the dialog.
 void BM_OpenImportFirst(benchmark::State& state)
 {
+    double worstMs = 0;
+    double worstCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QElapsedTimer read;
@@ -55,24 +50,30 @@ void BM_OpenImportFirst(benchmark::State& state)
         state.counters["site_read_ms"] = read.nsecsElapsed() / 1e6;
         PinyinManager::GetInstance()->ClearCache();
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu0 = ThreadCpuMs();
         std::unique_ptr<GroupImport> dialog = openImport();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ms > worstMs) {
+            worstMs = ms;
+            worstCpuMs = ThreadCpuMs() - cpu0;
+        }
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();
     }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
+    state.counters["goal_ms"] = 500;
 }
-BENCHMARK(BM_OpenImportFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenImportFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenImport(benchmark::State& state)
 {
-    for (auto _ : state) {
-        std::unique_ptr<GroupImport> dialog = openImport();
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+    RunTimedSteps(state, [](int) { openImport().reset(); });
 }
-BENCHMARK(BM_OpenImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An operator types a keyword into the encoder filter and takes it back.
 void BM_ImportFilterKeystroke(benchmark::State& state)
@@ -120,17 +121,11 @@ BENCHMARK(BM_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_ImportAllStall(benchmark::State& state)
 {
     std::unique_ptr<GroupImport> dialog = openImport();
-    qint64 longest = 0;
-    for (auto _ : state) {
-        dialog->on_btnImportAll_clicked();
-        QElapsedTimer turn;
-        turn.start();
-        while (dialog->importing()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            longest = qMax(longest, turn.restart());
-        }
-    }
-    state.counters["longest_turn_ms"] = double(longest);
+    LongestTurn longest;
+    for (auto _ : state)
+        longest = RunUntilDone([&] { dialog->on_btnImportAll_clicked(); },
+                               [&] { return !dialog->importing(); });
+    longest.Report(state, "longest_turn");
     const TreeItem* group = dialog->groupModel()->ItemOf(dialog->groupModel()->index(0, 0));
     state.counters["group_cameras"] = group ? double(group->childCount()) : 0;
 }

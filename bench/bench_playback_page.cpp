@@ -1,6 +1,7 @@
 // The playback page on the demo site with the video clock running: a normal search of 16
-// cameras of the main recorder, from Search to all 16 panes playing, and the longest time
-// the UI thread did not get to a 10 ms timer meanwhile ("stall_ms", goal under 100).
+// cameras of the main recorder, from Search to all 16 panes playing (the worst search with the
+// UI thread's CPU in it), and the longest time the UI thread did not get to a 10 ms timer
+// meanwhile ("stall_ms", goal under 100) with its CPU inside that wait ("stall_cpu_ms").
 #include "playback/playback_form.h"
 #include "playback/playback_video_chn_panel.h"
 #include "playback/playback_video_manager.h"
@@ -87,25 +88,24 @@ void BM_SearchSixteenChannels(benchmark::State& state)
     page->findChild<CustomCalendar*>(QStringLiteral("oCalendar"))->SetDateTime(QDateTime(yesterday, QTime(12, 0)));
     PbBenchWait(500);
     int playing = 0;
-    double worstStall = 0;
+    LongestTurn worstStall;
+    double worstMs = 0;
+    double worstCpuMs = 0;
     for (auto _ : state) {
-        double stall = 0;
-        QElapsedTimer tick;
-        tick.start();
-        QTimer probe;
-        probe.setInterval(10);
-        QObject::connect(&probe, &QTimer::timeout,
-                         [&] { stall = std::max(stall, double(tick.restart()) - 10); });
-        probe.start();
         QElapsedTimer timer;
         timer.start();
-        page->on_btnQuery_clicked();
-        while (PbBenchPlaying(*page) < kPbBenchPanes && timer.elapsed() < 30000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        const double cpu0 = ThreadCpuMs();
+        const LongestTurn stall = RunUntilDone([&] { page->on_btnQuery_clicked(); },
+                                               [&] { return PbBenchPlaying(*page) == kPbBenchPanes; });
+        const double ms = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1e3);
+        if (ms > worstMs) {
+            worstMs = ms;
+            worstCpuMs = ThreadCpuMs() - cpu0;
+        }
         playing = PbBenchPlaying(*page);
-        probe.stop();
-        worstStall = std::max(worstStall, stall);
+        if (stall.wallMs > worstStall.wallMs)
+            worstStall = stall;
         state.PauseTiming();
         page->OnCloseAll();
         PbBenchWait(1000);
@@ -113,7 +113,9 @@ void BM_SearchSixteenChannels(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["playing"] = playing;
-    state.counters["stall_ms"] = worstStall;
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
+    worstStall.Report(state, "stall");
     state.counters["goal_stall_ms"] = 100;
 }
 BENCHMARK(BM_SearchSixteenChannels)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

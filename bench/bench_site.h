@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -32,12 +34,23 @@ inline double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 #include <functional>
+#include <memory>
 
 // Runs what the event loop would run next: a view's delayed layout and a paint.
 inline void SettleWidgets()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+// Lets a window just shown be exposed and painted whole, as it is before an operator's first
+// keystroke: 100 ms of the event loop.
+inline void SettleShownWindow()
+{
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Times each iteration's step with the widgets settled after it, as the iteration's time
@@ -65,8 +78,63 @@ inline void RunTimedSteps(benchmark::State& state, const std::function<void(int)
     state.counters["worst_cpu_ms"] = worstCpu;
 }
 
+// As RunTimedSteps, with the calling thread's CPU time beside the wall time: the mean
+// ("cpu_ms") and the CPU time inside the worst iteration ("worst_cpu_ms"). A worst iteration
+// whose CPU time is far below its wall time waited for a core of the loaded machine.
+// `prepare` runs untimed before each step, its widgets settled. OMNILO_BENCH_STEPS set prints
+// every step's figures.
+inline void RunTimedStepsWithCpu(benchmark::State& state, const std::function<void(int)>& step,
+                                 const std::function<void(int)>& prepare = {})
+{
+    int i = 0;
+    double worst = 0;
+    double worstCpu = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        if (prepare) {
+            prepare(i);
+            SettleWidgets();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        step(i++);
+        SettleWidgets();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double cpuMs = ThreadCpuMs() - cpuStart;
+        if (qEnvironmentVariableIsSet("OMNILO_BENCH_STEPS"))
+            qInfo("step %d: %.1f ms, %.1f ms CPU", i - 1, ms, cpuMs);
+        cpu += cpuMs;
+        if (ms > worst) {
+            worst = ms;
+            worstCpu = cpuMs;
+        }
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["cpu_ms"] = i > 0 ? cpu / i : 0;
+}
+
+// Times the opening of a window as RunTimedStepsWithCpu does: from the call to the shown
+// window with the widgets settled. The window of the iteration before is closed untimed.
+inline void RunTimedOpenings(benchmark::State& state,
+                             const std::function<std::unique_ptr<QWidget>()>& open)
+{
+    std::unique_ptr<QWidget> window;
+    RunTimedStepsWithCpu(
+        state,
+        [&](int) {
+            window = open();
+            window->show();
+        },
+        [&](int) { window.reset(); });
+    window.reset();
+}
+
 // An operator types the keyword and takes it back, one keystroke an iteration; each
-// iteration's time is the filter's with the widgets settled. Reports the worst keystroke.
+// iteration's time is the filter's with the widgets settled. Reports the worst keystroke with
+// its CPU time.
 inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
                                 const std::function<void(const QString&)>& filter)
 {
@@ -75,7 +143,7 @@ inline void RunFilterKeystrokes(benchmark::State& state, const QString& keyword,
         strokes << keyword.left(i);
     for (int i = keyword.size() - 1; i >= 0; --i)
         strokes << keyword.left(i);
-    RunTimedSteps(state, [&](int i) { filter(strokes.at(i % strokes.size())); });
+    RunTimedStepsWithCpu(state, [&](int i) { filter(strokes.at(i % strokes.size())); });
     filter(QString());
 }
 
@@ -141,6 +209,89 @@ inline StallRun RunWatchingStalls(int seconds, const std::function<void()>& star
     loop.exec();
     run.rssAtEnd = ResidentMb();
     return run;
+}
+
+// The longest stretch of wall time between two laps of the calling thread, with that
+// thread's CPU time inside it: a long stretch with little CPU waited for a core of the loaded
+// machine, one with as much CPU is a turn of the UI thread's own.
+class LongestTurn
+{
+public:
+    void Start()
+    {
+        m_wall.start();
+        m_cpu = ThreadCpuMs();
+    }
+    // Ends the stretch since the last lap (or Start).
+    void Lap()
+    {
+        const double wall = m_wall.nsecsElapsed() / 1e6;
+        const double cpu = ThreadCpuMs();
+        if (wall > wallMs) {
+            wallMs = wall;
+            cpuMs = cpu - m_cpu;
+        }
+        m_wall.start();
+        m_cpu = cpu;
+    }
+    // "<name>_ms" and "<name>_cpu_ms".
+    void Report(benchmark::State& state, const std::string& name) const
+    {
+        state.counters[name + "_ms"] = wallMs;
+        state.counters[name + "_cpu_ms"] = cpuMs;
+    }
+
+    double wallMs = 0;
+    double cpuMs = 0;
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
+// A 10 ms timer on the calling thread's event loop that keeps the longest stretch between
+// two of its ticks (10 ms when the thread is idle), with the thread's CPU inside it, while it
+// lives.
+class TickProbe
+{
+public:
+    TickProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { turn.Lap(); });
+        turn.Start();
+        m_timer.start();
+    }
+
+    LongestTurn turn;
+
+private:
+    QTimer m_timer;
+};
+
+// Calls start() and runs the event loop until done() holds (asked every 2 ms) or 30 s pass,
+// a TickProbe watching from before the start: the longest turn of the UI thread meanwhile.
+// Unlike a loop of processEvents, the thread sleeps while it waits.
+inline LongestTurn RunUntilDone(const std::function<void()>& start,
+                                const std::function<bool()>& done)
+{
+    TickProbe probe;
+    start();
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done() || clock.elapsed() > 30000)
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    probe.turn.Lap();
+    return probe.turn;
 }
 
 // Calls raise() `perSecond` times a second, in steps of 10 ms, until told to stop; `raised`

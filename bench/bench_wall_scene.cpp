@@ -1,6 +1,7 @@
 // The canvas of a wall of 36 x 36 screens holding 64 one-pane windows: one full paint,
-// setScene and a resize. Goals: the paint within a 60 Hz frame (16 ms), setScene and the
-// resize under 100 ms, counted as the UI thread's CPU time.
+// setScene and a resize, each with the widgets settled after it. Goals: the paint within a
+// 60 Hz frame (16 ms), setScene within 50 ms, the resize under 100 ms. Each reports its worst
+// iteration with the UI thread's CPU inside it beside the wall time.
 #include "bench_site.h"
 
 #include "wall/scene/wall_scene.h"
@@ -70,11 +71,9 @@ void BM_ScenePaint(benchmark::State& state)
 {
     auto canvas = benchCanvas();
     QPixmap target(canvas->size());
-    for (auto _ : state) {
-        const double start = ThreadCpuMs();
+    RunTimedSteps(state, [&](int) {
         canvas->render(&target, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        state.SetIterationTime((ThreadCpuMs() - start) / 1e3);
-    }
+    });
     state.counters["goal_ms"] = 16;
 }
 BENCHMARK(BM_ScenePaint)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -83,25 +82,18 @@ void BM_SetScene(benchmark::State& state)
 {
     auto canvas = benchCanvas();
     const CVideoWallScene scene = benchScene();
-    for (auto _ : state) {
-        const double start = ThreadCpuMs();
-        canvas->setScene(scene);
-        state.SetIterationTime((ThreadCpuMs() - start) / 1e3);
-    }
-    state.counters["goal_ms"] = 100;
+    RunTimedSteps(state, [&](int) { canvas->setScene(scene); });
+    state.counters["goal_ms"] = 50;
 }
 BENCHMARK(BM_SetScene)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SceneResize(benchmark::State& state)
 {
     auto canvas = benchCanvas();
-    bool wide = false;
-    for (auto _ : state) {
-        wide = !wide;
-        const double start = ThreadCpuMs();
+    RunTimedSteps(state, [&](int i) {
+        const bool wide = i % 2 == 0;
         canvas->resize(wide ? 1920 : 1600, wide ? 1080 : 900);
-        state.SetIterationTime((ThreadCpuMs() - start) / 1e3);
-    }
+    });
     state.counters["goal_ms"] = 100;
 }
 BENCHMARK(BM_SceneResize)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -38,15 +38,17 @@ ColumnFit::ColumnFit(QTableView* view, const QList<int>& columns)
                         Fit(first, last);
                 });
         // A table widget makes its rows empty first and fills their cells afterwards.
+        // Only the changed columns are measured again.
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                     if (topLeft.isValid() && !topLeft.parent().isValid())
-                        Fit(topLeft.row(), bottomRight.row());
+                        Fit(topLeft.row(), bottomRight.row(), topLeft.column(),
+                            bottomRight.column());
                 });
     }
 }
 
-void ColumnFit::Fit(int first, int last)
+void ColumnFit::Fit(int first, int last, int firstColumn, int lastColumn)
 {
     // A table widget's model goes with the view's children and resets on its way out, when
     // the view is no table any more: nothing is measured then.
@@ -59,7 +61,7 @@ void ColumnFit::Fit(int first, int last)
     QHeaderView* header = m_view->horizontalHeader();
     m_fitting = true;
     for (int column : QList<int>(m_columns)) {
-        if (m_view->isColumnHidden(column)
+        if (column < firstColumn || column > lastColumn || m_view->isColumnHidden(column)
             || header->sectionResizeMode(column) != QHeaderView::Interactive)
             continue;
         const int content = ContentWidth(*m_view, column, first, last);

@@ -4,6 +4,8 @@
 #include <QModelIndex>
 #include <QObject>
 
+#include <climits>
+
 class QAbstractItemView;
 class QTableView;
 
@@ -29,7 +31,7 @@ public:
 
 private:
     ColumnFit(QTableView* view, const QList<int>& columns);
-    void Fit(int first = 0, int last = -1);
+    void Fit(int first = 0, int last = -1, int firstColumn = 0, int lastColumn = INT_MAX);
 
     QTableView* m_view; // not owned; the parent
     QObject* m_viewObject; // the same, to ask safely whether it is still a table

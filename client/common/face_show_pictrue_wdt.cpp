@@ -99,12 +99,19 @@ void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStrin
         label->setPixmap(picture);
         // At the top left of the row however wide the texts make the tile.
         ui->pictureRow->addWidget(label, 0, kTopLeft);
+        m_pictures << label;
     }
     for (const QString& text : texts) {
         if (!text.isEmpty())
             ui->textColumn->addWidget(new FaceTileText(text, this));
     }
     GrowToContent();
+}
+
+void FaceShowPictrueWdt::setPicture(int index, const QPixmap& picture)
+{
+    if (index >= 0 && index < m_pictures.size())
+        m_pictures.at(index)->setPixmap(picture);
 }
 
 void FaceShowPictrueWdt::addSourceRow(const QString& text)

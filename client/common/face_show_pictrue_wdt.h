@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 
 namespace Ui {
 class FaceShowPictrueWdt;
@@ -31,6 +32,9 @@ public:
     // Appends the pictures, unscaled, at the top left and cut to the picture size, and the
     // non-empty texts; the tile grows to show them, as it does for the rows below.
     void setContent(const QList<QPixmap>& pictures, const QStringList& texts);
+    // Shows the picture in the place of picture `index` of setContent (a picture that
+    // arrives later, decoded off the UI thread).
+    void setPicture(int index, const QPixmap& picture);
     void addSourceRow(const QString& text);
     void addTimeRow(const QString& text);
     void setCurrent(bool on);
@@ -50,6 +54,7 @@ private:
     QCheckBox* m_checkBox = nullptr; // owned through the widget tree
     int m_id;
     QGridLayout* m_rows; // owned until placed in the text column
+    QList<QLabel*> m_pictures; // children
     bool m_rowsPlaced = false;
     int m_picWidth = 180;
     int m_picHeight = 186;

@@ -6,6 +6,7 @@
 
 #include "common_util.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
@@ -143,12 +144,19 @@ void ModelEx::Filter(const QString& keyword)
         return;
     const int rows = rowCount();
     const int columns = columnCount();
+    // While its updates are off, the header hides a row without working out where the row
+    // stands: with them on, hiding thousands of rows took time by the square of the rows.
+    QHeaderView* header = m_view->verticalHeader();
+    const bool updates = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
     for (int row = 0; row < rows; ++row) {
         bool match = false;
         for (int column = 0; column < columns && !match; ++column)
             match = index(row, column).data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
         m_view->setRowHidden(row, !match);
     }
+    header->setUpdatesEnabled(updates);
+    m_view->viewport()->update();
     m_filterKeyword = keyword;
 }
 

@@ -37,6 +37,8 @@ public slots:
 protected:
     // For a Filter of a derived model, so that Refresh applies its keyword again.
     void StoreFilterKeyword(const QString& keyword) { m_filterKeyword = keyword; }
+    const QString& FilterKeyword() const { return m_filterKeyword; }
+    int SortColumn() const { return m_sortColumn; } // -1: unsorted
 
     QTableView* m_view; // not owned
     bool m_checkable = true;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,9 +30,16 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <limits>
+
 namespace {
 constexpr int kDevSearchRight = 28;
 const char kDecoderKindText[] = "ADU";
+// Answers are listed a few dozen at a time (most of the cost is measuring the new rows' texts
+// for the column widths), for at most a few milliseconds a turn of the UI thread.
+constexpr int kAnswersPerStep = 25;
+constexpr qint64 kListingNsPerTurn = 5000000;
+constexpr int kAddedColumn = 6;
 } // namespace
 
 DevSearchForm::DevSearchForm(QWidget* parent)
@@ -62,6 +70,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 
     connect(this, &DevSearchForm::answers_waiting, this, &DevSearchForm::takeWaitingAnswers,
             Qt::QueuedConnection);
+    connect(&m_addedCheck, &QFutureWatcherBase::finished, this, &DevSearchForm::OnAddedChecked);
 
     m_webAction = new QAction(tr("Access Web Page"), this);
     connect(m_webAction, &QAction::triggered, this, &DevSearchForm::doBrowseWebPage);
@@ -78,6 +87,8 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 DevSearchForm::~DevSearchForm()
 {
     m_timer->stop();
+    m_closing = true;
+    m_addedCheck.waitForFinished();
     Svc()->DevOnvifDetachEvent(this);
     delete m_model;
     delete ui;
@@ -155,12 +166,32 @@ void DevSearchForm::Update(CDiscoveryBean* record)
 
 void DevSearchForm::takeWaitingAnswers()
 {
+    QElapsedTimer turn;
+    turn.start();
+    bool more = true;
+    while (more && turn.nsecsElapsed() < kListingNsPerTurn)
+        more = ListWaiting(kAnswersPerStep);
+    // While answers wait the library posts no signal: the next turn's share is posted here.
+    if (more)
+        QMetaObject::invokeMethod(this, &DevSearchForm::takeWaitingAnswers, Qt::QueuedConnection);
+}
+
+bool DevSearchForm::ListWaiting(int most)
+{
     QList<CDiscoveryBean> answers;
+    bool more = false;
     {
         QMutexLocker lock(&m_waitingLock);
-        answers.swap(m_waiting);
+        if (m_waiting.size() <= most) {
+            answers.swap(m_waiting);
+        } else {
+            answers = m_waiting.mid(0, most);
+            m_waiting.erase(m_waiting.begin(), m_waiting.begin() + most);
+            more = true;
+        }
     }
     AddAnswers(answers);
+    return more;
 }
 
 void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean record)
@@ -189,7 +220,7 @@ void DevSearchForm::AddAnswers(const QList<CDiscoveryBean>& answers)
     if (fresh.isEmpty())
         return;
     const int from = m_shown.size();
-    m_model->ChangeRows([&] { m_shown.append(fresh); });
+    m_model->AppendRows(fresh.size(), [&] { m_shown.append(fresh); });
     UpdateOnlineTitle();
     RefreshAddedState(from);
 }
@@ -221,7 +252,7 @@ void DevSearchForm::MergePeriod(QList<COnLineDevBean>& shown, const QList<COnLin
 
 void DevSearchForm::OnTimeOut()
 {
-    takeWaitingAnswers(); // they belong to the period that ends
+    ListWaiting(std::numeric_limits<int>::max()); // they belong to the period that ends
     m_firstPeriod = false;
     m_model->ChangeRows([this] { MergePeriod(m_shown, m_period); });
     m_shownSerials = m_periodSerials;
@@ -241,6 +272,7 @@ void DevSearchForm::RestartSearch()
         m_waiting.clear();
     }
     m_model->ChangeRows([this] { m_shown.clear(); });
+    m_uncheckedAddresses.clear();
     m_shownSerials.clear();
     m_period.clear();
     m_periodSerials.clear();
@@ -281,14 +313,62 @@ void DevSearchForm::UpdateOnlineTitle()
 
 void DevSearchForm::RefreshAddedState(int from)
 {
+    // A store query a row: thousands of them would hold the UI thread.
+    for (int row = qMax(0, from); row < m_shown.size(); ++row)
+        m_uncheckedAddresses.append(QByteArray::fromStdString(m_shown.at(row).address));
+    if (m_checkingAddresses.isEmpty()) // else the running check starts the next
+        StartAddedCheck();
+}
+
+QSet<QByteArray> DevSearchForm::ManagedAddresses(const QList<QByteArray>& addresses,
+                                                 const std::atomic<bool>& stop)
+{
+    QSet<QByteArray> managed;
     CDeviceBean probe;
     probe.deviceType = -1;
-    for (int row = qMax(0, from); row < m_shown.size(); ++row) {
-        COnLineDevBean& item = m_shown[row];
-        probe.address = item.address;
-        item.m_bAdded = Svc()->DevCheckExist(probe) == SVC_ERR_NAME_EXISTS;
+    for (const QByteArray& address : addresses) {
+        if (stop)
+            break;
+        probe.address = address.toStdString();
+        if (Svc()->DevCheckExist(probe) == SVC_ERR_NAME_EXISTS)
+            managed.insert(address);
     }
-    m_model->Refresh();
+    return managed;
+}
+
+void DevSearchForm::StartAddedCheck()
+{
+    if (m_uncheckedAddresses.isEmpty() || m_closing)
+        return;
+    m_checkingAddresses.swap(m_uncheckedAddresses);
+    m_uncheckedAddresses.clear();
+    m_addedCheck.setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(), [addresses = m_checkingAddresses, this] {
+            return ManagedAddresses(addresses, m_closing);
+        }));
+}
+
+void DevSearchForm::OnAddedChecked()
+{
+    const QSet<QByteArray> managed = m_addedCheck.result();
+    const QSet<QByteArray> checked(m_checkingAddresses.begin(), m_checkingAddresses.end());
+    m_checkingAddresses.clear();
+    int first = m_shown.size();
+    int last = -1;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        COnLineDevBean& item = m_shown[row];
+        const QByteArray address = QByteArray::fromStdString(item.address);
+        if (!checked.contains(address))
+            continue;
+        const bool added = managed.contains(address);
+        if (item.m_bAdded == added)
+            continue;
+        item.m_bAdded = added;
+        first = qMin(first, row);
+        last = row;
+    }
+    m_model->CellsChanged(kAddedColumn, first, last);
+    StartAddedCheck();
 }
 
 void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& out)

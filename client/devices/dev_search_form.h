@@ -8,6 +8,7 @@
 #include "svc_types.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
 #include <QSet>
@@ -42,9 +43,12 @@ public:
     void SetTableVisible(bool visible);
     bool IsTableVisible() const;
     void ApplyPermission();
-    // Marks the listed devices from row `from` on that are managed already, then refreshes
-    // the table.
+    // Asks, off the UI thread, which listed devices from row `from` on are managed already,
+    // and marks them in the table when the answer comes.
     void RefreshAddedState(int from = 0);
+    // The addresses among `addresses` that a managed device has; stops early when `stop` is set.
+    static QSet<QByteArray> ManagedAddresses(const QList<QByteArray>& addresses,
+                                            const std::atomic<bool>& stop);
 
     // The checked devices as records to add, with the remembered (or asked) login; empty
     // after a message or a cancelled login.
@@ -70,7 +74,8 @@ signals:
 
 public slots:
     void onLineDevUpdate_slot(CDiscoveryBean record);
-    // Takes every waiting answer at once: one change of the table per burst.
+    // Takes the waiting answers into the table, a slice a turn, so that a burst of
+    // thousands leaves the UI thread free between slices.
     void takeWaitingAnswers();
     void mouseEnterRecView(const QModelIndex& index);
     void onLineDevTableHeaderClicked(int section);
@@ -94,6 +99,10 @@ private:
     void StartProbe();
     void UpdateOnlineTitle();
     void AddAnswers(const QList<CDiscoveryBean>& answers);
+    // Lists at most `most` of the waiting answers; true when more wait.
+    bool ListWaiting(int most);
+    void StartAddedCheck();
+    void OnAddedChecked();
     void InitSearchConfig();
     QString LoginGroup() const;
 
@@ -109,5 +118,9 @@ private:
     QMutex m_waitingLock;              // guards m_waiting
     QList<CDiscoveryBean> m_waiting;   // answers from the library's thread
     std::atomic<bool> m_active{false};
+    QList<QByteArray> m_uncheckedAddresses;  // wait for the next check of "Added"
+    QList<QByteArray> m_checkingAddresses;   // of the running check; empty: none runs
+    QFutureWatcher<QSet<QByteArray>> m_addedCheck;
+    std::atomic<bool> m_closing{false};      // tells a running check to stop
     bool m_firstPeriod = false;
 };

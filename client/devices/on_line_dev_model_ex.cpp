@@ -62,6 +62,38 @@ void OnLineDevModelEx::ChangeRows(const std::function<void()>& edit)
     endResetModel();
 }
 
+// The check column has no texts: sorted by it, the rows keep their order.
+bool OnLineDevModelEx::SortedByText() const
+{
+    return SortColumn() > 0;
+}
+
+void OnLineDevModelEx::AppendRows(int count, const std::function<void()>& append)
+{
+    if (count <= 0)
+        return;
+    if (SortedByText() || !FilterKeyword().isEmpty()) {
+        ChangeRows(append);
+        Refresh();
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    append();
+    endInsertRows();
+}
+
+void OnLineDevModelEx::CellsChanged(int column, int first, int last)
+{
+    if (first > last)
+        return;
+    if (SortedByText() || !FilterKeyword().isEmpty()) {
+        Refresh();
+        return;
+    }
+    emit dataChanged(index(first, column), index(last, column));
+}
+
 void OnLineDevModelEx::CheckAll()
 {
     if (!m_rows)

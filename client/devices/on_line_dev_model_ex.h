@@ -23,6 +23,12 @@ public:
 
     // Changes the rows inside a model reset, so the view never reads a row that is gone.
     void ChangeRows(const std::function<void()>& edit);
+    // `append` puts `count` rows after the last: inserted alone, unless a keyword or an
+    // order by a column of texts is set, when they take their places in a refresh.
+    void AppendRows(int count, const std::function<void()>& append);
+    // The column's texts of rows first to last changed: filtered and sorted again where the
+    // keyword or the order may depend on them.
+    void CellsChanged(int column, int first, int last);
     // Every visible row checked unless all of them are; hidden rows unchecked.
     void CheckAll();
 
@@ -30,5 +36,7 @@ public slots:
     void OnChangePos(int a, int b);
 
 private:
+    bool SortedByText() const;
+
     QList<COnLineDevBean>* m_rows; // not owned
 };

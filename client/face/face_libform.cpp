@@ -25,6 +25,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QVector>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -34,8 +35,9 @@ const int kTilesPerRow = 8;
 const QSize kTilePhotoSize(154, 186);
 
 // The photo at tile size, decoded straight to that size (a JPEG decodes scaled, several
-// times faster than whole); the load-failure picture for one that does not decode.
-QPixmap TilePhoto(const QByteArray& bytes)
+// times faster than whole); the load-failure picture for one that does not decode. Runs on
+// a worker.
+QImage TilePhoto(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -46,7 +48,7 @@ QPixmap TilePhoto(const QByteArray& bytes)
     if (photo.isNull())
         photo = QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png"))
                     .scaled(kTilePhotoSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return QPixmap::fromImage(photo);
+    return photo;
 }
 const int kColumnWidths[] = {20, 100, 80, 120, 150, 150, 100, 100, 100, 100, 100, 150};
 
@@ -74,6 +76,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
 
 FaceLibForm::~FaceLibForm()
 {
+    m_photos.cancel();
+    m_photos.waitForFinished();
     Svc()->DetachServiceEvent(this, EVT_GROUP_FACE_LIB);
     delete ui;
 }
@@ -137,6 +141,7 @@ void FaceLibForm::Connect()
     qRegisterMetaType<CEventBean*>("CEventBean*");
     connect(
         this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
+    connect(&m_photos, &QFutureWatcherBase::resultReadyAt, this, &FaceLibForm::ShowPhoto);
 }
 
 QString FaceLibForm::getLibTypeText(int type)
@@ -289,14 +294,17 @@ void FaceLibForm::FillPictureView()
     grid->setRowCount(0);
     grid->setColumnCount(kTilesPerRow);
     int rows = 0;
+    QVector<QByteArray> photos;
+    photos.reserve(members.size());
     for (int i = 0; i < members.size(); ++i) {
         const CFaceInfo& m = members.at(i);
         if (i % kTilesPerRow == 0)
             grid->insertRow(rows++);
         auto* tile = new FaceShowPictrueWdt(static_cast<int>(m.nId), true, grid);
         tile->setContent(
-            {TilePhoto(m.byLibPic)},
+            {QPixmap()},
             {QString::fromUtf8(m.strName.c_str()), QString::fromUtf8(m.strIdNo.c_str())});
+        photos << m.byLibPic;
         grid->setCellWidget(rows - 1, i % kTilesPerRow, tile);
         connect(tile,
                 &FaceShowPictrueWdt::checkStateChanged,
@@ -321,6 +329,18 @@ void FaceLibForm::FillPictureView()
         if (widths[column] > 0)
             grid->setColumnWidth(column, widths[column]);
     }
+    // A page of photos takes longer to decode than a turn of the UI thread may: each shows
+    // as its worker has it. A page shown before drops what the last one still had coming.
+    m_photos.cancel();
+    m_photos.setFuture(QtConcurrent::mapped(photos, TilePhoto));
+}
+
+void FaceLibForm::ShowPhoto(int index)
+{
+    const QImage photo = m_photos.resultAt(index);
+    if (auto* tile = qobject_cast<FaceShowPictrueWdt*>(
+            ui->tableWidget->cellWidget(index / kTilesPerRow, index % kTilesPerRow)))
+        tile->setPicture(0, QPixmap::fromImage(photo));
 }
 
 void FaceLibForm::ShowMembers()

@@ -5,6 +5,8 @@
 #include "observer.h"
 #include "video/pending_events.h"
 
+#include <QFutureWatcher>
+#include <QImage>
 #include <QList>
 #include <QModelIndex>
 #include <QWidget>
@@ -89,6 +91,7 @@ private:
     // Deletes the members and reports what the library refused: one row's item by its
     // code's text, several as the batch summary.
     void DeleteMembers(std::list<CBatchTaskResult>& items, bool oneRow);
+    void ShowPhoto(int index);
 
     Ui::FaceLibForm* ui;          // owned
     QButtonGroup* typeButtons;    // owned through the widget tree
@@ -101,4 +104,5 @@ private:
     int libraryType = 0;
     QList<CFaceInfo> members;
     PendingEvents m_pending; // copies queued to the UI thread
+    QFutureWatcher<QImage> m_photos; // the shown tiles' photos, decoded by a worker
 };

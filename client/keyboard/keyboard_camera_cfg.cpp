@@ -5,6 +5,7 @@
 #include "keyboard/camera_info_model_ex.h"
 #include "keyboard/keyboard_cam_modify_dlg.h"
 #include "keyboard/keyboard_device_dlg.h"
+#include "keyboard/keyboard_group_cache.h"
 
 KeyboardCameraCfg::KeyboardCameraCfg(QWidget* parent)
     : KeyboardTableCfg(parent, {NETKB_UPDATE_CAMERA})
@@ -16,6 +17,7 @@ KeyboardCameraCfg::KeyboardCameraCfg(QWidget* parent)
                                     QString());
     ui->oDelCameraInfo->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QString(), QString());
     ui->cameraTitle->setText(tr("Camera Relation"));
+    m_groups = std::make_unique<KeyboardGroupCache>();
     m_cameraModel = new CameraInfoModelEx(ui->cameraTableView, &m_entries, this);
     SetupTable(ui->cameraTableView, m_cameraModel, ui->oCameraInfoSearch, {25, 100, 200, 150}, 2);
     WatchNames();
@@ -25,6 +27,19 @@ KeyboardCameraCfg::~KeyboardCameraCfg()
 {
     StopListening();
     delete ui;
+}
+
+// The picker's groups are read while the operator looks at the table, not as he opens it.
+void KeyboardCameraCfg::showEvent(QShowEvent* event)
+{
+    KeyboardTableCfg::showEvent(event);
+    m_groups->SetReadAhead(true);
+}
+
+void KeyboardCameraCfg::hideEvent(QHideEvent* event)
+{
+    KeyboardTableCfg::hideEvent(event);
+    m_groups->SetReadAhead(false);
 }
 
 void KeyboardCameraCfg::LoadCameraInfo()
@@ -65,7 +80,7 @@ void KeyboardCameraCfg::OnNamesChanged()
 
 void KeyboardCameraCfg::on_oAddCameraInfo_clicked()
 {
-    Keyboard_Device_Dlg picker(this);
+    Keyboard_Device_Dlg picker(this, m_groups.get());
     if (picker.exec() == QDialog::Accepted)
         Reload();
 }

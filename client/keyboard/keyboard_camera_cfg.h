@@ -6,7 +6,10 @@
 
 #include <QList>
 
+#include <memory>
+
 class CameraInfoModelEx;
+class KeyboardGroupCache;
 
 namespace Ui {
 class KeyboardCameraCfg;
@@ -36,6 +39,8 @@ public slots:
     void refreshSlot();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     int FetchEntries() override;
     void DropEntries(const QList<int>& positions) override;
     int RemoveEntry(int position) override;
@@ -46,4 +51,6 @@ private:
     QList<CNetKBCameraInfo> m_entries;  // in display order
     CameraInfoModelEx* m_cameraModel;   // owned by this widget
     CNetKBCameraInfo m_edited;          // what the editor sent last
+    // The picker's groups, kept between openings.
+    std::unique_ptr<KeyboardGroupCache> m_groups;
 };

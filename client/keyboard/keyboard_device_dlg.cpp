@@ -3,15 +3,18 @@
 
 #include "base/svc.h"
 #include "keyboard/keyboard_dialogs.h"
+#include "keyboard/keyboard_group_cache.h"
 #include "keyboard/keyboard_picks.h"
 #include "tree/tree_item.h"
 #include "tree/treemodel.h"
 
 #include <QSet>
 
-Keyboard_Device_Dlg::Keyboard_Device_Dlg(QWidget* parent)
+Keyboard_Device_Dlg::Keyboard_Device_Dlg(QWidget* parent, KeyboardGroupCache* groups)
     : DialogEx(parent)
     , ui(new Ui::Keyboard_Device_Dlg)
+    , m_ownGroups(groups ? nullptr : new KeyboardGroupCache)
+    , m_groups(groups ? groups : m_ownGroups.get())
 {
     ui->setupUi(this);
     KeyboardDialogs::Dress(this, tr("Add Item"), ui->btnOK, ui->btnCancel);
@@ -36,13 +39,13 @@ void Keyboard_Device_Dlg::InitTree()
         numberedIds.insert(camera.cameraId);
 
     m_model->BeginUpdate(false);
-    std::list<CGroupBean> groups;
-    if (Svc()->GroupQueryElement(groups, 1) == 0) {
+    KeyboardGroupCache::Groups groups;
+    if (m_groups->Read(groups) == 0) {
         const auto lookup = [](long long deviceId, CDeviceBean& device) {
             return Svc()->DevGetElement(deviceId, device);
         };
         for (const KeyboardPicks::OfferedGroup& group :
-             KeyboardPicks::OfferedCameras(groups, numberedIds, lookup)) {
+             KeyboardPicks::OfferedCameras(*groups, numberedIds, lookup)) {
             TreeItem groupNode(nullptr);
             CTreeItemBean bean;
             bean.id = int(group.id);

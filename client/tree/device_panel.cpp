@@ -21,7 +21,6 @@
 namespace {
 
 const int kEventRefreshMs = 500;
-const int kShowRefreshMs = 10;
 const int kChannelTypes = 10; // channel types 0 to 9
 
 int countDescendants(const TreeItem* node)
@@ -43,7 +42,6 @@ DevicePanel::DevicePanel(QWidget* parent)
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
     m_model = new TreeModel(ui->treeView, false, false, true, false, 0, nullptr);
     ui->treeView->setModel(m_model);
-    ReloadTree(true);
     connect(this, &DevicePanel::report_event, this, &DevicePanel::onEventReport,
             Qt::QueuedConnection);
     connect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
@@ -73,6 +71,13 @@ void DevicePanel::DetachEvents()
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVT_GROUP_DEVICE);
 }
 
+TreeModel* DevicePanel::GetModel() const
+{
+    // Reading builds a due tree, as it would have been built long ago had the panel shown.
+    const_cast<DevicePanel*>(this)->BuildDue();
+    return m_model;
+}
+
 TreeViewEx* DevicePanel::GetTreeView() const
 {
     return ui->treeView;
@@ -92,23 +97,28 @@ void DevicePanel::ShowError(int code)
 
 void DevicePanel::Update(CEventBean* event)
 {
-    // Queued to the UI thread, which merges a burst into one rebuild.
-    if (event && m_shown.load(std::memory_order_relaxed)
-        && event->eventType == EVT_DEVICE_TREE_CHANGED)
+    // Queued to the UI thread, which merges a burst into one rebuild; a hidden panel only
+    // notes it.
+    if (event && event->eventType == EVT_DEVICE_TREE_CHANGED && !m_eventQueued.exchange(true))
         emit report_event();
 }
 
 void DevicePanel::onEventReport()
 {
-    if (m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QTimer::singleShot(kEventRefreshMs, this, &DevicePanel::OnRefreshTree);
+    m_eventQueued.store(false);
+    DelayRefreshTree();
 }
 
 void DevicePanel::DelayRefreshTree()
 {
-    onEventReport();
+    if (!isVisible()) {
+        m_due = true;
+        return;
+    }
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(kEventRefreshMs, this, &DevicePanel::OnRefreshTree);
 }
 
 void DevicePanel::OnRefreshTree()
@@ -120,20 +130,10 @@ void DevicePanel::OnRefreshTree()
 void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_shown.store(true, std::memory_order_relaxed);
-    // Catches what changed while hidden, when events were not followed; a page that rebuilds
-    // the tree as it shows (a new filter) has done that already.
-    const quint64 builds = m_builds;
-    QTimer::singleShot(kShowRefreshMs, this, [this, builds] {
-        if (m_builds == builds)
-            OnRefreshTree();
-    });
-}
-
-void DevicePanel::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    m_shown.store(false, std::memory_order_relaxed);
+    // Queued, yet before the first paint, which is posted at a lower priority: a page that
+    // rebuilds the panel as it shows, after its children, then builds it once.
+    if (m_due)
+        QMetaObject::invokeMethod(this, &DevicePanel::BuildDue, Qt::QueuedConnection);
 }
 
 // ---- modes and look-ups ----
@@ -154,17 +154,20 @@ void DevicePanel::ResetTree()
 
 void DevicePanel::UndoLastCheck()
 {
-    m_model->RestorePreviousChecks();
+    GetModel()->RestorePreviousChecks();
 }
 
 void DevicePanel::UncheckAll()
 {
-    m_model->UncheckAll();
+    // A fresh tree is built without ticks: nothing to build for.
+    if (m_due && m_dueReset)
+        return;
+    GetModel()->UncheckAll();
 }
 
 bool DevicePanel::GetCheckedDevices(QList<qlonglong>& ids, bool prompt)
 {
-    m_model->GetCheckedIds(ids, TREE_NODE_DEVICE, true, true);
+    GetModel()->GetCheckedIds(ids, TREE_NODE_DEVICE, true, true);
     if (ids.isEmpty() && prompt)
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device."), "", -1, ""));
     return !ids.isEmpty();
@@ -176,6 +179,7 @@ bool DevicePanel::GetCheckedChannels(QList<qlonglong>& ids, bool prompt)
                                  TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO | TREE_NODE_AUDIO_OTHER,
                                  TREE_NODE_ALARM_POINT, TREE_NODE_DOOR};
     ids.clear();
+    BuildDue();
     for (int mask : kMasks) {
         QList<qlonglong> some;
         m_model->GetCheckedIds(some, mask, true, true);
@@ -188,11 +192,12 @@ bool DevicePanel::GetCheckedChannels(QList<qlonglong>& ids, bool prompt)
 
 void DevicePanel::SetCheckedIds(const QList<qlonglong>& ids, int typeMask, bool flag)
 {
-    m_model->SetCheckedIds(ids, typeMask, flag);
+    GetModel()->SetCheckedIds(ids, typeMask, flag);
 }
 
 qlonglong DevicePanel::GetCurrentId(int nodeType) const
 {
+    GetModel(); // a due tree is built first
     const TreeItem* item = ui->treeView->GetCurrentItem();
     return item && item->bean.nodeType == nodeType ? item->bean.IdValue() : -1;
 }
@@ -201,13 +206,15 @@ void DevicePanel::OnSetSelectChn(CHN_ID id)
 {
     if (id < 0)
         return;
-    m_model->SelectItem(QVariant(qlonglong(id)), TREE_NODE_VIDEO);
+    GetModel()->SelectItem(QVariant(qlonglong(id)), TREE_NODE_VIDEO);
 }
 
 void DevicePanel::on_Filter(const QString& text)
 {
-    m_model->Filter(text);
     m_filterText = text;
+    // A due build applies the keyword to the tree it builds.
+    if (!m_due)
+        m_model->Filter(text);
 }
 
 // ---- clicks ----
@@ -257,19 +264,34 @@ void DevicePanel::ReloadTree(bool reset)
         OMNILO_LOG(3, QStringLiteral("pModel is null"));
         return;
     }
-    ++m_builds;
-    m_deviceTypes.clear();
+    m_due = true;
+    if (reset) {
+        m_dueReset = true;
+        // Cleared now: a keyword given before the build applies to the fresh tree.
+        ui->oSearchEdit->ClearKeywords();
+        m_filterText.clear();
+    }
+    if (isVisible())
+        BuildDue();
+}
+
+void DevicePanel::BuildDue()
+{
+    if (!m_due || m_building || !m_model)
+        return;
+    m_building = true;
+    const bool reset = m_dueReset;
+    m_due = false;
+    m_dueReset = false;
+    m_deviceKinds.clear();
     m_model->BeginUpdate(!reset);
     BuildTree();
     // The panels keep the order in which the library lists everything.
     m_model->EndUpdate(false, !reset);
-    m_deviceTypes.clear();
-    if (reset) {
-        ui->oSearchEdit->ClearKeywords();
-        m_filterText.clear();
-    } else if (!m_filterText.isEmpty()) {
+    m_deviceKinds.clear();
+    if (!m_filterText.isEmpty() || !m_model->FilterText().isEmpty())
         m_model->Filter(m_filterText);
-    }
+    m_building = false;
 }
 
 void DevicePanel::BuildTree()
@@ -363,7 +385,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
     tmpl.SetButtons(buttons);
     tmpl.SetHoverIcons(hoverIcons);
     tmpl.icon = TreeNodeRecords::DeviceIcon(device);
-    m_deviceTypes.insert(qint32(device.id), device.deviceType);
+    m_deviceKinds.insert(qint32(device.id), {device.deviceType, device.deviceClass});
 
     std::list<CChannelBean> channels;
     GetChannelList(device.id, channels);
@@ -426,17 +448,28 @@ void DevicePanel::GetChannelList(DEV_ID device, std::list<CChannelBean>& out)
         out);
 }
 
-int DevicePanel::deviceTypeOf(DEV_ID device)
+const DevicePanel::DeviceKind& DevicePanel::deviceKindOf(DEV_ID device)
 {
     const qint32 id = qint32(device); // the low 32 bits, taken as a signed int
-    const auto known = m_deviceTypes.constFind(id);
-    if (known != m_deviceTypes.constEnd())
+    const auto known = m_deviceKinds.constFind(id);
+    if (known != m_deviceKinds.constEnd())
         return known.value();
     CDeviceBean record;
     // A device that cannot be read simply gets no cloud mark.
-    const int type = CServiceManager::GetInstance()->DevGetElement(id, record) == 0 ? record.deviceType : -1;
-    m_deviceTypes.insert(id, type);
-    return type;
+    DeviceKind kind;
+    if (CServiceManager::GetInstance()->DevGetElement(id, record) == 0)
+        kind = {record.deviceType, record.deviceClass};
+    return m_deviceKinds.insert(id, kind).value();
+}
+
+int DevicePanel::deviceTypeOf(DEV_ID device)
+{
+    return deviceKindOf(device).type;
+}
+
+int DevicePanel::deviceClassOf(DEV_ID device)
+{
+    return deviceKindOf(device).deviceClass;
 }
 
 bool DevicePanel::FilterDevice(const CDeviceBean&, bool& keepNode)

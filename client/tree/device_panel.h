@@ -32,6 +32,8 @@ class DevicePanel;
 // The organisation, device and channel tree of the service library beside a page or in a
 // dialog: a keyword box over a resource tree, rebuilt whole when the library reports a
 // change. Subclasses decide what is shown through the virtual operations.
+// The tree is built when the panel shows or when something reads it, not before: a rebuild
+// asked for, or a change reported, while the panel is hidden waits until then.
 class DevicePanel : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -62,7 +64,8 @@ public:
     // Applies a keyword to the tree; connected to the keyword box.
     void on_Filter(const QString& text);
 
-    TreeModel* GetModel() const { return m_model; }
+    // The model with its tree built: a build that is due runs first.
+    TreeModel* GetModel() const;
     TreeViewEx* GetTreeView() const;
     SearchEdit* GetSearchEdit() const;
 
@@ -93,13 +96,14 @@ protected:
                                   QStringList& hoverIcons);
     virtual bool ShowDeviceNode(bool keepNode, int channelCount, int deviceType);
     virtual bool PruneDeviceNode(int descendantCount, int deviceType, const CDeviceBean& device);
+    // A rebuild (reset: a fresh tree), now while the panel shows, else when it shows or is
+    // read.
     virtual void ReloadTree(bool reset);
     virtual void BuildTree();
     virtual TreeItem* AddChannelNode(const CChannelBean& channel, TreeItem* parent);
     virtual TreeItem* AddOrgNode(const COrgBean& org, TreeItem* parent, int& online, int& total);
 
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     void SetShowCounts(bool show) { m_showCounts = show; }
     bool ShowCounts() const { return m_showCounts; }
@@ -119,19 +123,34 @@ protected:
         const std::function<int(tagChannelType, std::list<CChannelBean>&)>& query,
         std::list<CChannelBean>& out);
 
-    // The device's type, read once per rebuild for all its channels.
+    // The device's type and class (-1 when it cannot be read), read once per rebuild for all
+    // its channels.
     int deviceTypeOf(DEV_ID device);
+    int deviceClassOf(DEV_ID device);
+    // Whether a build waits for the panel to show or to be read.
+    bool TreeDue() const { return m_due; }
 
 private:
+    // Runs the build that is due, unless one is running.
+    void BuildDue();
 
     Ui::DevicePanel* ui; // owned
     TreeModel* m_model;  // owned
     QString m_filterText;
     bool m_refreshPending = false;
-    // Counts the rebuilds: a rebuild after a show makes the show's own refresh needless.
-    quint64 m_builds = 0;
     bool m_showCounts = true;
-    std::atomic_bool m_shown{false};
-    // Device types read during one rebuild, so that channels of one device ask once.
-    QHash<qint32, int> m_deviceTypes;
+    bool m_due = true;      // never built, or asked for or changed since while hidden
+    bool m_dueReset = true; // the due build starts a fresh tree
+    bool m_building = false;
+    // Set by the library's thread while a change waits for the UI thread: a burst is one call.
+    std::atomic_bool m_eventQueued{false};
+    struct DeviceKind
+    {
+        int type = -1;
+        int deviceClass = -1;
+    };
+    const DeviceKind& deviceKindOf(DEV_ID device);
+
+    // Devices read during one rebuild, so that channels of one device ask once.
+    QHash<qint32, DeviceKind> m_deviceKinds;
 };

@@ -119,6 +119,8 @@ void LiveVideoChnPanel::DelayRefreshPlayingSigns()
 void LiveVideoChnPanel::RefreshPlayingSigns()
 {
     m_signsPending = false;
+    if (TreeDue())
+        return; // the build puts the signs
     const QString sign = PlayingSign();
     const PlayingRegistry* registry = PlayingRegistry::Instance();
     QList<TreeItem*> nodes;

@@ -34,9 +34,9 @@ bool PermissionCameraPanel::FilterChannel(const CChannelBean& channel, QStringLi
 {
     if (m_offered && !m_offered(channel.id))
         return false;
-    CDeviceBean device;
-    if (Svc()->DevGetElement(channel.id, device) == 0
-        && (device.deviceType == 36870 || device.deviceType == 36871))
+    // The channel's device: every camera of a cloud device is left out, not its first alone.
+    const int type = deviceTypeOf(DevIdOfChannel(channel.id));
+    if (type == 36870 || type == 36871)
         return false;
     return LogicDevicePanel::FilterChannel(channel, overlays);
 }

@@ -18,9 +18,7 @@ bool VehicleLiveChnPanel::FilterDevice(const CDeviceBean& device, bool& keepNode
 bool VehicleLiveChnPanel::FilterChannel(const CChannelBean& channel, QStringList& overlays)
 {
     // The logic groups list channels without their devices: their class is checked here.
-    CDeviceBean device;
-    if (CServiceManager::GetInstance()->DevGetElement(DevIdOfChannel(channel.id), device) != 0
-        || device.deviceClass != kPlateDeviceClass)
+    if (deviceClassOf(DevIdOfChannel(channel.id)) != kPlateDeviceClass)
         return false;
     overlays.clear();
     if (PlayingRegistry::Instance()->IsPlaying(PlayingPage::Vehicle, channel.id))

@@ -166,6 +166,14 @@ bool SetFaceCapability(long long deviceId, int bits)
     });
 }
 
+bool SetDeviceClass(long long deviceId, int deviceClass)
+{
+    return change([&](QSqlDatabase& db) {
+        return exec(db, QStringLiteral("UPDATE device SET dev_class = ? WHERE id = ?"),
+                    {deviceClass, deviceId});
+    });
+}
+
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds)
 {
     return change([&](QSqlDatabase& db) {

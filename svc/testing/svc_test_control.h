@@ -174,6 +174,8 @@ bool SetDeviceParent(long long deviceId, long long parentId);
 bool SetDeviceName(long long deviceId, const std::string& name);
 // Sets a device's face capability bits (nFaceCapability), without an event.
 bool SetFaceCapability(long long deviceId, int bits);
+// Sets a device's class (deviceClass: 5 a plate recognition device).
+bool SetDeviceClass(long long deviceId, int deviceClass);
 // Adds or replaces a logic group (parentId 0 for a root; roots are ordered by orderNo, the
 // physical tree standing at 0) with its channels in this order.
 bool SetLogicGroup(const COrgBean& group, const std::vector<long long>& channelIds);

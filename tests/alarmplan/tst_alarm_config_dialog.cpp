@@ -3,9 +3,14 @@
 #include "alarmplan/alarm_config_dialog.h"
 #include "alarmplan/alarm_config_link_action.h"
 #include "alarmplan/alarm_config_link_info.h"
+#include "alarmplan/alarm_config_link_live.h"
+#include "alarmplan/alarm_config_link_preset.h"
+#include "alarmplan/alarm_config_link_switch.h"
 #include "alarmplan/alarm_config_source.h"
 #include "alarmplan/alarm_config_src_list.h"
+#include "alarmplan/alarm_src_panel.h"
 #include "common/custom_edit.h"
+#include "tree/treemodel.h"
 #include "test_support.h"
 #include "test_main.h"
 #include "wizard_helpers.h"
@@ -16,6 +21,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +65,42 @@ bool RemoveTemplate(long long id)
     return ok;
 }
 
+// Ticks the node of the id and type in the panel's tree.
+void Tick(DevicePanel* panel, qlonglong id, int nodeType)
+{
+    TreeModel* model = panel->GetModel();
+    QList<TreeItem*> all;
+    model->GetAllItems(nullptr, all);
+    for (TreeItem* item : qAsConst(all)) {
+        if (item->bean.IdValue() == id && item->bean.nodeType == nodeType)
+            model->setData(model->IndexOfItem(item), Qt::Checked, Qt::CheckStateRole);
+    }
+}
+
+// Chooses the type of the group in the source step's tree of types.
+void ChooseType(AlarmConfigSource* step, int group, int type)
+{
+    TreeModel* model = step->typeModel();
+    QList<TreeItem*> all;
+    model->GetAllItems(nullptr, all);
+    for (TreeItem* item : qAsConst(all)) {
+        if (item->bean.IdValue() == type && item->parent()->bean.IdValue() == group) {
+            QModelIndex index = model->IndexOfItem(item);
+            model->View()->setCurrentIndex(index);
+            step->OnClickAlarmTypeTree(-1, index);
+        }
+    }
+}
+
+template<class Action>
+QList<CHN_ID> ChannelsOf(const std::list<Action>& actions)
+{
+    QList<CHN_ID> out;
+    for (const Action& action : actions)
+        out << action.chnId;
+    return out;
+}
+
 } // namespace
 
 class TstAlarmConfigDialog : public QObject
@@ -78,6 +121,8 @@ private slots:
     void untouchedPlanKeepsItsLists_data();
     void untouchedPlanKeepsItsLists();
     void newPlanIsAdded();
+    void stepsAndTabsInAnyOrderSaveTheSamePlan_data();
+    void stepsAndTabsInAnyOrderSaveTheSamePlan();
 
 private:
     std::unique_ptr<MessageProbe> m_messages;
@@ -323,6 +368,99 @@ void TstAlarmConfigDialog::newPlanIsAdded()
     QCOMPARE(Svc()->AlarmGetPlan(id, saved), 0);
     QCOMPARE(int(saved.rules.size()), 1);
     QVERIFY(saved.rules.front().src == src);
+}
+
+void TstAlarmConfigDialog::stepsAndTabsInAnyOrderSaveTheSamePlan_data()
+{
+    // Each stop shows a step or a tab and, the first time, ticks in its tree: a camera as a
+    // new source, a camera to view live, a PTZ camera, an alarm output. "event" reports a
+    // change of the site while the trees are hidden; "add" adds what the action tabs have
+    // ticked, from whichever step shows.
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("in step order")
+        << QStringList{"source", "live", "preset", "output", "wall", "add"};
+    QTest::newRow("backwards") << QStringList{"output", "preset", "live", "source", "info", "add"};
+    QTest::newRow("a change while hidden")
+        << QStringList{"live", "preset", "info", "event", "output", "source", "live", "add"};
+    QTest::newRow("added while hidden")
+        << QStringList{"preset", "live", "output", "event", "source", "info", "add"};
+}
+
+void TstAlarmConfigDialog::stepsAndTabsInAnyOrderSaveTheSamePlan()
+{
+    QFETCH(QStringList, stops);
+    const long long id = PlanIdOf("Night Doors 夜间");
+    CAlarmPlanBean before;
+    QCOMPARE(Svc()->AlarmGetPlan(id, before), 0);
+    const CAlarmSrcBean forced = before.rules.front().src;
+    const CHN_ID sourceCamera = MakeChannelId(3, 7);
+    const CHN_ID liveCamera = MakeChannelId(3, 10);
+    const CHN_ID ptzCamera = MakeChannelId(3, 16);
+    const CHN_ID output = MakeChannelId(2, 36);
+    {
+        AlarmConfigDialog wizard(int(id), nullptr);
+        wizard.resize(1200, 800);
+        wizard.show();
+        AlarmConfigLinkAction* actions = wizard.actionStep();
+        QTabWidget* tabs = actions->findChild<QTabWidget*>();
+        QSet<QString> visited;
+        for (const QString& stop : qAsConst(stops)) {
+            const bool first = !visited.contains(stop);
+            visited.insert(stop);
+            if (stop == QLatin1String("info")) {
+                wizard.SetStep(0);
+            } else if (stop == QLatin1String("source")) {
+                wizard.SetStep(1);
+                ChooseType(wizard.sourceStep(), 5002, 501);
+                Tick(wizard.sourceStep()->panel(), sourceCamera, TREE_NODE_VIDEO);
+                wizard.sourceStep()->on_btnAdd_clicked();
+            } else if (stop == QLatin1String("event")) {
+                QVERIFY(SvcTest::SetDeviceState(4, 0));
+                SvcTest::FlushEvents();
+                QCoreApplication::processEvents();
+            } else if (stop == QLatin1String("add")) {
+                CAlarmSrcBean src = forced;
+                actions->OnSelAlarmSrc(src);
+                for (AlarmConfigLinkTab* tab : std::initializer_list<AlarmConfigLinkTab*>{
+                         actions->liveTab(), actions->presetTab(), actions->switchTab()})
+                    tab->on_btnAdd_clicked();
+            } else {
+                wizard.SetStep(2);
+                QCOMPARE(wizard.CurrentStep(), 2);
+                const int tab = QStringList{"live", "preset", "output", "wall"}.indexOf(stop);
+                tabs->setCurrentIndex(tab);
+                QVERIFY(tabs->widget(tab)->isVisible());
+                if (!first)
+                    continue;
+                if (tab == 0)
+                    Tick(actions->liveTab()->panel(), liveCamera, TREE_NODE_VIDEO);
+                else if (tab == 1)
+                    Tick(actions->presetTab()->panel(), ptzCamera, TREE_NODE_VIDEO);
+                else if (tab == 2)
+                    Tick(actions->switchTab()->panel(), output, TREE_NODE_ALARM_OUT);
+            }
+        }
+        wizard.formButton(QStringLiteral("btnOK"))->click();
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    }
+    CAlarmPlanBean after;
+    QCOMPARE(Svc()->AlarmGetPlan(id, after), 0);
+    QList<CAlarmSrcBean> sources;
+    for (const CAlarmLinkRule& rule : after.rules)
+        sources << rule.src;
+    CAlarmSrcBean added = AlarmConfigSource::MakeSource(5002, 501, sourceCamera);
+    QCOMPARE(sources.size(), 3);
+    QVERIFY(sources.at(0) == forced);
+    QVERIFY(sources.at(1) == before.rules.back().src);
+    QVERIFY(sources.at(2) == added);
+    const CAlarmLinkRule& rule = after.rules.front();
+    QCOMPARE(ChannelsOf(rule.liveList),
+             (QList<CHN_ID>{before.rules.front().liveList.front().chnId, liveCamera}));
+    QCOMPARE(ChannelsOf(rule.presetList), QList<CHN_ID>{ptzCamera});
+    QCOMPARE(ChannelsOf(rule.switchList), QList<CHN_ID>{output});
+    QCOMPARE(ChannelsOf(after.rules.back().liveList), QList<CHN_ID>{});
+    QCOMPARE(ChannelsOf(std::next(after.rules.begin())->liveList),
+             ChannelsOf(before.rules.back().liveList));
 }
 
 } // namespace alarmplan_tst_alarm_config_dialog

@@ -356,7 +356,9 @@ private slots:
         answer.deviceTypeText = "IPC";
         pane->onLineDevUpdate_slot(answer);
         OnLineDevModelEx* marks = pane->model();
-        QCOMPARE(marks->data(marks->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Yes"));
+        // Whether an answer is managed already is asked off the UI thread.
+        QTRY_COMPARE(marks->data(marks->index(0, 6), Qt::DisplayRole).toString(),
+                     QStringLiteral("Yes"));
 
         qint64 managed = -1;
         for (const CDeviceBean& d : m_page->Devices()) {

@@ -140,8 +140,42 @@ private slots:
         m_form->onLineDevUpdate_slot(answer("L", "192.168.1.10"));
         m_form->onLineDevUpdate_slot(answer("N", "192.168.0.64"));
         OnLineDevModelEx* model = m_form->model();
-        QCOMPARE(model->data(model->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Yes"));
+        // Asked off the UI thread: marked when the answer comes.
+        QTRY_COMPARE(model->data(model->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Yes"));
         QCOMPARE(model->data(model->index(1, 6), Qt::DisplayRole).toString(), QStringLiteral("No"));
+    }
+
+    // A burst of answers is listed a slice a turn, in the order they came.
+    void burstListedInSlices()
+    {
+        m_form->show();
+        const int burst = 600;
+        QStringList expected;
+        for (int i = 0; i < burst; ++i) {
+            const std::string serial = "S" + std::to_string(i);
+            const std::string address = "10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250);
+            CDiscoveryBean d = answer(serial.c_str(), address.c_str());
+            m_form->Update(&d);
+            expected << QString::fromStdString(serial);
+        }
+        QCoreApplication::sendPostedEvents(m_form.get(), QEvent::MetaCall);
+        const int firstTurn = m_form->ShownDevices().size();
+        QVERIFY(firstTurn > 0);
+        QVERIFY(firstTurn < burst);
+        QTRY_COMPARE(m_form->ShownDevices().size(), burst);
+        QCOMPARE(serials(m_form->ShownDevices()), expected);
+    }
+
+    // The keyword typed before hides the arriving rows that do not hold it.
+    void keywordHidesArrivingRows()
+    {
+        m_form->onLineDevFilter(QStringLiteral("10.2."));
+        for (const char* address : {"10.1.0.1", "10.2.0.1", "10.1.0.2", "10.2.0.2"})
+            m_form->onLineDevUpdate_slot(answer(address, address));
+        auto* table = m_form->findChild<QTableView*>("oOnlineEnctableView");
+        QCOMPARE(m_form->model()->rowCount(), 4);
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(table->isRowHidden(row), row % 2 == 0);
     }
 
     void addWithoutCheckShowsAMessage()

@@ -136,6 +136,7 @@ void TstMultiDownloadWindow::panelAsksForDownloadableChannels()
     MultiDownloadChnPanel panel;
     SvcTest::ClearCalls();
     panel.ResetTree();
+    panel.GetModel(); // built as it is read
     const QStringList calls = CallsOf("DevGetChannelList");
     QVERIFY(!calls.isEmpty());
     for (const QString& call : calls)

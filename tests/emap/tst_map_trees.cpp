@@ -233,6 +233,7 @@ void TestMapTrees::videoTabAsksForVideoChannels()
     MapTreeWdt tabs;
     SvcTest::ClearCalls();
     tabs.onButtonClicked(0);
+    tabs.panel()->GetModel(); // built as it is read
     // The camera device (type 0) shares no bit with the mask; the recorder and the plate
     // camera are asked.
     QCOMPARE(channelCalls(), (QStringList{QStringLiteral("DevGetChannelList:2,0,3"),
@@ -264,8 +265,8 @@ void TestMapTrees::showingResetsToVideo()
 
 void TestMapTrees::showingBuildsTheChannelTreeOnce()
 {
-    // Hosted as on the page: the show resets the filter, and the panel's own refresh after a
-    // show would only build the same tree again.
+    // Hosted as on the page: the show resets the filter after the panel has shown, which
+    // must not build the panel's tree a second time.
     QWidget host;
     auto* tabs = new MapTreeWdt(&host);
     SvcTest::ClearCalls();

@@ -13,11 +13,14 @@
 #include "test_main.h"
 
 #include <QAbstractItemView>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
@@ -92,6 +95,7 @@ private slots:
     void noLibraryShowsAnEmptyPage();
     void removingTheShownLibraryEmptiesThePage();
     void tilesInRowsOfEight();
+    void turnedPageShowsItsOwnPhotos();
     void selectAllBothWays();
     void inUseRefusesEveryChange();
     void deleteNeedsAChoice();
@@ -203,7 +207,9 @@ void TstFaceLibForm::tilesInRowsOfEight()
     const QImage failed = QPixmap(QStringLiteral(":/pic/status/load_pic_fail_2.png"))
                               .scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               .toImage();
-    QCOMPARE(pictureOf(tilesOfRow(grid, 0).at(6)), failed); // no photo
+    // Decoded by a worker: each photo shows as it comes.
+    QTRY_COMPARE(pictureOf(tilesOfRow(grid, 0).at(6)), failed); // no photo
+    QTRY_VERIFY(!pictureOf(tilesOfRow(grid, 2).at(0)).isNull());
     QCOMPARE(pictureOf(tilesOfRow(grid, 0).at(7)), failed); // bytes that are no picture
     QVERIFY(pictureOf(tilesOfRow(grid, 0).at(0)) != failed);
     FaceShowPictrueWdt* first = tilesOfRow(grid, 0).at(0);
@@ -214,6 +220,27 @@ void TstFaceLibForm::tilesInRowsOfEight()
             lines << label->text();
     QCOMPARE(lines, (QStringList{"张三", "ID100"}));
     QCOMPARE(grid->rowHeight(0), first->height());
+}
+
+// Page 1's photos, still being decoded when page 2 shows, never land on page 2's tiles.
+void TstFaceLibForm::turnedPageShowsItsOwnPhotos()
+{
+    const long long lib = SvcTest::AddFixtureFaceLibrary();
+    FaceLibForm form;
+    form.on_btnPic_clicked();
+    form.OnQueryLib(int(lib));
+    form.on_nextBtn_clicked();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents(); // all the workers reported
+    auto* grid = form.findChild<PicTableWidget*>();
+    QCOMPARE(tilesOfRow(grid, 0).size(), 1);
+    QBuffer bytes;
+    bytes.setData(form.Members().front().byLibPic);
+    QImageReader reader(&bytes);
+    reader.setScaledSize(QSize(154, 186));
+    const QImage own = reader.read();
+    QVERIFY(!own.isNull());
+    QCOMPARE(pictureOf(tilesOfRow(grid, 0).at(0)), own.convertToFormat(QImage::Format_RGB32));
 }
 
 void TstFaceLibForm::selectAllBothWays()

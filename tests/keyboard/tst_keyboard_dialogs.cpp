@@ -4,6 +4,7 @@
 
 #include "keyboard/keyboard_cam_modify_dlg.h"
 #include "keyboard/keyboard_device_dlg.h"
+#include "keyboard/keyboard_group_cache.h"
 #include "keyboard/keyboard_xwwall_dlg.h"
 #include "keyboard/keyboard_xwwall_mod_dlg.h"
 
@@ -83,6 +84,7 @@ private slots:
     void wallEditorNumbers();
     void cameraPickerOffers();
     void cameraPickerHandsOverLastFirst();
+    void cameraPickerReadsTheGroupsAgainOnlyAfterAChange();
     void wallPicker();
 
 private:
@@ -222,6 +224,53 @@ void TstKeyboardDialogs::cameraPickerHandsOverLastFirst()
     std::list<CNetKBCameraInfo> numbered;
     QCOMPARE(svc()->NetKBGetCamera(numbered), 0);
     QCOMPARE(numbered.back().cameraId, MakeChannelId(2, 2));
+}
+
+void TstKeyboardDialogs::cameraPickerReadsTheGroupsAgainOnlyAfterAChange()
+{
+    KeyboardGroupCache groups;
+    SvcTest::ClearCalls();
+    auto offered = [&groups](qlonglong id) {
+        Keyboard_Device_Dlg picker(nullptr, &groups);
+        return node(treeOf(&picker), id, TREE_NODE_VIDEO) != nullptr;
+    };
+    // Read ahead once, then kept.
+    groups.SetReadAhead(true);
+    QVERIFY(offered(MakeChannelId(2, 2)));
+    QVERIFY(offered(MakeChannelId(2, 2)));
+    QCOMPARE(SvcTest::CountCalls("GroupQueryElement"), 1);
+    // A camera numbered since is left out, the groups kept.
+    std::list<long long> numbered{MakeChannelId(2, 2)};
+    QCOMPARE(svc()->NetKBSetCamera(numbered), 0);
+    Deliver();
+    QVERIFY(!offered(MakeChannelId(2, 2)));
+    QCOMPARE(SvcTest::CountCalls("GroupQueryElement"), 1);
+
+    // A change of the groups is read again, ahead of the next opening.
+    COrgBean group;
+    group.id = 900;
+    group.parentId = -1;
+    group.kind = ORG_LOGIC_GROUP;
+    group.name = "Added 新组";
+    group.orderNo = 90;
+    QVERIFY(SvcTest::SetLogicGroup(group, {MakeChannelId(3, 5)}));
+    Deliver();
+    QTRY_COMPARE(SvcTest::CountCalls("GroupQueryElement"), 2);
+    {
+        Keyboard_Device_Dlg picker(nullptr, &groups);
+        QVERIFY(topNames(treeOf(&picker)).contains(QStringLiteral("Added 新组")));
+    }
+    QCOMPARE(SvcTest::CountCalls("GroupQueryElement"), 2);
+
+    // A failed read is not kept: the read ahead and the opening's both fail, the next
+    // opening reads again.
+    SvcTest::FailNext("GroupQueryElement", SVC_ERR_DB_OPERATE, 2);
+    QVERIFY(SvcTest::SetLogicGroup(group, {}));
+    Deliver();
+    QTRY_COMPARE(SvcTest::CountCalls("GroupQueryElement"), 3);
+    QVERIFY(!offered(MakeChannelId(2, 3)));
+    QVERIFY(offered(MakeChannelId(2, 3)));
+    QCOMPARE(SvcTest::CountCalls("GroupQueryElement"), 5);
 }
 
 void TstKeyboardDialogs::wallPicker()

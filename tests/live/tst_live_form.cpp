@@ -354,8 +354,8 @@ void TestLiveForm::treesSignPlayingChannelsInPlace()
     LiveForm second(2, nullptr);
     first.show();
     second.show();
-    // The trees' first builds: two a tree, when made and when first shown.
-    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 4);
+    // The trees' first builds: one a tree, as it first shows.
+    QTRY_COMPARE(SvcTest::CountCalls("OrgGetRootOrgList"), 2);
     SvcTest::SetVideoClock(true);
     SvcTest::ClearCalls();
     QSet<qlonglong> played;

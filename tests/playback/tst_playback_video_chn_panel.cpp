@@ -98,6 +98,7 @@ void TestPlaybackVideoChnPanel::useTypeFollowsSource()
         panel.setRecordSource(c.source);
         SvcTest::ClearCalls();
         panel.OnRefreshTree();
+        panel.GetModel(); // built as it is read
         QTRY_VERIFY(SvcTest::CountCalls("DevGetChannelList") > 0);
         for (const SvcTest::Call& call : SvcTest::Calls()) {
             if (call.op == "DevGetChannelList" || call.op == "DevGetLogicChannelList") {
@@ -114,6 +115,7 @@ void TestPlaybackVideoChnPanel::useTypeFollowsSource()
     SvcTest::FailAlways("DevGetChannelList", 8);
     SvcTest::ClearCalls();
     panel.OnRefreshTree();
+    panel.GetModel();
     QTRY_VERIFY(SvcTest::CountCalls("DevGetChannelList") > 0);
     QVERIFY(!messages.Take().isEmpty());
     SvcTest::ClearFaults();

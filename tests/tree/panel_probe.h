@@ -80,15 +80,20 @@ public:
         else
             Base::GetChannelList(device, out);
     }
-    void GetChannelButtons(const CChannelBean&, QList<TreeItemButton>& buttons,
+    void GetChannelButtons(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                            QStringList& hoverIcons) override
     {
+        if (baseButtons) {
+            Base::GetChannelButtons(channel, buttons, hoverIcons);
+            return;
+        }
         buttons = channelButtons;
         hoverIcons.clear();
     }
 
     using Base::ReloadTree;
     using Base::SetShowCounts;
+    using Base::TreeDue;
 
     // The first node with this id and type, depth first.
     TreeItem* Node(qlonglong id, int type) const
@@ -112,5 +117,6 @@ public:
     std::function<bool(const CDeviceBean&, bool&)> deviceFilter;
     std::function<bool(const CChannelBean&)> channelFilter;
     bool noChannels = false;
+    bool baseButtons = false; // the panel's own channel buttons, not channelButtons
     QList<TreeItemButton> channelButtons;
 };

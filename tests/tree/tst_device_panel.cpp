@@ -35,7 +35,9 @@ private slots:
     void filteredOutDevicesPruneTheirOrganisation();
     void keptDeviceNodes();
     void failuresLeaveTheirPartOut();
-    void hiddenPanelIgnoresEvents();
+    void buildsWhenShownOrRead();
+    void shownOrReadTheTreeIsTheSame();
+    void hiddenTreeFollowsEvents();
     void burstOfEventsGivesOneRebuild();
     void libraryChangeUpdatesCounts();
     void keywordSurvivesRebuildsUntilReset();
@@ -199,20 +201,116 @@ void TestDevicePanel::failuresLeaveTheirPartOut()
     QCOMPARE(m_messages->Take().size(), 1);
 }
 
-void TestDevicePanel::hiddenPanelIgnoresEvents()
+void TestDevicePanel::buildsWhenShownOrRead()
 {
-    m_panel->buildTimes.clear();
-    CEventBean event;
-    event.eventType = EVT_DEVICE_TREE_CHANGED;
-    SvcTest::InjectEvent(EVT_GROUP_DEVICE, event);
+    // Asked for while hidden, a build waits; the show builds once, before the first paint.
+    Probe shown;
+    shown.ReloadTree(true);
+    shown.DelayRefreshTree();
+    QVERIFY(shown.TreeDue());
+    QCoreApplication::processEvents();
+    QVERIFY(shown.buildTimes.isEmpty());
+    shown.show();
+    QTRY_COMPARE(shown.buildTimes.size(), 1);
+    QVERIFY(!shown.TreeDue());
+    // Shown, a rebuild runs at once; hidden and shown again without a change, none.
+    shown.ReloadTree(false);
+    QCOMPARE(shown.buildTimes.size(), 2);
+    shown.hide();
+    shown.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.buildTimes.size(), 2);
+
+    // Read before it ever shows, the tree is built for the reader.
+    Probe read;
+    QVERIFY(read.buildTimes.isEmpty());
+    QList<qlonglong> ids;
+    QVERIFY(!read.GetCheckedDevices(ids, false));
+    QCOMPARE(read.buildTimes.size(), 1);
+    QCOMPARE(read.Name(kMiniNvr, TREE_NODE_DEVICE), QStringLiteral("Mini NVR 迷你(1/1)"));
+    QCOMPARE(read.buildTimes.size(), 1);
+}
+
+void TestDevicePanel::shownOrReadTheTreeIsTheSame()
+{
+    // Built as the panel shows or as it is read, with a keyword given before the build or
+    // typed after it, the tree, its ticks and what the keyword shows come out the same.
+    const QList<qlonglong> ticked{MakeChannelId(kNvr, 3), MakeChannelId(kMiniNvr, 0)};
+    auto describe = [](Probe& panel) {
+        QStringList out;
+        QList<TreeItem*> all;
+        panel.GetModel()->GetAllItems(nullptr, all);
+        for (const TreeItem* item : qAsConst(all)) {
+            const QModelIndex index = panel.GetModel()->IndexOfItem(item);
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(item->bean.name)
+                       .arg(item->bean.nodeType)
+                       .arg(index.isValid())
+                       .arg(index.data(Qt::CheckStateRole).toInt());
+        }
+        QList<qlonglong> checked;
+        panel.GetCheckedChannels(checked, false);
+        for (qlonglong id : qAsConst(checked))
+            out << QString::number(id);
+        return out;
+    };
+    Probe read;
+    read.SetTreeMode(true, false, false, false);
+    read.on_Filter(QStringLiteral("nvr"));
+    read.SetCheckedIds(ticked, TREE_NODE_VIDEO, true);
+    Probe shown;
+    shown.resize(300, 600);
+    shown.SetTreeMode(true, false, false, false);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.SetCheckedIds(ticked, TREE_NODE_VIDEO, true);
+    auto* edit = shown.GetSearchEdit()->findChild<QLineEdit*>();
+    edit->setFocus();
+    edit->setText(QStringLiteral("nvr"));
+    const QStringList tree = describe(read);
+    QVERIFY(tree.contains(QString::number(ticked.at(0))));
+    QCOMPARE(shown.GetModel()->FilterText(), QStringLiteral("nvr"));
+    QCOMPARE(describe(shown), tree);
+    QCOMPARE(read.buildTimes.size(), 1);
+    QCOMPARE(shown.buildTimes.size(), 1);
+}
+
+void TestDevicePanel::hiddenTreeFollowsEvents()
+{
+    m_panel->SetTreeMode(true, false, false, false);
+    showPanel();
+    TreeModel* model = m_panel->GetModel();
+    m_panel->GetTreeView()->expand(model->IndexOfItem(m_panel->Node(5, TREE_NODE_ORG)));
+    m_panel->SetCheckedIds({MakeChannelId(kNvr, 3)}, TREE_NODE_VIDEO, true);
+    auto* edit = m_panel->GetSearchEdit()->findChild<QLineEdit*>();
+    edit->setFocus();
+    edit->setText(QStringLiteral("a"));
+    m_panel->hide();
+
+    // Hidden, a change builds nothing; it is shown at once when the panel shows again,
+    // with the operator's ticks, keyword and open nodes kept.
+    QVERIFY(SvcTest::SetDeviceState(kGateCamera, 0));
     SvcTest::FlushEvents();
-    QTest::qWait(700);
+    QTRY_VERIFY(m_panel->TreeDue());
     QVERIFY(m_panel->buildTimes.isEmpty());
-    const qint64 shownAt = m_panel->clock.elapsed();
     m_panel->show();
-    // The event's own refresh would have come long before: this one is the show's.
-    QTRY_VERIFY(!m_panel->buildTimes.isEmpty());
-    QVERIFY(m_panel->buildTimes.first() >= shownAt);
+    QTRY_COMPARE(m_panel->buildTimes.size(), 1);
+    QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(6/7)"));
+    QVERIFY(m_panel->Node(5, TREE_NODE_ORG)->IsExpanded());
+    QList<qlonglong> ids;
+    QVERIFY(m_panel->GetCheckedChannels(ids, false));
+    QCOMPARE(ids, QList<qlonglong>{MakeChannelId(kNvr, 3)});
+    QCOMPARE(model->FilterText(), QStringLiteral("a"));
+
+    // Read while hidden, it is rebuilt for the reader.
+    m_panel->hide();
+    QVERIFY(SvcTest::SetDeviceState(kGateCamera, SVC_ERR_DEVICE_OFFLINE));
+    SvcTest::FlushEvents();
+    QTRY_VERIFY(m_panel->TreeDue());
+    QCOMPARE(m_panel->Name(5, TREE_NODE_ORG), QStringLiteral("Parking(5/7)"));
+    QCOMPARE(m_panel->buildTimes.size(), 2);
+    QVERIFY(m_panel->GetCheckedChannels(ids, false));
+    QCOMPARE(ids, QList<qlonglong>{MakeChannelId(kNvr, 3)});
 }
 
 void TestDevicePanel::burstOfEventsGivesOneRebuild()

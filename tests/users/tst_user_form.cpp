@@ -98,6 +98,7 @@ private slots:
     void dialogStoresTheUser();
     void levelThreeUserKeepsWhatIsStored();
     void dialogOffersOnlyWhatOneHolds();
+    void cameraRightsLeaveEveryCloudCameraOut();
 
 private:
     std::unique_ptr<MessageProbe> m_messages;
@@ -271,6 +272,18 @@ void TstUserForm::dialogOffersOnlyWhatOneHolds()
     edit.on_btnOK_clicked();
     QCOMPARE(edit.result(), int(QDialog::Accepted));
     QCOMPARE(Find("op1").resourceRights.at(live).resourceIds, unseen);
+}
+
+void TstUserForm::cameraRightsLeaveEveryCloudCameraOut()
+{
+    // The demo's cloud camera (device 27, type 36870) has two cameras: neither is offered.
+    TestSupport::FreshSite();
+    QCOMPARE(TestSupport::LogIn(), 0);
+    PanelProbe<PermissionCameraPanel> cameras;
+    QVERIFY(cameras.Node(MakeChannelId(2, 0), TREE_NODE_VIDEO));
+    QVERIFY(cameras.Node(MakeChannelId(25, 1), TREE_NODE_VIDEO));
+    QVERIFY(!cameras.Node(MakeChannelId(27, 0), TREE_NODE_VIDEO));
+    QVERIFY(!cameras.Node(MakeChannelId(27, 1), TREE_NODE_VIDEO));
 }
 
 } // namespace users_tst_user_form

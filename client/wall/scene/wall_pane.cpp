@@ -58,9 +58,6 @@ WallPane::WallPane(qint64 wallId, int wndId, int mode, WallScreen* parent)
     ui->label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pStatus = new WallPaneStatus(this);
     m_pStatus->show();
-    m_pCloseStrip = new WallPaneStatus(this);
-    m_pCloseStrip->hide();
-    connect(m_pCloseStrip->closeButton(), &QPushButton::clicked, this, &WallPane::OnClose);
 
     m_pActPreview = new QAction(tr("Preview"), nullptr);
     m_pActPtz = new QAction(tr("PTZ Control"), nullptr);
@@ -388,7 +385,8 @@ void WallPane::OnClose()
 {
     if (!m_pVideoPlay || m_pVideoPlay->isHidden()) {
         m_pStatus->hide();
-        m_pCloseStrip->hide();
+        if (m_pCloseStrip)
+            m_pCloseStrip->hide();
         clearPane();
     } else {
         m_pVideoPlay->OnClickClose(); // ends in close_wnd, which hides the preview
@@ -729,15 +727,16 @@ void WallPane::enterEvent(QEvent*)
         return;
     m_pStatus->show();
     m_bHoverClose = true;
+    closeStrip()->show();
     placeStrips();
-    m_pCloseStrip->show();
 }
 
 void WallPane::leaveEvent(QEvent*)
 {
     m_bHoverClose = false;
     placeStrips();
-    m_pCloseStrip->hide();
+    if (m_pCloseStrip)
+        m_pCloseStrip->hide();
 }
 
 void WallPane::moveEvent(QMoveEvent*)
@@ -879,12 +878,24 @@ void WallPane::updateStyle()
     ui->frame->update();
 }
 
+// Made at the first hover: a wall shows hundreds of panes, few of them ever hovered.
+WallPaneStatus* WallPane::closeStrip()
+{
+    if (!m_pCloseStrip) {
+        m_pCloseStrip = new WallPaneStatus(this);
+        m_pCloseStrip->hide();
+        connect(m_pCloseStrip->closeButton(), &QPushButton::clicked, this, &WallPane::OnClose);
+    }
+    return m_pCloseStrip;
+}
+
 void WallPane::placeStrips()
 {
-    const int w2 = m_pCloseStrip->showItems(m_bHoverClose, false, false);
+    const int w2 = m_pCloseStrip ? m_pCloseStrip->showItems(m_bHoverClose, false, false) : 0;
     const int w1 = m_pStatus->showItems(false, m_bShowStatus, m_bAlarmLive);
     const int closeWidth = w2 > 0 ? 16 * w2 : 1;
     const int statusWidth = w1 > 0 ? 16 * w1 : 1;
-    m_pCloseStrip->move(width() - closeWidth, 1);
+    if (m_pCloseStrip)
+        m_pCloseStrip->move(width() - closeWidth, 1);
     m_pStatus->move(width() - closeWidth - statusWidth, 1);
 }

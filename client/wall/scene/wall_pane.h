@@ -132,11 +132,12 @@ private:
     void updateStyle();
     void placeStrips();
     void elideTitle();
+    WallPaneStatus* closeStrip();
     bool windowRunsSequence() const;
     void showError(int code) const;
 
     WallPaneStatus* m_pStatus;    // owned
-    WallPaneStatus* m_pCloseStrip; // owned
+    WallPaneStatus* m_pCloseStrip = nullptr; // owned, made on first hover
     WallScreen* m_pScreen;        // not owned: the parent
     Ui::WallPane* ui;             // owned
     bool m_bSelected = false;

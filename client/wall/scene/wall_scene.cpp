@@ -85,6 +85,7 @@ void WallScene::setWallInfo(const CVideoWallInfo& wall, const CADUCapability& ca
     m_geometry.setWall(wall);
     m_geometry.setWidgetSize(size());
     m_screens = WallSceneRules::ScreensOf(wall);
+    m_bScreensStale = true;
     if (wall.kind == WALL_KIND_DX) {
         std::list<CChannelBean> outputs;
         CServiceManager::GetInstance()->DevGetChannelList(wall.decoderId, CHN_DECODE, 0, outputs);
@@ -102,9 +103,8 @@ void WallScene::setWallInfo(const CVideoWallInfo& wall, const CADUCapability& ca
 
 void WallScene::refreshLabels()
 {
-    m_bScreensStale = true;
     auto* svc = CServiceManager::GetInstance();
-    m_labels.assign(m_screens.size(), ScreenLabel());
+    std::vector<ScreenLabel> labels(m_screens.size());
     // The outputs of a wall belong to a few decoders: each decoder's outputs and name are
     // read once, not one output and one device per screen.
     QHash<qint64, QString> deviceNames;
@@ -123,7 +123,7 @@ void WallScene::refreshLabels()
             outputs.insert(channel.id, channel);
     }
     for (size_t i = 0; i < m_screens.size(); ++i) {
-        ScreenLabel& label = m_labels[i];
+        ScreenLabel& label = labels[i];
         const CHN_ID output = m_screens[i].output;
         CChannelBean channel;
         channel.chnType = CHN_DECODE;
@@ -142,6 +142,11 @@ void WallScene::refreshLabels()
         } else {
             label.text = output > 0 ? tr("Channel Offline") : tr("Not Bound");
         }
+    }
+    // A new scene mostly leaves the outputs as they were: then the drawn screens stand.
+    if (labels != m_labels) {
+        m_labels.swap(labels);
+        m_bScreensStale = true;
     }
 }
 

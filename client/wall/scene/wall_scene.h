@@ -175,6 +175,7 @@ private:
     {
         QString text;
         bool online = false;
+        bool operator==(const ScreenLabel& o) const { return text == o.text && online == o.online; }
     };
 
     void deleteAllItems();

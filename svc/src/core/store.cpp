@@ -422,7 +422,8 @@ Store::~Store()
 
 bool Store::isOpen() const
 {
-    QMutexLocker lock(&m_mutex);
+    // Asked before every operation, on every thread: under the store's lock it waited out
+    // whatever another thread did in the store, a record search for one.
     return m_open;
 }
 

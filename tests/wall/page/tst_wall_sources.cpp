@@ -151,6 +151,7 @@ void TestWallSources::rebuildsOnItsEvents()
 void TestWallSources::cameraTreeLeavesOut()
 {
     PanelProbe<WallChannelPanel> panel;
+    panel.baseButtons = true;
     QVERIFY(panel.Node(MakeChannelId(2, 0), TREE_NODE_VIDEO)); // a recorder's camera
     // Cloud cameras (36870) and cloud doorbells (36871) are left out; so are decoders.
     QVERIFY(!panel.Node(MakeChannelId(27, 0), TREE_NODE_VIDEO));

@@ -28,6 +28,7 @@ private slots:
     void drawingOpensTheScreenUnderTheCorner();
     void drawingRefusals();
     void selectCanvasDrawsNothingAndPaintsNoHint();
+    void drawnScreensFollowTheirOutputsAcrossScenes();
     void movesSnapWithinFourHundredNinetyNineUnits();
     void recordingModeUsesNegativeIdsWithoutCalls();
     void layers();
@@ -228,6 +229,31 @@ void TestWallScene::selectCanvasDrawsNothingAndPaintsNoHint()
     h->draw(h->at(1000, 1000), h->at(9000, 9000));
     QVERIFY(h->scene->screens().isEmpty());
     QCOMPARE(h->calls("VideoWallAddSceneWnd"), 0);
+}
+
+// The screens are drawn once and kept while their labels stand: a new scene keeps them, an
+// output gone offline draws them again.
+void TestWallScene::drawnScreensFollowTheirOutputsAcrossScenes()
+{
+    h->load(kSceneEmptyDx);
+    const QImage online = h->scene->grab().toImage();
+    CVideoWallInfo wall;
+    CServiceManager::GetInstance()->VideoWallGetWall(kSceneEmptyDx, wall);
+    const long long output = wall.bindMap.at(1).chnId;
+    QVERIFY(output > 0);
+
+    QVERIFY(SvcTest::SetChannelState(output, 1));
+    SvcTest::FlushEvents();
+    h->scene->refreshScreens();
+    const QImage offline = h->scene->grab().toImage();
+    QVERIFY(offline != online);
+
+    h->load(kSceneEmptyDx);
+    QCOMPARE(h->scene->grab().toImage(), offline);
+    QVERIFY(SvcTest::SetChannelState(output, 0));
+    SvcTest::FlushEvents();
+    h->load(kSceneEmptyDx);
+    QCOMPARE(h->scene->grab().toImage(), online);
 }
 
 void TestWallScene::movesSnapWithinFourHundredNinetyNineUnits()
