@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutexLocker>
 
 #include <map>
 
@@ -104,22 +105,23 @@ bool ResetSite(Site site)
 {
     const Store::Seed seed = site == Site::Demo ? Store::DemoSite : Store::Fixture;
     const QString dir = DataDir();
+    ResetRuntime();
     Store& store = core().store();
+    // Held throughout: a thread that finds the store closed would open it, seeding the
+    // emptied folder.
+    QMutexLocker lock(&store.mutex());
     auto kept = sites().find(site);
     if (kept != sites().end() && kept->second.made.elapsed() < kSiteLifeMs) {
-        ResetRuntime();
         store.close();
         emptyFolder(dir);
         return writeFolder(dir, kept->second) && store.reopen(seed);
     }
-    store.close();
     emptyFolder(dir);
-    if (!ResetStore(site))
+    if (!store.reset(seed))
         return false;
     store.close();
     SiteFiles files;
-    const bool read = readFolder(dir, files);
-    if (read) {
+    if (readFolder(dir, files)) {
         files.made.start();
         sites()[site] = std::move(files);
     } else {

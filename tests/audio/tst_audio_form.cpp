@@ -168,6 +168,7 @@ void TstAudioForm::loginStartsClean()
     m_page->initPage();
     QTRY_COMPARE(SvcTest::CountCalls("AvStopIntercom"), 1);
     QCOMPARE(SvcTest::CountCalls("AvStopBroadcast"), 1);
+    intercom()->Panel()->GetModel(); // the tree is built again when next shown or read
     int treeReads = 0;
     for (const SvcTest::Call& call : SvcTest::Calls()) {
         if (call.op == "DevGetChannelList" && call.args.find(",4,131088") != std::string::npos)

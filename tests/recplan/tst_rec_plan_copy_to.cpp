@@ -87,10 +87,12 @@ void TestRecPlanCopyTo::openFor(DEV_ID source)
 void TestRecPlanCopyTo::firstDialogFillsItsTreeOnceShown()
 {
     QVERIFY(RecPlanCopyPanel::SourceDevices().isEmpty());
+    SvcTest::ClearCalls();
     m_dlg.reset(new RecPlanCopyTo({kNvr}));
     m_tree = m_dlg->findChild<RecPlanCopyPanel*>(QStringLiteral("oGroupPanel"));
     QCOMPARE(RecPlanCopyPanel::SourceDevices(), QList<qlonglong>{kNvr});
-    QVERIFY(nodes(model(), kChannelNodes).isEmpty());
+    // Nothing read for the tree until it shows (reading the model would build it).
+    QCOMPARE(SvcTest::CountCalls("DevGetChannelList"), 0);
     m_dlg->show();
     QTRY_VERIFY(!nodes(model(), TREE_NODE_VIDEO).isEmpty());
     QVERIFY(model()->IsCheckable());
