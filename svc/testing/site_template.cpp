@@ -27,6 +27,7 @@ constexpr qint64 kSiteLifeMs = 60 * 1000;
 struct SiteFiles
 {
     QElapsedTimer made;
+    QDate day; // the seeding's "today"
     QStringList folders;
     struct File
     {
@@ -111,7 +112,9 @@ bool ResetSite(Site site)
     // emptied folder.
     QMutexLocker lock(&store.mutex());
     auto kept = sites().find(site);
-    if (kept != sites().end() && kept->second.made.elapsed() < kSiteLifeMs) {
+    // A site seeded before midnight has its "today" on the day before.
+    if (kept != sites().end() && kept->second.made.elapsed() < kSiteLifeMs &&
+        kept->second.day == QDate::currentDate()) {
         store.close();
         emptyFolder(dir);
         return writeFolder(dir, kept->second) && store.reopen(seed);
@@ -123,6 +126,7 @@ bool ResetSite(Site site)
     SiteFiles files;
     if (readFolder(dir, files)) {
         files.made.start();
+        files.day = QDate::currentDate();
         sites()[site] = std::move(files);
     } else {
         sites().erase(site);

@@ -55,8 +55,8 @@ enum class Site { Demo, Fixture };
 bool ResetStore(Site site = Site::Demo);
 // ResetStore on an emptied data folder, as a test's fresh site wants. The first call seeds
 // and keeps the files the seeding left; a later call within a minute of it puts those files
-// back instead of seeding again: the same site, in a fraction of the time. After a minute the
-// site is seeded again, so that its times stay near the clock.
+// back instead of seeding again: the same site, in a fraction of the time. After a minute, or
+// once the date has changed, the site is seeded again, so that its times stay near the clock.
 bool ResetSite(Site site = Site::Demo);
 // The version of the store's tables this library writes.
 int LatestStoreVersion();
