@@ -444,34 +444,12 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString root = dir.path();
+        // The planted sources lie among the fixtures as text, so that nothing takes them for code.
+        const QString planted = TestSupport::TestData(QStringLiteral("common/planted_sources"));
         writeFile(root + QStringLiteral("/include/records.h"),
-                  "#pragma once\nstruct CKept {};\nstruct CLate {};\nstruct CNever {};\n"
-                  "using KeptList = std::list<CKept>;\nQ_DECLARE_METATYPE(CKept)\n"
-                  "class Pane : public QWidget\n{\n    Q_OBJECT\n};\n");
+                  readText(planted + QStringLiteral("/records.h.txt")).toUtf8());
         writeFile(root + QStringLiteral("/tests/tst_a.cpp"),
-                  "#include \"records.h\"\n"
-                  "namespace { enum class Mode { A }; }\n"
-                  "class T : public QObject {\n    Q_OBJECT\n    enum Kind { K };\n    Q_ENUM(Kind)\n"
-                  "void a_data() {\n"
-                  "    QTest::addColumn<CKept>(\"kept\");\n"
-                  "    QTest::addColumn<QList<CKept>>(\"list\");\n"
-                  "    QTest::addColumn<KeptList>(\"alias\");\n"
-                  "    QTest::addColumn<QMap<QString, CKept>>(\"map\");\n"
-                  "    QTest::addColumn<Pane*>(\"pane\");\n"
-                  "    QTest::addColumn<Kind>(\"kind\");\n"
-                  "    QTest::addColumn<Qt::CheckState>(\"state\");\n"
-                  "    QTest::addColumn<CNever>(\"never\");\n"
-                  "}\n"
-                  "void a() {\n"
-                  "    QFETCH(CLate, late);\n"
-                  "    QFETCH(QPair<int, CNever>, pair);\n"
-                  "    QFETCH(const QString, text);\n"
-                  "    auto m = v.value<Mode>();\n"
-                  "    qRegisterMetaType<CNever>(\"CNever\");\n"
-                  "    qRegisterMetaType<CNever>();\n"
-                  "}\n};\n"
-                  "Q_DECLARE_METATYPE(CLate)\n"
-                  "void after() { QFETCH(CLate, fine); }\n");
+                  readText(planted + QStringLiteral("/tst_a.cpp.txt")).toUtf8());
         const Declarations global = headerDeclarations({root + QStringLiteral("/include")});
         const QStringList found = violationsUnder(root + QStringLiteral("/tests"), global);
         QCOMPARE(found, QStringList({QStringLiteral("tst_a.cpp:15: CNever"),
