@@ -214,25 +214,35 @@ QByteArray PinyinManager::SortKey(const QString& text)
     const auto cached = m_keys.constFind(text);
     if (cached != m_keys.constEnd())
         return cached.value();
-    // A plain character is 1 and its code unit; a reading 2, its code units and 0 0. A
-    // plain character so sorts before a reading, a reading before the longer ones it
-    // begins, and a name before the longer names it begins.
+    // Symbols in bytes that memcmp orders as CompareLists orders tokens, short for the common
+    // case since the sorts spend their time comparing: a plain character below 0x7E is one
+    // byte (its code unit + 1), another 0x7F and its code unit; a reading 0x80, its code units
+    // (below 0x7F one byte, the unit + 1, else 0xFF and the unit) and 0. No symbol's bytes
+    // begin another's, so a plain character sorts before a reading, a reading before the
+    // longer ones it begins, and a name before the longer names it begins.
     const QString lower = text.toLower();
     QByteArray key;
-    key.reserve(lower.size() * 3 + 1);
-    const auto appendUnit = [&key](ushort u) {
+    key.reserve(lower.size() * 2 + 1);
+    const auto appendWide = [&key](char escape, ushort u) {
+        key.append(escape);
         key.append(char(u >> 8));
         key.append(char(u & 0xFF));
     };
     for (const QChar c : lower) {
-        if (const QString* reading = readingOf(c.unicode())) {
-            key.append('\x02');
-            for (const QChar r : *reading)
-                appendUnit(r.unicode());
-            appendUnit(0);
+        const ushort u = c.unicode();
+        if (const QString* reading = readingOf(u)) {
+            key.append(char(0x80));
+            for (const QChar r : *reading) {
+                if (r.unicode() < 0x7F)
+                    key.append(char(r.unicode() + 1));
+                else
+                    appendWide(char(0xFF), r.unicode());
+            }
+            key.append('\0');
+        } else if (u < 0x7E) {
+            key.append(char(u + 1));
         } else {
-            key.append('\x01');
-            appendUnit(c.unicode());
+            appendWide(char(0x7F), u);
         }
     }
     m_keys.insert(text, key);
