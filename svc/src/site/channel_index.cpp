@@ -75,9 +75,18 @@ int ChannelIndex::readSite(Store& store)
     m_devices.clear();
     m_ranges.clear();
     m_places.clear();
-    SqliteRows deviceRows(store, "SELECT id FROM device");
-    while (deviceRows.next())
+    // The device's columns a channel carries, read once a device rather than joined a row.
+    struct DeviceFacts
+    {
+        long long ownerKey;
+        int devType;
+    };
+    std::vector<DeviceFacts> facts;
+    SqliteRows deviceRows(store, "SELECT id, owner_key, dev_type FROM device");
+    while (deviceRows.next()) {
         m_devices.emplace(deviceRows.integer(0), quint32(m_devices.size()));
+        facts.push_back({deviceRows.integer(1), int(deviceRows.integer(2))});
+    }
     SqliteRows count(store, "SELECT COUNT(*) FROM channel");
     if (!deviceRows.ok() || !count.next()) {
         m_devices.clear();
@@ -88,19 +97,34 @@ int ChannelIndex::readSite(Store& store)
     m_channels.reserve(size_t(count.integer(0)));
     m_places.reserve(m_channels.capacity());
     m_ranges.resize(m_devices.size(), Ranges{});
-    static const std::string sql = std::string("SELECT c.dev_id, c.chn_index, ") +
-                                   kChannelColumnsOfDevice +
-                                   " FROM channel c JOIN device d ON d.id = c.dev_id";
+    static const std::string sql =
+        std::string("SELECT c.dev_id, c.chn_index, ") + kChannelColumnsOwn + " FROM channel c";
     SqliteRows rows(store, sql.c_str());
+    long long lastDeviceId = 0;
+    quint32 device = 0;
+    bool listed = false;
     while (rows.next()) {
         const int type = int(rows.integer(3));
         // No query asks for another type; such a row is kept by nobody.
         if (type < 0 || type >= kTypes)
             continue;
-        const quint32 device = m_devices.at(rows.integer(0)); // joined, so listed
+        // The table lists a device's channels together: look the device up once a run.
+        const long long deviceId = rows.integer(0);
+        if (deviceId != lastDeviceId || !listed) {
+            const auto found = m_devices.find(deviceId);
+            listed = found != m_devices.end();
+            lastDeviceId = deviceId;
+            if (listed)
+                device = found->second;
+        }
+        if (!listed)
+            continue; // a channel of no device is nobody's
         ++m_ranges[device][size_t(type) + 1];
         m_places.push_back({device, type, rows.integer(1)});
-        ReadChannelInto(rows, 2, m_channels.emplace_back());
+        CChannelBean& channel = m_channels.emplace_back();
+        ReadChannelInto(rows, 2, channel);
+        channel.ownerKey = facts[device].ownerKey;
+        channel.streamCount = ChannelStreamCount(type, facts[device].devType);
     }
     if (!rows.ok()) {
         m_devices.clear();

@@ -37,10 +37,18 @@ const char kChannelColumns[] =
     " WHERE a.dev_id = c.dev_id AND a.chn_type = 4 ORDER BY a.chn_index LIMIT 1), 0) END,"
     " c.frame_step, c.linked_video, c.door_state, c.alarm_point_kind, c.alarm_point_state,"
     " c.people_count, c.bell_kind";
-const char kChannelColumnsOfDevice[] =
-    OMNILO_CHANNEL_OWN_COLUMNS "d.owner_key," OMNILO_CHANNEL_STREAMS("d.dev_type")
-    " 0, c.frame_step, c.linked_video, c.door_state, c.alarm_point_kind, c.alarm_point_state,"
-    " c.people_count, c.bell_kind";
+const char kChannelColumnsOwn[] =
+    OMNILO_CHANNEL_OWN_COLUMNS "0, 0, 0, c.frame_step, c.linked_video, c.door_state,"
+    " c.alarm_point_kind, c.alarm_point_state, c.people_count, c.bell_kind";
+
+int ChannelStreamCount(int chnType, int devType)
+{
+    if (chnType != 0)
+        return 0;
+    if (devType == 1 || devType == 36869)
+        return 2;
+    return devType == 1024 ? 1 : 3;
+}
 #undef OMNILO_CHANNEL_STREAMS
 #undef OMNILO_CHANNEL_OWN_COLUMNS
 

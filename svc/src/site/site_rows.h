@@ -19,9 +19,12 @@ class Store;
 extern const char kOrgColumns[];     // of table org or logic_group
 extern const char kDeviceColumns[];  // of table device as d
 extern const char kChannelColumns[]; // of table channel as c
-// The same, with the owner key and type from the channel's device joined as d; the audio
-// channel is left 0 for the reader to fill in from the device's rows.
-extern const char kChannelColumnsOfDevice[];
+// The same from the channel's own row alone: the owner key, the stream count and the audio
+// channel are left 0 for the reader to fill in from the device's rows.
+extern const char kChannelColumnsOwn[];
+// The stream count of a channel of the type on a device of the type (video channels have
+// three streams, two on recorders, one on thermal cameras), as kChannelColumns reads it.
+int ChannelStreamCount(int chnType, int devType);
 
 COrgBean ReadOrg(const QSqlQuery& q);
 CDeviceBean ReadDevice(const QSqlQuery& q);
