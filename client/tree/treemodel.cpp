@@ -224,6 +224,7 @@ void TreeModel::clear(bool keepState, bool keepNodes)
     m_selectionLeft.clear();
     m_hiddenCurrent = nullptr;
     m_shownChanges.clear();
+    m_filterOpened.clear(); // the nodes go, or are reused closed
     const int shownRows = shownChildren(m_root).size();
     if (shownRows > 0)
         beginRemoveRows(QModelIndex(), 0, shownRows - 1);
@@ -397,6 +398,8 @@ void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
                            m_hiddenSelected.end());
     m_selectionLeft.erase(std::remove_if(m_selectionLeft.begin(), m_selectionLeft.end(), removed),
                           m_selectionLeft.end());
+    m_filterOpened.erase(std::remove_if(m_filterOpened.begin(), m_filterOpened.end(), removed),
+                           m_filterOpened.end());
     if (m_hiddenCurrent && m_hiddenCurrent->m_removed)
         m_hiddenCurrent = nullptr;
     if (m_nodeToSelect && m_nodeToSelect->m_removed)

@@ -112,6 +112,9 @@ private:
     void restoreSelection();
     void scheduleViewLayout();
     void expandPaths();
+    // Closes what the filter opened and the operator left open: an empty keyword brings the
+    // tree back as the operator had it, and the view lays out no more rows than then.
+    void closeFilterOpenings();
     void onViewCollapsed(const QModelIndex& index);
     void onViewExpanded(const QModelIndex& index);
     // Filters below item (the root: the whole tree) on the filter index, made first if the
@@ -166,7 +169,9 @@ private:
     QVector<TreeItem*> m_withPrevious;
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
     // Shown by the last filter for a match below them: opened once the walk ends.
-    QVector<const TreeItem*> m_pathNodes;
+    QVector<TreeItem*> m_pathNodes;
+    // Opened by the filter for a match below them (marked on the node), until it is cleared.
+    QVector<TreeItem*> m_filterOpened;
     // Shown again by the last filter, and open when they were hidden: opened again.
     QVector<const TreeItem*> m_reopened;
     // The tree as a keystroke reads it; cleared by every change of the tree or of the
