@@ -445,6 +445,38 @@ void TreeModel::EndUpdate(bool sort, bool restore)
     deleteRemoved();
 }
 
+void TreeModel::BeginAppend(TreeItem* parent, int count)
+{
+    m_appendParent = parent ? parent : m_root;
+    m_appendFirst = m_appendParent->m_children.size();
+    beginInsertRows(indexOf(parent), m_appendFirst, m_appendFirst + count - 1);
+}
+
+void TreeModel::EndAppend(bool expand)
+{
+    endInsertRows();
+    const TreeItem* parent = m_appendParent;
+    m_appendParent = nullptr;
+    if (!expand || !m_view || !parent)
+        return;
+    // Stored while a layout is pending, the openings cost no layout each.
+    scheduleViewLayout();
+    const QList<TreeItem*>& children = parent->m_children;
+    for (int i = m_appendFirst; i < children.size(); ++i)
+        expandSubtree(children.at(i));
+}
+
+void TreeModel::expandSubtree(const TreeItem* node)
+{
+    if (!node->hasChildren())
+        return;
+    m_view->expand(indexOf(node));
+    if (node->m_childLeaves)
+        return;
+    for (const TreeItem* child : node->m_children)
+        expandSubtree(child);
+}
+
 void TreeModel::Refresh()
 {
     beginResetModel();
