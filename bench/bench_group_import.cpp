@@ -8,6 +8,7 @@
 
 #include "bench_site.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <memory>
@@ -35,10 +36,14 @@ std::unique_ptr<GroupImport> openImport()
 
 // The first opening: the pinyin of every name is new. The library has read the site
 // already, as it has for the main window's trees by the time the operator opens the dialog.
+// The encoder tree grows a slice a turn after the dialog shows: the time until it is whole
+// ("built_ms", the worst) and the longest turn of the UI thread meanwhile, with its CPU.
 void BM_OpenImportFirst(benchmark::State& state)
 {
     double worstMs = 0;
     double worstCpuMs = 0;
+    double worstBuiltMs = 0;
+    LongestTurn buildTurn;
     for (auto _ : state) {
         state.PauseTiming();
         QElapsedTimer read;
@@ -60,12 +65,19 @@ void BM_OpenImportFirst(benchmark::State& state)
             worstCpuMs = ThreadCpuMs() - cpu0;
         }
         state.PauseTiming();
+        const LongestTurn turn =
+            RunUntilDone([] {}, [&dialog] { return !dialog->buildingEncoderTree(); });
+        worstBuiltMs = std::max(worstBuiltMs, timer.nsecsElapsed() / 1e6);
+        if (turn.wallMs > buildTurn.wallMs)
+            buildTurn = turn;
         dialog.reset();
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_cpu_ms"] = worstCpuMs;
     state.counters["goal_ms"] = 500;
+    state.counters["built_ms"] = worstBuiltMs;
+    buildTurn.Report(state, "build_longest_turn");
 }
 BENCHMARK(BM_OpenImportFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
