@@ -94,10 +94,11 @@ GroupImport::GroupImport(QWidget* parent)
     ui->oEncTree->setModel(m_pEncModel);
     connect(&m_encRead, &QFutureWatcher<EncoderTreeRows>::finished, this,
             &GroupImport::OnEncoderRowsRead);
-    BuildEncTree();
     m_pGroupModel = new TreeModel(ui->oGroupTree, false, false, false, false, 0, nullptr);
     ui->oGroupTree->setModel(m_pGroupModel);
     BuildGroupTree();
+    // Read after the group tree, whose reads would otherwise wait for the library behind it.
+    BuildEncTree();
 }
 
 GroupImport::~GroupImport()
