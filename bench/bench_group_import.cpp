@@ -34,6 +34,14 @@ std::unique_ptr<GroupImport> openImport()
     return dialog;
 }
 
+// Opened, with the encoder tree grown whole, as the operator finds it once he starts typing.
+std::unique_ptr<GroupImport> openImportBuilt()
+{
+    std::unique_ptr<GroupImport> dialog = openImport();
+    RunUntilDone([] {}, [&dialog] { return !dialog->buildingEncoderTree(); });
+    return dialog;
+}
+
 // The first opening: the pinyin of every name is new. The library has read the site
 // already, as it has for the main window's trees by the time the operator opens the dialog.
 // The encoder tree grows a slice a turn after the dialog shows: the time until it is whole
@@ -96,7 +104,7 @@ void BM_ImportFilterKeystroke(benchmark::State& state)
         strokes << keyword.left(i);
     for (int i = keyword.size() - 1; i >= 0; --i)
         strokes << keyword.left(i);
-    std::unique_ptr<GroupImport> dialog = openImport();
+    std::unique_ptr<GroupImport> dialog = openImportBuilt();
     int stroke = 0;
     for (auto _ : state) {
         dialog->onFilterEnc(strokes.at(stroke++ % strokes.size()));
@@ -132,7 +140,7 @@ BENCHMARK(BM_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 // goal no turn longer than 100 ms.
 void BM_ImportAllStall(benchmark::State& state)
 {
-    std::unique_ptr<GroupImport> dialog = openImport();
+    std::unique_ptr<GroupImport> dialog = openImportBuilt();
     LongestTurn longest;
     for (auto _ : state)
         longest = RunUntilDone([&] { dialog->on_btnImportAll_clicked(); },
