@@ -192,9 +192,12 @@ void GroupImport::BuildEncTreeSlice()
         nodes += 1 + devices.at(end++).cameras.size();
     addEncoderDevices(m_encNext, end);
     m_encNext = end;
+    // Sized to the last slice's pace, in small steps: a fast slice (no new memory to fault
+    // in) does not make the next one long.
     const qint64 ns = clock.nsecsElapsed();
     if (ns > 0)
-        m_encSliceNodes = int(qBound<qint64>(100, kEncSliceNs * nodes / ns, 20000));
+        m_encSliceNodes = int(qBound<qint64>(qMax(100, m_encSliceNodes / 2), kEncSliceNs * nodes / ns,
+                                             m_encSliceNodes * 3 / 2));
     if (m_encNext < devices.size())
         QTimer::singleShot(0, this, &GroupImport::BuildEncTreeSlice);
     else
