@@ -8,6 +8,7 @@
 
 #include "bench_site.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <memory>
@@ -33,12 +34,24 @@ std::unique_ptr<GroupImport> openImport()
     return dialog;
 }
 
+// Opened, with the encoder tree grown whole, as the operator finds it once he starts typing.
+std::unique_ptr<GroupImport> openImportBuilt()
+{
+    std::unique_ptr<GroupImport> dialog = openImport();
+    RunUntilDone([] {}, [&dialog] { return !dialog->buildingEncoderTree(); });
+    return dialog;
+}
+
 // The first opening: the pinyin of every name is new. The library has read the site
 // already, as it has for the main window's trees by the time the operator opens the dialog.
+// The encoder tree grows a slice a turn after the dialog shows: the time until it is whole
+// ("built_ms", the worst) and the longest turn of the UI thread meanwhile, with its CPU.
 void BM_OpenImportFirst(benchmark::State& state)
 {
     double worstMs = 0;
     double worstCpuMs = 0;
+    double worstBuiltMs = 0;
+    LongestTurn buildTurn;
     for (auto _ : state) {
         state.PauseTiming();
         QElapsedTimer read;
@@ -60,12 +73,19 @@ void BM_OpenImportFirst(benchmark::State& state)
             worstCpuMs = ThreadCpuMs() - cpu0;
         }
         state.PauseTiming();
+        const LongestTurn turn =
+            RunUntilDone([] {}, [&dialog] { return !dialog->buildingEncoderTree(); });
+        worstBuiltMs = std::max(worstBuiltMs, timer.nsecsElapsed() / 1e6);
+        if (turn.wallMs > buildTurn.wallMs)
+            buildTurn = turn;
         dialog.reset();
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_cpu_ms"] = worstCpuMs;
     state.counters["goal_ms"] = 500;
+    state.counters["built_ms"] = worstBuiltMs;
+    buildTurn.Report(state, "build_longest_turn");
 }
 BENCHMARK(BM_OpenImportFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -84,7 +104,7 @@ void BM_ImportFilterKeystroke(benchmark::State& state)
         strokes << keyword.left(i);
     for (int i = keyword.size() - 1; i >= 0; --i)
         strokes << keyword.left(i);
-    std::unique_ptr<GroupImport> dialog = openImport();
+    std::unique_ptr<GroupImport> dialog = openImportBuilt();
     int stroke = 0;
     for (auto _ : state) {
         dialog->onFilterEnc(strokes.at(stroke++ % strokes.size()));
@@ -120,7 +140,7 @@ BENCHMARK(BM_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 // goal no turn longer than 100 ms.
 void BM_ImportAllStall(benchmark::State& state)
 {
-    std::unique_ptr<GroupImport> dialog = openImport();
+    std::unique_ptr<GroupImport> dialog = openImportBuilt();
     LongestTurn longest;
     for (auto _ : state)
         longest = RunUntilDone([&] { dialog->on_btnImportAll_clicked(); },

@@ -13,8 +13,11 @@
 #include "tree/treemodel.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 #include <QToolTip>
+#include <QtConcurrent>
 
 #include <map>
 #include <optional>
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int kRenameMemberButton = 100;
 constexpr int kDeleteMemberButton = 101;
+// A slice of the encoder tree's build adds nodes for about this long; the view then lays out
+// the grown tree in the same turn.
+constexpr qint64 kEncSliceNs = 4000000;
 
 const QString& cameraIcon(bool online)
 {
@@ -86,14 +92,19 @@ GroupImport::GroupImport(QWidget* parent)
 
     m_pEncModel = new TreeModel(ui->oEncTree, true, false, false, false, 0, nullptr);
     ui->oEncTree->setModel(m_pEncModel);
-    BuildEncTree();
+    connect(&m_encRead, &QFutureWatcher<EncoderTreeRows>::finished, this,
+            &GroupImport::OnEncoderRowsRead);
     m_pGroupModel = new TreeModel(ui->oGroupTree, false, false, false, false, 0, nullptr);
     ui->oGroupTree->setModel(m_pGroupModel);
     BuildGroupTree();
+    // Read after the group tree, whose reads would otherwise wait for the library behind it.
+    BuildEncTree();
 }
 
 GroupImport::~GroupImport()
 {
+    // The read touches nothing of the dialog, but the library must not be read past it.
+    m_encRead.waitForFinished();
     // A running import deletes itself when it finishes.
     ReleaseTask(m_importTask);
     delete m_overlay;
@@ -102,44 +113,134 @@ GroupImport::~GroupImport()
     delete ui;
 }
 
+TreeModel* GroupImport::encoderModel()
+{
+    FinishEncTree();
+    return m_pEncModel;
+}
+
+GroupImport::EncoderTreeRows GroupImport::ReadEncoderTreeRows()
+{
+    EncoderTreeRows rows;
+    std::map<long long, std::list<CCameraInfo>> devices;
+    rows.read = Svc()->DevGetAllDevAndCameraMap(devices) == 0;
+    if (!rows.read)
+        return rows;
+    for (const auto& entry : devices) {
+        CDeviceBean device;
+        if (Svc()->DevGetElement(entry.first, device) != 0 || !IsOnlineState(device.status))
+            continue;
+        EncoderTreeRows::Device row;
+        row.ipCamera = isIpCameraDevice(device.deviceType);
+        if (row.ipCamera && device.deviceCode.empty())
+            continue;
+        if (row.ipCamera)
+            row.code = QString::fromUtf8(device.deviceCode.c_str());
+        row.name = QString::fromUtf8(device.name.c_str());
+        row.deviceType = device.deviceType;
+        row.cameras.reserve(int(entry.second.size()));
+        for (const CCameraInfo& camera : entry.second)
+            row.cameras.append({QString::fromUtf8(camera.code.c_str()),
+                                QString::fromUtf8(camera.name.c_str()), camera.status == 1});
+        (row.ipCamera ? rows.ipCameras : rows.devices).append(std::move(row));
+    }
+    return rows;
+}
+
 void GroupImport::BuildEncTree()
 {
-    m_pEncModel->BeginUpdate(false);
-    std::map<long long, std::list<CCameraInfo>> devices;
-    if (Svc()->DevGetAllDevAndCameraMap(devices) == 0) {
-        TreeItem tmpl(nullptr);
-        fillImportNode(tmpl, QString(), tr("IPC"), TREE_NODE_FOLDER,
-                       QStringLiteral(":/pic/widget/folder_expand.png"), {});
-        TreeItem* ipcFolder = m_pEncModel->AddItem(&tmpl, nullptr);
-        for (const auto& entry : devices) {
-            CDeviceBean device;
-            if (Svc()->DevGetElement(entry.first, device) != 0 || !IsOnlineState(device.status))
-                continue;
-            const QStringList overlays = cloudOverlay(device.deviceType);
-            const QString name = QString::fromUtf8(device.name.c_str());
-            if (isIpCameraDevice(device.deviceType)) {
-                if (device.deviceCode.empty())
-                    continue;
-                fillImportNode(tmpl, QString::fromUtf8(device.deviceCode.c_str()), name,
-                               TREE_NODE_VIDEO, cameraIcon(true), overlays);
-            } else {
-                fillImportNode(tmpl, QString(), name, TREE_NODE_DEVICE,
-                               QStringLiteral(":/pic/tree_node/encode_device.png"), {});
-            }
-            TreeItem* parent = m_pEncModel->AddItem(&tmpl, isIpCameraDevice(device.deviceType)
-                                                               ? ipcFolder
-                                                               : nullptr);
-            for (const CCameraInfo& camera : entry.second) {
-                fillImportNode(tmpl, QString::fromUtf8(camera.code.c_str()),
-                               QString::fromUtf8(camera.name.c_str()), TREE_NODE_VIDEO,
-                               cameraIcon(camera.status == 1), overlays);
-                m_pEncModel->AddItem(&tmpl, parent);
-            }
-        }
+    // 64,000 cameras take longer to read and to make nodes of than a turn of the UI thread
+    // may: read off it, then added a slice a turn, each subtree whole.
+    m_encReading = true;
+    m_encRead.setFuture(QtConcurrent::run(&GroupImport::ReadEncoderTreeRows));
+}
+
+void GroupImport::OnEncoderRowsRead()
+{
+    if (!m_encReading)
+        return; // taken already by a finished build
+    m_encReading = false;
+    auto rows = std::make_unique<EncoderTreeRows>(m_encRead.result());
+    if (!rows->read)
+        return; // the tree stays empty
+    // The folder first, with all it holds: no node shown changes as the tree grows.
+    m_pEncModel->BeginAppend(nullptr, 1);
+    TreeItem tmpl(nullptr);
+    fillImportNode(tmpl, QString(), tr("IPC"), TREE_NODE_FOLDER,
+                   QStringLiteral(":/pic/widget/folder_expand.png"), {});
+    TreeItem* ipcFolder = m_pEncModel->AddItem(&tmpl, nullptr);
+    for (const EncoderTreeRows::Device& device : qAsConst(rows->ipCameras))
+        addEncoderDevice(device, ipcFolder);
+    m_pEncModel->EndAppend(true);
+    if (rows->devices.isEmpty())
+        return;
+    m_encRows = std::move(rows);
+    m_encNext = 0;
+    QTimer::singleShot(0, this, &GroupImport::BuildEncTreeSlice);
+}
+
+void GroupImport::BuildEncTreeSlice()
+{
+    if (!m_encRows)
+        return; // finished meanwhile
+    QElapsedTimer clock;
+    clock.start();
+    const QVector<EncoderTreeRows::Device>& devices = m_encRows->devices;
+    int end = m_encNext;
+    int nodes = 0;
+    while (end < devices.size() && nodes < m_encSliceNodes)
+        nodes += 1 + devices.at(end++).cameras.size();
+    addEncoderDevices(m_encNext, end);
+    m_encNext = end;
+    // Sized to the last slice's pace, in small steps: a fast slice (no new memory to fault
+    // in) does not make the next one long.
+    const qint64 ns = clock.nsecsElapsed();
+    if (ns > 0)
+        m_encSliceNodes = int(qBound<qint64>(qMax(100, m_encSliceNodes / 2), kEncSliceNs * nodes / ns,
+                                             m_encSliceNodes * 3 / 2));
+    if (m_encNext < devices.size())
+        QTimer::singleShot(0, this, &GroupImport::BuildEncTreeSlice);
+    else
+        m_encRows.reset();
+}
+
+void GroupImport::FinishEncTree()
+{
+    if (m_encReading) {
+        m_encRead.waitForFinished();
+        OnEncoderRowsRead();
     }
-    m_pEncModel->EndUpdate(false, false);
-    m_pEncModel->Refresh();
-    ui->oEncTree->expandAll();
+    if (!m_encRows)
+        return;
+    addEncoderDevices(m_encNext, m_encRows->devices.size());
+    m_encRows.reset();
+}
+
+void GroupImport::addEncoderDevices(int from, int to)
+{
+    if (from >= to)
+        return;
+    m_pEncModel->BeginAppend(nullptr, to - from);
+    for (int i = from; i < to; ++i)
+        addEncoderDevice(m_encRows->devices.at(i), nullptr);
+    m_pEncModel->EndAppend(true);
+}
+
+void GroupImport::addEncoderDevice(const EncoderTreeRows::Device& device, TreeItem* parent)
+{
+    const QStringList overlays = cloudOverlay(device.deviceType);
+    TreeItem tmpl(nullptr);
+    if (device.ipCamera)
+        fillImportNode(tmpl, device.code, device.name, TREE_NODE_VIDEO, cameraIcon(true), overlays);
+    else
+        fillImportNode(tmpl, QString(), device.name, TREE_NODE_DEVICE,
+                       QStringLiteral(":/pic/tree_node/encode_device.png"), {});
+    TreeItem* node = m_pEncModel->AddItem(&tmpl, parent);
+    for (const EncoderTreeRows::Camera& camera : device.cameras) {
+        fillImportNode(tmpl, camera.code, camera.name, TREE_NODE_VIDEO, cameraIcon(camera.online),
+                       overlays);
+        m_pEncModel->AddItem(&tmpl, node);
+    }
 }
 
 // The group tree's records as the library gives them: a large group is read off the UI
@@ -243,6 +344,7 @@ void GroupImport::SelectGroup(int id)
 
 void GroupImport::on_btnImportAll_clicked()
 {
+    FinishEncTree();
     QList<TreeItem*> all;
     m_pEncModel->GetAllItems(nullptr, all);
     std::list<CCameraInfo> cameras;
@@ -285,6 +387,7 @@ private:
 
 void GroupImport::on_btnImportSel_clicked()
 {
+    FinishEncTree();
     QList<TreeItem*> checked;
     m_pEncModel->GetCheckedItems(checked, TREE_NODE_VIDEO);
     std::list<CCameraInfo> cameras;
@@ -383,6 +486,7 @@ void GroupImport::OnMouseOverTreeButton(int button)
 
 void GroupImport::onFilterEnc(const QString& text)
 {
+    FinishEncTree();
     m_pEncModel->Filter(text);
 }
 

@@ -2,11 +2,16 @@
 
 #include "base/dialog_ex.h"
 
+#include <QFutureWatcher>
 #include <QModelIndex>
+#include <QString>
+#include <QVector>
 
 #include <list>
+#include <memory>
 
 struct CCameraInfo;
+class TreeItem;
 class TreeModel;
 
 namespace Ui {
@@ -30,7 +35,11 @@ public:
     // Makes the first node with this id current.
     void SelectGroup(int id);
 
-    TreeModel* encoderModel() const { return m_pEncModel; }
+    // The encoder tree, its build finished first.
+    TreeModel* encoderModel();
+    // The encoder tree is read off the UI thread and built a slice a turn once the dialog
+    // shows; whatever reads it or acts on it finishes the build first.
+    bool buildingEncoderTree() const { return m_encReading || m_encRows; }
     // An import runs on a thread of its own behind the waiting overlay.
     bool importing() const { return m_importTask != nullptr; }
     TreeModel* groupModel() const { return m_pGroupModel; }
@@ -38,6 +47,29 @@ public:
     // The records of the group tree, read from the library; safe on any thread.
     struct GroupTreeRows;
     static GroupTreeRows ReadGroupTreeRows();
+
+    // The records of the encoder tree, read from the library; safe on any thread.
+    struct EncoderTreeRows
+    {
+        struct Camera
+        {
+            QString code;
+            QString name;
+            bool online;
+        };
+        struct Device
+        {
+            QString code; // empty but for an IP camera device
+            QString name;
+            int deviceType;
+            bool ipCamera;
+            QVector<Camera> cameras;
+        };
+        bool read = false;
+        QVector<Device> ipCameras; // under "IPC", in ascending device id
+        QVector<Device> devices;   // at the top level, in ascending device id
+    };
+    static EncoderTreeRows ReadEncoderTreeRows();
 
 public slots:
     void on_btnImportAll_clicked();
@@ -49,6 +81,11 @@ public slots:
 
 private:
     void BuildEncTree();
+    void OnEncoderRowsRead();
+    void BuildEncTreeSlice();
+    void FinishEncTree();
+    void addEncoderDevices(int from, int to);
+    void addEncoderDevice(const EncoderTreeRows::Device& device, TreeItem* parent);
     void BuildGroupTree();
     void FillGroupTree(const GroupTreeRows& rows);
     void ImportCameras(std::list<CCameraInfo>& cameras);
@@ -61,4 +98,9 @@ private:
     TreeModel* m_pGroupModel;  // owned
     WaitWidget* m_overlay;     // owned
     TaskThread* m_importTask = nullptr; // owned while it runs
+    QFutureWatcher<EncoderTreeRows> m_encRead;
+    bool m_encReading = false;               // the rows are read and not yet taken
+    std::unique_ptr<EncoderTreeRows> m_encRows; // while devices are left to add
+    int m_encNext = 0;                       // the next of m_encRows->devices
+    int m_encSliceNodes = 1000;              // nodes a slice adds, sized to a turn
 };

@@ -61,6 +61,7 @@ void TreeItem::reuse(TreeItem* parent)
     m_shown.clear();
     m_shownRow = -1;
     m_removed = false;
+    m_openedByFilter = false;
 }
 
 void TreeItem::appendChild(TreeItem* child)

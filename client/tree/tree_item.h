@@ -112,12 +112,16 @@ private:
     int m_hoverButton = -1;
 
     // Kept by the model: the row as last seen, the shown children while the filter hides
-    // some, entries in the checked set, and removal while a rebuild runs.
+    // some, entries in the checked set, removal while a rebuild runs, and an opening made by
+    // the filter.
     mutable int m_row = -1;
     QList<TreeItem*> m_shown;
     int m_checkRefs = 0;
     quint32 m_checkGeneration = 0;
     bool m_removed = false;
+    // Opened by the filter to show a match below it, not by the operator: closed again when
+    // the keyword is cleared.
+    bool m_openedByFilter = false;
     QString m_pinyinOf;             // the name the pinyin was made from
     quint32 m_pinyinReadings = 0;   // the pinyin manager's readings it was made with
 

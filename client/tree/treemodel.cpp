@@ -224,6 +224,7 @@ void TreeModel::clear(bool keepState, bool keepNodes)
     m_selectionLeft.clear();
     m_hiddenCurrent = nullptr;
     m_shownChanges.clear();
+    m_filterOpened.clear(); // the nodes go, or are reused closed
     const int shownRows = shownChildren(m_root).size();
     if (shownRows > 0)
         beginRemoveRows(QModelIndex(), 0, shownRows - 1);
@@ -397,6 +398,8 @@ void TreeModel::RemoveItem(TreeItem* node, TreeItem* parent)
                            m_hiddenSelected.end());
     m_selectionLeft.erase(std::remove_if(m_selectionLeft.begin(), m_selectionLeft.end(), removed),
                           m_selectionLeft.end());
+    m_filterOpened.erase(std::remove_if(m_filterOpened.begin(), m_filterOpened.end(), removed),
+                           m_filterOpened.end());
     if (m_hiddenCurrent && m_hiddenCurrent->m_removed)
         m_hiddenCurrent = nullptr;
     if (m_nodeToSelect && m_nodeToSelect->m_removed)
@@ -440,6 +443,38 @@ void TreeModel::EndUpdate(bool sort, bool restore)
     if (m_nodeToSelect && m_nodeToSelect->m_removed)
         m_nodeToSelect = nullptr;
     deleteRemoved();
+}
+
+void TreeModel::BeginAppend(TreeItem* parent, int count)
+{
+    m_appendParent = parent ? parent : m_root;
+    m_appendFirst = m_appendParent->m_children.size();
+    beginInsertRows(indexOf(parent), m_appendFirst, m_appendFirst + count - 1);
+}
+
+void TreeModel::EndAppend(bool expand)
+{
+    endInsertRows();
+    const TreeItem* parent = m_appendParent;
+    m_appendParent = nullptr;
+    if (!expand || !m_view || !parent)
+        return;
+    // Stored while a layout is pending, the openings cost no layout each.
+    scheduleViewLayout();
+    const QList<TreeItem*>& children = parent->m_children;
+    for (int i = m_appendFirst; i < children.size(); ++i)
+        expandSubtree(children.at(i));
+}
+
+void TreeModel::expandSubtree(const TreeItem* node)
+{
+    if (!node->hasChildren())
+        return;
+    m_view->expand(indexOf(node));
+    if (node->m_childLeaves)
+        return;
+    for (const TreeItem* child : node->m_children)
+        expandSubtree(child);
 }
 
 void TreeModel::Refresh()

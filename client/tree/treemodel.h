@@ -52,6 +52,14 @@ public:
     void RestoreExpansion(bool restore);
     void SortItems(TreeItem* node, bool descending);
 
+    // ---- growing ----
+    // Appends count nodes to parent (the root when null) outside a rebuild, each added with
+    // AddItem (with its subtree) before EndAppend, the view told of the new rows at once: a
+    // large tree can so be built a slice a turn. No child of parent may be hidden.
+    void BeginAppend(TreeItem* parent, int count);
+    // Ends the append; with expand, every added node that has children opens.
+    void EndAppend(bool expand);
+
     // ---- nodes ----
     TreeItemKey GetItemKey(const TreeItem* item) const;
     // Appends every descendant of node (the root when null), each before its children.
@@ -112,6 +120,9 @@ private:
     void restoreSelection();
     void scheduleViewLayout();
     void expandPaths();
+    // Closes what the filter opened and the operator left open: an empty keyword brings the
+    // tree back as the operator had it, and the view lays out no more rows than then.
+    void closeFilterOpenings();
     void onViewCollapsed(const QModelIndex& index);
     void onViewExpanded(const QModelIndex& index);
     // Filters below item (the root: the whole tree) on the filter index, made first if the
@@ -138,6 +149,7 @@ private:
     void deletePrevious();
     void deleteRemoved();
     void expandTopLevel();
+    void expandSubtree(const TreeItem* node);
     void restoreScroll(bool vertical);
 
     QTreeView* m_view;      // not owned
@@ -166,7 +178,9 @@ private:
     QVector<TreeItem*> m_withPrevious;
     bool m_anyHidden = false; // some node has been hidden since the flags were last cleared
     // Shown by the last filter for a match below them: opened once the walk ends.
-    QVector<const TreeItem*> m_pathNodes;
+    QVector<TreeItem*> m_pathNodes;
+    // Opened by the filter for a match below them (marked on the node), until it is cleared.
+    QVector<TreeItem*> m_filterOpened;
     // Shown again by the last filter, and open when they were hidden: opened again.
     QVector<const TreeItem*> m_reopened;
     // The tree as a keystroke reads it; cleared by every change of the tree or of the
@@ -195,6 +209,8 @@ private:
     // the model resets outside a rebuild, and does not say so.
     bool m_expandMarksKept = true;
     bool m_quietChecks = false; // while a subtree is checked: no signal per node
+    TreeItem* m_appendParent = nullptr; // while appending: the parent and its first new row
+    int m_appendFirst = 0;
     const TreeItem* m_keysParent = nullptr; // the parent last added to, while rebuilding
     bool m_keysParentChecked = false;       // whether its key is among the checked keys
 };

@@ -57,6 +57,7 @@ void TreeModel::onViewCollapsed(const QModelIndex& index)
     if (!item)
         return;
     item->SetExpanded(false);
+    item->m_openedByFilter = false;
     if (!m_filterText.isEmpty())
         m_collapsedWhileFiltered.insert(GetItemKey(item));
 }
@@ -67,12 +68,16 @@ void TreeModel::onViewExpanded(const QModelIndex& index)
     if (!item)
         return;
     item->SetExpanded(true);
+    if (!m_expanding)
+        item->m_openedByFilter = false;
     if (!m_collapsedWhileFiltered.isEmpty())
         m_collapsedWhileFiltered.remove(GetItemKey(item));
 }
 
 void TreeModel::Filter(const QString& keyword)
 {
+    if (keyword.isEmpty())
+        closeFilterOpenings();
     // A longer keyword shows no node the shorter one hid: hidden subtrees are left as they are.
     m_keepHidden = !m_hiddenFor.isEmpty() && keyword.contains(m_hiddenFor);
     // What the operator closed while narrowing stays closed; a new search opens it again.
@@ -246,18 +251,24 @@ void TreeModel::expandPaths()
     auto open = [this, &layoutScheduled](const TreeItem* node) {
         const QModelIndex index = indexOf(node);
         if (!index.isValid() || m_view->isExpanded(index))
-            return;
+            return false;
         if (!layoutScheduled) {
             scheduleViewLayout();
             layoutScheduled = true;
         }
         m_view->expand(index);
+        return true;
     };
-    for (const TreeItem* node : qAsConst(m_pathNodes)) {
+    for (TreeItem* node : qAsConst(m_pathNodes)) {
         if (!m_collapsedWhileFiltered.isEmpty()
             && m_collapsedWhileFiltered.contains(GetItemKey(node)))
             continue;
-        open(node);
+        // A node open when the filter hid it is the operator's, opened again.
+        const bool operatorOpened = node->IsExpanded();
+        if (open(node) && !operatorOpened && !node->m_openedByFilter) {
+            node->m_openedByFilter = true;
+            m_filterOpened.append(node);
+        }
     }
     // Open when the filter hid them: open again, as the view would have kept them.
     for (const TreeItem* node : qAsConst(m_reopened)) {
@@ -267,6 +278,33 @@ void TreeModel::expandPaths()
     m_expanding = false;
     m_pathNodes.clear();
     m_reopened.clear();
+}
+
+void TreeModel::closeFilterOpenings()
+{
+    if (m_filterOpened.isEmpty())
+        return;
+    const bool bound = boundView();
+    bool layoutScheduled = false;
+    m_expanding = true;
+    for (TreeItem* node : qAsConst(m_filterOpened)) {
+        if (!node->m_openedByFilter)
+            continue; // closed by the operator meanwhile, or listed twice
+        node->m_openedByFilter = false;
+        node->SetExpanded(false); // not opened again when it shows
+        if (!bound || !isShown(node))
+            continue;
+        const QModelIndex index = indexOf(node);
+        if (!m_view->isExpanded(index))
+            continue;
+        if (!layoutScheduled) {
+            scheduleViewLayout();
+            layoutScheduled = true;
+        }
+        m_view->collapse(index);
+    }
+    m_expanding = false;
+    m_filterOpened.clear();
 }
 
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, const QModelIndex& parent)

@@ -1,6 +1,7 @@
 // The import of cameras into device groups.
 #include "devices/group_import.h"
 #include "tree/treemodel.h"
+#include "tree/treeviewex.h"
 
 #include "dialog_driver.h"
 #include "service_manager.h"
@@ -10,8 +11,10 @@
 #include "test_main.h"
 #include "../tree/panel_probe.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace devices_tst_group_import {
@@ -44,6 +47,42 @@ int cameraNodes(TreeModel* model)
     return count;
 }
 
+// Every node of a tree as the operator sees it: where it stands, what it shows, whether it
+// is open and ticked.
+QStringList snapshot(TreeModel* model)
+{
+    QList<TreeItem*> all;
+    model->GetAllItems(nullptr, all);
+    QStringList lines;
+    for (const TreeItem* node : qAsConst(all)) {
+        const QModelIndex index = model->IndexOfItem(node);
+        int depth = 0;
+        for (const TreeItem* n = node->parent(); n && !model->IsRoot(n); n = n->parent())
+            ++depth;
+        lines << QStringLiteral("%1 %2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(depth)
+                     .arg(index.row())
+                     .arg(node->bean.id.toString(), node->bean.name)
+                     .arg(node->bean.nodeType)
+                     // A folder's icon follows its opening when painted.
+                     .arg(node->bean.nodeType == TREE_NODE_FOLDER ? QString() : node->icon,
+                          node->overlays.join(QLatin1Char(',')))
+                     .arg(int(model->View()->isExpanded(index)))
+                     .arg(model->data(index, Qt::CheckStateRole).toInt());
+    }
+    return lines;
+}
+
+// Runs the event loop until the condition holds, a pass at a time.
+bool runUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
 QString channelName(CHN_ID chn)
 {
     CChannelBean channel;
@@ -61,6 +100,8 @@ private slots:
     void init();
     void cleanup();
     void encoderTree();
+    void encoderTreeGrowsAfterShowing_data();
+    void encoderTreeGrowsAfterShowing();
     void groupTree();
     void importAllTakesHiddenCameras();
     void importSelectedClearsEveryMark();
@@ -131,6 +172,49 @@ void TestGroupImport::encoderTree()
     QVERIFY(nvr->bean.id.toString().isEmpty());
     QVERIFY(nvr->overlays.isEmpty());
     QCOMPARE(nvr->child(0)->icon, QStringLiteral(":/pic/tree_node/chn_video.png"));
+}
+
+void TestGroupImport::encoderTreeGrowsAfterShowing_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::newRow("demo site") << 0;
+    QTest::newRow("100 recorders, built in several slices") << 100;
+}
+
+// The encoder tree built a slice a turn is the tree built at once; a tick given while it
+// grows stays, and a keyword finishes the build first.
+void TestGroupImport::encoderTreeGrowsAfterShowing()
+{
+    QFETCH(int, devices);
+    if (devices > 0)
+        QVERIFY(SvcTest::SeedLargeSite(devices, 32));
+    GroupImport whole(nullptr);
+    const QStringList expected = snapshot(whole.encoderModel());
+    QVERIFY(!whole.buildingEncoderTree());
+
+    GroupImport grown(nullptr);
+    grown.show();
+    QVERIFY(grown.buildingEncoderTree());
+    QVERIFY(runUntil([&grown] { return !grown.buildingEncoderTree(); }));
+    QCOMPARE(snapshot(grown.encoderModel()), expected);
+    if (devices == 0)
+        return;
+
+    GroupImport ticked(nullptr);
+    ticked.show();
+    QAbstractItemModel* shown = ticked.findChild<TreeViewEx*>(QStringLiteral("oEncTree"))->model();
+    QVERIFY(runUntil([shown] { return shown->rowCount() > 2; }));
+    QVERIFY(ticked.buildingEncoderTree());
+    const QModelIndex recorder = shown->index(1, 0);
+    QVERIFY(shown->setData(recorder, Qt::Checked, Qt::CheckStateRole));
+    const int cameras = shown->rowCount(recorder);
+    ticked.onFilterEnc(QString());
+    QVERIFY(!ticked.buildingEncoderTree());
+    QList<TreeItem*> checked;
+    ticked.encoderModel()->GetCheckedItems(checked, TREE_NODE_VIDEO);
+    QCOMPARE(checked.size(), cameras);
+    ticked.encoderModel()->UncheckAll();
+    QCOMPARE(snapshot(ticked.encoderModel()), expected);
 }
 
 void TestGroupImport::groupTree()

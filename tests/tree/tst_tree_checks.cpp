@@ -35,6 +35,7 @@ private slots:
     void filterFollowsTheRebuiltTree();
     void filteredOutNodesKeepTheirState();
     void choiceMadeWhileFilteredStays();
+    void clearedKeywordClosesWhatTheFilterOpened();
     void uncheckAllAndSignals();
     void editRoleReportsTextOnly();
     void previousChecksComeBack();
@@ -504,6 +505,43 @@ void TestTreeChecks::choiceMadeWhileFilteredStays()
     m_model->Filter(QString());
     QCOMPARE(m_view->currentIndex(), IndexOf(*m_model, kA2));
     QVERIFY(!m_view->selectionModel()->isSelected(IndexOf(*m_model, kB2)));
+}
+
+// Clearing the keyword brings back the tree as the operator left it: what only the filter
+// opened closes again, what he opened stays open, and a rebuild under the keyword changes
+// neither.
+void TestTreeChecks::clearedKeywordClosesWhatTheFilterOpened()
+{
+    m_view->show();
+    m_view->expand(IndexOf(*m_model, 12));
+    check(kA2);
+    m_view->setCurrentIndex(IndexOf(*m_model, kB2));
+    const QStringList unfiltered = snapshot(*m_model);
+
+    m_model->Filter(QStringLiteral("hall"));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
+    m_model->Filter(QString());
+    QCOMPARE(snapshot(*m_model), unfiltered);
+    QCOMPARE(m_view->currentIndex(), IndexOf(*m_model, kB2));
+
+    // Opened again by the operator while filtered, the node is his.
+    m_model->Filter(QStringLiteral("hall"));
+    m_view->collapse(IndexOf(*m_model, 11));
+    m_view->expand(IndexOf(*m_model, 11));
+    m_model->Filter(QStringLiteral("hal"));
+    m_model->Filter(QString());
+    QVERIFY(!m_view->isExpanded(IndexOf(*m_model, 3)));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 11)));
+    m_view->collapse(IndexOf(*m_model, 11));
+    QCOMPARE(snapshot(*m_model), unfiltered);
+
+    m_model->Filter(QStringLiteral("hall"));
+    Build(*m_model, sampleTree(), true);
+    m_model->Filter(QStringLiteral("hall"));
+    QVERIFY(m_view->isExpanded(IndexOf(*m_model, 3)));
+    m_model->Filter(QString());
+    QCOMPARE(snapshot(*m_model), unfiltered);
 }
 
 void TestTreeChecks::uncheckAllAndSignals()
