@@ -71,12 +71,9 @@ void BM_AlarmViewFlood(benchmark::State& state)
         int lateTicks = 0;
         double lateSum = 0;
         int ticks = 0;
-        // The UI thread's own time inside the worst stall, and its wait for a core there:
-        // what the stall costs without the waits of a loaded machine.
-        double worstCpuMs = 0;
-        double worstRunQueueMs = 0;
-        double cpuAtTick = ThreadCpuMs();
-        double runQueueAtTick = ThreadRunQueueMs();
+        // The longest stretch between two ticks with the UI thread's own time and its wait
+        // for a core inside: what the stall costs without the waits of a loaded machine.
+        LongestTurn worst;
         double rssAtQuarter = 0;
         QElapsedTimer clock;
         QElapsedTimer tick;
@@ -87,17 +84,10 @@ void BM_AlarmViewFlood(benchmark::State& state)
         QObject::connect(&probe, &QTimer::timeout, [&] {
             const qint64 late = tick.restart() - 10;
             lateTicks += late > 100 ? 1 : 0;
-            const double cpu = ThreadCpuMs();
-            const double runQueue = ThreadRunQueueMs();
-            if (late > worstLateMs) {
-                worstLateMs = late;
-                worstCpuMs = cpu - cpuAtTick;
-                worstRunQueueMs = runQueue - runQueueAtTick;
-            }
+            worstLateMs = qMax(worstLateMs, late);
             lateSum += double(qMax<qint64>(late, 0));
             ++ticks;
-            cpuAtTick = cpu;
-            runQueueAtTick = runQueue;
+            worst.Lap();
             if (rssAtQuarter == 0 && clock.elapsed() >= seconds * 250)
                 rssAtQuarter = ResidentMb();
             if (clock.elapsed() >= seconds * 1000)
@@ -105,8 +95,7 @@ void BM_AlarmViewFlood(benchmark::State& state)
         });
         clock.start();
         tick.start();
-        cpuAtTick = ThreadCpuMs();
-        runQueueAtTick = ThreadRunQueueMs();
+        worst.Start();
         probe.start();
         std::thread raiser(RaiseLinkedAlarms, 1000, std::ref(stop), std::ref(raised));
         loop.exec();
@@ -121,8 +110,8 @@ void BM_AlarmViewFlood(benchmark::State& state)
         state.counters["refreshes_per_s"] = double(refreshes) / seconds;
         state.counters["worst_stall_ms"] = double(worstLateMs);
         state.counters["mean_late_ms"] = ticks ? lateSum / ticks : 0;
-        state.counters["worst_stall_cpu_ms"] = worstCpuMs;
-        state.counters["worst_stall_runq_ms"] = worstRunQueueMs;
+        state.counters["worst_stall_cpu_ms"] = worst.cpuMs;
+        state.counters["worst_stall_runq_ms"] = worst.runQueueMs;
         state.counters["goal_ms"] = 50;
         state.counters["stalls_over_100ms"] = lateTicks;
         state.counters["rss_quarter_mb"] = rssAtQuarter;
