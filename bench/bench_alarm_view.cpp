@@ -71,10 +71,9 @@ void BM_AlarmViewFlood(benchmark::State& state)
         int lateTicks = 0;
         double lateSum = 0;
         int ticks = 0;
-        // The UI thread's own time between two ticks: what a stall costs without the waits
-        // for a core of a loaded machine.
-        double worstCpuMs = 0;
-        double cpuAtTick = ThreadCpuMs();
+        // The longest stretch between two ticks with the UI thread's own time and its wait
+        // for a core inside: what the stall costs without the waits of a loaded machine.
+        LongestTurn worst;
         double rssAtQuarter = 0;
         QElapsedTimer clock;
         QElapsedTimer tick;
@@ -88,9 +87,7 @@ void BM_AlarmViewFlood(benchmark::State& state)
             worstLateMs = qMax(worstLateMs, late);
             lateSum += double(qMax<qint64>(late, 0));
             ++ticks;
-            const double cpu = ThreadCpuMs();
-            worstCpuMs = qMax(worstCpuMs, cpu - cpuAtTick);
-            cpuAtTick = cpu;
+            worst.Lap();
             if (rssAtQuarter == 0 && clock.elapsed() >= seconds * 250)
                 rssAtQuarter = ResidentMb();
             if (clock.elapsed() >= seconds * 1000)
@@ -98,7 +95,7 @@ void BM_AlarmViewFlood(benchmark::State& state)
         });
         clock.start();
         tick.start();
-        cpuAtTick = ThreadCpuMs();
+        worst.Start();
         probe.start();
         std::thread raiser(RaiseLinkedAlarms, 1000, std::ref(stop), std::ref(raised));
         loop.exec();
@@ -113,7 +110,8 @@ void BM_AlarmViewFlood(benchmark::State& state)
         state.counters["refreshes_per_s"] = double(refreshes) / seconds;
         state.counters["worst_stall_ms"] = double(worstLateMs);
         state.counters["mean_late_ms"] = ticks ? lateSum / ticks : 0;
-        state.counters["worst_stall_cpu_ms"] = worstCpuMs;
+        state.counters["worst_stall_cpu_ms"] = worst.cpuMs;
+        state.counters["worst_stall_runq_ms"] = worst.runQueueMs;
         state.counters["goal_ms"] = 50;
         state.counters["stalls_over_100ms"] = lateTicks;
         state.counters["rss_quarter_mb"] = rssAtQuarter;

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -32,6 +33,17 @@ inline double ThreadCpuMs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// The time the calling thread was ready to run but waited for a core, in ms (0 where the
+// kernel does not tell). Wall time beyond the CPU and this wait was spent blocked.
+inline double ThreadRunQueueMs()
+{
+    std::ifstream stat("/proc/thread-self/schedstat");
+    unsigned long long running = 0, waiting = 0;
+    if (!(stat >> running >> waiting))
+        return 0;
+    return waiting / 1e6;
 }
 #include <functional>
 #include <memory>
@@ -221,32 +233,39 @@ public:
     {
         m_wall.start();
         m_cpu = ThreadCpuMs();
+        m_runQueue = ThreadRunQueueMs();
     }
     // Ends the stretch since the last lap (or Start).
     void Lap()
     {
         const double wall = m_wall.nsecsElapsed() / 1e6;
         const double cpu = ThreadCpuMs();
+        const double runQueue = ThreadRunQueueMs();
         if (wall > wallMs) {
             wallMs = wall;
             cpuMs = cpu - m_cpu;
+            runQueueMs = runQueue - m_runQueue;
         }
         m_wall.start();
         m_cpu = cpu;
+        m_runQueue = runQueue;
     }
-    // "<name>_ms" and "<name>_cpu_ms".
+    // "<name>_ms", "<name>_cpu_ms" and "<name>_runq_ms" (waiting for a core).
     void Report(benchmark::State& state, const std::string& name) const
     {
         state.counters[name + "_ms"] = wallMs;
         state.counters[name + "_cpu_ms"] = cpuMs;
+        state.counters[name + "_runq_ms"] = runQueueMs;
     }
 
     double wallMs = 0;
     double cpuMs = 0;
+    double runQueueMs = 0;
 
 private:
     QElapsedTimer m_wall;
     double m_cpu = 0;
+    double m_runQueue = 0;
 };
 
 // A 10 ms timer on the calling thread's event loop that keeps the longest stretch between

@@ -20,6 +20,19 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
+    // A hidden line elides when it shows, at the width its layout gives it then.
+    void setFullText(const QString& text)
+    {
+        m_full = text;
+        if (isVisible()) {
+            Elide();
+        } else {
+            setText(text);
+            setToolTip(QString());
+        }
+        updateGeometry();
+    }
+
     QSize sizeHint() const override
     {
         const QMargins m = contentsMargins();
@@ -32,13 +45,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
+        Elide();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QLabel::showEvent(event);
+        Elide();
+    }
+
+private:
+    void Elide()
+    {
         const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, contentsRect().width());
         if (shown != text())
             setText(shown);
         setToolTip(shown == m_full ? QString() : m_full);
     }
 
-private:
     QString m_full;
 };
 
@@ -87,23 +110,59 @@ void FaceShowPictrueWdt::fitCell()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+QLabel* FaceShowPictrueWdt::AddPicture(const QPixmap& picture)
+{
+    auto* label = new QLabel(this);
+    if (m_fitCell)
+        label->setMaximumSize(m_picWidth, m_picHeight);
+    else
+        label->setFixedSize(m_picWidth, m_picHeight);
+    label->setAlignment(kTopLeft);
+    label->setPixmap(picture);
+    // At the top left of the row however wide the texts make the tile.
+    ui->pictureRow->addWidget(label, 0, kTopLeft);
+    m_pictures << label;
+    return label;
+}
+
 void FaceShowPictrueWdt::setContent(const QList<QPixmap>& pictures, const QStringList& texts)
 {
-    for (const QPixmap& picture : pictures) {
-        auto* label = new QLabel(this);
-        if (m_fitCell)
-            label->setMaximumSize(m_picWidth, m_picHeight);
-        else
-            label->setFixedSize(m_picWidth, m_picHeight);
-        label->setAlignment(kTopLeft);
-        label->setPixmap(picture);
-        // At the top left of the row however wide the texts make the tile.
-        ui->pictureRow->addWidget(label, 0, kTopLeft);
-        m_pictures << label;
-    }
+    for (const QPixmap& picture : pictures)
+        AddPicture(picture);
     for (const QString& text : texts) {
-        if (!text.isEmpty())
-            ui->textColumn->addWidget(new FaceTileText(text, this));
+        if (!text.isEmpty()) {
+            m_texts << new FaceTileText(text, this);
+            ui->textColumn->addWidget(m_texts.last());
+        }
+    }
+    GrowToContent();
+}
+
+// Labels are kept where the counts allow: making them again costs more than the new texts.
+void FaceShowPictrueWdt::refill(int id, const QList<QPixmap>& pictures, const QStringList& texts)
+{
+    m_id = id;
+    if (m_checkBox)
+        m_checkBox->setChecked(false);
+    while (m_pictures.size() > pictures.size())
+        delete m_pictures.takeLast();
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (i < m_pictures.size())
+            m_pictures.at(i)->setPixmap(pictures.at(i));
+        else
+            AddPicture(pictures.at(i));
+    }
+    QStringList lines = texts;
+    lines.removeAll(QString());
+    while (m_texts.size() > lines.size())
+        delete m_texts.takeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i < m_texts.size()) {
+            static_cast<FaceTileText*>(m_texts.at(i))->setFullText(lines.at(i));
+        } else {
+            m_texts << new FaceTileText(lines.at(i), this);
+            ui->textColumn->addWidget(m_texts.last());
+        }
     }
     GrowToContent();
 }

@@ -32,6 +32,9 @@ public:
     // Appends the pictures, unscaled, at the top left and cut to the picture size, and the
     // non-empty texts; the tile grows to show them, as it does for the rows below.
     void setContent(const QList<QPixmap>& pictures, const QStringList& texts);
+    // A tile kept for another record: shows the record's id, pictures and texts in the place
+    // of what setContent showed, with its box unticked, as a new tile would.
+    void refill(int id, const QList<QPixmap>& pictures, const QStringList& texts);
     // Shows the picture in the place of picture `index` of setContent (a picture that
     // arrives later, decoded off the UI thread).
     void setPicture(int index, const QPixmap& picture);
@@ -49,12 +52,14 @@ signals:
 private:
     void AddRow(int row, const QString& caption, const QString& text);
     void GrowToContent();
+    QLabel* AddPicture(const QPixmap& picture);
 
     Ui::FaceShowPictrueWdt* ui; // owned
     QCheckBox* m_checkBox = nullptr; // owned through the widget tree
     int m_id;
     QGridLayout* m_rows; // owned until placed in the text column
     QList<QLabel*> m_pictures; // children
+    QList<QLabel*> m_texts;    // children: the text lines of setContent
     bool m_rowsPlaced = false;
     int m_picWidth = 180;
     int m_picHeight = 186;

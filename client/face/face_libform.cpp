@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QIntValidator>
 #include <QListView>
 #include <QPixmap>
@@ -289,29 +290,45 @@ void FaceLibForm::RefreshColumns()
 void FaceLibForm::FillPictureView()
 {
     PicTableWidget* grid = ui->tableWidget;
-    grid->clear();
+    // One layout and paint for the whole page instead of one a tile.
+    grid->setUpdatesEnabled(false);
+    // No clear(): its model reset would delete every tile. Unmarks the current tile.
+    grid->selectionModel()->clear();
     ui->AllChk->setChecked(false);
-    grid->setRowCount(0);
     grid->setColumnCount(kTilesPerRow);
-    int rows = 0;
+    const int rows = (members.size() + kTilesPerRow - 1) / kTilesPerRow;
+    grid->setRowCount(rows); // rows dropped take their tiles along
     QVector<QByteArray> photos;
     photos.reserve(members.size());
-    for (int i = 0; i < members.size(); ++i) {
+    // The tiles of the last page show this one's members: making them again costs more than
+    // the page's texts.
+    for (int i = 0; i < rows * kTilesPerRow; ++i) {
+        const int row = i / kTilesPerRow;
+        const int column = i % kTilesPerRow;
+        auto* tile = qobject_cast<FaceShowPictrueWdt*>(grid->cellWidget(row, column));
+        if (i >= members.size()) {
+            if (tile) {
+                tile->hide(); // deleted later
+                grid->removeCellWidget(row, column);
+            }
+            continue;
+        }
         const CFaceInfo& m = members.at(i);
-        if (i % kTilesPerRow == 0)
-            grid->insertRow(rows++);
-        auto* tile = new FaceShowPictrueWdt(static_cast<int>(m.nId), true, grid);
-        tile->setContent(
-            {QPixmap()},
-            {QString::fromUtf8(m.strName.c_str()), QString::fromUtf8(m.strIdNo.c_str())});
+        const QStringList texts{QString::fromUtf8(m.strName.c_str()),
+                                QString::fromUtf8(m.strIdNo.c_str())};
         photos << m.byLibPic;
-        grid->setCellWidget(rows - 1, i % kTilesPerRow, tile);
+        if (tile) {
+            tile->refill(static_cast<int>(m.nId), {QPixmap()}, texts);
+            continue;
+        }
+        tile = new FaceShowPictrueWdt(static_cast<int>(m.nId), true, grid);
+        tile->setContent({QPixmap()}, texts);
+        grid->setCellWidget(row, column, tile);
         connect(tile,
                 &FaceShowPictrueWdt::checkStateChanged,
                 this,
                 &FaceLibForm::OnPicCheckStateChanged);
     }
-    grid->setRowCount(rows);
     // Each cell as large as the largest tile of its row and of its column.
     QVector<int> heights(grid->rowCount(), 0);
     QVector<int> widths(grid->columnCount(), 0);
@@ -331,6 +348,7 @@ void FaceLibForm::FillPictureView()
     }
     // A page of photos takes longer to decode than a turn of the UI thread may: each shows
     // as its worker has it. A page shown before drops what the last one still had coming.
+    grid->setUpdatesEnabled(true);
     m_photos.cancel();
     m_photos.setFuture(QtConcurrent::mapped(photos, TilePhoto));
 }

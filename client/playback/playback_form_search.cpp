@@ -99,6 +99,8 @@ void PlayBackForm::QueryRecords(const QList<CHN_ID>& channels)
     const PlaybackPageRules::PaneAssignment plan =
         PlaybackPageRules::AssignPanes(selected, channels, PaneCountOfLayout());
     const int recordType = PlaybackPageRules::GetRecordType(0);
+    // Every pane closed before the first search starts: the searches' workers would hold
+    // up the closing panes' reads of the library.
     for (const auto& entry : plan.panes) {
         VideoPlay* pane = PaneAt(entry.first);
         if (!pane)
@@ -108,6 +110,12 @@ void PlayBackForm::QueryRecords(const QList<CHN_ID>& channels)
         m->ClosePlayback();
         m->SetPlayDate(m_currentDate);
         m->SetSync(m_sync);
+    }
+    for (const auto& entry : plan.panes) {
+        VideoPlay* pane = PaneAt(entry.first);
+        if (!pane)
+            continue;
+        VideoPlaybackMgr* m = pane->GetPlaybackMgr();
         if (m_sync)
             m->SearchRecord(entry.second, kPbSourceDevice, recordType, m_currentDate);
         else

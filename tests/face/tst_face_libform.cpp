@@ -81,6 +81,22 @@ QImage pictureOf(FaceShowPictrueWdt* tile)
     return QImage();
 }
 
+QStringList linesOf(FaceShowPictrueWdt* tile)
+{
+    QStringList lines;
+    for (QLabel* label : tile->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            lines << label->text();
+    return lines;
+}
+
+QStringList linesOf(const CFaceInfo& member)
+{
+    QStringList lines{QString::fromStdString(member.strName), QString::fromStdString(member.strIdNo)};
+    lines.removeAll(QString());
+    return lines;
+}
+
 } // namespace
 
 class TstFaceLibForm : public QObject
@@ -96,6 +112,7 @@ private slots:
     void removingTheShownLibraryEmptiesThePage();
     void tilesInRowsOfEight();
     void turnedPageShowsItsOwnPhotos();
+    void keptTilesShowOnlyTheirMember();
     void selectAllBothWays();
     void inUseRefusesEveryChange();
     void deleteNeedsAChoice();
@@ -241,6 +258,47 @@ void TstFaceLibForm::turnedPageShowsItsOwnPhotos()
     const QImage own = reader.read();
     QVERIFY(!own.isNull());
     QCOMPARE(pictureOf(tilesOfRow(grid, 0).at(0)), own.convertToFormat(QImage::Format_RGB32));
+}
+
+// The tiles stay from page to page: a shorter page keeps no tile beyond its members, and no
+// tick, current frame, text line or photo of the page before.
+void TstFaceLibForm::keptTilesShowOnlyTheirMember()
+{
+    const long long lib = SvcTest::AddFixtureFaceLibrary(); // 17: page 2 holds one
+    FaceLibForm form;
+    form.OnQueryLib(int(lib));
+    form.on_btnPic_clicked();
+    auto* grid = form.findChild<PicTableWidget*>();
+    auto* all = form.findChild<QCheckBox*>(QStringLiteral("AllChk"));
+    QTRY_VERIFY(!pictureOf(tilesOfRow(grid, 0).at(0)).isNull());
+    all->click();
+    grid->setCurrentCell(0, 0);
+    const QString currentFrame = QStringLiteral("rgb(255, 153, 51)");
+    QVERIFY(tilesOfRow(grid, 0).at(0)->styleSheet().contains(currentFrame));
+
+    form.on_nextBtn_clicked();
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(tilesOfRow(grid, 0).size(), 1);
+    FaceShowPictrueWdt* tile = tilesOfRow(grid, 0).at(0);
+    QCOMPARE(tile->id(), int(form.Members().front().nId));
+    QCOMPARE(linesOf(tile), linesOf(form.Members().front()));
+    QVERIFY(pictureOf(tile).isNull()); // its own photo is still on its way
+    QVERIFY(!tile->checkBox()->isChecked());
+    QVERIFY(!all->isChecked());
+    QVERIFY(!tile->styleSheet().contains(currentFrame));
+    QList<int> ticked;
+    grid->GetCheckedIds(ticked);
+    QVERIFY(ticked.isEmpty());
+    QTRY_VERIFY(!pictureOf(tile).isNull());
+
+    form.on_prevBtn_clicked();
+    const QList<FaceShowPictrueWdt*> tiles = tilesOfRow(grid, 0) + tilesOfRow(grid, 1);
+    QCOMPARE(tiles.size(), 16);
+    for (int i = 0; i < tiles.size(); ++i) {
+        QCOMPARE(tiles.at(i)->id(), int(form.Members().at(i).nId));
+        QCOMPARE(linesOf(tiles.at(i)), linesOf(form.Members().at(i)));
+        QVERIFY(!tiles.at(i)->checkBox()->isChecked());
+    }
 }
 
 void TstFaceLibForm::selectAllBothWays()

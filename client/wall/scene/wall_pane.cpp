@@ -112,6 +112,30 @@ void WallPane::setSubWndInfo(const CVideoWallSceneSubWndInfo& info)
     updateStyle();
 }
 
+bool WallPane::canShowAnother() const
+{
+    return !IsBusy() && !m_pQueryDlg && !m_bAlarmLive;
+}
+
+void WallPane::showAnother(const CVideoWallSceneSubWndInfo& info, int mode)
+{
+    m_nMode = mode;
+    m_bSelected = false;
+    m_bHoverClose = false;
+    if (m_pCloseStrip)
+        m_pCloseStrip->hide();
+    m_bSignalSource = false;
+    m_mapRecords.clear();
+    m_eRecordSrc = REC_SRC_NONE;
+    m_playDate = QDate();
+    m_subWndInfo = info;
+    refreshTitle(0);
+    closePreview();
+    m_nChnRight = 0;
+    refreshChnRight(m_subWndInfo.chnId);
+    updateStyle();
+}
+
 void WallPane::refreshTitle(int result)
 {
     m_nTitleCode = result;

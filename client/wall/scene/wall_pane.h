@@ -33,6 +33,11 @@ public:
     ~WallPane() override;
 
     void setSubWndInfo(const CVideoWallSceneSubWndInfo& info);
+    // Whether the pane can show another record as a new pane would: nothing waits on it (a
+    // task, the record search, an alarm's live view).
+    bool canShowAnother() const;
+    // Shows the record as a new pane of a window in the mode would.
+    void showAnother(const CVideoWallSceneSubWndInfo& info, int mode);
     const CVideoWallSceneSubWndInfo& subWndInfo() const { return m_subWndInfo; }
     void refreshTitle(int result);
     void refreshTitleText();

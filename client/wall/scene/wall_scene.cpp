@@ -152,16 +152,39 @@ void WallScene::refreshLabels()
 
 void WallScene::setScene(const CVideoWallScene& scene)
 {
-    deleteAllItems();
+    // A window of the same id is kept and takes its new record: making the widgets of a
+    // wall's windows again costs more than the rest of a scene.
+    QHash<int, WallScreen*> kept;
+    const QList<WallScreen*> old = m_screenList;
+    for (WallScreen* s : old) {
+        if (s->wallId() == m_wallInfo.wallId && s->wallType() == m_wallInfo.kind)
+            kept.insert(s->wndInfo().wndId, s);
+    }
+    m_screenList.clear();
+    while (!m_ledPaneList.isEmpty())
+        delete m_ledPaneList.takeLast();
+    m_pCurScreen = nullptr;
     emit select_changed();
     m_scene = scene;
     m_nNextLayer = 10;
+    // One layout and paint of the canvas for the whole scene.
+    setUpdatesEnabled(false);
     std::list<CVideoWallSceneWndBean> wnds = m_scene.wnds;
     for (CVideoWallSceneWndBean& wnd : wnds) {
         if (m_wallInfo.kind != WALL_KIND_DC && wnd.marker != 0)
             continue;
-        createScreen(wnd);
+        if (m_scene.groupSeqRunning == 1)
+            wnd.seqId = m_scene.groupSeqId;
+        WallScreen* s = kept.take(wnd.wndId);
+        if (s && s->showAnother(wnd, m_nMode))
+            placeScreen(s);
+        else
+            createScreen(wnd);
         m_nNextLayer = qMax(m_nNextLayer, wnd.layer);
+    }
+    for (int i = old.size() - 1; i >= 0; --i) {
+        if (!m_screenList.contains(old.at(i)))
+            delete old.at(i);
     }
     ++m_nNextLayer;
     restack();
@@ -169,6 +192,7 @@ void WallScene::setScene(const CVideoWallScene& scene)
         createLedPane(led);
     setShowType(3);
     refreshLabels();
+    setUpdatesEnabled(true);
     update();
 }
 
@@ -252,13 +276,19 @@ WallScreen* WallScene::createScreen(CVideoWallSceneWndBean& wnd)
             [this](QSize& sz) { sz = QSize(canvasWidth(), canvasHeight()); });
     connect(s, &WallScreen::alarm_screen_changed, this, &WallScene::alarm_screen_changed);
     connect(this, &WallScene::show_screen_coord, s, &WallScreen::OnShowCoord);
+    placeScreen(s);
+    return s;
+}
+
+void WallScene::placeScreen(WallScreen* s)
+{
+    s->setMinimumSize(0, 0);
     setMinSize(s);
     m_screenList.append(s);
-    s->setWndRect(wnd.area, true);
+    s->setWndRect(s->wndInfo().area, true);
     s->refreshTitle();
     s->show();
     s->setEventsBlocked(m_bDrawing);
-    return s;
 }
 
 void WallScene::setMinSize(WallScreen* screen)

@@ -180,6 +180,8 @@ private:
 
     void deleteAllItems();
     WallScreen* createScreen(CVideoWallSceneWndBean& wnd);
+    // Sizes, lists, places and shows a window made or kept for the scene.
+    void placeScreen(WallScreen* s);
     void restack();
     void setLayer(WallScreen* screen, int layer);
     void setDrawing(bool on);

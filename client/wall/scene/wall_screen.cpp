@@ -111,6 +111,32 @@ WallPane* WallScreen::newPane()
 
 void WallScreen::buildPanes(VIDEO_LAYOUT_E layout)
 {
+    fillPanes(layout, false);
+}
+
+bool WallScreen::showAnother(const CVideoWallSceneWndBean& wnd, int mode)
+{
+    if (wnd.wndId != m_wndInfo.wndId || mode != m_nMode || m_bAlarmLive || m_bAlarmScreen ||
+        m_bRestoring)
+        return false;
+    for (const WallPane* pane : qAsConst(m_paneList)) {
+        if (!pane->canShowAnother())
+            return false;
+    }
+    setSelected(false);
+    m_bShowCoord = false;
+    m_wndInfo = wnd;
+    if (m_pLabelWndNo) {
+        m_pLabelWndNo->setText(QString::number(m_wndInfo.wndNo));
+        m_pLabelWndNo->adjustSize();
+    }
+    loadAlarmDesignation();
+    fillPanes(static_cast<VIDEO_LAYOUT_E>(m_wndInfo.layout), true);
+    return true;
+}
+
+void WallScreen::fillPanes(VIDEO_LAYOUT_E layout, bool fresh)
+{
     QGridLayout* grid = ui->gridLayout;
     while (QLayoutItem* item = grid->takeAt(0)) {
         if (item->widget())
@@ -133,7 +159,12 @@ void WallScreen::buildPanes(VIDEO_LAYOUT_E layout)
         const auto it = m_wndInfo.panes.find(i);
         CVideoWallSceneSubWndInfo info;
         info.paneIndex = i;
-        m_paneList[i]->setSubWndInfo(it != m_wndInfo.panes.end() ? it->second : info);
+        if (it != m_wndInfo.panes.end())
+            info = it->second;
+        if (fresh)
+            m_paneList[i]->showAnother(info, m_nMode);
+        else
+            m_paneList[i]->setSubWndInfo(info);
     }
     for (int i = 0; i < grid->count(); ++i) {
         if (QWidget* w = grid->itemAt(i)->widget())

@@ -40,6 +40,10 @@ public:
     ~WallScreen() override;
 
     void buildPanes(VIDEO_LAYOUT_E layout);
+    // Takes the record of the same window as a new window in the mode would, keeping the
+    // widgets; false, changing nothing, when the window holds what a new one would not (the
+    // alarm window, a pane's task or search, another mode).
+    bool showAnother(const CVideoWallSceneWndBean& wnd, int mode);
     void rebuildPanes();
     void refreshTitle();
     void setWndInfo(const CVideoWallSceneWndBean& wnd);
@@ -131,6 +135,8 @@ protected:
 
 private:
     WallPane* newPane();
+    // Panes for the layout; `fresh` shows each pane's record as a new pane would.
+    void fillPanes(VIDEO_LAYOUT_E layout, bool fresh);
     void placePanes(VIDEO_LAYOUT_E layout);
     void applyLockLook();
     void loadAlarmDesignation();

@@ -2,7 +2,9 @@
 
 #include "common/txt_err_code.h"
 #include "common/custom_edit.h"
+#include "common/wall_pane_status.h"
 #include "wall/scene/custom_wall.h"
+#include "wall/scene/wall_grid.h"
 #include "wall/scene/wall_led_pane.h"
 #include "test_main.h"
 
@@ -11,6 +13,39 @@
 #include <QTimer>
 
 namespace wall_tst_wall_scene {
+
+namespace {
+
+// What a window shows of itself and its panes, one line.
+QString lookOf(WallScreen* s)
+{
+    QStringList parts;
+    const QRect g = s->geometry();
+    parts << QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+          << QString::number(s->isVisible())
+          << s->findChild<QLabel*>(QStringLiteral("labelWndNo"), Qt::FindDirectChildrenOnly)->text()
+          << QString::number(s->findChild<QWidget*>(QStringLiteral("oTitle"))->isVisible());
+    for (WallPane* pane : s->shownPanes()) {
+        parts << QStringLiteral("[%1 %2 %3 %4 %5]")
+                     .arg(pane->titleShown())
+                     .arg(pane->isSelected())
+                     .arg(pane->subWndInfo().chnId)
+                     .arg(pane->statusStrip()->isVisible())
+                     .arg(pane->findChild<WallGrid*>()->styleSheet());
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The looks of a canvas's windows in stacking order.
+QStringList looksOf(WallScene& scene)
+{
+    QStringList looks;
+    for (WallScreen* s : scene.screens())
+        looks << lookOf(s);
+    return looks;
+}
+
+} // namespace
 
 // The wall canvas: splits, drawing, layers, the scene-wide operations, reloads on events,
 // maximising and the LED windows, each against the service library.
@@ -29,6 +64,7 @@ private slots:
     void drawingRefusals();
     void selectCanvasDrawsNothingAndPaintsNoHint();
     void drawnScreensFollowTheirOutputsAcrossScenes();
+    void keptWindowsLookAsNewOnes();
     void movesSnapWithinFourHundredNinetyNineUnits();
     void recordingModeUsesNegativeIdsWithoutCalls();
     void layers();
@@ -254,6 +290,43 @@ void TestWallScene::drawnScreensFollowTheirOutputsAcrossScenes()
     SvcTest::FlushEvents();
     h->load(kSceneEmptyDx);
     QCOMPARE(h->scene->grab().toImage(), online);
+}
+
+// A window of the same id stays from scene to scene: a scene of fewer windows leaves none of
+// the others, and a kept window shows its new record, unselected, as a new canvas shows it.
+void TestWallScene::keptWindowsLookAsNewOnes()
+{
+    h->load(kSceneDxWall);
+    const CVideoWallScene full = h->scene->getSceneInfo();
+    QCOMPARE(h->scene->screens().size(), 3);
+    WallScreen* first = h->window(0);
+    first->onPaneSelected(first->panes().first(), false);
+    QCOMPARE(h->scene->getCurScreen(), first);
+
+    CVideoWallScene fewer = full;
+    fewer.wnds.resize(1);
+    CVideoWallSceneWndBean& kept = fewer.wnds.front();
+    kept.wndNo = 9;
+    kept.layout = LAYOUT_4;
+    kept.panes.clear();
+    kept.area = QRect(QPoint(kSceneU, kSceneU), QPoint(2 * kSceneU, 2 * kSceneU));
+    h->scene->setScene(fewer);
+    QCOMPARE(h->scene->screens().size(), 1);
+    QCOMPARE(h->scene->findChildren<WallScreen*>().size(), 1);
+    QVERIFY(!h->scene->getCurScreen());
+    QCOMPARE(h->window(0)->shownPanes().size(), 4);
+    // A canvas whose windows are all new.
+    const auto newLooks = [this](const CVideoWallScene& scene) {
+        SceneHarness fresh;
+        fresh.scene->setWallInfo(h->scene->getWallInfo(), h->scene->capability());
+        fresh.scene->setScene(scene);
+        return looksOf(*fresh.scene);
+    };
+    QCOMPARE(looksOf(*h->scene), newLooks(fewer));
+
+    h->scene->setScene(full);
+    QCOMPARE(h->scene->screens().size(), 3);
+    QCOMPARE(looksOf(*h->scene), newLooks(full));
 }
 
 void TestWallScene::movesSnapWithinFourHundredNinetyNineUnits()
