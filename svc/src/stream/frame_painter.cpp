@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
 
 namespace omnilo::svc {
 
@@ -23,6 +26,72 @@ QColor backgroundOf(CHN_ID channel)
     const quint64 h = static_cast<quint64>(channel) * 0x9E3779B97F4A7C15ULL;
     return QColor::fromHsv(static_cast<int>((h >> 32) % 360), 120, 90);
 }
+
+// One line of white text in a box, as drawText would draw it there. Laid out and drawn once
+// per render thread and kept: drawing text takes Qt's font database lock at every call, which
+// the UI thread needs for its own layout, and a frame's lines rarely change (the clock once a
+// second).
+class TextLines
+{
+public:
+    void draw(QPainter& p, const QRect& box, int flags, const QString& text, int pixelSize,
+              qreal ratio)
+    {
+        if (text.isEmpty() || box.isEmpty())
+            return;
+        const Key key{text, box.width(), box.height(), flags, pixelSize, ratio};
+        auto found = m_lines.find(key);
+        if (found == m_lines.end()) {
+            if (m_lines.size() >= kMaxLines)
+                m_lines.clear(); // old clocks of panes long gone
+            found = m_lines.emplace(key, drawn(key)).first;
+        }
+        p.drawImage(box.topLeft(), found->second);
+    }
+
+private:
+    static const size_t kMaxLines = 256;
+
+    struct Key
+    {
+        QString text;
+        int width;
+        int height;
+        int flags;
+        int pixelSize;
+        qreal ratio;
+        bool operator==(const Key& o) const
+        {
+            return std::tie(text, width, height, flags, pixelSize, ratio)
+                   == std::tie(o.text, o.width, o.height, o.flags, o.pixelSize, o.ratio);
+        }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& k) const
+        {
+            return qHash(k.text) ^ (uint(k.width) << 1) ^ (uint(k.height) << 11)
+                   ^ (uint(k.pixelSize) << 21) ^ uint(k.flags);
+        }
+    };
+
+    static QImage drawn(const Key& key)
+    {
+        QImage line(QSize(qCeil(key.width * key.ratio), qCeil(key.height * key.ratio)),
+                    QImage::Format_ARGB32_Premultiplied);
+        line.setDevicePixelRatio(key.ratio);
+        line.fill(Qt::transparent);
+        QPainter p(&line);
+        QFont font;
+        font.setPixelSize(key.pixelSize);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, key.width, key.height), key.flags, key.text);
+        return line;
+    }
+
+    std::unordered_map<Key, QImage, KeyHash> m_lines;
+};
 
 } // namespace
 
@@ -220,31 +289,31 @@ static QImage paintWholeFrame(const FrameDesc& desc)
         image = frameAdjusted(std::move(image), desc.brightness, desc.contrast, desc.saturation);
         return desc.infrared ? greyFrame(image) : image;
     }
-    QFont font;
-    font.setPixelSize(std::clamp(h / 14, 8, 28));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    const int margin = std::max(2, font.pixelSize() / 3);
-    const int line = font.pixelSize() + margin;
-    p.drawText(
-        QRect(margin, margin, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop, desc.title);
-    p.drawText(QRect(margin, margin + line, w - 2 * margin, line),
-               Qt::AlignLeft | Qt::AlignTop,
-               desc.stream);
+    thread_local TextLines lines;
+    const int pixelSize = std::clamp(h / 14, 8, 28);
+    const qreal ratio = desc.pixelRatio;
+    const int margin = std::max(2, pixelSize / 3);
+    const int line = pixelSize + margin;
+    lines.draw(p, QRect(margin, margin, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop,
+               desc.title, pixelSize, ratio);
+    lines.draw(p, QRect(margin, margin + line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop,
+               desc.stream, pixelSize, ratio);
     QString state = desc.clock;
     if (!desc.speed.isEmpty())
         state += QLatin1Char(' ') + desc.speed;
     if (desc.paused)
         state += QStringLiteral(" Paused");
     const int bottom = std::max(line, h - desc.coveredBottom - margin);
-    p.drawText(
-        QRect(margin, bottom - line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignBottom, state);
+    lines.draw(p, QRect(margin, bottom - line, w - 2 * margin, line),
+               Qt::AlignLeft | Qt::AlignBottom, state, pixelSize, ratio);
     if (desc.ptz)
-        p.drawText(QRect(margin, margin + 2 * line, w - 2 * margin, line), Qt::AlignLeft | Qt::AlignTop,
+        lines.draw(p, QRect(margin, margin + 2 * line, w - 2 * margin, line),
+                   Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("P %1° T %2° Z %3x")
                        .arg(qRound(desc.pan))
                        .arg(qRound(desc.tilt))
-                       .arg(desc.zoom, 0, 'f', 1));
+                       .arg(desc.zoom, 0, 'f', 1),
+                   pixelSize, ratio);
     p.end();
     image = frameAdjusted(std::move(image), desc.brightness, desc.contrast, desc.saturation);
     return desc.infrared ? greyFrame(image) : image;
