@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 #include <list>
 #include <string>
@@ -44,6 +45,10 @@ bool FaceLibNameFits(const std::string& name);
 
 // Adds a member with its photo file (when it has one) and writes its new id into it.
 bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member);
+// The statement that adds one member row, and its values for a member whose photo is
+// stored under the format (see FacePhotoFormat).
+extern const char kInsertFaceMemberSql[];
+QVariantList FaceMemberRowValues(long long libId, const CFaceInfo& member, const QString& format);
 
 // The face library events: 79 to groups 19 and 21, 80 and 81 to group 19,
 // 82 to group 21.
