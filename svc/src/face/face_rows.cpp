@@ -94,10 +94,14 @@ QString FacePhotoFormat(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format.isEmpty())
+    return FacePhotoFormatNamed(reader.format());
+}
+
+QString FacePhotoFormatNamed(const QByteArray& imageFormat)
+{
+    if (imageFormat.isEmpty())
         return QStringLiteral("dat");
-    return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
+    return imageFormat == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(imageFormat);
 }
 
 bool WriteFacePhoto(long long libId,

@@ -29,6 +29,8 @@ QString FacePhotoPath(long long libId, long long memberId, const QString& format
 // The format a photo is stored under: its image format read from the bytes ("jpg", "png",
 // ...), "dat" for bytes that are no image, empty for none.
 QString FacePhotoFormat(const QByteArray& bytes);
+// The same for the format a QImageReader named.
+QString FacePhotoFormatNamed(const QByteArray& imageFormat);
 // Writes the photo's file; false when it cannot be written.
 bool WriteFacePhoto(long long libId,
                     long long memberId,

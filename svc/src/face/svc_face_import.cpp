@@ -13,14 +13,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRunnable>
-#include <QSemaphore>
 #include <QSqlQuery>
 #include <QThreadPool>
 #include <QVariant>
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 using namespace omnilo::svc;
@@ -30,20 +29,25 @@ namespace {
 // Large enough for any camera's picture; a larger one is not decoded at all.
 constexpr qint64 kImportPhotoMaxPixels = 64LL * 1000 * 1000;
 
-bool importPhotoUsable(const QByteArray& bytes)
+// Whether the photo decodes as a face photo; its format for its file when it does.
+bool importPhotoUsable(const QByteArray& bytes, QString* format = nullptr)
 {
     if (bytes.isEmpty())
         return false;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    // One reader a photo: every reader made waits for the others while it picks its plugin.
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kImportPhotoMaxPixels)
         return false;
     const QImage image = reader.read();
-    return !image.isNull() && image.width() >= kFacePhotoMinSide &&
-           image.height() >= kFacePhotoMinSide;
+    if (image.isNull() || image.width() < kFacePhotoMinSide || image.height() < kFacePhotoMinSide)
+        return false;
+    if (format)
+        *format = FacePhotoFormatNamed(reader.format());
+    return true;
 }
 
 QString importText(const std::string& text)
@@ -51,8 +55,9 @@ QString importText(const std::string& text)
     return QString::fromUtf8(text.c_str(), int(text.size()));
 }
 
-// What the import refuses of the member itself, before the store is asked: 0 or the code.
-int memberRefused(const CFaceInfo& member)
+// What the import refuses of the member itself, before the store is asked: 0 (and the
+// photo's format) or the code.
+int memberRefused(const CFaceInfo& member, QString& format)
 {
     if (member.strIdNo.empty())
         return SVC_ERR_FACE_EMPTY_ID_NO;
@@ -60,7 +65,7 @@ int memberRefused(const CFaceInfo& member)
         return SVC_ERR_INVALID_PARAM;
     if (const int refused = CheckFaceMemberTexts(member))
         return refused;
-    if (!importPhotoUsable(member.byLibPic))
+    if (!importPhotoUsable(member.byLibPic, &format))
         return SVC_ERR_IMAGE_OPEN;
     return 0;
 }
@@ -100,29 +105,51 @@ struct Imported
     QString photo; // written, removed again when the run is rolled back
 };
 
-// Calls work(0) to work(n - 1) on the calling thread and on the pool threads idle now;
-// returns when every call returned.
-void OnIdleThreads(int n, const std::function<void(int)>& work)
+// Checks the members of a run one after the other on an idle pool thread, so that the
+// store takes each member while the photos after it are decoded; on the calling thread, at
+// once, for one member or when no pool thread is idle. A member's result is read only after
+// waitFor() of it.
+class CheckAhead
 {
-    std::atomic<int> next{0};
-    const auto drain = [&] {
-        for (int i = next++; i < n; i = next++)
-            work(i);
-    };
-    QSemaphore finished;
-    int helpers = 0;
-    // A few items are not worth a thread's wake-up.
-    const int wanted = std::min(QThreadPool::globalInstance()->maxThreadCount(), n / 8);
-    for (; helpers < wanted; ++helpers) {
-        if (!QThreadPool::globalInstance()->tryStart(QRunnable::create([&] {
-                drain();
-                finished.release();
-            })))
-            break;
+public:
+    explicit CheckAhead(std::vector<Imported>& run)
+        : m_run(run)
+        , m_count(int(run.size()))
+    {
+        m_inline = run.size() < 2 ||
+                   !QThreadPool::globalInstance()->tryStart(QRunnable::create([this] { checkAll(); }));
+        if (m_inline)
+            checkAll();
     }
-    drain();
-    finished.acquire(helpers);
-}
+    // The helper never outlives the run it writes into.
+    ~CheckAhead() { waitFor(m_count - 1); }
+
+    bool checkedAlready() const { return m_inline; }
+    void waitFor(int i)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [&] { return m_checked > i; });
+    }
+
+private:
+    void checkAll()
+    {
+        for (int i = 0; i < m_count; ++i) {
+            Imported& m = m_run[size_t(i)];
+            m.code = memberRefused(*m.member, m.format);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_checked;
+            m_done.notify_all(); // under the lock: the waiter may end this object after it
+        }
+    }
+
+    std::vector<Imported>& m_run;
+    const int m_count;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    int m_checked = 0;
+    bool m_inline = false;
+};
 
 // Adds the members not refused yet in one transaction under the store's lock, each checked
 // against the library as the store holds it with the members added before it: 0, with
@@ -130,11 +157,12 @@ void OnIdleThreads(int n, const std::function<void(int)>& work)
 class ImportRun
 {
 public:
-    ImportRun(SvcCore& core, long long libId, std::vector<Imported>& members)
+    ImportRun(SvcCore& core, long long libId, std::vector<Imported>& members, CheckAhead& checks)
         : m_core(core)
         , m_store(core.store())
         , m_libId(libId)
         , m_members(members)
+        , m_checks(checks)
     {
     }
 
@@ -168,7 +196,9 @@ private:
             return SVC_ERR_DB_OPERATE;
         const bool known = q.value(0).toLongLong() != 0;
         q.finish();
-        for (Imported& m : m_members) {
+        for (size_t i = 0; i < m_members.size(); ++i) {
+            m_checks.waitFor(int(i));
+            Imported& m = m_members[i];
             if (m.code)
                 continue;
             if (!known) {
@@ -238,6 +268,7 @@ private:
     Store& m_store;
     long long m_libId;
     std::vector<Imported>& m_members;
+    CheckAhead& m_checks;
     bool m_counted = false; // the member count was read
     long long m_count = 0;
     bool m_folderMade = false;
@@ -252,22 +283,17 @@ std::vector<Imported> importMembers(SvcCore& core,
     std::vector<Imported> run(members.size());
     for (size_t i = 0; i < members.size(); ++i)
         run[i].member = members[i];
-    // The photos are decoded before the store's lock is taken, on idle pool threads too.
-    OnIdleThreads(int(run.size()), [&run](int i) {
-        Imported& m = run[size_t(i)];
-        m.code = memberRefused(*m.member);
-        if (m.code == 0)
-            m.format = FacePhotoFormat(m.member->byLibPic);
-    });
-    const bool anyLeft =
-        std::any_of(run.begin(), run.end(), [](const Imported& m) { return m.code == 0; });
     stored = false;
-    if (!anyLeft)
+    CheckAhead checks(run);
+    if (checks.checkedAlready() &&
+        std::none_of(run.begin(), run.end(), [](const Imported& m) { return m.code == 0; }))
         return run;
     Store& store = core.store();
     // Held across the commit, so that the count taken on is the store's.
     QMutexLocker lock(&store.mutex());
-    if (const int failed = ImportRun(core, libId, run).run()) {
+    const int failed = ImportRun(core, libId, run, checks).run();
+    checks.waitFor(int(run.size()) - 1); // every result is read below
+    if (failed) {
         for (Imported& m : run) {
             if (m.code == 0) {
                 m.code = failed;
