@@ -195,7 +195,7 @@ FaceImportRows::RowProblem FaceImportRows::CheckRow(const QStringList& header,
 }
 
 FaceImportRows::RowProblem FaceImportRows::CheckRow(const Columns& columns,
-                                                   const QStringList& cells)
+                                                    const QStringList& cells)
 {
     if (cells.size() > columns.headerSize)
         return ExtraCells;

@@ -241,9 +241,8 @@ bool ImportBackground::AddPending(int libId)
     }
     m_running = run;
     if (!run->members.empty()) {
-        m_runDone = QtConcurrent::run([run, libId] {
-            run->rc = Svc()->FaceImportList(libId, run->members, run->results);
-        });
+        m_runDone = QtConcurrent::run(
+            [run, libId] { run->rc = Svc()->FaceImportList(libId, run->members, run->results); });
     }
     return true;
 }

@@ -104,7 +104,7 @@ private:
     bool m_shown = false;
     // Where the file's header holds each column, the attributes' read once per import.
     FaceImportRows::Columns m_columns;
-    std::shared_ptr<Run> m_running;  // handed to the library, not reported yet
+    std::shared_ptr<Run> m_running; // handed to the library, not reported yet
     QFuture<void> m_runDone;
     std::vector<PendingRow> m_pending;
     qint64 m_pendingBytes = 0;

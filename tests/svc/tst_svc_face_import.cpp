@@ -248,15 +248,25 @@ void TstSvcFaceImport::aListChecksEachMemberAsOne()
     longName.strName = std::string(10000, 'n');
     CFaceInfo noName = memberWith("L-4");
     noName.strName.clear();
-    std::list<CFaceInfo> list{memberWith("L-1"), memberWith("ID100"), memberWith(""), noPicture,
-                              longName, noName, memberWith("L-1"), memberWith("L-5")};
+    std::list<CFaceInfo> list{memberWith("L-1"),
+                              memberWith("ID100"),
+                              memberWith(""),
+                              noPicture,
+                              longName,
+                              noName,
+                              memberWith("L-1"),
+                              memberWith("L-5")};
     std::list<int> results;
-    SvcTest::ClearCalls();
     QCOMPARE(svc()->FaceImportList(libId, list, results), 0);
     QCOMPARE(results,
-             (std::list<int>{0, SVC_ERR_FACE_ID_NO_EXISTS, SVC_ERR_FACE_EMPTY_ID_NO,
-                             SVC_ERR_IMAGE_OPEN, SVC_ERR_INVALID_PARAM, SVC_ERR_INVALID_PARAM,
-                             SVC_ERR_FACE_ID_NO_EXISTS, 0}));
+             (std::list<int>{0,
+                             SVC_ERR_FACE_ID_NO_EXISTS,
+                             SVC_ERR_FACE_EMPTY_ID_NO,
+                             SVC_ERR_IMAGE_OPEN,
+                             SVC_ERR_INVALID_PARAM,
+                             SVC_ERR_INVALID_PARAM,
+                             SVC_ERR_FACE_ID_NO_EXISTS,
+                             0}));
     const std::list<CFaceInfo> members = membersOf(libId);
     QCOMPARE(members.size(), size_t(19));
     QCOMPARE(*std::next(members.begin(), 17), list.front()); // with its photo and new id

@@ -116,8 +116,8 @@ public:
         : m_run(run)
         , m_count(int(run.size()))
     {
-        m_inline = run.size() < 2 ||
-                   !QThreadPool::globalInstance()->tryStart(QRunnable::create([this] { checkAll(); }));
+        m_inline = run.size() < 2 || !QThreadPool::globalInstance()->tryStart(
+                                         QRunnable::create([this] { checkAll(); }));
         if (m_inline)
             checkAll();
     }
@@ -134,12 +134,14 @@ public:
 private:
     void checkAll()
     {
-        for (int i = 0; i < m_count; ++i) {
+        // Nothing of this object is read after the last notification: the waiter may end it.
+        const int count = m_count;
+        for (int i = 0; i < count; ++i) {
             Imported& m = m_run[size_t(i)];
             m.code = memberRefused(*m.member, m.format);
             std::lock_guard<std::mutex> lock(m_mutex);
             ++m_checked;
-            m_done.notify_all(); // under the lock: the waiter may end this object after it
+            m_done.notify_all();
         }
     }
 
@@ -214,8 +216,8 @@ private:
     // 0 with the member's own result, or a failure that ends the run.
     int add(QSqlQuery& q, Imported& m)
     {
-        QSqlQuery& taken = m_store.prepared(QStringLiteral(
-            "SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"));
+        QSqlQuery& taken = m_store.prepared(
+            QStringLiteral("SELECT COUNT(*) FROM face_member WHERE lib_id = ? AND id_no = ?"));
         if (!runPrepared(taken, {m_libId, importText(m.member->strIdNo)}) || !taken.next())
             return SVC_ERR_DB_OPERATE;
         const bool exists = taken.value(0).toLongLong() > 0;
@@ -252,8 +254,7 @@ private:
             photo.write(m.member->byLibPic) != m.member->byLibPic.size() || !photo.flush()) {
             photo.close();
             QFile::remove(path);
-            if (!RunStatement(
-                    q, QStringLiteral("DELETE FROM face_member WHERE id = ?"), {id}))
+            if (!RunStatement(q, QStringLiteral("DELETE FROM face_member WHERE id = ?"), {id}))
                 return SVC_ERR_DB_OPERATE;
             m.code = SVC_ERR_IO;
             return 0;
@@ -275,10 +276,8 @@ private:
 };
 
 // The members' results after the checks of each one and the run.
-std::vector<Imported> importMembers(SvcCore& core,
-                                    long long libId,
-                                    const std::vector<CFaceInfo*>& members,
-                                    bool& stored)
+std::vector<Imported>
+importMembers(SvcCore& core, long long libId, const std::vector<CFaceInfo*>& members, bool& stored)
 {
     std::vector<Imported> run(members.size());
     for (size_t i = 0; i < members.size(); ++i)
