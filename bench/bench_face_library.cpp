@@ -2,7 +2,8 @@
 // and page 1 of 16), and the first, a middle and the last page at 32 per page, each from the
 // call to the filled table (Arg 0) or tile grid with every photo shown (Arg 1). Goal: 50 ms.
 // And the member import of a file of 10,000 or 100,000 rows into an empty library, through
-// the dialog as the operator starts it, until the dialog is idle again.
+// the dialog as the operator starts it, until the dialog is idle again, with the process's
+// CPU and the UI thread's longest turn. Goal: 10 s for 100,000 rows, linear from 10,000.
 #include "bench_site.h"
 
 #include "common/pic_table_widget.h"
@@ -175,6 +176,7 @@ void BM_FaceMemberImport(benchmark::State& state)
     int run = 0;
     double cpuMs = 0;
     int imported = 0;
+    LongestTurn longest; // of the UI thread
     for (auto _ : state) {
         CFaceLibInfo lib;
         lib.strName = "Import " + std::to_string(++run);
@@ -191,16 +193,23 @@ void BM_FaceMemberImport(benchmark::State& state)
         const double cpuStart = ProcessCpuMs();
         QElapsedTimer timer;
         timer.start();
+        TickProbe probe;
         dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+        // Sleeps between events, as the dialog's own loop does (with a time limit the call
+        // would not wait, and the spinning UI thread would take a core from the import).
         while (!dlg.IsIdle())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        probe.turn.Lap();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         cpuMs += ProcessCpuMs() - cpuStart;
+        if (probe.turn.wallMs > longest.wallMs)
+            longest = probe.turn;
         imported = MemberCount(lib.nId);
         svc->FaceDeleteLib(lib.nId);
     }
     state.counters["imported"] = imported;
     state.counters["cpu_s"] = cpuMs / 1000.0 / double(std::max(run, 1));
+    longest.Report(state, "longest_turn");
 }
 
 } // namespace

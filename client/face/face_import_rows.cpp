@@ -78,27 +78,48 @@ int FaceImportRows::HeaderIndex(const QStringList& header, const QString& title)
     return -1;
 }
 
+FaceImportRows::Columns FaceImportRows::Locate(const QStringList& header,
+                                               const std::list<CCustomProperty>& props)
+{
+    Columns columns;
+    for (int column = Name; column < ColumnCount; ++column)
+        columns.at[column] = HeaderIndex(header, ColumnTitle(column));
+    for (const CCustomProperty& p : props) {
+        if (p.bEnable != 1)
+            continue;
+        const int at =
+            HeaderIndex(header, QString::fromUtf8(p.strName.c_str(), int(p.strName.size())));
+        if (at >= 0)
+            columns.props.emplace_back(p.nIndex, at);
+    }
+    columns.headerSize = header.size();
+    return columns;
+}
+
 int FaceImportRows::ParseRow(const QStringList& header,
                              const QStringList& cells,
                              const std::list<CCustomProperty>& props,
                              CFaceInfo& member,
                              const QString& fileFolder)
 {
+    return ParseRow(Locate(header, props), cells, member, fileFolder);
+}
+
+int FaceImportRows::ParseRow(const Columns& columns,
+                             const QStringList& cells,
+                             CFaceInfo& member,
+                             const QString& fileFolder)
+{
     for (int column = Name; column < ColumnCount; ++column) {
-        const int at = HeaderIndex(header, ColumnTitle(column));
+        const int at = columns.at[column];
         if (at < 0 || at >= cells.size())
             continue;
         if (const int rc = SetColumnValue(column, cells.at(at), member, fileFolder))
             return rc;
     }
-    for (const CCustomProperty& p : props) {
-        if (p.bEnable != 1)
-            continue;
-        const int at =
-            HeaderIndex(header, QString::fromUtf8(p.strName.c_str(), int(p.strName.size())));
-        if (at < 0 || at >= cells.size())
-            continue;
-        member.mapCustomProperty.emplace(p.nIndex, utf8Of(cells.at(at)));
+    for (const auto& prop : columns.props) {
+        if (prop.second < cells.size())
+            member.mapCustomProperty.emplace(prop.first, utf8Of(cells.at(prop.second)));
     }
     return 0;
 }
@@ -139,10 +160,11 @@ int FaceImportRows::SetColumnValue(int column,
     case ImagePath: {
         member.strLibPicName = CCommonUtil::GetFileName(utf8Of(cell));
         const QString path = PhotoPath(cell, fileFolder);
+        const QFileInfo info(path);
         QFile photo(path);
-        if (!path.isEmpty() && QFileInfo(path).size() > kPhotoMaxBytes)
+        if (!path.isEmpty() && info.size() > kPhotoMaxBytes)
             return SVC_ERR_IMAGE_TOO_LARGE;
-        if (path.isEmpty() || !QFileInfo(path).isFile() || !photo.open(QIODevice::ReadOnly))
+        if (path.isEmpty() || !info.isFile() || !photo.open(QIODevice::ReadOnly))
             return SVC_ERR_IO;
         member.byLibPic = photo.readAll();
         return 0;
@@ -169,13 +191,19 @@ QString FaceImportRows::PhotoPath(const QString& cell, const QString& fileFolder
 FaceImportRows::RowProblem FaceImportRows::CheckRow(const QStringList& header,
                                                    const QStringList& cells)
 {
-    if (cells.size() > header.size())
+    return CheckRow(Locate(header, {}), cells);
+}
+
+FaceImportRows::RowProblem FaceImportRows::CheckRow(const Columns& columns,
+                                                    const QStringList& cells)
+{
+    if (cells.size() > columns.headerSize)
         return ExtraCells;
     for (const QString& cell : cells) {
         if (cell.contains(QChar(0)))
             return NulCharacter;
     }
-    const int at = HeaderIndex(header, ColumnTitle(ImagePath));
+    const int at = columns.at[ImagePath];
     if (at < 0 || at >= cells.size() || cells.at(at).isEmpty())
         return NoImagePath;
     return NoProblem;

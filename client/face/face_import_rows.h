@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <list>
+#include <utility>
+#include <vector>
 
 // The member import file's format, apart from any widget: the template's header line, one
 // row read into a member, the progress of a file read so far.
@@ -40,6 +42,15 @@ public:
         NoImagePath, // no "Image Path" cell, or an empty one
     };
 
+    // Where a header holds each column, found once per file so that rows are read without
+    // looking up titles.
+    struct Columns
+    {
+        int at[ColumnCount];                          // -1 when the header lacks the title
+        std::vector<std::pair<long long, int>> props; // an enabled attribute's index, its cell
+        int headerSize = 0;
+    };
+
     // The translated title of a column; empty (and logged) for another number.
     static QString ColumnTitle(int column);
     // The template's only line: the titles 0 to 7, the names of the enabled attributes,
@@ -53,11 +64,17 @@ public:
                         const std::list<CCustomProperty>& props,
                         CFaceInfo& member,
                         const QString& fileFolder);
+    static int ParseRow(const Columns& columns,
+                        const QStringList& cells,
+                        CFaceInfo& member,
+                        const QString& fileFolder);
+    static Columns Locate(const QStringList& header, const std::list<CCustomProperty>& props);
     static int
     SetColumnValue(int column, const QString& cell, CFaceInfo& member, const QString& fileFolder);
     static QString PhotoPath(const QString& cell, const QString& fileFolder);
     // The first problem of the row, in the order of the enumeration.
     static RowProblem CheckRow(const QStringList& header, const QStringList& cells);
+    static RowProblem CheckRow(const Columns& columns, const QStringList& cells);
     // Bytes read x 100 / file size, below 100 until the file ends; 0 for an empty file.
     static int Progress(qint64 bytesRead, qint64 fileSize);
 

@@ -5,9 +5,12 @@
 #include "common/csv_record_reader.h"
 #include "common/txt_err_code.h"
 #include "face/face_import_rows.h"
+#include "svc_errors.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent>
 
 ImportBackground::ImportBackground(QObject* parent)
     : QObject(parent)
@@ -52,14 +55,12 @@ void ImportBackground::ReportRow(const CFaceInfo& member, const QString& reason)
     emit show_error_msg(new CFaceInfo(member), reason);
 }
 
-int ImportBackground::ParseRow(const QStringList& header,
+int ImportBackground::ParseRow(const FaceImportRows::Columns& columns,
                                const QStringList& cells,
                                CFaceInfo& member,
                                const QString& fileFolder)
 {
-    std::list<CCustomProperty> props;
-    Svc()->GetAllCustomProperty(props);
-    return FaceImportRows::ParseRow(header, cells, props, member, fileFolder);
+    return FaceImportRows::ParseRow(columns, cells, member, fileFolder);
 }
 
 int ImportBackground::SetColumnValue(int column,
@@ -134,7 +135,22 @@ void ImportBackground::OnImportFile(int nLibId, QString strFileName)
         return;
     }
     ImportRows(nLibId, file, info.absolutePath());
+    // A run the library still adds after a stop ends first; rows left are dropped.
+    m_runDone.waitForFinished();
+    m_running.reset();
+    m_pending.clear();
 }
+
+namespace {
+
+// A run ends at this many rows, this many bytes of their photos, or after this long: the
+// store's lock is held for a few milliseconds at most, and the dialog hears of the rows
+// soon and gets few of them at a time.
+const int kRunRows = 100;
+const qint64 kRunPhotoBytes = 8 * 1024 * 1024;
+const qint64 kRunMs = 50;
+
+} // namespace
 
 void ImportBackground::ImportRows(int libId, QFile& file, const QString& folder)
 {
@@ -146,52 +162,115 @@ void ImportBackground::ImportRows(int libId, QFile& file, const QString& folder)
         EndWith(tr("Empty file."));
         return;
     }
+    std::list<CCustomProperty> props;
+    Svc()->GetAllCustomProperty(props);
+    m_columns = FaceImportRows::Locate(header, props);
+    m_pending.clear();
+    m_pendingBytes = 0;
     const qint64 fileSize = file.size();
+    int shown = -1;
+    QElapsedTimer sinceRun;
+    sinceRun.start();
     for (;;) {
         if (Stopped())
             return;
-        if (!ReportProgress(FaceImportRows::Progress(reader.DevicePos(), fileSize)))
-            return;
-        ImportRow(libId, header, cells, folder);
-        if (Stopped())
-            return;
+        const int progress = FaceImportRows::Progress(reader.DevicePos(), fileSize);
+        if (progress != shown || RunIsFull() || sinceRun.elapsed() >= kRunMs) {
+            if (!AddPending(libId) || !ReportProgress(progress))
+                return;
+            shown = progress;
+            sinceRun.restart();
+        }
+        ImportRow(cells, folder);
         const CsvRecordReader::Result read = reader.Next(cells);
         if (read == CsvRecordReader::End) {
-            EndWith(tr("Import finished."));
+            if (AddPending(libId) && FinishRun())
+                EndWith(tr("Import finished."));
             return;
         }
         // The file changed since it was checked.
         if (read == CsvRecordReader::TooLong) {
-            EndWith(tr("The file holds a row longer than %1 KB.")
-                        .arg(FaceImportRows::kRecordMaxChars / 1024));
+            if (AddPending(libId) && FinishRun())
+                EndWith(tr("The file holds a row longer than %1 KB.")
+                            .arg(FaceImportRows::kRecordMaxChars / 1024));
             return;
         }
     }
 }
 
-void ImportBackground::ImportRow(int libId,
-                                 const QStringList& header,
-                                 const QStringList& cells,
-                                 const QString& folder)
+void ImportBackground::ImportRow(const QStringList& cells, const QString& folder)
 {
-    CFaceInfo member;
-    const int parsed = ParseRow(header, cells, member, folder);
-    if (const int problem = FaceImportRows::CheckRow(header, cells)) {
-        ReportRow(member, ProblemText(problem));
-        return;
+    PendingRow row;
+    const int parsed = ParseRow(m_columns, cells, row.member, folder);
+    if (const int problem = FaceImportRows::CheckRow(m_columns, cells)) {
+        row.reason = ProblemText(problem);
+    } else if (parsed) {
+        row.reason = TxtErrCode::GetInstance()->GetErrText(parsed);
+    } else {
+        if (Stopped())
+            return;
+        if (Svc()->FaceProcessPic(row.member) != 0) {
+            row.reason = tr("Failed to parse image.");
+        } else {
+            if (Stopped())
+                return;
+            row.toAdd = true;
+        }
     }
-    if (parsed) {
-        ReportRow(member, TxtErrCode::GetInstance()->GetErrText(parsed));
-        return;
+    m_pendingBytes += row.member.byLibPic.size();
+    m_pending.push_back(std::move(row));
+}
+
+bool ImportBackground::RunIsFull() const
+{
+    return int(m_pending.size()) >= kRunRows || m_pendingBytes >= kRunPhotoBytes;
+}
+
+bool ImportBackground::AddPending(int libId)
+{
+    if (!FinishRun() || Stopped())
+        return false;
+    // The library adds this run on the pool while the next rows are read and checked.
+    auto run = std::make_shared<Run>();
+    run->rows = std::move(m_pending);
+    m_pending.clear();
+    m_pendingBytes = 0;
+    for (PendingRow& row : run->rows) {
+        if (row.toAdd)
+            run->members.push_back(std::move(row.member));
     }
+    m_running = run;
+    if (!run->members.empty()) {
+        m_runDone = QtConcurrent::run(
+            [run, libId] { run->rc = Svc()->FaceImportList(libId, run->members, run->results); });
+    }
+    return true;
+}
+
+bool ImportBackground::FinishRun()
+{
+    if (!m_running)
+        return !Stopped();
+    m_runDone.waitForFinished();
+    const std::shared_ptr<Run> run = std::move(m_running);
+    m_running.reset();
     if (Stopped())
-        return;
-    if (Svc()->FaceProcessPic(member) != 0) {
-        ReportRow(member, tr("Failed to parse image."));
-        return;
+        return false;
+    int rc = run->rc;
+    // Without a result for every member, none counts as added.
+    if (rc == 0 && run->results.size() != run->members.size())
+        rc = SVC_ERR_DB_OPERATE;
+    auto member = run->members.cbegin();
+    auto result = run->results.cbegin();
+    for (const PendingRow& row : run->rows) {
+        if (!row.toAdd) {
+            ReportRow(row.member, row.reason);
+            continue;
+        }
+        const int code = rc ? rc : *result++;
+        if (code)
+            ReportRow(*member, TxtErrCode::GetInstance()->GetErrText(code));
+        ++member;
     }
-    if (Stopped())
-        return;
-    if (const int rc = Svc()->FaceImport(libId, member))
-        ReportRow(member, TxtErrCode::GetInstance()->GetErrText(rc));
+    return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "face/face_import_rows.h"
 #include "face_records.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -12,11 +14,16 @@ class QFile;
 
 #include <atomic>
 #include <list>
+#include <memory>
+#include <vector>
 
 // The worker of the member import, on a thread of its own: checks the whole file (a regular
 // file, its size, every record's length), then reads it record by record, has the library
-// check each photo and add each member, and reports failed rows and progress. Each progress
-// report waits until the dialog has shown it, but never once a stop is asked.
+// check each photo, and hands the members read to the library in runs, each added in one
+// transaction. Failed rows go to the dialog in file order, each run's before the progress
+// that follows it; a progress report is made when the value changes or a run was handed
+// over, and waits until the dialog has shown it (so the dialog is never flooded), but never
+// once a stop is asked.
 class ImportBackground : public QObject
 {
     Q_OBJECT
@@ -45,15 +52,40 @@ private:
     enum class Scan { Rows, Empty, TooLong, Stopped };
 
     Scan ScanFile(QFile& file);
+    // A row read since the last run was handed over: a member to add, or a failed row
+    // with its reason.
+    struct PendingRow
+    {
+        CFaceInfo member;
+        QString reason;
+        bool toAdd = false;
+    };
+
     void ImportRows(int libId, QFile& file, const QString& folder);
-    void ImportRow(int libId,
-                   const QStringList& header,
-                   const QStringList& cells,
-                   const QString& folder);
+    // One record into a pending row: parsed, its photo checked by the library; nothing
+    // once a stop is asked.
+    void ImportRow(const QStringList& cells, const QString& folder);
+    // Whether the rows read since the last run make a run of their own.
+    bool RunIsFull() const;
+    // The rows handed to the library together, its results once it is done.
+    struct Run
+    {
+        std::vector<PendingRow> rows;
+        std::list<CFaceInfo> members; // the rows to add, in order
+        std::list<int> results;
+        int rc = 0;
+    };
+
+    // Ends the run before (FinishRun), then has the library add the members read since on
+    // a pool thread; false (and nothing handed over) once a stop is asked.
+    bool AddPending(int libId);
+    // Waits for the run handed over last and reports its failed rows in file order; false
+    // (and nothing reported) once a stop is asked.
+    bool FinishRun();
     // Ends the import: the dialog goes idle, then shows the text.
     void EndWith(const QString& text);
     static QString ProblemText(int problem);
-    int ParseRow(const QStringList& header,
+    int ParseRow(const FaceImportRows::Columns& columns,
                  const QStringList& cells,
                  CFaceInfo& member,
                  const QString& fileFolder);
@@ -70,4 +102,10 @@ private:
     QMutex m_shownMutex;
     QWaitCondition m_shownCondition;
     bool m_shown = false;
+    // Where the file's header holds each column, the attributes' read once per import.
+    FaceImportRows::Columns m_columns;
+    std::shared_ptr<Run> m_running; // handed to the library, not reported yet
+    QFuture<void> m_runDone;
+    std::vector<PendingRow> m_pending;
+    qint64 m_pendingBytes = 0;
 };

@@ -1018,6 +1018,12 @@ public:
     // 2104 an ID number the library has, 2102 beyond kFaceMemberLimit members (the count read
     // once for a run of imports). Its id is written into the record.
     int FaceImport(long long libId, CFaceInfo& member);
+    // Adds the members in one transaction, each with the checks and results of FaceImport
+    // (the ID numbers of those before it in the list included): results gets one code per
+    // member in order, and each member added its id. A failure of the store stores none of
+    // them and gives each member that would have been added its code. 2023 while nobody is
+    // logged in, with no results.
+    int FaceImportList(long long libId, std::list<CFaceInfo>& members, std::list<int>& results);
     // The tasks of a library type in id order.
     int FaceGetTaskList(int type, std::list<CFaceTaskInfo>& tasks);
     int FaceGetTaskInfo(long long id, CFaceTaskInfo& task);

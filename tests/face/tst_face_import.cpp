@@ -1,6 +1,7 @@
 // The member import: the template, the row parser, an import of the sample file end to end
 // and closing the dialog while an import runs.
 #include "common/csv_line.h"
+#include "common/txt_err_code.h"
 #include "face/face_import_dlg.h"
 #include "face/face_import_rows.h"
 #include "face/face_libform.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -140,6 +142,7 @@ private slots:
     void hostileFiles();
     void rowsReadAsTheExportsWriteThem();
     void closingAsksBeforeItStops();
+    void aRunRefusedIsReportedRowByRow();
     void destroyedWhileAReportWaits();
 
 private:
@@ -417,7 +420,7 @@ void TstFaceImport::hostileFiles()
     QTRY_VERIFY(dlg.IsIdle());
     QTRY_VERIFY(!m_messages->typed.isEmpty());
     QCOMPARE(m_messages->TakeTyped(), QStringList{message});
-    QCOMPARE(SvcTest::CountCalls("FaceImport"), 0);
+    QCOMPARE(SvcTest::CountCalls("FaceImportList"), 0);
     QCOMPARE(dlg.findChild<QTableWidget*>()->rowCount(), 0);
 }
 
@@ -474,18 +477,20 @@ void TstFaceImport::closingAsksBeforeItStops()
         asked << QStringLiteral("%1: %2").arg(type).arg(text);
         return answer;
     });
+    // Slow rows, so that the import is still going, run after run, when it is asked to stop.
+    SvcTest::SetCallLatency("FaceProcessPic", 2);
     auto dlg = std::make_unique<FaceImportDlg>(libId, nullptr);
     QSignalSpy refresh(dlg.get(), &FaceImportDlg::RefreshLater);
     SvcTest::ClearCalls();
     startImport(dlg.get(), file);
-    QTRY_VERIFY(SvcTest::CountCalls("FaceImport") >= 5);
+    QTRY_VERIFY(SvcTest::CountCalls("FaceImportList") >= 2);
 
     // "No": the import goes on.
     dlg->on_btnClose_clicked();
     QCOMPARE(asked.takeFirst(),
              QStringLiteral("1: Closing the page will stop face data import. Continue?"));
-    const int before = SvcTest::CountCalls("FaceImport");
-    QTRY_VERIFY(SvcTest::CountCalls("FaceImport") > before + 5);
+    const int before = SvcTest::CountCalls("FaceImportList");
+    QTRY_VERIFY(SvcTest::CountCalls("FaceImportList") > before + 2);
     QVERIFY(!dlg->IsIdle());
 
     // "Yes" in the middle: stopped and closed, nothing waits on the dialog.
@@ -496,20 +501,60 @@ void TstFaceImport::closingAsksBeforeItStops()
     QCOMPARE(dlg->result(), int(QDialog::Rejected));
     QCOMPARE(refresh.last(), (QVariantList{false, true}));
     dlg.reset();
+    SvcTest::SetCallLatency("FaceProcessPic", 0);
     SvcTest::FlushEvents();
-    const int stopped = SvcTest::CountCalls("FaceImport");
-    QVERIFY(stopped < 500);
+    const int stopped = SvcTest::CountCalls("FaceImportList");
     QTest::qWait(50); // nothing of the import may still run
-    QCOMPARE(SvcTest::CountCalls("FaceImport"), stopped);
+    QCOMPARE(SvcTest::CountCalls("FaceImportList"), stopped);
     CFaceMemberQueryCond cond;
     cond.nPageSize = 1000;
     int total = 0;
     std::list<CFaceInfo> members;
     QCOMPARE(Svc()->FaceQueryLib(libId, cond, total, members), 0);
-    QVERIFY(total > 5);
+    QVERIFY(total > 2);
+    QVERIFY(total < 500);
     for (const CFaceInfo& m : members)
         QVERIFY(SvcTest::FacePhotoExists(libId, m.nId));
     PanePrompts::SetQuestion(nullptr);
+}
+
+// A run the store refuses halfway through the file: its rows, and only they, are listed
+// with the store's reason and missing from the library; the runs around it are stored.
+void TstFaceImport::aRunRefusedIsReportedRowByRow()
+{
+    const int libId = LibraryWith(FACE_LIB_BLACK, "Target", 0);
+    const int rows = 300;
+    const QString file = manyRows(*m_dir, rows);
+    // Slow rows: a run ends after a while, so the file makes several.
+    SvcTest::SetCallLatency("FaceProcessPic", 1);
+    FaceImportDlg dlg(libId, nullptr);
+    SvcTest::ClearCalls();
+    startImport(&dlg, file);
+    QTRY_VERIFY(SvcTest::CountCalls("FaceImportList") >= 2);
+    SvcTest::FailNext("FaceImportList", SVC_ERR_DB_OPERATE);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), 30000);
+    SvcTest::SetCallLatency("FaceProcessPic", 0);
+    QTRY_VERIFY(!m_messages->typed.isEmpty());
+    QCOMPARE(m_messages->TakeTyped(), QStringList{"0: Import finished."});
+
+    const QString refused = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATE);
+    QSet<QString> reported;
+    for (const QString& failed : tableRows(dlg.findChild<QTableWidget*>())) {
+        QCOMPARE(failed.section(QLatin1Char('|'), -1), refused);
+        reported << failed.section(QLatin1Char('|'), 5, 5);
+    }
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = 1000;
+    int total = 0;
+    std::list<CFaceInfo> members;
+    QCOMPARE(Svc()->FaceQueryLib(libId, cond, total, members), 0);
+    QSet<QString> stored;
+    for (const CFaceInfo& m : members)
+        stored << QString::fromStdString(m.strIdNo);
+    QVERIFY(!reported.isEmpty());
+    QVERIFY(stored.contains(QStringLiteral("MANY-0")));
+    QVERIFY(!stored.intersects(reported));
+    QCOMPARE(stored.size() + reported.size(), rows);
 }
 
 // Destroyed right after the start: the queued import must not begin once the dialog waits
@@ -524,7 +569,7 @@ void TstFaceImport::destroyedWhileAReportWaits()
     // No event loop runs here: the first report stays unhandled.
     dlg.reset();
     QCOMPARE(refresh.last(), (QVariantList{false, false}));
-    QVERIFY(SvcTest::CountCalls("FaceImport") <= 1);
+    QVERIFY(SvcTest::CountCalls("FaceImportList") <= 1);
 }
 
 } // namespace face_tst_face_import

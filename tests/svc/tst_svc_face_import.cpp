@@ -91,6 +91,8 @@ private slots:
     void importRefusals();
     void aPhotoThatCannotBeWrittenLeavesNoMember();
     void theLimitHoldsWithTheCountReadOnce();
+    void aListChecksEachMemberAsOne();
+    void aListTheStoreRefusesAddsNone();
     void demoFirstStartWritesTheSample();
 };
 
@@ -224,6 +226,84 @@ void TstSvcFaceImport::theLimitHoldsWithTheCountReadOnce()
     QCOMPARE(import(full.nId, "L-4"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
     QVERIFY(import(other.nId, "L-4") > 0);
     QCOMPARE(import(full.nId, "L-5"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
+
+    // A list counts on from the same count, member by member.
+    std::list<CBatchTaskResult> two{{first + 1, 0}, {first + 2, 0}};
+    QCOMPARE(svc()->FaceDelete(full.nId, two), 0);
+    std::list<CFaceInfo> list{memberWith("L-6"), memberWith("L-7"), memberWith("L-8")};
+    std::list<int> results;
+    QCOMPARE(svc()->FaceImportList(full.nId, list, results), 0);
+    QCOMPARE(results, (std::list<int>{0, 0, SVC_ERR_FACE_MEMBER_LIMIT}));
+    QCOMPARE(import(full.nId, "L-9"), -(long long)SVC_ERR_FACE_MEMBER_LIMIT);
+}
+
+// Each member of a list gets the result FaceImport would give it, the ID numbers of those
+// before it in the list counted as stored.
+void TstSvcFaceImport::aListChecksEachMemberAsOne()
+{
+    const long long libId = SvcTest::AddFixtureFaceLibrary();
+    CFaceInfo noPicture = memberWith("L-2");
+    noPicture.byLibPic = "junk";
+    CFaceInfo longName = memberWith("L-3");
+    longName.strName = std::string(10000, 'n');
+    CFaceInfo noName = memberWith("L-4");
+    noName.strName.clear();
+    std::list<CFaceInfo> list{memberWith("L-1"),
+                              memberWith("ID100"),
+                              memberWith(""),
+                              noPicture,
+                              longName,
+                              noName,
+                              memberWith("L-1"),
+                              memberWith("L-5")};
+    std::list<int> results;
+    QCOMPARE(svc()->FaceImportList(libId, list, results), 0);
+    QCOMPARE(results,
+             (std::list<int>{0,
+                             SVC_ERR_FACE_ID_NO_EXISTS,
+                             SVC_ERR_FACE_EMPTY_ID_NO,
+                             SVC_ERR_IMAGE_OPEN,
+                             SVC_ERR_INVALID_PARAM,
+                             SVC_ERR_INVALID_PARAM,
+                             SVC_ERR_FACE_ID_NO_EXISTS,
+                             0}));
+    const std::list<CFaceInfo> members = membersOf(libId);
+    QCOMPARE(members.size(), size_t(19));
+    QCOMPARE(*std::next(members.begin(), 17), list.front()); // with its photo and new id
+    QCOMPARE(members.back(), list.back());
+    QVERIFY(SvcTest::FacePhotoExists(libId, list.back().nId));
+    QCOMPARE(std::next(list.begin())->nId, 0LL);
+
+    std::list<CFaceInfo> elsewhere{memberWith("L-6"), memberWith("")};
+    QCOMPARE(svc()->FaceImportList(9999, elsewhere, results), 0);
+    QCOMPARE(results, (std::list<int>{SVC_ERR_NOT_FOUND, SVC_ERR_FACE_EMPTY_ID_NO}));
+    SvcTest::SetLoginStatus(0);
+    QCOMPARE(svc()->FaceImportList(libId, elsewhere, results), int(SVC_ERR_USER_OFFLINE));
+    QVERIFY(results.empty());
+}
+
+// A store that cannot write adds none of the list and leaves no photo behind; the list that
+// follows, once it can, is checked against what the store really holds.
+void TstSvcFaceImport::aListTheStoreRefusesAddsNone()
+{
+    const long long libId = SvcTest::AddFixtureFaceLibrary();
+    const QString folder = SvcTest::FaceLibraryFolder(libId);
+    const QStringList filesBefore = filesIn(folder);
+    std::list<CFaceInfo> list{memberWith("R-1"), memberWith(""), memberWith("R-2")};
+    std::list<int> results;
+    SvcTest::SetStoreWritable(false);
+    QCOMPARE(svc()->FaceImportList(libId, list, results), 0);
+    SvcTest::SetStoreWritable(true);
+    QCOMPARE(results,
+             (std::list<int>{SVC_ERR_DB_OPERATE, SVC_ERR_FACE_EMPTY_ID_NO, SVC_ERR_DB_OPERATE}));
+    for (const CFaceInfo& m : list)
+        QCOMPARE(m.nId, 0LL);
+    QCOMPARE(membersOf(libId).size(), size_t(17));
+    QCOMPARE(filesIn(folder), filesBefore);
+
+    QCOMPARE(svc()->FaceImportList(libId, list, results), 0);
+    QCOMPARE(results, (std::list<int>{0, SVC_ERR_FACE_EMPTY_ID_NO, 0}));
+    QCOMPARE(membersOf(libId).size(), size_t(19));
 }
 
 void TstSvcFaceImport::demoFirstStartWritesTheSample()

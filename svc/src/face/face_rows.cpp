@@ -94,10 +94,14 @@ QString FacePhotoFormat(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format.isEmpty())
+    return FacePhotoFormatNamed(reader.format());
+}
+
+QString FacePhotoFormatNamed(const QByteArray& imageFormat)
+{
+    if (imageFormat.isEmpty())
         return QStringLiteral("dat");
-    return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
+    return imageFormat == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(imageFormat);
 }
 
 bool WriteFacePhoto(long long libId,
@@ -152,30 +156,37 @@ bool FaceLibNameFits(const std::string& name)
     return !name.empty() && faceTextFits(name, kFaceLibNameMax);
 }
 
+const char kInsertFaceMemberSql[] =
+    "INSERT INTO face_member(lib_id, name, gender, birth, country, province, city, id_type,"
+    " id_no, pic_name, pic_format, prop1, prop2, prop3, prop4, prop5)"
+    " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+QVariantList FaceMemberRowValues(long long libId, const CFaceInfo& member, const QString& format)
+{
+    return {libId,
+            faceText(member.strName),
+            member.nGender,
+            faceText(member.strBirth),
+            faceText(member.strCountry),
+            faceText(member.strProvince),
+            faceText(member.strCity),
+            member.nIdType,
+            faceText(member.strIdNo),
+            QString::fromLocal8Bit(member.strLibPicName.c_str()),
+            format,
+            propValue(member, 1),
+            propValue(member, 2),
+            propValue(member, 3),
+            propValue(member, 4),
+            propValue(member, 5)};
+}
+
 bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member)
 {
     const QString format = FacePhotoFormat(member.byLibPic);
     if (!RunStatement(q,
-                      QStringLiteral("INSERT INTO face_member(lib_id, name, gender, birth, country,"
-                                     " province, city, id_type, id_no, pic_name, pic_format, prop1,"
-                                     " prop2, prop3, prop4, prop5)"
-                                     " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {libId,
-                       faceText(member.strName),
-                       member.nGender,
-                       faceText(member.strBirth),
-                       faceText(member.strCountry),
-                       faceText(member.strProvince),
-                       faceText(member.strCity),
-                       member.nIdType,
-                       faceText(member.strIdNo),
-                       QString::fromLocal8Bit(member.strLibPicName.c_str()),
-                       format,
-                       propValue(member, 1),
-                       propValue(member, 2),
-                       propValue(member, 3),
-                       propValue(member, 4),
-                       propValue(member, 5)}))
+                      QString::fromLatin1(kInsertFaceMemberSql),
+                      FaceMemberRowValues(libId, member, format)))
         return false;
     member.nId = q.lastInsertId().toLongLong();
     return format.isEmpty() || WriteFacePhoto(libId, member.nId, member.byLibPic, format);

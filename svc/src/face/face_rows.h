@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 #include <list>
 #include <string>
@@ -28,6 +29,8 @@ QString FacePhotoPath(long long libId, long long memberId, const QString& format
 // The format a photo is stored under: its image format read from the bytes ("jpg", "png",
 // ...), "dat" for bytes that are no image, empty for none.
 QString FacePhotoFormat(const QByteArray& bytes);
+// The same for the format a QImageReader named.
+QString FacePhotoFormatNamed(const QByteArray& imageFormat);
 // Writes the photo's file; false when it cannot be written.
 bool WriteFacePhoto(long long libId,
                     long long memberId,
@@ -44,6 +47,10 @@ bool FaceLibNameFits(const std::string& name);
 
 // Adds a member with its photo file (when it has one) and writes its new id into it.
 bool InsertFaceMember(QSqlQuery& q, long long libId, CFaceInfo& member);
+// The statement that adds one member row, and its values for a member whose photo is
+// stored under the format (see FacePhotoFormat).
+extern const char kInsertFaceMemberSql[];
+QVariantList FaceMemberRowValues(long long libId, const CFaceInfo& member, const QString& format);
 
 // The face library events: 79 to groups 19 and 21, 80 and 81 to group 19,
 // 82 to group 21.
