@@ -9,6 +9,9 @@ AlarmLinkDevModelEx::AlarmLinkDevModelEx(QTableView* view, const QList<qint64>* 
 {
     m_headerTexts = QStringList{tr("Window"), tr("Video Channel")};
     SetCheckable(false);
+    // Names are read again for each new list of shown channels, not at every paint: in an
+    // alarm flood the library's lock is busy and the table repaints often.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_names.clear(); });
 }
 
 int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
@@ -29,8 +32,12 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return index.row() + 1;
+    const qint64 id = m_channels->at(index.row());
+    const auto known = m_names.constFind(id);
+    if (known != m_names.constEnd())
+        return known.value();
     CChannelBean channel;
-    if (Svc()->GetChnInfo(m_channels->at(index.row()), channel) != 0)
+    if (Svc()->GetChnInfo(id, channel) != 0)
         return {};
-    return QString::fromUtf8(channel.name.c_str());
+    return *m_names.insert(id, QString::fromUtf8(channel.name.c_str()));
 }

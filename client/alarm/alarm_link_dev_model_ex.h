@@ -2,6 +2,7 @@
 
 #include "common/model_ex.h"
 
+#include <QHash>
 #include <QList>
 
 // The alarm view's linked channel table: the pane number and the name of the channel each
@@ -18,4 +19,5 @@ public:
 
 private:
     const QList<qint64>* m_channels; // not owned
+    mutable QHash<qint64, QString> m_names; // of the channels listed since the last reset
 };
