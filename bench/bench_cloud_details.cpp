@@ -1,9 +1,11 @@
 // "Device Details" of the cloud device page with 1,024 own devices: a refresh, a status
-// update, a sort by "Local Name" and the "Offline" filter; each should take under 100 ms.
+// update, a sort by "Local Name" (goal: the worst within 16 ms) and the "Offline" filter; each
+// should take under 100 ms.
 #include "bench_site.h"
 
 #include "cloud/dev_cloud_detail.h"
 #include "cloud/dev_cloud_mine_manage.h"
+#include "common/pinyin_manager.h"
 
 #include <QComboBox>
 #include <QTableView>
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
                 SvcTest::SetCloudDeviceStatus(id, 5023);
             if (CServiceManager::GetInstance()->MyCloudLogin(account, "Cloud1234") != 0)
                 return false;
+            // The client reads the pinyin table while it starts, not at its first sort.
+            PinyinManager::GetInstance();
             g_detail = new DevCloudDetail(nullptr);
             g_detail->resize(1280, 700);
             g_detail->show();
