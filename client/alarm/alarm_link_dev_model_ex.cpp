@@ -9,9 +9,6 @@ AlarmLinkDevModelEx::AlarmLinkDevModelEx(QTableView* view, const QList<qint64>* 
 {
     m_headerTexts = QStringList{tr("Window"), tr("Video Channel")};
     SetCheckable(false);
-    // Names are read again for each new list of shown channels, not at every paint: in an
-    // alarm flood the library's lock is busy and the table repaints often.
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_names.clear(); });
 }
 
 int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
@@ -32,6 +29,13 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return index.row() + 1;
+    // Names are read again when the list of shown channels changes, not at every paint nor
+    // at every refresh of the same list: in an alarm flood the library's lock is busy, the
+    // view refreshes every second and the table repaints often.
+    if (m_namesOf != *m_channels) {
+        m_names.clear();
+        m_namesOf = *m_channels;
+    }
     const qint64 id = m_channels->at(index.row());
     const auto known = m_names.constFind(id);
     if (known != m_names.constEnd())

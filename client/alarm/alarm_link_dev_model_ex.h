@@ -19,5 +19,6 @@ public:
 
 private:
     const QList<qint64>* m_channels; // not owned
-    mutable QHash<qint64, QString> m_names; // of the channels listed since the last reset
+    mutable QList<qint64> m_namesOf;        // the list m_names was read for
+    mutable QHash<qint64, QString> m_names; // the names of its channels read so far
 };
