@@ -131,13 +131,6 @@ void BM_FaceLibPage(benchmark::State& state)
     });
 }
 
-double ProcessCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
 // A file of the rows, all naming one small photo beside it.
 QString WriteImportFile(const QTemporaryDir& dir, int rows)
 {

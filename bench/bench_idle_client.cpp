@@ -30,15 +30,6 @@ void RunFor(int ms)
     loop.exec();
 }
 
-// CPU time of every thread of the process, in milliseconds.
-double ProcessCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
 struct IdleShare
 {
     double processPct = 0;

@@ -35,6 +35,14 @@ inline double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+// CPU time of every thread of the process, in milliseconds.
+inline double ProcessCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
 // The time the calling thread was ready to run but waited for a core, in ms (0 where the
 // kernel does not tell). Wall time beyond the CPU and this wait was spent blocked.
 inline double ThreadRunQueueMs()

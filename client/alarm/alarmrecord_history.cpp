@@ -36,12 +36,6 @@ const int kHistoryAckPermission = 31;
 const int kHistoryRowHeight = 30;
 const int kHistoryExportStepMs = 10;
 const int kHistoryFirstGroup = 5000;
-
-QString AskSaveFile(QWidget* parent, const QString& caption, const QString& start,
-                    const QString& filter)
-{
-    return PanePrompts::ChooseSaveFile(parent, caption, start, filter);
-}
 } // namespace
 
 AlarmRecordHistory::SaveFileQuestion AlarmRecordHistory::s_saveFileQuestion;
@@ -562,7 +556,8 @@ void AlarmRecordHistory::exportFileBtn_slot()
 {
     if (!m_hasLastSearch || m_totalCount <= 0 || m_exportTimer)
         return;
-    const SaveFileQuestion& ask = s_saveFileQuestion ? s_saveFileQuestion : AskSaveFile;
+    const SaveFileQuestion ask =
+        s_saveFileQuestion ? s_saveFileQuestion : SaveFileQuestion(PanePrompts::ChooseSaveFile);
     const QString path = ask(this, tr("Export Alarm"), QStringLiteral("Alarm File"),
                              QStringLiteral("Alarm(*.csv)"));
     if (path.isEmpty())

@@ -21,8 +21,8 @@ DevCloudLogin::DevCloudLogin(QWidget* parent)
     ui->cbRemember->setText(tr("Auto Login"));
     ui->widgetTitle->HideMaxButton();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    // The frameless dialogs' border, which the form's own widgets would otherwise cover.
-    setObjectName(QStringLiteral("DialogBK"));
+    // The frameless dialogs' border ("DialogBK"), which the form's own widgets would
+    // otherwise cover.
     if (layout())
         layout()->setContentsMargins(1, 1, 1, 1);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);

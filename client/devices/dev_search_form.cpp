@@ -168,9 +168,12 @@ void DevSearchForm::takeWaitingAnswers()
 {
     QElapsedTimer turn;
     turn.start();
+    // A sorted or filtered table is refreshed whole at each step: then everything waiting
+    // is one step, not a refresh every few answers.
+    const int perStep = m_model->InsertsRows() ? kAnswersPerStep : std::numeric_limits<int>::max();
     bool more = true;
     while (more && turn.nsecsElapsed() < kListingNsPerTurn)
-        more = ListWaiting(kAnswersPerStep);
+        more = ListWaiting(perStep);
     // While answers wait the library posts no signal: the next turn's share is posted here.
     if (more)
         QMetaObject::invokeMethod(this, &DevSearchForm::takeWaitingAnswers, Qt::QueuedConnection);

@@ -68,11 +68,16 @@ bool OnLineDevModelEx::SortedByText() const
     return SortColumn() > 0;
 }
 
+bool OnLineDevModelEx::InsertsRows() const
+{
+    return !SortedByText() && FilterKeyword().isEmpty();
+}
+
 void OnLineDevModelEx::AppendRows(int count, const std::function<void()>& append)
 {
     if (count <= 0)
         return;
-    if (SortedByText() || !FilterKeyword().isEmpty()) {
+    if (!InsertsRows()) {
         ChangeRows(append);
         Refresh();
         return;
@@ -87,7 +92,7 @@ void OnLineDevModelEx::CellsChanged(int column, int first, int last)
 {
     if (first > last)
         return;
-    if (SortedByText() || !FilterKeyword().isEmpty()) {
+    if (!InsertsRows()) {
         Refresh();
         return;
     }

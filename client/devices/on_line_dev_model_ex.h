@@ -26,6 +26,8 @@ public:
     // `append` puts `count` rows after the last: inserted alone, unless a keyword or an
     // order by a column of texts is set, when they take their places in a refresh.
     void AppendRows(int count, const std::function<void()>& append);
+    // Whether appended rows are inserted alone (else the whole table is refreshed).
+    bool InsertsRows() const;
     // The column's texts of rows first to last changed: filtered and sorted again where the
     // keyword or the order may depend on them.
     void CellsChanged(int column, int first, int last);

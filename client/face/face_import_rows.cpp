@@ -188,12 +188,6 @@ QString FaceImportRows::PhotoPath(const QString& cell, const QString& fileFolder
     return QDir::current().filePath(cell);
 }
 
-FaceImportRows::RowProblem FaceImportRows::CheckRow(const QStringList& header,
-                                                   const QStringList& cells)
-{
-    return CheckRow(Locate(header, {}), cells);
-}
-
 FaceImportRows::RowProblem FaceImportRows::CheckRow(const Columns& columns,
                                                     const QStringList& cells)
 {

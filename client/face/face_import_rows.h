@@ -73,7 +73,6 @@ public:
     SetColumnValue(int column, const QString& cell, CFaceInfo& member, const QString& fileFolder);
     static QString PhotoPath(const QString& cell, const QString& fileFolder);
     // The first problem of the row, in the order of the enumeration.
-    static RowProblem CheckRow(const QStringList& header, const QStringList& cells);
     static RowProblem CheckRow(const Columns& columns, const QStringList& cells);
     // Bytes read x 100 / file size, below 100 until the file ends; 0 for an empty file.
     static int Progress(qint64 bytesRead, qint64 fileSize);

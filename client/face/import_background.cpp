@@ -3,6 +3,7 @@
 #include "base/svc.h"
 #include "base/sys_log.h"
 #include "common/csv_record_reader.h"
+#include "common/operator_file.h"
 #include "common/txt_err_code.h"
 #include "face/face_import_rows.h"
 #include "svc_errors.h"
@@ -107,15 +108,15 @@ ImportBackground::Scan ImportBackground::ScanFile(QFile& file)
 void ImportBackground::OnImportFile(int nLibId, QString strFileName)
 {
     m_stop = false;
-    const QFileInfo info(strFileName);
+    const OperatorFile::Problem problem =
+        OperatorFile::Check(strFileName, FaceImportRows::kFileMaxBytes);
     QFile file(strFileName);
-    // Only a regular file is opened: a FIFO or a device would block the read for good.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (problem == OperatorFile::NotRegular || !file.open(QIODevice::ReadOnly)) {
         EndWith(tr("Please select a valid file."));
         OMNILO_LOG(4, QStringLiteral("Open file [%1] failed").arg(strFileName));
         return;
     }
-    if (info.size() > FaceImportRows::kFileMaxBytes) {
+    if (problem == OperatorFile::TooLarge) {
         EndWith(tr("The file is larger than %1 MB.")
                     .arg(FaceImportRows::kFileMaxBytes / (1024 * 1024)));
         return;
@@ -134,7 +135,7 @@ void ImportBackground::OnImportFile(int nLibId, QString strFileName)
         EndWith(tr("Please select a valid file."));
         return;
     }
-    ImportRows(nLibId, file, info.absolutePath());
+    ImportRows(nLibId, file, QFileInfo(strFileName).absolutePath());
     // A run the library still adds after a stop ends first; rows left are dropped.
     m_runDone.waitForFinished();
     m_running.reset();

@@ -51,7 +51,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
     painter->setPen(RecPlanColours::text());
     if (index.column() == 0) {
-        const QRect textRect(QPoint(x1 + 20, y1), QPoint(x2, y1 + 22));
+        const QRect textRect(QPoint(x1 + kNameIndent, y1), QPoint(x2, y1 + 22));
         QApplication::style()->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter,
                                             option.palette, true,
                                             index.data(Qt::DisplayRole).toString(),

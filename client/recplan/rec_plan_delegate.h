@@ -10,6 +10,8 @@ class RecPlanDelegate : public QItemDelegate
     Q_OBJECT
 
 public:
+    static const int kNameIndent = 20; // where a row's name starts in its cell
+
     explicit RecPlanDelegate(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -13,7 +13,6 @@
 namespace {
 const int kBarHeight = 22;
 const int kNameWidth = 100;
-const int kNameIndent = 20; // where the delegate starts a row name
 const int kNameMargin = 4;
 const int kLimitPauseMs = 500;
 } // namespace
@@ -83,7 +82,7 @@ void RecPlanTableViewEx::fitNameColumn()
         const QFontMetrics metrics = viewport()->fontMetrics();
         for (int row = 0; row < m->rowCount(); ++row) {
             const QString name = m->index(row, 0).data(Qt::DisplayRole).toString();
-            width = qMax(width, kNameIndent + metrics.horizontalAdvance(name) + kNameMargin);
+            width = qMax(width, RecPlanDelegate::kNameIndent + metrics.horizontalAdvance(name) + kNameMargin);
         }
     }
     if (columnWidth(0) != width)

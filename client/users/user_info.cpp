@@ -314,15 +314,11 @@ void UserInfo::OfferFor(int permission, bool devices, bool cameras)
     filling = true;
     if (devices && deviceOfferedFor != permission) {
         deviceOfferedFor = permission;
-        ui->oDevice->SetOffered([this, permission](qint64 id) {
-            return PermissionRules::HoldsOn(granter, permission, 1, id);
-        });
+        ui->oDevice->SetOffered(PermissionRules::HoldsOnEach(granter, permission, 1));
     }
     if (cameras && cameraOfferedFor != permission) {
         cameraOfferedFor = permission;
-        ui->oCamera->SetOffered([this, permission](qint64 id) {
-            return PermissionRules::HoldsOn(granter, permission, 0, id);
-        });
+        ui->oCamera->SetOffered(PermissionRules::HoldsOnEach(granter, permission, 0));
     }
     filling = false;
 }

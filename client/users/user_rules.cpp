@@ -113,6 +113,23 @@ bool HoldsOn(const CUserBean& user, int id, int level, qint64 resource)
     return ListsWithheld(user.userLevel) ? !listed : listed;
 }
 
+std::function<bool(qint64)> HoldsOnEach(const CUserBean& user, int id, int level)
+{
+    if (user.userLevel == 0 || isMenu(id)) {
+        const bool holds = Holds(user, id);
+        return [holds](qint64) { return holds; };
+    }
+    const auto it = user.resourceRights.find(CCommonUtil::ConvertPermToNormal(id, level));
+    if (it == user.resourceRights.end())
+        return [](qint64) { return false; };
+    QSet<qint64> listed;
+    listed.reserve(int(it->second.resourceIds.size()));
+    for (const auto resource : it->second.resourceIds)
+        listed.insert(resource);
+    const bool withheld = ListsWithheld(user.userLevel);
+    return [listed, withheld](qint64 resource) { return listed.contains(resource) != withheld; };
+}
+
 QList<int> Rows(int level)
 {
     static const QList<int> adminOnly{300, 605, 900, 1000, 1100};

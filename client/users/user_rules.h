@@ -3,7 +3,10 @@
 #include "user_records.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 // The user pages' rules, apart from their widgets.
 namespace UserRules {
@@ -37,6 +40,8 @@ bool ListsWithheld(int level);
 // resource its list does not withhold, levels 2 and above on the listed ones.
 bool Holds(const CUserBean& user, int id);
 bool HoldsOn(const CUserBean& user, int id, int level, qint64 resource);
+// HoldsOn of every resource, the user's list looked up once: for a tree asking node by node.
+std::function<bool(qint64 resource)> HoldsOnEach(const CUserBean& user, int id, int level);
 
 // The rows of a level; levels 2 and above are never offered 300, 605, 900, 1000 and 1100.
 QList<int> Rows(int level);

@@ -102,8 +102,9 @@ void VehicleLiveForm::SetUpAlarmTable()
     ui->tableViewAlarm->setItemDelegate(new VehicleAlarmRecordDelegate(this));
     for (int column = 0; column < kColumnCount; ++column)
         ui->tableViewAlarm->setColumnWidth(column, kColumnWidth);
+    // The plate picture's column holds bytes, no text to fit.
     QList<int> fitted;
-    for (int column = 0; column < kColumnCount; ++column)
+    for (int column = 1; column < kColumnCount; ++column)
         fitted << column;
     ColumnFit::Install(ui->tableViewAlarm, fitted);
 }

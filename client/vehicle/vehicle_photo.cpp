@@ -23,7 +23,7 @@ VehiclePhoto VehiclePhoto::Read(const QString& path)
     }
     // Read up to one byte past the bound, so that a file grown since the check still fails.
     const QByteArray bytes = file.read(VehicleTaskRules::kPhotoMaxBytes + 1);
-    if (bytes.size() > VehicleTaskRules::kPhotoMaxBytes) {
+    if (!VehicleTaskRules::PhotoSizeAccepted(bytes.size())) {
         photo.problem = TooLarge;
         return photo;
     }

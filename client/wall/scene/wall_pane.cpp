@@ -105,6 +105,11 @@ void WallPane::setSubWndInfo(const CVideoWallSceneSubWndInfo& info)
         }
         return;
     }
+    takeSubWndInfo(info);
+}
+
+void WallPane::takeSubWndInfo(const CVideoWallSceneSubWndInfo& info)
+{
     m_subWndInfo = info;
     refreshTitle(0);
     closePreview();
@@ -128,12 +133,8 @@ void WallPane::showAnother(const CVideoWallSceneSubWndInfo& info, int mode)
     m_mapRecords.clear();
     m_eRecordSrc = REC_SRC_NONE;
     m_playDate = QDate();
-    m_subWndInfo = info;
-    refreshTitle(0);
-    closePreview();
     m_nChnRight = 0;
-    refreshChnRight(m_subWndInfo.chnId);
-    updateStyle();
+    takeSubWndInfo(info);
 }
 
 void WallPane::refreshTitle(int result)

@@ -129,6 +129,8 @@ protected:
     void OnTaskFinished(int result, TaskThread* task) override;
 
 private:
+    // The record shown from now on: title, preview, rights and style follow it.
+    void takeSubWndInfo(const CVideoWallSceneSubWndInfo& info);
     void startLive(CHN_ID channel, int stream, int channelType);
     void searchAndPlay(CHN_ID channel);
     void playOnWall(WallQueryRecord* dlg);
