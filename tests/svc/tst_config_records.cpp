@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <thread>
 
 namespace svc_tst_config_records {
 
@@ -152,6 +153,7 @@ private slots:
     void valuesNoPageOffersAreRefused_data();
     void valuesNoPageOffersAreRefused();
     void aStoreThatCannotWriteRefusesTheWrite();
+    void aWriteIsReadAtOnceOnEveryThread();
     void resetStoresDefaultsAndTellsTheSoundSwitch();
     void gpuModeReportsTheAbility();
     void passwordsRestEnciphered();
@@ -370,6 +372,28 @@ void TstConfigRecords::aStoreThatCannotWriteRefusesTheWrite()
     QCOMPARE(svc()->GetSysConfig(CFG_LOG, read), 0);
     QVERIFY(read == log);
     QCOMPARE(svc()->SetSysConfig(CFG_LOG, changed), 0);
+}
+
+// What was read is kept for the panes, which read the video record at every status change:
+// a write of another thread, and a reset, show in the next read.
+void TstConfigRecords::aWriteIsReadAtOnceOnEveryThread()
+{
+    CVideoParam video;
+    QCOMPARE(svc()->GetSysConfig(CFG_VIDEO, video), 0);
+    QCOMPARE(video.shortPtz, 1);
+    int written = -1;
+    std::thread writer([video, &written]() mutable {
+        video.shortPtz = 0;
+        written = CServiceManager::GetInstance()->SetSysConfig(CFG_VIDEO, video);
+    });
+    writer.join();
+    QCOMPARE(written, 0);
+    CVideoParam read;
+    QCOMPARE(svc()->GetSysConfig(CFG_VIDEO, read), 0);
+    QCOMPARE(read.shortPtz, 0);
+    QCOMPARE(svc()->ResetSysConfig(CFG_VIDEO), 0);
+    QCOMPARE(svc()->GetSysConfig(CFG_VIDEO, read), 0);
+    QVERIFY(read == video);
 }
 
 void TstConfigRecords::resetStoresDefaultsAndTellsTheSoundSwitch()

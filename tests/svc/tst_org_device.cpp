@@ -1,5 +1,6 @@
 // Organisations, logic groups, devices and channels as the resource trees query them, and
 // the change event their changes raise.
+#include "common_util.h"
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "test_support.h"
@@ -9,8 +10,8 @@
 #include <QtTest>
 
 #include <algorithm>
-
 #include <thread>
+#include <tuple>
 
 namespace svc_tst_org_device {
 
@@ -93,6 +94,7 @@ private slots:
     void changesRaiseTheTreeEvent();
     void siteListsFollowEveryChange();
     void channelListsKeptOverOtherWrites();
+    void recordsFollowEveryWrite();
     void largeSite();
 
 private:
@@ -467,6 +469,55 @@ void TestOrgDevice::channelListsKeptOverOtherWrites()
     device.name = "Renamed gate";
     QCOMPARE(svc()->DevModifyElement(device), 0);
     QVERIFY(video().last().startsWith(QStringLiteral("renamed outside/")));
+}
+
+// GetChnInfo keeps what it read for the UI thread: a write through any thread, another user's
+// rights and a removed device show in the very next read, before any event.
+void TestOrgDevice::recordsFollowEveryWrite()
+{
+    const CHN_ID camera = MakeChannelId(2, 16);
+    const long long spare = 29; // a device without channels answers with its own record
+    auto read = [this](CHN_ID id) {
+        CChannelBean c;
+        const int rc = svc()->GetChnInfo(id, c);
+        return std::make_tuple(rc, QString::fromStdString(c.name), c.state, c.capFlags);
+    };
+    QCOMPARE(TestSupport::LogIn(), 0);
+    const auto [rc, name, state, flags] = read(camera);
+    QCOMPARE(rc, 0);
+    QVERIFY(flags & CHN_RIGHT_PLAYBACK);
+    QVERIFY(flags & CHN_RIGHT_PTZ);
+    QCOMPARE(read(camera), read(camera));
+
+    QVERIFY(SvcTest::SetChannelFlags(camera, flags & ~CHN_RIGHT_PLAYBACK));
+    QCOMPARE(std::get<3>(read(camera)), flags & ~CHN_RIGHT_PLAYBACK);
+    std::thread writer([camera] { SvcTest::SetChannelState(camera, 2005); });
+    writer.join();
+    QCOMPARE(std::get<2>(read(camera)), 2005);
+
+    QCOMPARE(std::get<1>(read(spare)), QStringLiteral("Spare IPC 无通道"));
+    QVERIFY(SvcTest::SetDeviceName(spare, "Spare renamed"));
+    QCOMPARE(std::get<1>(read(spare)), QStringLiteral("Spare renamed"));
+
+    // The operator's list withholds PTZ on this camera: the administrator's read is no answer.
+    std::list<CUserBean> users;
+    QCOMPARE(svc()->UserQueryElement(users), 0);
+    for (CUserBean u : users) {
+        if (u.userName != "operator")
+            continue;
+        u.resourceRights[CCommonUtil::ConvertPermToNormal(101, 0)].resourceIds.remove(camera);
+        QCOMPARE(svc()->UserModifyElement(u), 0);
+    }
+    QVERIFY(std::get<3>(read(camera)) & CHN_RIGHT_PTZ);
+    QCOMPARE(TestSupport::LogIn("operator"), 0);
+    QCOMPARE(std::get<3>(read(camera)) & CHN_RIGHT_PTZ, 0);
+
+    QCOMPARE(TestSupport::LogIn(), 0);
+    std::list<long long> removed{spare};
+    QCOMPARE(svc()->DevDelElements(removed), 0);
+    QCOMPARE(std::get<0>(read(spare)), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(std::get<0>(read(-1)), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(std::get<0>(read(0)), int(SVC_ERR_NOT_FOUND));
 }
 
 void TestOrgDevice::largeSite()

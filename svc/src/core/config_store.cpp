@@ -11,7 +11,11 @@ namespace omnilo::svc {
 
 int ReadConfig(Store& store, int id, std::optional<QJsonObject>& value)
 {
+    ConfigCopies& copies = store.configCopies();
+    if (copies.find(store, id, value))
+        return 0;
     QMutexLocker lock(&store.mutex());
+    const quint64 at = store.configChanges();
     QSqlQuery q(store.db());
     q.prepare(QStringLiteral("SELECT value FROM config WHERE id = ?"));
     q.addBindValue(id);
@@ -19,12 +23,14 @@ int ReadConfig(Store& store, int id, std::optional<QJsonObject>& value)
         return SVC_ERR_DB_OPERATE;
     if (!q.next()) {
         value.reset();
+        copies.keep(at, id, value);
         return 0;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
     if (!doc.isObject())
         return SVC_ERR_DB_OPERATE;
     value = doc.object();
+    copies.keep(at, id, value);
     return 0;
 }
 
@@ -36,6 +42,32 @@ bool WriteConfig(Store& store, int id, const QJsonObject& value)
     q.addBindValue(id);
     q.addBindValue(QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
     return q.exec();
+}
+
+bool ConfigCopies::find(const Store& store, int id, std::optional<QJsonObject>& value)
+{
+    QMutexLocker lock(&m_mutex);
+    // A writer counts its change before it commits: a count that moved drops every copy.
+    if (m_at != store.configChanges() + 1) {
+        m_records.clear();
+        m_at = 0;
+        return false;
+    }
+    const auto it = m_records.find(id);
+    if (it == m_records.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+void ConfigCopies::keep(quint64 at, int id, const std::optional<QJsonObject>& value)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_at != at + 1) {
+        m_records.clear();
+        m_at = at + 1;
+    }
+    m_records[id] = value;
 }
 
 } // namespace omnilo::svc

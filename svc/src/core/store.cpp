@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "core/config_store.h"
 #include "core/data_paths.h"
 #include "core/default_sounds.h"
 #include "site/seed.h"
@@ -412,6 +413,7 @@ bool seedSite(QSqlDatabase& conn, Store::Seed seed)
 
 Store::Store()
     : m_connections(ThreadConnections::Create())
+    , m_configCopies(std::make_unique<ConfigCopies>())
 {
 }
 
@@ -468,6 +470,11 @@ quint64 Store::deviceChanges() const
 quint64 Store::faceMemberChanges() const
 {
     return m_connections->faceMemberChanges();
+}
+
+quint64 Store::configChanges() const
+{
+    return m_connections->configChanges();
 }
 
 void Store::refuseWrites(bool refuse)

@@ -11,6 +11,7 @@ class QSqlQuery;
 
 namespace omnilo::svc {
 
+class ConfigCopies;
 class ThreadConnections;
 
 // The site's store: one SQLite file in the data folder, reached through one connection
@@ -56,6 +57,10 @@ public:
     quint64 deviceChanges() const;
     // The same for the rows of the face library members' table only (and every close).
     quint64 faceMemberChanges() const;
+    // The same for the configuration records' table only (and every close).
+    quint64 configChanges() const;
+    // What ReadConfig read, kept with a lock of its own.
+    ConfigCopies& configCopies() { return *m_configCopies; }
     // Copies of the write-ahead log into the file, done off the writing threads.
     int checkpoints() const;
     // A store that refuses every write, as a read-only or full disk does (test controls):
@@ -76,6 +81,7 @@ private:
     std::atomic<bool> m_open{false};
     bool m_opening = false; // db() serves open() and reset() before m_open
     std::shared_ptr<ThreadConnections> m_connections;
+    std::unique_ptr<ConfigCopies> m_configCopies;
 };
 
 // What a copy of some of the store's rows was read at: the copy is current while the

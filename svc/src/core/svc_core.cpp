@@ -566,11 +566,21 @@ std::shared_ptr<const ResolvedRights> SvcCore::rights() const
     if (s.status != 1)
         return nullptr;
     Store& store = const_cast<Store&>(m_store);
+    // Only the users' tables decide the rights: other changes of the site keep them. A writer
+    // counts its change before it commits, so the copy is checked without the store's lock,
+    // which a reader on the UI thread would wait for behind every search.
+    const auto current = [&] {
+        return m_rights && m_rightsSession == s.serial
+               && m_rightsUserChanges == store.userChanges() + 1;
+    };
+    {
+        QMutexLocker lock(&m_rightsMutex);
+        if (current())
+            return m_rights;
+    }
     QMutexLocker storeLock(&store.mutex());
     QMutexLocker lock(&m_rightsMutex);
-    // Only the users' tables decide the rights: other changes of the site keep them.
-    if (m_rights && m_rightsSession == s.serial
-        && m_rightsUserChanges == store.userChanges() + 1)
+    if (current())
         return m_rights;
     CUserBean stored;
     QSqlDatabase db = store.db();

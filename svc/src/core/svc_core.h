@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_store.h"
 #include "site/channel_index.h"
+#include "site/channel_records.h"
 #include "site/device_index.h"
 #include "core/dispatcher.h"
 #include "site/network_sim.h"
@@ -136,6 +137,8 @@ public:
     Dispatcher& dispatcher() { return m_dispatcher; }
     // The devices' channels as last read; guarded by the store's lock.
     ChannelIndex& channelIndex() { return m_channelIndex; }
+    // The channel records GetChnInfo answers with; a lock of their own.
+    ChannelRecords& channelRecords() { return m_channelRecords; }
     // The organisations' devices as last read; guarded by the store's lock.
     DeviceIndex& deviceIndex() { return m_deviceIndex; }
     // The stream engine, made on first use.
@@ -272,6 +275,7 @@ public:
 private:
     Store m_store;
     ChannelIndex m_channelIndex;
+    ChannelRecords m_channelRecords;
     DeviceIndex m_deviceIndex;
     Dispatcher m_dispatcher;
     AlarmStore m_alarms{m_store, m_dispatcher};

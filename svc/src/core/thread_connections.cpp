@@ -142,6 +142,8 @@ void ThreadConnections::countRowChange(void* connections, int, const char*, cons
         ++self->m_deviceChanges;
     else if (qstrcmp(table, "face_member") == 0)
         ++self->m_faceMemberChanges;
+    else if (qstrcmp(table, "config") == 0)
+        ++self->m_configChanges;
 }
 
 QSqlQuery& ThreadConnections::prepared(const QString& path, const QString& sql)
@@ -168,6 +170,7 @@ void ThreadConnections::removeAll()
     ++m_userChanges;
     ++m_deviceChanges;
     ++m_faceMemberChanges;
+    ++m_configChanges;
 }
 
 void ThreadConnections::threadEnded(quint64 serial)

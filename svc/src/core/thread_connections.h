@@ -45,6 +45,8 @@ public:
     quint64 deviceChanges() const { return m_deviceChanges.load(); }
     // The same for the face library members' table ("face_member").
     quint64 faceMemberChanges() const { return m_faceMemberChanges.load(); }
+    // The same for the configuration records' table ("config").
+    quint64 configChanges() const { return m_configChanges.load(); }
     // Copies of the write-ahead log into the file done off the writing threads.
     int checkpoints() const { return m_checkpointer.done(); }
     // Every commit that writes fails, through any of the connections, as on a full disk.
@@ -74,6 +76,7 @@ private:
     std::atomic<quint64> m_userChanges{0};
     std::atomic<quint64> m_deviceChanges{0};
     std::atomic<quint64> m_faceMemberChanges{0};
+    std::atomic<quint64> m_configChanges{0};
     std::atomic<bool> m_refuseWrites{false};
     WalCheckpointer m_checkpointer; // outlives the connections that call it
 };

@@ -159,6 +159,8 @@ int CServiceManager::AvSearchRecord(CHN_ID channel, int source, int recordType, 
     PlayChannel found;
     if (const int rc = searchableChannel(m_core->store(), channel, source, found))
         return rc;
+    // Its pane reads the record on the UI thread once it plays what was found.
+    m_core->channelRecords().warm(*m_core, channel);
     if (source == REC_SRC_LOCAL) {
         int rc = 0;
         const QString folder =

@@ -19,17 +19,6 @@ namespace {
 
 constexpr unsigned int kEveryChannelUse = 0xFFFFFFFFu;
 
-int selectChannels(Store& store, const QString& sql, const QVariantList& binds,
-                   std::list<CChannelBean>& channels)
-{
-    std::list<CChannelBean> found;
-    if (!SelectRows(store, sql, binds,
-                    [&found](const QSqlQuery& q) { found.push_back(ReadChannel(q)); }))
-        return SVC_ERR_DB_OPERATE;
-    channels.swap(found);
-    return 0;
-}
-
 // The capability bits a use narrows the list by. The use 0xFFFFFFFF asks for every channel.
 int CapabilityMask(unsigned int useType)
 {
@@ -240,58 +229,5 @@ int CServiceManager::GetSubDevList(long long deviceId, std::list<CDeviceBean>& d
 int CServiceManager::GetChnInfo(long long channelId, CChannelBean& channel)
 {
     SVC_ENTER("GetChnInfo", channelId);
-    std::list<CChannelBean> found;
-    if (const int rc = selectChannels(m_core->store(),
-                                      QStringLiteral("SELECT %1 FROM channel c WHERE c.id = ?")
-                                          .arg(QLatin1String(kChannelColumns)),
-                                      {channelId}, found))
-        return rc;
-    // A decoding output comes with its output modes.
-    if (!found.empty() && found.front().chnType == CHN_DECODE) {
-        if (const int rc = FillOutputModes(m_core->store(), found))
-            return rc;
-        // The windows on an output of a DC decoder or card split in 1, 4, 9 or 16 panes.
-        found.front().layoutList = {LAYOUT_1, LAYOUT_4, LAYOUT_9, LAYOUT_16};
-    }
-    if (ChannelIndexOf(channelId) != 0) {
-        if (found.empty())
-            return SVC_ERR_NOT_FOUND;
-        channel = found.front();
-        channel.capFlags &= m_core->channelRightsMask(channelId);
-        return FillPtzSettings(m_core->store(), channel);
-    }
-    // A device's own id answers for the device too, also when it has no channel 0.
-    bool deviceFound = false;
-    const bool ok = SelectRows(
-        m_core->store(),
-        QStringLiteral("SELECT id, name, state, cap_flags, owner_key FROM device WHERE id = ?"),
-        {channelId}, [&](const QSqlQuery& q) {
-            deviceFound = true;
-            if (found.empty()) {
-                CChannelBean own;
-                own.id = q.value(0).toLongLong();
-                own.name = q.value(1).toString().toUtf8().toStdString();
-                own.state = q.value(2).toInt();
-                own.ownerKey = q.value(4).toLongLong();
-                found.push_back(own);
-            }
-            found.front().capFlags |= q.value(3).toInt();
-        });
-    if (!ok)
-        return SVC_ERR_DB_OPERATE;
-    if (!deviceFound && found.empty()) {
-        CloudOwnRow row;
-        if (FindCloudDevice(*m_core, channelId, row))
-            return SVC_ERR_NOT_FOUND;
-        // The site does not manage it: the cloud answers for the device.
-        channel = CChannelBean();
-        channel.id = row.device.id;
-        channel.name = row.localName;
-        channel.state = row.device.status;
-        channel.capFlags = CHN_RIGHT_REMOTE_CONFIG | (row.timeSync ? CHN_RIGHT_TIME_SYNC : 0);
-        return 0;
-    }
-    channel = found.front();
-    channel.capFlags &= m_core->channelRightsMask(channelId) & m_core->deviceRightsMask(channelId);
-    return FillPtzSettings(m_core->store(), channel);
+    return m_core->channelRecords().record(*m_core, channelId, channel);
 }

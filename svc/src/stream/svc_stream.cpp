@@ -44,6 +44,7 @@ int CServiceManager::doAvPlayLive(long long channel, N_HWND handle, int stream)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = m_core->refusedOnChannel(kLiveViewRight, channel))
         return m_core->streams().refuse(handle, rc);
+    m_core->channelRecords().warm(*m_core, channel);
     return m_core->streams().playLive(handle, channel, stream);
 }
 
@@ -161,6 +162,7 @@ int CServiceManager::doAvRecordPlay(N_HWND handle, CVideoRecordParam& param)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = m_core->requireChannelRight(StreamRecordPlayRight(param.recordSrc), param.channel))
         return rc;
+    m_core->channelRecords().warm(*m_core, param.channel);
     return m_core->streams().recordPlay(handle, param);
 }
 
