@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -28,9 +30,9 @@ QColor backgroundOf(CHN_ID channel)
 }
 
 // One line of white text in a box, as drawText would draw it there. Laid out and drawn once
-// per render thread and kept: drawing text takes Qt's font database lock at every call, which
-// the UI thread needs for its own layout, and a frame's lines rarely change (the clock once a
-// second).
+// for all render threads and kept: drawing text takes Qt's font database lock at every call,
+// which the UI thread needs for its own layout, and a frame's lines rarely change (the clock
+// once a second).
 class TextLines
 {
 public:
@@ -40,13 +42,22 @@ public:
         if (text.isEmpty() || box.isEmpty())
             return;
         const Key key{text, box.width(), box.height(), flags, pixelSize, ratio};
-        auto found = m_lines.find(key);
-        if (found == m_lines.end()) {
+        QImage line;
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto found = m_lines.find(key);
+            if (found != m_lines.end())
+                line = found->second;
+        }
+        if (line.isNull()) {
+            // Drawn outside the lock: the font database's lock is not taken under ours.
+            line = drawn(key);
+            QMutexLocker lock(&m_mutex);
             if (m_lines.size() >= kMaxLines)
                 m_lines.clear(); // old clocks of panes long gone
-            found = m_lines.emplace(key, drawn(key)).first;
+            m_lines.emplace(key, line);
         }
-        p.drawImage(box.topLeft(), found->second);
+        p.drawImage(box.topLeft(), line);
     }
 
 private:
@@ -90,6 +101,7 @@ private:
         return line;
     }
 
+    QMutex m_mutex; // guards m_lines
     std::unordered_map<Key, QImage, KeyHash> m_lines;
 };
 
@@ -289,7 +301,7 @@ static QImage paintWholeFrame(const FrameDesc& desc)
         image = frameAdjusted(std::move(image), desc.brightness, desc.contrast, desc.saturation);
         return desc.infrared ? greyFrame(image) : image;
     }
-    thread_local TextLines lines;
+    static TextLines lines;
     const int pixelSize = std::clamp(h / 14, 8, 28);
     const qreal ratio = desc.pixelRatio;
     const int margin = std::max(2, pixelSize / 3);

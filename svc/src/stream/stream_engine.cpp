@@ -566,7 +566,7 @@ FrameDesc StreamEngine::frameDesc(N_HWND handle, const Session& s) const
     switch (s.kind) {
     case Kind::Live:
         desc.stream = StreamName(s.status.stream) + QLatin1Char(' ') + dimensions;
-        desc.clock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        desc.clock = m_clockTexts.text(QDateTime::currentMSecsSinceEpoch());
         desc.frame = s.frames;
         if (m_ptz && (s.capability & PLAY_CAP_PTZ)) {
             const PtzPose pose = m_ptz->pose(s.status.channel);
@@ -579,8 +579,7 @@ FrameDesc StreamEngine::frameDesc(N_HWND handle, const Session& s) const
         break;
     case Kind::Record:
         desc.stream = StreamName(STREAM_MAIN) + QLatin1Char(' ') + dimensions;
-        desc.clock = QDateTime::fromMSecsSinceEpoch(position).toString(
-            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        desc.clock = m_clockTexts.text(position);
         break;
     case Kind::File:
         desc.stream = QStringLiteral("File ") + dimensions;

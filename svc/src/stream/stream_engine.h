@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stream/clock_texts.h"
 #include "stream/frame_clock.h"
 #include "stream/frame_slots.h"
 #include "stream/play_clock.h"
@@ -249,6 +250,7 @@ private:
     FrameClock m_clock;
     QMutex m_tickMutex; // one tick at a time: the clock's or a test's
 
+    mutable ClockTexts m_clockTexts; // a lock of its own
     mutable QMutex m_mutex; // guards everything below
     std::map<N_HWND, Session> m_sessions;
     std::map<N_HWND, HandleSettings> m_settings;
