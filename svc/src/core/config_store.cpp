@@ -12,7 +12,7 @@ namespace omnilo::svc {
 int ReadConfig(Store& store, int id, std::optional<QJsonObject>& value)
 {
     ConfigCopies& copies = store.configCopies();
-    if (copies.find(store, id, value))
+    if (copies.find(store.configChanges(), id, value))
         return 0;
     QMutexLocker lock(&store.mutex());
     const quint64 at = store.configChanges();
@@ -42,32 +42,6 @@ bool WriteConfig(Store& store, int id, const QJsonObject& value)
     q.addBindValue(id);
     q.addBindValue(QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
     return q.exec();
-}
-
-bool ConfigCopies::find(const Store& store, int id, std::optional<QJsonObject>& value)
-{
-    QMutexLocker lock(&m_mutex);
-    // A writer counts its change before it commits: a count that moved drops every copy.
-    if (m_at != store.configChanges() + 1) {
-        m_records.clear();
-        m_at = 0;
-        return false;
-    }
-    const auto it = m_records.find(id);
-    if (it == m_records.end())
-        return false;
-    value = it->second;
-    return true;
-}
-
-void ConfigCopies::keep(quint64 at, int id, const std::optional<QJsonObject>& value)
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_at != at + 1) {
-        m_records.clear();
-        m_at = at + 1;
-    }
-    m_records[id] = value;
 }
 
 } // namespace omnilo::svc

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QMutex>
-#include <QtGlobal>
+#include "core/counted_copies.h"
 
-#include <map>
+#include <QJsonObject>
+
 #include <optional>
 
 namespace omnilo::svc {
@@ -19,19 +18,9 @@ class Store;
 int ReadConfig(Store& store, int id, std::optional<QJsonObject>& value);
 bool WriteConfig(Store& store, int id, const QJsonObject& value);
 
-// The records ReadConfig read, as the store's count of configuration changes stood then.
-class ConfigCopies
+// The records ReadConfig read, by id, as the store's configChanges() stood then.
+class ConfigCopies : public CountedCopies<int, std::optional<QJsonObject>>
 {
-public:
-    // The record kept for the id while the count stays: true when there is one.
-    bool find(const Store& store, int id, std::optional<QJsonObject>& value);
-    // Keeps a record read under the store's lock at its configChanges() `at`.
-    void keep(quint64 at, int id, const std::optional<QJsonObject>& value);
-
-private:
-    QMutex m_mutex;   // guards the two below; taken alone or after the store's
-    quint64 m_at = 0; // configChanges() + 1 when the records were read, 0 none
-    std::map<int, std::optional<QJsonObject>> m_records;
 };
 
 } // namespace omnilo::svc

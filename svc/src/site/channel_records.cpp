@@ -22,7 +22,7 @@ int ChannelRecords::record(SvcCore& core, long long channelId, CChannelBean& cha
         return SVC_ERR_NOT_FOUND;
     CChannelBean found;
     bool ofSite = true;
-    if (!find(core.store(), channelId, found)) {
+    if (!m_records.find(core.store().deviceChanges(), channelId, found)) {
         if (const int rc = read(core, channelId, found, ofSite))
             return rc;
     }
@@ -43,24 +43,8 @@ void ChannelRecords::warm(SvcCore& core, long long channelId)
         return;
     CChannelBean found;
     bool ofSite = true;
-    if (!find(core.store(), channelId, found))
+    if (!m_records.find(core.store().deviceChanges(), channelId, found))
         read(core, channelId, found, ofSite);
-}
-
-bool ChannelRecords::find(const Store& store, long long channelId, CChannelBean& channel)
-{
-    QMutexLocker lock(&m_mutex);
-    // A writer counts its change before it commits: a count that moved drops every copy.
-    if (m_at != store.deviceChanges() + 1) {
-        m_records.clear();
-        m_at = 0;
-        return false;
-    }
-    const auto it = m_records.find(channelId);
-    if (it == m_records.end())
-        return false;
-    channel = it->second;
-    return true;
 }
 
 int ChannelRecords::read(SvcCore& core, long long channelId, CChannelBean& channel, bool& ofSite)
@@ -111,14 +95,8 @@ int ChannelRecords::read(SvcCore& core, long long channelId, CChannelBean& chann
             if (const int rc = FillPtzSettings(store, found.front()))
                 return rc;
             channel = found.front();
-            if (!output) {
-                QMutexLocker lock(&m_mutex);
-                if (m_at != at + 1) {
-                    m_records.clear();
-                    m_at = at + 1;
-                }
-                m_records[channelId] = channel;
-            }
+            if (!output)
+                m_records.keep(at, channelId, channel);
             return 0;
         }
         if (ChannelIndexOf(channelId) != 0 || deviceFound)

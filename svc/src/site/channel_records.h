@@ -1,11 +1,7 @@
 #pragma once
 
+#include "core/counted_copies.h"
 #include "device_records.h"
-
-#include <QMutex>
-#include <QtGlobal>
-
-#include <unordered_map>
 
 namespace omnilo::svc {
 
@@ -27,15 +23,11 @@ public:
     void warm(SvcCore& core, long long channelId);
 
 private:
-    // A record of the site, read since the tables last changed.
-    bool find(const Store& store, long long channelId, CChannelBean& channel);
     // Reads the record: kept unless it is a decoding output (its modes are another table's)
     // or a cloud device's.
     int read(SvcCore& core, long long channelId, CChannelBean& channel, bool& ofSite);
 
-    QMutex m_mutex;   // guards the two below; taken alone or after the store's
-    quint64 m_at = 0; // the store's deviceChanges() + 1 when the records were read, 0 none
-    std::unordered_map<long long, CChannelBean> m_records;
+    CountedCopies<long long, CChannelBean> m_records; // by the store's deviceChanges()
 };
 
 } // namespace omnilo::svc
