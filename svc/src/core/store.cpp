@@ -631,7 +631,9 @@ int Store::initialise(QSqlDatabase& conn, int version, Seed seed)
     }
     if (!fresh && version < StoreMigration::LatestVersion()) {
         // Values a step replaced (passwords in clear) must not linger in free pages or in
-        // the write-ahead log.
+        // the write-ahead log. The truncation fails while the checkpointer copies on its
+        // own connection (the commit above may have asked it to), so none may start here.
+        const auto noCopies = m_connections->holdCopies();
         q.exec(QStringLiteral("VACUUM"));
         q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }

@@ -49,6 +49,7 @@ public:
     quint64 configChanges() const { return m_configChanges.load(); }
     // Copies of the write-ahead log into the file done off the writing threads.
     int checkpoints() const { return m_checkpointer.done(); }
+    std::unique_lock<std::mutex> holdCopies() { return m_checkpointer.holdCopies(); }
     // Every commit that writes fails, through any of the connections, as on a full disk.
     void refuseWrites(bool refuse) { m_refuseWrites = refuse; }
     bool writesRefused() const { return m_refuseWrites.load(); }

@@ -32,6 +32,9 @@ public:
     void closeFile();
     // Copies done since the checkpointer was made.
     int done() const { return m_done.load(); }
+    // Keeps copies from starting while it is held, and waits for the one under way: a
+    // checkpoint that truncates the log fails while another connection copies.
+    std::unique_lock<std::mutex> holdCopies() { return std::unique_lock<std::mutex>(m_busy); }
 
 private:
     static int walHook(void* self, sqlite3* connection, const char* db, int frames);
