@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
@@ -93,11 +94,30 @@ int ColumnFit::ContentWidth(const QTableView& view, int column, int first, int l
     int width = view.horizontalHeader()->sectionSizeHint(column);
     const int rows = model->rowCount(view.rootIndex());
     const int end = qMin(last < 0 ? rows - 1 : qMin(last, rows - 1), first + kMaxRows - 1);
+    // A cell of text alone is laid out once a text: a column of a few texts over hundreds of
+    // rows (the alarms of a flood) costs a few layouts, not one a row.
+    QHash<QString, int> textWidths;
     for (int row = qMax(0, first); row <= end; ++row) {
         if (view.isRowHidden(row))
             continue;
         const QModelIndex index = model->index(row, column, view.rootIndex());
-        width = qMax(width, plain.sizeHint(option, index).width() + 2 * margin);
+        const QVariant display = index.data(Qt::DisplayRole);
+        const bool textAlone = display.userType() == QMetaType::QString
+                               && !index.data(Qt::DecorationRole).isValid()
+                               && !index.data(Qt::CheckStateRole).isValid()
+                               && !index.data(Qt::FontRole).isValid()
+                               && !index.data(Qt::SizeHintRole).isValid();
+        int cell = 0;
+        if (textAlone) {
+            const QString text = display.toString();
+            auto known = textWidths.constFind(text);
+            if (known == textWidths.constEnd())
+                known = textWidths.insert(text, plain.sizeHint(option, index).width());
+            cell = known.value();
+        } else {
+            cell = plain.sizeHint(option, index).width();
+        }
+        width = qMax(width, cell + 2 * margin);
         if (QWidget* cell = view.indexWidget(index))
             width = qMax(width, cell->sizeHint().width());
     }

@@ -69,6 +69,22 @@ public:
     QList<int> results;
 };
 
+// At the first event, detaches the observer after it and attaches a late one.
+class Switcher : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean*) override
+    {
+        if (switched++ == 0) {
+            CServiceManager::GetInstance()->DetachServiceEvent(next, EVT_GROUP_DEVICE);
+            CServiceManager::GetInstance()->AttachServiceEvent(late, EVT_GROUP_DEVICE);
+        }
+    }
+    IObserver<CEventBean>* next = nullptr;
+    IObserver<CEventBean>* late = nullptr;
+    int switched = 0;
+};
+
 // Counts callbacks that begin once the test says the service was cleaned up.
 class LateCounter : public IObserver<CEventBean>
 {
@@ -118,6 +134,7 @@ private slots:
     void sharedObserversKeepTheOneRecord();
     void noCallbackAfterDetachWhileInFlight();
     void reentrantCallbackDoesNotDeadlock();
+    void changesFromInsideACallbackHoldForTheSameBurst();
     void postsFromThreadsDuringCleanup();
     void callbackAsksForInstanceDuringDelInstance();
 };
@@ -260,6 +277,28 @@ void TstDispatcher::reentrantCallbackDoesNotDeadlock()
     QCOMPARE(r.results, QList<int>({0, 0}));
     QCOMPARE(r.other.types, QList<int>({91}));
     svc->DetachServiceEvent(&r.other, EVT_GROUP_SERVICE);
+}
+
+void TstDispatcher::changesFromInsideACallbackHoldForTheSameBurst()
+{
+    auto* svc = CServiceManager::GetInstance();
+    Switcher first;
+    Recorder next, late;
+    first.next = &next;
+    first.late = &late;
+    svc->AttachServiceEvent(&first, EVT_GROUP_DEVICE);
+    svc->AttachServiceEvent(&next, EVT_GROUP_DEVICE);
+    // Posted together, so that they are delivered as one burst.
+    std::thread producer([] {
+        for (int i = 1; i <= 5; ++i)
+            SvcTest::InjectEvent(EVT_GROUP_DEVICE, makeEvent(i));
+    });
+    producer.join();
+    SvcTest::FlushEvents();
+    QCOMPARE(next.types, QList<int>()); // detached before its turn at the first event
+    QCOMPARE(late.types, QList<int>({2, 3, 4, 5}));
+    svc->DetachServiceEvent(&first, EVT_GROUP_DEVICE);
+    svc->DetachServiceEvent(&late, EVT_GROUP_DEVICE);
 }
 
 void TstDispatcher::postsFromThreadsDuringCleanup()

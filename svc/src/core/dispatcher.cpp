@@ -31,6 +31,7 @@ void Dispatcher::attach(int topic, void* observer, Invoker invoke)
         it->invoke = shared;
     else
         subs.push_back({observer, shared});
+    ++m_changes;
     ensureStarted();
 }
 
@@ -44,10 +45,13 @@ void Dispatcher::detach(int topic, void* observer)
                                   [observer](const Subscriber& s) { return s.observer == observer; }),
                    subs.end());
     }
+    // Seen by the dispatcher thread before its next call, or that call is already marked in
+    // m_calling and waited for below.
+    ++m_changes;
     if (onThreadLocked())
         return; // inside a callback: the running one may finish
     ++m_detaching;
-    m_idle.wait(lock, [&] { return m_calling != observer; });
+    m_idle.wait(lock, [&] { return m_calling.load() != observer; });
     --m_detaching;
 }
 
@@ -100,6 +104,7 @@ void Dispatcher::stop()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_stopped = true;
+        ++m_changes;
         m_queue.clear();
         m_wake.notify_all();
         if (onThreadLocked())
@@ -123,7 +128,6 @@ void Dispatcher::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     std::deque<Entry> batch;
-    std::vector<void*> targets;
     for (;;) {
         m_wake.wait(lock, [&] { return m_stopped || !m_queue.empty(); });
         if (m_stopped)
@@ -132,42 +136,94 @@ void Dispatcher::run()
         // and the thread awake.
         batch.swap(m_queue);
         m_busy = true;
-        while (!batch.empty() && !m_stopped) {
-            Entry entry = std::move(batch.front());
-            batch.pop_front();
-            // Snapshot the observers; each is checked again right before its call, so one
-            // detached meanwhile is skipped.
-            const auto found = m_subscribers.find(entry.topic);
-            if (found == m_subscribers.end())
-                continue;
-            targets.clear();
-            for (const auto& s : found->second)
-                targets.push_back(s.observer);
-            for (void* target : targets) {
-                if (m_stopped)
-                    break; // stopped from inside a callback
-                auto& subs = m_subscribers[entry.topic];
-                auto it = std::find_if(subs.begin(), subs.end(),
-                                       [target](const Subscriber& s) { return s.observer == target; });
-                if (it == subs.end())
-                    continue;
-                std::shared_ptr<Invoker> invoke = it->invoke;
-                m_calling = target;
-                lock.unlock();
-                (*invoke)(entry.payload);
-                lock.lock();
-                m_calling = nullptr;
-                if (m_detaching)
-                    m_idle.notify_all(); // a detach waits for the end of a callback
-            }
-        }
+        lock.unlock();
+        const bool running = deliver(batch);
         batch.clear(); // what a stop dropped
+        lock.lock();
         m_busy = false;
         m_idle.notify_all();
+        if (!running)
+            break;
     }
     m_busy = false;
     m_running = false;
     m_threadId = std::thread::id();
+    m_idle.notify_all();
+}
+
+bool Dispatcher::deliver(std::deque<Entry>& batch)
+{
+    // The observers of each topic as they stood at m_changes == copied: taken under the lock
+    // once a batch and topic, and again after any change, so that an event costs no lock.
+    std::map<int, Observers> copies;
+    std::uint64_t copied = 0;
+    bool fresh = false;
+    for (Entry& entry : batch) {
+        if (!fresh || m_changes.load() != copied) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopped)
+                return false;
+            copies.clear();
+            copied = m_changes.load();
+            fresh = true;
+        }
+        auto found = copies.find(entry.topic);
+        if (found == copies.end()) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopped)
+                return false;
+            // Changed since the copies were taken: start over at the next event.
+            if (m_changes.load() != copied)
+                fresh = false;
+            const auto subs = m_subscribers.find(entry.topic);
+            found = copies.emplace(entry.topic, subs == m_subscribers.end() ? Observers()
+                                                                             : subs->second)
+                        .first;
+        }
+        for (const Subscriber& target : found->second) {
+            // Marked before the check: a detach either is seen here or waits for this call.
+            m_calling.store(target.observer);
+            const Invoker* invoke = target.invoke.get();
+            std::shared_ptr<Invoker> current; // one attached again meanwhile calls its new one
+            if (m_changes.load() != copied) {
+                current = stillAttached(entry.topic, target.observer);
+                invoke = current.get();
+                if (!invoke) {
+                    callEnded();
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    if (m_stopped)
+                        return false; // stopped from inside a callback
+                    continue;
+                }
+            }
+            (*invoke)(entry.payload);
+            callEnded();
+        }
+        entry.payload.reset(); // the observers' copies free it, as the batch goes on
+    }
+    return true;
+}
+
+std::shared_ptr<Dispatcher::Invoker> Dispatcher::stillAttached(int topic, void* observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return nullptr;
+    const auto found = m_subscribers.find(topic);
+    if (found == m_subscribers.end())
+        return nullptr;
+    const auto it = std::find_if(found->second.begin(), found->second.end(),
+                                 [observer](const Subscriber& s) { return s.observer == observer; });
+    return it == found->second.end() ? nullptr : it->invoke;
+}
+
+void Dispatcher::callEnded()
+{
+    m_calling.store(nullptr);
+    if (m_detaching.load() == 0)
+        return;
+    // Taken so that a detach between its check and its wait does not miss the wake.
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_idle.notify_all();
 }
 

@@ -2,7 +2,9 @@
 
 #include "observer.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -61,18 +63,29 @@ private:
         std::shared_ptr<Invoker> invoke;
     };
 
+    using Observers = std::vector<Subscriber>;
+
     // m_mutex held by the callers of these two
     void ensureStarted();
     bool onThreadLocked() const { return std::this_thread::get_id() == m_threadId; }
     void run();
+    // Delivers a batch without the lock; false once the dispatcher was stopped.
+    bool deliver(std::deque<Entry>& batch);
+    // The invoker of an observer still attached to the topic, after a change; null when
+    // detached or stopped.
+    std::shared_ptr<Invoker> stillAttached(int topic, void* observer);
+    void callEnded();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Entry> m_queue;
-    std::map<int, std::vector<Subscriber>> m_subscribers;
-    void* m_calling = nullptr; // observer whose callback runs now
-    int m_detaching = 0;       // detaches waiting for a callback to end
+    std::map<int, Observers> m_subscribers;
+    // Bumped under the lock by every attach, detach and stop: the dispatcher thread calls its
+    // copy of the observers without the lock while this stays as it was when it copied them.
+    std::atomic<std::uint64_t> m_changes{0};
+    std::atomic<void*> m_calling{nullptr}; // observer whose callback runs now
+    std::atomic<int> m_detaching{0};        // detaches waiting for a callback to end
     bool m_busy = false;
     bool m_running = false; // run() has not returned yet
     bool m_stopped = false;
