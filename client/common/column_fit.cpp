@@ -118,8 +118,8 @@ int ColumnFit::ContentWidth(const QTableView& view, int column, int first, int l
             cell = plain.sizeHint(option, index).width();
         }
         width = qMax(width, cell + 2 * margin);
-        if (QWidget* cell = view.indexWidget(index))
-            width = qMax(width, cell->sizeHint().width());
+        if (QWidget* widget = view.indexWidget(index))
+            width = qMax(width, widget->sizeHint().width());
     }
     return width;
 }
