@@ -41,10 +41,14 @@ void RaiseLinkedAlarms(int perSecond, std::atomic<bool>& stop, std::atomic<long 
     alarm.alarmType = 501;
     alarm.sourceId = kViewFloodSource;
     alarm.sourceName = "Flood 洪水";
-    RaiseAtRate(perSecond, stop, raised, [&alarm](long long) {
-        alarm.alarmTime = QDateTime::currentDateTime()
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                              .toStdString();
+    // The devices stamp their alarms: the raiser stands for them and must not take Qt's
+    // local-time lock a thousand times a second, which the client's threads would wait for.
+    const qint64 offsetMs = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
+    RaiseAtRate(perSecond, stop, raised, [&alarm, offsetMs](long long) {
+        alarm.alarmTime =
+            QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() + offsetMs, Qt::UTC)
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .toStdString();
         SvcTest::InjectAlarm(alarm);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "base/svc.h"
 
+#include <QtConcurrent>
+
 AlarmLinkDevModelEx::AlarmLinkDevModelEx(QTableView* view, const QList<qint64>* channels,
                                          QObject* parent)
     : ModelEx(view, parent)
@@ -9,6 +11,13 @@ AlarmLinkDevModelEx::AlarmLinkDevModelEx(QTableView* view, const QList<qint64>* 
 {
     m_headerTexts = QStringList{tr("Window"), tr("Video Channel")};
     SetCheckable(false);
+    connect(&m_reading, &QFutureWatcher<Names>::finished, this, &AlarmLinkDevModelEx::namesRead);
+}
+
+AlarmLinkDevModelEx::~AlarmLinkDevModelEx()
+{
+    // The read calls the library, which may be gone after the view.
+    m_reading.waitForFinished();
 }
 
 int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
@@ -29,19 +38,42 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return index.row() + 1;
-    // Names are read again when the list of shown channels changes, not at every paint nor
-    // at every refresh of the same list: in an alarm flood the library's lock is busy, the
-    // view refreshes every second and the table repaints often.
-    if (m_namesOf != *m_channels) {
-        m_names.clear();
-        m_namesOf = *m_channels;
+    if (m_namesOf != *m_channels)
+        const_cast<AlarmLinkDevModelEx*>(this)->readNames();
+    const auto known = m_names.constFind(m_channels->at(index.row()));
+    return known != m_names.constEnd() ? QVariant(known.value()) : QVariant();
+}
+
+// Names are read when the list of shown channels changes, not at every paint nor at every
+// refresh of the same list, and on a pool thread: in an alarm flood the library's lock is
+// busy with the panes' workers starting the very channels listed here.
+void AlarmLinkDevModelEx::readNames()
+{
+    m_namesOf = *m_channels;
+    m_names.clear();
+    if (m_reading.isRunning())
+        return; // read again for this list when that read ends
+    m_readFor = m_namesOf;
+    const QList<qint64> ids = m_readFor;
+    m_reading.setFuture(QtConcurrent::run([ids] {
+        Names names;
+        for (const qint64 id : ids) {
+            CChannelBean channel;
+            if (!names.contains(id) && Svc()->GetChnInfo(id, channel) == 0)
+                names.insert(id, QString::fromUtf8(channel.name.c_str()));
+        }
+        return names;
+    }));
+}
+
+void AlarmLinkDevModelEx::namesRead()
+{
+    if (m_readFor != m_namesOf) {
+        if (m_namesOf == *m_channels)
+            readNames(); // the list changed while it was read
+        return;
     }
-    const qint64 id = m_channels->at(index.row());
-    const auto known = m_names.constFind(id);
-    if (known != m_names.constEnd())
-        return known.value();
-    CChannelBean channel;
-    if (Svc()->GetChnInfo(id, channel) != 0)
-        return {};
-    return *m_names.insert(id, QString::fromUtf8(channel.name.c_str()));
+    m_names = m_reading.result();
+    if (const int rows = rowCount())
+        emit dataChanged(index(0, 1), index(rows - 1, 1), {Qt::DisplayRole});
 }

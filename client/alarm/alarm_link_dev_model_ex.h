@@ -2,6 +2,7 @@
 
 #include "common/model_ex.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 
@@ -12,13 +13,20 @@ class AlarmLinkDevModelEx : public ModelEx
     Q_OBJECT
 public:
     AlarmLinkDevModelEx(QTableView* view, const QList<qint64>* channels, QObject* parent);
+    ~AlarmLinkDevModelEx() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    void readNames();
+    void namesRead();
+
+    using Names = QHash<qint64, QString>;
     const QList<qint64>* m_channels; // not owned
-    mutable QList<qint64> m_namesOf;        // the list m_names was read for
-    mutable QHash<qint64, QString> m_names; // the names of its channels read so far
+    QList<qint64> m_namesOf; // the list whose names are shown
+    Names m_names;           // its names, once read
+    QList<qint64> m_readFor; // the list of the read under way
+    QFutureWatcher<Names> m_reading;
 };

@@ -62,6 +62,7 @@ private slots:
     void seventyActionsPlaySixtyFourPanes();
     void repeatedIdShowsButIsNotListed();
     void idsApartAboveBit31AreTwoAlarms();
+    void linkedChannelsAreNamedAsTheyChange();
     void oldestDropsWithItsActions();
     void lockFreezesCountdown();
     void linkVideoOffListsOnly();
@@ -197,6 +198,22 @@ void TstAlarmViewWidget::idsApartAboveBit31AreTwoAlarms()
     QCOMPARE(m_view->currentAlarm().alarmId, (1LL << 32) | 5);
     QCOMPARE(m_view->shownChannels(), QList<qint64>{Camera(1)});
     QCOMPARE(m_view->alarmTable()->model()->rowCount(), 2);
+}
+
+void TstAlarmViewWidget::linkedChannelsAreNamedAsTheyChange()
+{
+    const auto name = [](CHN_ID id) {
+        CChannelBean channel;
+        CServiceManager::GetInstance()->GetChnInfo(id, channel);
+        return QString::fromUtf8(channel.name.c_str());
+    };
+    QVERIFY(name(Camera(0)) != name(Camera(1)));
+    QAbstractItemModel* table = m_view->channelTable()->model();
+    Arrive(LiveEvent(20, {{Camera(0), 30}}));
+    table->index(0, 1).data(); // its names are being read when the next alarm comes
+    Arrive(LiveEvent(21, {{Camera(1), 30}, {Camera(0), 30}}));
+    QTRY_COMPARE(table->index(0, 1).data().toString(), name(Camera(1)));
+    QCOMPARE(table->index(1, 1).data().toString(), name(Camera(0)));
 }
 
 void TstAlarmViewWidget::oldestDropsWithItsActions()
