@@ -172,12 +172,19 @@ VoiceSound::VoiceSound() = default;
 
 VoiceSound::~VoiceSound()
 {
+    stop();
+}
+
+void VoiceSound::stop()
+{
     QThread* thread = nullptr;
     SoundPump* pump = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         thread = m_thread;
         pump = m_pump;
+        m_thread = nullptr;
+        m_pump = nullptr;
     }
     if (!thread)
         return;

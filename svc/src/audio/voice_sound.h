@@ -31,6 +31,9 @@ public:
     VoiceSound& operator=(const VoiceSound&) = delete;
 
     void follow(const CVoiceStateInfo& state);
+    // Ends the sound thread and the audio objects on it; a later follow() starts it again.
+    // Done before the application object ends: Qt's audio plugin ends with it.
+    void stop();
 
     // Test controls: where the sound goes and where it comes from, in place of the devices
     // (null gives the devices back). Written and read on the sound thread.

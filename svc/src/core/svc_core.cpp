@@ -10,6 +10,7 @@
 #include "wall/screen_power.h"
 #include "stream/stream_engine.h"
 #include "audio/voice_manager.h"
+#include "audio/voice_sound.h"
 #include "face/face_live.h"
 #include "vehicle/vehicle_live.h"
 
@@ -86,6 +87,9 @@ void SvcCore::settleThreads()
     m_alarms.flush();
     stopScreenPower();
     m_opLog.stop();
+    // Its thread holds Qt's audio objects, which must not outlive the application object.
+    if (m_voice)
+        m_voice->sound().stop();
 }
 
 SvcCore::~SvcCore()
