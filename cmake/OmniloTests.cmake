@@ -53,6 +53,6 @@ function(omnilo_add_test_executables)
         add_executable(${subsystem}_tests ${sources})
         omnilo_test_target(${subsystem}_tests)
         set_target_properties(${subsystem}_tests PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endforeach()
 endfunction()
