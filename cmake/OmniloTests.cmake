@@ -30,7 +30,7 @@ function(omnilo_add_test src)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${subsystem};${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;OMNILO_DEMO_ACTIVITY=0;LC_ALL=C.UTF-8;LANG=C.UTF-8;OMNILO_DATA_DIR=${datadir};ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;OMNILO_DEMO_ACTIVITY=0;LC_ALL=C.UTF-8;LANG=C.UTF-8;OMNILO_DATA_DIR=${datadir};OMNILO_SITE_CACHE=${CMAKE_BINARY_DIR}/test-data/sites;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 function(omnilo_test_target target)
@@ -53,6 +53,6 @@ function(omnilo_add_test_executables)
         add_executable(${subsystem}_tests ${sources})
         omnilo_test_target(${subsystem}_tests)
         set_target_properties(${subsystem}_tests PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endforeach()
 endfunction()

@@ -5,12 +5,14 @@
 #include "control_core.h"
 #include "core/data_paths.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
+#include <QSaveFile>
 
 #include <map>
 
@@ -26,8 +28,8 @@ constexpr qint64 kSiteLifeMs = 60 * 1000;
 
 struct SiteFiles
 {
-    QElapsedTimer made;
-    QDate day; // the seeding's "today"
+    qint64 madeMs = 0; // when it was seeded, since the epoch
+    QDate day;         // the seeding's "today"
     QStringList folders;
     struct File
     {
@@ -83,6 +85,72 @@ bool readFolder(const QString& dir, SiteFiles& site)
     return true;
 }
 
+// A site seeded before midnight has its "today" on the day before.
+bool fresh(const SiteFiles& site)
+{
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - site.madeMs;
+    return age >= 0 && age < kSiteLifeMs && site.day == QDate::currentDate();
+}
+
+// The tests of a build share their seedings through OMNILO_SITE_CACHE (the build's test run
+// sets it): each test process would otherwise seed at least once. The time zone is part of
+// the name, since the seeding's days follow it.
+QString sharedFile(Site site)
+{
+    const QString dir = qEnvironmentVariable("OMNILO_SITE_CACHE");
+    if (dir.isEmpty())
+        return {};
+    const QByteArray zone =
+        QCryptographicHash::hash(qgetenv("TZ"), QCryptographicHash::Md5).toHex().left(12);
+    return QStringLiteral("%1/site-%2-v%3-%4.bin")
+        .arg(dir)
+        .arg(static_cast<int>(site))
+        .arg(LatestStoreVersion())
+        .arg(QString::fromLatin1(zone));
+}
+
+constexpr quint32 kSharedMagic = 0x53495445; // "SITE"
+
+bool readShared(const QString& path, SiteFiles& site)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_15);
+    quint32 magic = 0;
+    qint32 count = 0;
+    in >> magic >> site.madeMs >> site.day >> site.folders >> count;
+    if (magic != kSharedMagic || count < 0 || in.status() != QDataStream::Ok)
+        return false;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        SiteFiles::File f;
+        qint32 permissions = 0;
+        in >> f.path >> f.bytes >> permissions >> f.modified;
+        f.permissions = QFileDevice::Permissions(permissions);
+        site.files.append(f);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+// Written whole under another name and then renamed: a test that reads it meanwhile reads
+// the previous seeding or none.
+void writeShared(const QString& path, const SiteFiles& site)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << kSharedMagic << site.madeMs << site.day << site.folders
+        << static_cast<qint32>(site.files.size());
+    for (const SiteFiles::File& f : site.files)
+        out << f.path << f.bytes << static_cast<qint32>(f.permissions) << f.modified;
+    file.commit();
+}
+
 bool writeFolder(const QString& dir, const SiteFiles& site)
 {
     for (const QString& folder : site.folders) {
@@ -106,15 +174,24 @@ bool ResetSite(Site site)
 {
     const Store::Seed seed = site == Site::Demo ? Store::DemoSite : Store::Fixture;
     const QString dir = DataDir();
+    auto kept = sites().find(site);
+    if (kept == sites().end() || !fresh(kept->second)) {
+        SiteFiles shared;
+        if (readShared(sharedFile(site), shared) && fresh(shared))
+            kept = sites().insert_or_assign(site, std::move(shared)).first;
+    }
+    const bool reuse = kept != sites().end() && fresh(kept->second);
+    // A store never opened in this folder would seed the demo site at its first use below;
+    // the files put back first spare that seeding.
+    if (reuse && !QFile::exists(dir + QLatin1String("omnilo.db")) &&
+        !(QDir().mkpath(dir) && writeFolder(dir, kept->second)))
+        return false;
     ResetRuntime();
     Store& store = core().store();
     // Held throughout: a thread that finds the store closed would open it, seeding the
     // emptied folder.
     QMutexLocker lock(&store.mutex());
-    auto kept = sites().find(site);
-    // A site seeded before midnight has its "today" on the day before.
-    if (kept != sites().end() && kept->second.made.elapsed() < kSiteLifeMs &&
-        kept->second.day == QDate::currentDate()) {
+    if (reuse) {
         store.close();
         emptyFolder(dir);
         return writeFolder(dir, kept->second) && store.reopen(seed);
@@ -125,8 +202,9 @@ bool ResetSite(Site site)
     store.close();
     SiteFiles files;
     if (readFolder(dir, files)) {
-        files.made.start();
+        files.madeMs = QDateTime::currentMSecsSinceEpoch();
         files.day = QDate::currentDate();
+        writeShared(sharedFile(site), files);
         sites()[site] = std::move(files);
     } else {
         sites().erase(site);

@@ -12,7 +12,11 @@
 
 namespace svc_tst_rights_enforced {
 
-using Operation = std::function<int()>;
+// A type of its own: another test of the executable declares std::function<int()> itself.
+struct Operation : std::function<int()>
+{
+    using std::function<int()>::function;
+};
 
 } // namespace svc_tst_rights_enforced
 
