@@ -38,10 +38,15 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return index.row() + 1;
-    if (m_namesOf != *m_channels)
-        const_cast<AlarmLinkDevModelEx*>(this)->readNames();
     const auto known = m_names.constFind(m_channels->at(index.row()));
     return known != m_names.constEnd() ? QVariant(known.value()) : QVariant();
+}
+
+void AlarmLinkDevModelEx::ChannelsChanged()
+{
+    if (m_namesOf != *m_channels)
+        readNames();
+    Refresh();
 }
 
 // Names are read when the list of shown channels changes, not at every paint nor at every
@@ -53,6 +58,8 @@ void AlarmLinkDevModelEx::readNames()
     m_names.clear();
     if (m_reading.isRunning())
         return; // read again for this list when that read ends
+    if (m_namesOf.isEmpty())
+        return;
     m_readFor = m_namesOf;
     const QList<qint64> ids = m_readFor;
     m_reading.setFuture(QtConcurrent::run([ids] {
@@ -69,8 +76,7 @@ void AlarmLinkDevModelEx::readNames()
 void AlarmLinkDevModelEx::namesRead()
 {
     if (m_readFor != m_namesOf) {
-        if (m_namesOf == *m_channels)
-            readNames(); // the list changed while it was read
+        readNames(); // the list changed while it was read
         return;
     }
     m_names = m_reading.result();

@@ -18,6 +18,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The window's list of shown channels was set: its names are read if it changed, and
+    // the table refreshed.
+    void ChannelsChanged();
 
 private:
     void readNames();

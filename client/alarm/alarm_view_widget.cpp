@@ -197,7 +197,7 @@ void AlarmViewWidget::layOut(const QList<CLinkLiveBean>& links)
         ui->oVideoPlay->SetPaneLayoutByCount(channels.size());
     m_countdown.start(playTimes);
     m_shown = channels;
-    m_linkModel->Refresh();
+    m_linkModel->ChannelsChanged();
     ui->oVideoPlay->PlayChnList(channels);
     m_playTimer->start(kTickMs);
 }
@@ -338,7 +338,7 @@ void AlarmViewWidget::resetView()
     m_links.clear();
     m_refreshPending = false;
     m_alarmModel->Refresh();
-    m_linkModel->Refresh();
+    m_linkModel->ChannelsChanged();
     ui->ckLock->setChecked(false);
     ui->ckRefresh->setChecked(false);
     const bool editMaps = Svc()->SessionQueryUserPermission(3) != 0;

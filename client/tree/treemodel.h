@@ -20,7 +20,8 @@ class QTreeView;
 // The one item model behind every resource tree: one column over TreeItem nodes, bound to
 // one view for its whole life. Trees are rebuilt whole, never edited node by node:
 // BeginUpdate, AddItem / RemoveItem ..., EndUpdate, which carry expansion, checks, the
-// current node and the scroll positions across the rebuild. Nodes are hidden only by
+// current node and the scroll positions across the rebuild; or grown at their end between
+// BeginAppend and EndAppend. Nodes are hidden only by
 // Filter: the model then leaves them out of its rows, in one layout change a keystroke,
 // and keeps their checks, expansion and selection for when they show again.
 class TreeModel : public QAbstractItemModel

@@ -103,14 +103,7 @@ bool Holds(const CUserBean& user, int id)
 
 bool HoldsOn(const CUserBean& user, int id, int level, qint64 resource)
 {
-    if (user.userLevel == 0 || isMenu(id))
-        return Holds(user, id);
-    const auto it = user.resourceRights.find(CCommonUtil::ConvertPermToNormal(id, level));
-    if (it == user.resourceRights.end())
-        return false;
-    const auto& ids = it->second.resourceIds;
-    const bool listed = std::find(ids.begin(), ids.end(), resource) != ids.end();
-    return ListsWithheld(user.userLevel) ? !listed : listed;
+    return HoldsOnEach(user, id, level)(resource);
 }
 
 std::function<bool(qint64)> HoldsOnEach(const CUserBean& user, int id, int level)

@@ -185,6 +185,7 @@ void VoiceSound::stop()
         pump = m_pump;
         m_thread = nullptr;
         m_pump = nullptr;
+        m_stopped = true;
     }
     if (!thread)
         return;
@@ -196,7 +197,7 @@ void VoiceSound::stop()
 
 void VoiceSound::ensureStarted()
 {
-    if (m_thread)
+    if (m_thread || m_stopped)
         return;
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("VoiceSound"));

@@ -31,8 +31,8 @@ public:
     VoiceSound& operator=(const VoiceSound&) = delete;
 
     void follow(const CVoiceStateInfo& state);
-    // Ends the sound thread and the audio objects on it; a later follow() starts it again.
-    // Done before the application object ends: Qt's audio plugin ends with it.
+    // Ends the sound thread and the audio objects on it for good. Done before the
+    // application object ends: Qt's audio plugin ends with it.
     void stop();
 
     // Test controls: where the sound goes and where it comes from, in place of the devices
@@ -71,6 +71,7 @@ private:
     QIODevice* m_source = nullptr; // not owned
     QThread* m_thread = nullptr;   // owned; quit and waited for in the destructor
     SoundPump* m_pump = nullptr;   // lives on m_thread
+    bool m_stopped = false;        // stop() ran: no thread starts again
     std::atomic<int> m_level{0};
 };
 

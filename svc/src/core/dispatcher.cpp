@@ -157,24 +157,19 @@ bool Dispatcher::deliver(std::deque<Entry>& batch)
     // once a batch and topic, and again after any change, so that an event costs no lock.
     std::map<int, Observers> copies;
     std::uint64_t copied = 0;
-    bool fresh = false;
     for (Entry& entry : batch) {
-        if (!fresh || m_changes.load() != copied) {
+        if (m_changes.load() != copied) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopped)
                 return false;
             copies.clear();
             copied = m_changes.load();
-            fresh = true;
         }
         auto found = copies.find(entry.topic);
         if (found == copies.end()) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopped)
                 return false;
-            // Changed since the copies were taken: start over at the next event.
-            if (m_changes.load() != copied)
-                fresh = false;
             const auto subs = m_subscribers.find(entry.topic);
             found = copies.emplace(entry.topic, subs == m_subscribers.end() ? Observers()
                                                                              : subs->second)

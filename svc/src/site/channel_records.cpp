@@ -39,12 +39,8 @@ int ChannelRecords::record(SvcCore& core, long long channelId, CChannelBean& cha
 
 void ChannelRecords::warm(SvcCore& core, long long channelId)
 {
-    if (channelId <= 0)
-        return;
-    CChannelBean found;
-    bool ofSite = true;
-    if (!m_records.find(core.store().deviceChanges(), channelId, found))
-        read(core, channelId, found, ofSite);
+    CChannelBean unused;
+    record(core, channelId, unused);
 }
 
 int ChannelRecords::read(SvcCore& core, long long channelId, CChannelBean& channel, bool& ofSite)

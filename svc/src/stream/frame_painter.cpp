@@ -53,15 +53,20 @@ public:
             // Drawn outside the lock: the font database's lock is not taken under ours.
             line = drawn(key);
             QMutexLocker lock(&m_mutex);
-            if (m_lines.size() >= kMaxLines)
-                m_lines.clear(); // old clocks of panes long gone
-            m_lines.emplace(key, line);
+            // Old clocks of panes long gone; a line is a whole pane wide, so bytes bound it.
+            if (m_lines.size() >= kMaxLines || m_bytes + line.sizeInBytes() > kMaxBytes) {
+                m_lines.clear();
+                m_bytes = 0;
+            }
+            if (m_lines.emplace(key, line).second)
+                m_bytes += line.sizeInBytes();
         }
         p.drawImage(box.topLeft(), line);
     }
 
 private:
     static const size_t kMaxLines = 256;
+    static constexpr qsizetype kMaxBytes = 8 * 1024 * 1024;
 
     struct Key
     {
@@ -101,8 +106,9 @@ private:
         return line;
     }
 
-    QMutex m_mutex; // guards m_lines
+    QMutex m_mutex; // guards the two below
     std::unordered_map<Key, QImage, KeyHash> m_lines;
+    qsizetype m_bytes = 0; // of the images in m_lines
 };
 
 } // namespace
