@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QSaveFile>
 
@@ -94,7 +95,8 @@ bool fresh(const SiteFiles& site)
 
 // The tests of a build share their seedings through OMNILO_SITE_CACHE (the build's test run
 // sets it): each test process would otherwise seed at least once. The time zone is part of
-// the name, since the seeding's days follow it.
+// the name, since the seeding's days follow it, and so is a GUI application, without which
+// the demo site's first start leaves out its recordings and pictures.
 QString sharedFile(Site site)
 {
     const QString dir = qEnvironmentVariable("OMNILO_SITE_CACHE");
@@ -102,11 +104,12 @@ QString sharedFile(Site site)
         return {};
     const QByteArray zone =
         QCryptographicHash::hash(qgetenv("TZ"), QCryptographicHash::Md5).toHex().left(12);
-    return QStringLiteral("%1/site-%2-v%3-%4.bin")
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    return QStringLiteral("%1/site-%2-v%3-%4-%5.bin")
         .arg(dir)
         .arg(static_cast<int>(site))
         .arg(LatestStoreVersion())
-        .arg(QString::fromLatin1(zone));
+        .arg(QString::fromLatin1(zone), gui ? QStringLiteral("gui") : QStringLiteral("core"));
 }
 
 constexpr quint32 kSharedMagic = 0x53495445; // "SITE"
