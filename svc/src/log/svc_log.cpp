@@ -1,5 +1,6 @@
 #include "service_manager.h"
 
+#include "core/local_time_text.h"
 #include "core/op_args.h"
 #include "core/store_transaction.h"
 #include "core/svc_core.h"
@@ -9,8 +10,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 using namespace omnilo::svc;
@@ -32,25 +31,11 @@ void logLevelRestriction(const CUserBean& user, QString& where, QVariantList& bi
     binds << me;
 }
 
-// Local "yyyy-MM-dd hh:mm:ss" by the C library: QDateTime's local conversion costs some
-// microseconds an entry, most of an export of the whole log.
-std::string logTimeText(long long seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (!localtime_r(&t, &tm))
-        return std::string();
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return text;
-}
-
 CLogBean logRow(const QSqlQuery& q)
 {
     CLogBean log;
     log.logId = q.value(0).toLongLong();
-    log.logTime = logTimeText(q.value(1).toLongLong());
+    log.logTime = LocalTimeText(q.value(1).toLongLong());
     log.logType = q.value(2).toInt();
     log.logModule = q.value(3).toInt();
     log.logResult = q.value(4).toInt();

@@ -1,6 +1,7 @@
 #include "stream/clock_texts.h"
 
-#include <QDateTime>
+#include "core/local_time_text.h"
+
 #include <QMutexLocker>
 
 namespace omnilo::svc {
@@ -16,9 +17,7 @@ QString ClockTexts::text(qint64 msecsSinceEpoch)
         if (found != m_texts.end())
             return found->second;
     }
-    // Formatted outside the lock: the time-zone lock is not taken under ours.
-    const QString text =
-        QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString text = QString::fromStdString(LocalTimeText(second));
     QMutexLocker lock(&m_mutex);
     if (m_texts.size() >= kMaxTexts)
         m_texts.clear(); // seconds long past

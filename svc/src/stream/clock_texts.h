@@ -9,8 +9,7 @@
 namespace omnilo::svc {
 
 // The local time "yyyy-MM-dd hh:mm:ss" of an instant, formatted once a second: every frame of
-// every pane shows a clock, and each conversion to local time takes Qt's time-zone lock, which
-// the UI thread's own conversions then wait for. Any thread.
+// every pane shows a clock. Any thread.
 class ClockTexts
 {
 public:
