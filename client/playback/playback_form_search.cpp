@@ -204,6 +204,10 @@ void PlayBackForm::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>*
     VideoPlaybackMgr* m = records ? AnswerTarget(date, pane) : nullptr;
     if (!m)
         return;
+    // The selected pane's answer names its channel: a refresh of the pane between its
+    // closing and this answer found none. A closing pane's empty answer names none.
+    if (m->GetChannel() > 0)
+        m_currentChannel = m->GetChannel();
     ui->oSearchResult->setRecords(m->GetChannel(), date, *records, int(m->ClipBegin()));
     ui->oRightPanel->pFileView->SetDayRecords(m->GetChannel(), date, records);
     RefreshPlayCtrl();

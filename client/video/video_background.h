@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 
@@ -74,7 +75,7 @@ public slots:
                                   QDate day,
                                   uint mask,
                                   N_HWND handle,
-                                  N_BOOL* cells,
+                                  const QVector<N_BOOL>& cells,
                                   int sensitivity,
                                   bool smartOnly);
     void OnAlarmRecordSearch(CSearchRecordInfo* request, uint mask);

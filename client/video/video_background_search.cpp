@@ -157,7 +157,7 @@ void VideoBackground::OnSmartSearchAndPlayback(CHN_ID channel,
                                                QDate day,
                                                uint mask,
                                                N_HWND handle,
-                                               N_BOOL* cells,
+                                               const QVector<N_BOOL>& cells,
                                                int sensitivity,
                                                bool smartOnly)
 {
@@ -177,8 +177,9 @@ void VideoBackground::OnSmartSearchAndPlayback(CHN_ID channel,
     }
     const auto window = RecordPlayRules::DayOfDate(day);
     auto* hits = new SMART_RESULT(source, RECORD_LIST());
+    const N_BOOL* grid = cells.isEmpty() ? nullptr : cells.constData();
     const int code = Svc()->AvSmartRecordSearch(
-        channel, source, window.begin, window.end, cells, sensitivity, hits->second);
+        channel, source, window.begin, window.end, grid, sensitivity, hits->second);
     emit finish_smartsearch(channel, code, day, map, hits, smartOnly);
     if (code == 0)
         OnPlaySmartRecord(channel, window.begin, uint(source), handle);

@@ -256,7 +256,10 @@ void VideoPlaybackMgr::RecordSmartSearch(
         return;
     m_sliderMode = false;
     m_recordType = REC_TYPE_SMART;
-    emit record_smartsearch(channel, day, mask, m_handle, cells, sensitivity, smartOnly);
+    QVector<N_BOOL> grid;
+    if (cells)
+        grid = QVector<N_BOOL>(cells, cells + kSmartGridColumns * kSmartGridRows);
+    emit record_smartsearch(channel, day, mask, m_handle, grid, sensitivity, smartOnly);
 }
 
 void VideoPlaybackMgr::PlayRecordList(CHN_ID channel,

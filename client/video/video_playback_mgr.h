@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QVector>
 
 #include <atomic>
 #include <deque>
@@ -151,11 +152,12 @@ signals:
     play_record(CHN_ID channel, RECORD_LIST* list, N_TIME_T playTime, N_HWND handle, int speed);
     void play_record(CRecordBean* record, N_HWND handle, int speed);
     void play_smartrecord(CHN_ID channel, N_TIME_T playTime, uint source, N_HWND handle);
+    // The grid travels as a copy: the page's area may be gone before the worker reads it.
     void record_smartsearch(CHN_ID channel,
                             QDate day,
                             uint mask,
                             N_HWND handle,
-                            N_BOOL* cells,
+                            QVector<N_BOOL> cells,
                             int sensitivity,
                             bool smartOnly);
     void searchrec_dailystatus(uint mask, CRecMonthInfo* query);

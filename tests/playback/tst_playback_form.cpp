@@ -92,6 +92,7 @@ private slots:
     void markFailures();
     void downloads();
     void smartSearch();
+    void smartSearchOutlivesThePage();
 
 private:
     PlayBackForm* makePage();
@@ -812,6 +813,22 @@ void TestPlaybackForm::smartSearch()
     SvcTest::FlushEvents();
     QTRY_VERIFY(SvcTest::CountCalls("AvSmartRecordSearch") > 0);
     QCOMPARE(SourcesOf("AvSmartRecordSearch", kPfCamera), QSet<int>{2});
+}
+
+// The worker still searching with the area when the page goes reads its own copy of it.
+void TestPlaybackForm::smartSearchOutlivesThePage()
+{
+    PlayBackForm* page = makePage();
+    QVERIFY(page);
+    choose(300);
+    page->GetSelSmartChn(kPfCamera);
+    SvcTest::ClearCalls();
+    SvcTest::SetCallLatency("AvSmartRecordSearch", 300);
+    page->on_btnQuery_clicked();
+    QTRY_COMPARE(SvcTest::MaxConcurrentCalls("AvSmartRecordSearch"), 1);
+    m_page.reset();
+    SvcTest::SetCallLatency("AvSmartRecordSearch", 0);
+    QCOMPARE(SvcTest::CountCalls("AvSmartRecordSearch"), 1);
 }
 
 } // namespace playback_tst_playback_form

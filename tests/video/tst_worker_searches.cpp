@@ -318,10 +318,10 @@ void TestWorkerSearches::smartSearchPlaysTheHits()
 {
     const QDate day = FindDay(kLobby, true, false, false);
     QVERIFY(day.isValid());
-    std::vector<N_BOOL> cells(kSmartGridColumns * kSmartGridRows, 1);
+    const QVector<N_BOOL> cells(kSmartGridColumns * kSmartGridRows, 1);
     VideoBackground worker;
     Reports reports(worker);
-    worker.OnSmartSearchAndPlayback(kLobby, day, 7, Handle(), cells.data(), 6, false);
+    worker.OnSmartSearchAndPlayback(kLobby, day, 7, Handle(), cells, 6, false);
     QCOMPARE(reports.order, (QStringList{"smartsearch 0", "smartplay 0", "playback 0 1"}));
     QCOMPARE(reports.smart.first, REC_SRC_CENTER);
     QVERIFY(!reports.smart.second.empty());
@@ -330,7 +330,7 @@ void TestWorkerSearches::smartSearchPlaysTheHits()
     // Without records in the day only the record search answers.
     reports.order.clear();
     worker.OnSmartSearchAndPlayback(
-        kLobby, QDate::currentDate().addDays(2), 7, Handle(), cells.data(), 6, false);
+        kLobby, QDate::currentDate().addDays(2), 7, Handle(), cells, 6, false);
     QCOMPARE(reports.order, QStringList{"recsearch 0"});
 }
 
