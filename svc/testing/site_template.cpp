@@ -4,6 +4,7 @@
 
 #include "control_core.h"
 #include "core/data_paths.h"
+#include "core/password_cipher.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -197,9 +198,13 @@ bool ResetSite(Site site)
     if (reuse) {
         store.close();
         emptyFolder(dir);
-        return writeFolder(dir, kept->second) && store.reopen(seed);
+        const bool written = writeFolder(dir, kept->second);
+        // The folder's key came with its files, from the process that seeded them.
+        PasswordCipher::ForgetKey();
+        return written && store.reopen(seed);
     }
     emptyFolder(dir);
+    PasswordCipher::ForgetKey();
     if (!store.reset(seed))
         return false;
     store.close();

@@ -28,12 +28,24 @@ QMutex& keyMutex()
     return mutex;
 }
 
+struct CachedKey
+{
+    QString path;
+    QByteArray key;
+};
+
+CachedKey& cached()
+{
+    static CachedKey c;
+    return c;
+}
+
 // The key of the current data folder: tests switch folders, so it is cached per path.
 bool loadKey(QByteArray& key)
 {
     QMutexLocker lock(&keyMutex());
-    static QString cachedPath;
-    static QByteArray cachedKey;
+    QString& cachedPath = cached().path;
+    QByteArray& cachedKey = cached().key;
     const QString path = DataDir() + QStringLiteral("secret.key");
     if (path == cachedPath && QFile::exists(path)) {
         key = cachedKey;
@@ -72,6 +84,12 @@ const unsigned char* bytes(const QByteArray& b)
 }
 
 } // namespace
+
+void PasswordCipher::ForgetKey()
+{
+    QMutexLocker lock(&keyMutex());
+    cached() = CachedKey();
+}
 
 bool PasswordCipher::IsEnciphered(const std::string& stored)
 {

@@ -23,6 +23,9 @@ public:
     static bool SealInPlace(std::string& value);
     // Deciphers in place; a value that does not decipher becomes empty.
     static void DecipherInPlace(std::string& value);
+    // The key is read again at its next use: the folder's key file was put back from
+    // elsewhere (the test controls restore a site seeded by another process).
+    static void ForgetKey();
 };
 
 } // namespace omnilo::svc
